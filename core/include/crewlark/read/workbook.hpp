@@ -1,0 +1,98 @@
+#pragma once
+// The one shape every input is read into: a workbook of sheets of cells, with reading notes.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "crewlark/calendar.hpp"
+#include "crewlark/model.hpp"
+
+namespace crewlark::read {
+
+// What kind of source a workbook was read from (stored values fixed).
+enum class SourceKind : uint8_t { Text = 0, Spreadsheet = 1, Docx = 2, Numbers = 3 };
+
+// The typed value of a cell. Text, Bool and Error carry their text in the cell's `text`.
+namespace value {
+struct Blank {
+    bool operator==(const Blank&) const = default;
+};
+struct Text {
+    bool operator==(const Text&) const = default;
+};
+struct Number {
+    double value = 0;
+    bool operator==(const Number&) const = default;
+};
+struct Date {
+    crewlark::Date date;
+    bool operator==(const Date&) const = default;
+};
+struct Time {
+    uint16_t minutes = 0;  // 0..1439
+    bool operator==(const Time&) const = default;
+};
+struct DateTime {
+    crewlark::Date date;
+    uint16_t minutes = 0;  // 0..1439
+    bool operator==(const DateTime&) const = default;
+};
+struct Bool {
+    bool operator==(const Bool&) const = default;
+};
+struct Error {
+    bool operator==(const Error&) const = default;
+};
+}  // namespace value
+
+using CellValue = std::variant<value::Blank, value::Text, value::Number, value::Date, value::Time, value::DateTime,
+                               value::Bool, value::Error>;
+
+// One cell: what it shows and its typed value.
+struct Cell {
+    std::string text;
+    CellValue value;
+    bool operator==(const Cell&) const = default;
+};
+
+// One merged rectangle, 0-based, both ends inclusive.
+struct Merge {
+    uint32_t first_row = 0;
+    uint32_t first_col = 0;
+    uint32_t last_row = 0;
+    uint32_t last_col = 0;
+    bool operator==(const Merge&) const = default;
+};
+
+// One sheet or table; row i is the source's row i, cell j of a row the source's column j.
+struct Sheet {
+    std::string name;
+    std::vector<std::vector<Cell>> rows;
+    std::vector<Merge> merges;
+    bool operator==(const Sheet&) const = default;
+};
+
+struct Workbook {
+    std::vector<Sheet> sheets;
+    std::vector<std::string> notes;
+    SourceKind kind = SourceKind::Text;
+    bool operator==(const Workbook&) const = default;
+};
+
+// A workbook, or why reading failed.
+using Result = std::variant<Workbook, model::ReadError>;
+
+// The one blank cell that every lookup past the end of a row or sheet gives.
+extern const Cell EMPTY_CELL;
+
+// The cell at (row, column), or EMPTY_CELL past the end.
+const Cell& cell_at(const Sheet& sheet, std::size_t row, std::size_t column);
+// A cell from written text: trailing carriage returns dropped, Blank when only white space is left.
+Cell text_cell(std::string_view text);
+// Whether the cell counts as filled: not Blank and not only white space.
+bool is_filled(const Cell& cell);
+
+}  // namespace crewlark::read

@@ -1,0 +1,42 @@
+#pragma once
+// ZIP packages held in memory: member names in archive order, and one member's bytes by name.
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace crewlark::read {
+
+// The most bytes read from one member; a longer member is cut here without an error.
+inline constexpr std::size_t kZipMemberLimit = 268435456;
+
+// An opened archive over bytes that the caller keeps alive. One archive is used by one thread.
+class ZipArchive {
+public:
+    // Opens the archive, or gives null when the bytes are not a readable ZIP archive.
+    static std::unique_ptr<ZipArchive> open(std::string_view bytes);
+    ~ZipArchive();
+    ZipArchive(const ZipArchive&) = delete;
+    ZipArchive& operator=(const ZipArchive&) = delete;
+
+    // Member names in central-directory order, UTF-8 (names that are not UTF-8 read as code page 437).
+    const std::vector<std::string>& names() const { return names_; }
+
+    struct Handle;
+
+private:
+    ZipArchive() = default;
+    std::unique_ptr<Handle> handle_;
+    std::vector<std::string> names_;
+    friend std::optional<std::string> zip_entry(const ZipArchive&, std::string_view, std::size_t);
+};
+
+// The uncompressed bytes of the member with exactly this name, at most `limit` bytes; nothing when the
+// member is missing, encrypted or damaged (a CRC-32 mismatch at its end included).
+std::optional<std::string> zip_entry(const ZipArchive& archive, std::string_view name,
+                                     std::size_t limit = kZipMemberLimit);
+
+}  // namespace crewlark::read

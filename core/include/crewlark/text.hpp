@@ -1,0 +1,19 @@
+#pragma once
+// Text keys: the normalisations through which the engine compares texts.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace crewlark::text {
+
+// Runs of White_Space become one space; white space at both ends goes. Everything else is kept.
+std::string clean(std::string_view s);
+// Canonical decomposition with every Mark character dropped ("é" -> "e"; "ß", "ø", "ﬁ" unchanged).
+std::string fold_accents(std::string_view s);
+// clean, then fold_accents, then full lower-casing: the key of every word-list lookup.
+std::string key(std::string_view s);
+// The words of key(s): runs of word characters; apostrophes (' and ’) inside are dropped.
+std::vector<std::string> tokens(std::string_view s);
+
+}  // namespace crewlark::text

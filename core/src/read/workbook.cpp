@@ -1,0 +1,28 @@
+#include "crewlark/read/workbook.hpp"
+
+#include "crewlark/unicode.hpp"
+
+namespace crewlark::read {
+
+const Cell EMPTY_CELL{};
+
+const Cell& cell_at(const Sheet& sheet, std::size_t row, std::size_t column) {
+    if (row >= sheet.rows.size()) return EMPTY_CELL;
+    const auto& cells = sheet.rows[row];
+    return column < cells.size() ? cells[column] : EMPTY_CELL;
+}
+
+Cell text_cell(std::string_view text) {
+    while (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    Cell cell;
+    cell.text = std::string(text);
+    if (unicode::is_blank(text)) cell.value = value::Blank{};
+    else cell.value = value::Text{};
+    return cell;
+}
+
+bool is_filled(const Cell& cell) {
+    return !std::holds_alternative<value::Blank>(cell.value) && !unicode::is_blank(cell.text);
+}
+
+}  // namespace crewlark::read

@@ -1,0 +1,9 @@
+#include "crewlark/settings.hpp"
+
+namespace crewlark::settings {
+
+bool is_working_date(const Settings& s, Date d) {
+    return s.workdays[static_cast<std::size_t>(calendar::weekday(d))] && !s.days_off.contains(d);
+}
+
+}  // namespace crewlark::settings

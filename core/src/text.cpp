@@ -1,0 +1,60 @@
+#include "crewlark/text.hpp"
+
+#include "crewlark/unicode.hpp"
+
+namespace crewlark::text {
+
+std::string clean(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    bool space_pending = false;
+    for (std::size_t i = 0; i < s.size();) {
+        auto d = unicode::decode_at(s, i);
+        if (unicode::is_white_space(d.cp)) {
+            space_pending = !out.empty();
+        } else {
+            if (space_pending) out.push_back(' ');
+            space_pending = false;
+            out.append(s.substr(i, d.len));
+        }
+        i += d.len;
+    }
+    return out;
+}
+
+std::string fold_accents(std::string_view s) {
+    bool ascii = true;
+    for (char c : s) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) return std::string(s);
+    std::string decomposed = unicode::nfd(s);
+    std::string out;
+    out.reserve(decomposed.size());
+    for (std::size_t i = 0; i < decomposed.size();) {
+        auto d = unicode::decode_at(decomposed, i);
+        if (!unicode::is_mark(d.cp)) out.append(decomposed, i, d.len);
+        i += d.len;
+    }
+    return out;
+}
+
+std::string key(std::string_view s) { return unicode::to_lower(fold_accents(clean(s))); }
+
+std::vector<std::string> tokens(std::string_view s) {
+    const std::string k = key(s);
+    std::vector<std::string> out;
+    std::string word;
+    for (std::size_t i = 0; i < k.size();) {
+        auto d = unicode::decode_at(k, i);
+        if (unicode::is_word_char(d.cp)) {
+            word.append(k, i, d.len);
+        } else if (d.cp != U'\'' && d.cp != U'\u2019') {
+            if (!word.empty()) out.push_back(std::move(word));
+            word.clear();
+        }
+        i += d.len;
+    }
+    if (!word.empty()) out.push_back(std::move(word));
+    return out;
+}
+
+}  // namespace crewlark::text
