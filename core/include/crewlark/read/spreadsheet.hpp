@@ -1,0 +1,85 @@
+#pragma once
+// Spreadsheet workbooks (xlsx, xlsm, xlsb, xls, ods) held in memory: one backend per format behind
+// one interface, and the driver that turns any backend's cells into a read::Workbook.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "crewlark/read/workbook.hpp"
+
+namespace crewlark::read {
+
+// One cell value as a format stores it, before the driver gives it its text and typed value.
+struct RawValue {
+    enum class Kind : uint8_t {
+        Empty,
+        Integer,      // `integer`
+        Float,        // `number`
+        Text,         // `text`
+        Bool,         // `boolean`
+        Serial,       // `number`: a date-time serial day count; `duration` tells a duration from a point in time
+        IsoDateTime,  // `text`: an ISO 8601 date or date and time (ods)
+        IsoDuration,  // `text`: an ISO 8601 duration (ods)
+        Error,        // `text`: the error's text, such as "#REF!"
+    };
+    Kind kind = Kind::Empty;
+    int64_t integer = 0;
+    double number = 0;
+    bool boolean = false;
+    bool duration = false;
+    std::string text;
+};
+
+// One stored cell at its 0-based sheet position.
+struct RawCell {
+    uint32_t row = 0;
+    uint32_t col = 0;
+    RawValue value;
+};
+
+// What a backend gives for one sheet: its stored cells (sparse, never sized from declared counts).
+struct RawSheet {
+    std::vector<RawCell> cells;                // in row order, columns ascending within a row
+    std::optional<std::vector<Merge>> merges;  // xlsx and xls only; none when absent or unreadable
+    bool cut = false;                          // reading stopped at the cell budget
+};
+
+// Sheet visibility; every state is read alike.
+enum class SheetState : uint8_t { Visible, Hidden, VeryHidden };
+
+struct SheetEntry {
+    std::string name;
+    SheetState state = SheetState::Visible;
+};
+
+// One opened workbook of one format.
+class SpreadsheetBackend {
+public:
+    virtual ~SpreadsheetBackend() = default;
+    // Every sheet in workbook order, whatever its visibility.
+    virtual const std::vector<SheetEntry>& sheets() const = 0;
+    // The cells of sheet `index`, stopping once `cell_budget` non-empty cells are kept (then `cut`);
+    // none when the sheet cannot be read (a chart or macro sheet, a damaged part).
+    virtual std::optional<RawSheet> read_sheet(std::size_t index, std::size_t cell_budget) = 0;
+    // Whether the workbook counts its serial dates from 1904 rather than 1900.
+    virtual bool date1904() const = 0;
+};
+
+// The most filled cells kept from one workbook.
+inline constexpr std::size_t kWorkbookCellLimit = 2'000'000;
+
+// Backends: each gives null when the bytes are not a workbook of its format it can open.
+std::unique_ptr<SpreadsheetBackend> open_xlsx(std::string_view bytes);  // xlsx and xlsm
+std::unique_ptr<SpreadsheetBackend> open_xlsb(std::string_view bytes);
+std::unique_ptr<SpreadsheetBackend> open_ods(std::string_view bytes);
+std::unique_ptr<SpreadsheetBackend> open_xls(std::string_view bytes);
+
+// Reads a whole spreadsheet workbook; the format is recognised from the bytes.
+Result read_spreadsheet(std::string_view bytes);
+
+}  // namespace crewlark::read
