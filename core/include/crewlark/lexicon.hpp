@@ -1,0 +1,141 @@
+#pragma once
+// The schedule vocabulary: the first-name and surname lists, the word tables (street suffixes, job
+// words, unstaffed markers, nicknames) and the word tests every reader and scorer leans on.
+//
+// Every test takes a text key (text::key) or one token of it (text::tokens): lower-case, accents
+// folded, white space collapsed. No test lower-cases or folds its argument; callers pass keys.
+// The fixed-word tests allocate nothing. Sets, maps and patterns are built once per process on first
+// use and only read afterwards, so every function here may be called from any thread.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "crewlark/model.hpp"
+
+namespace crewlark::lexicon {
+
+// ---- Sets and maps ----
+
+// Hashes std::string and std::string_view alike, so lookups with a view allocate nothing.
+struct WordHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+// A read-only set of words or keys with lookups by std::string_view.
+using WordSet = std::unordered_set<std::string, WordHash, std::equal_to<>>;
+// Nickname -> the full first names it can stand for (a full name may have two words).
+using NicknameMap = std::unordered_map<std::string, std::vector<std::string>, WordHash, std::equal_to<>>;
+
+// One row of the nickname table.
+struct NicknamePair {
+    std::string_view nickname;
+    std::span<const std::string_view> full_names;
+};
+
+// A process-wide set built on its first use; `contains` is the usual way in.
+struct SharedWordSet {
+    const WordSet& (*build)();
+    const WordSet& get() const { return build(); }
+    bool contains(std::string_view word) const { return build().contains(word); }
+};
+
+// The process-wide nickname map, built on its first use.
+struct SharedNicknames {
+    const NicknameMap& (*build)();
+    const NicknameMap& get() const { return build(); }
+    // The full names `nickname` can stand for, or nullptr when it is no nickname (byte for byte).
+    const std::vector<std::string>* find(std::string_view nickname) const;
+};
+
+namespace detail {
+const WordSet& first_names();
+const WordSet& surnames();
+const WordSet& street_suffixes();
+const WordSet& job_words();
+const WordSet& unstaffed_words();
+const NicknameMap& nicknames();
+}  // namespace detail
+
+// ---- Built-in data ----
+
+// The built-in first-name list: "#" comment lines, then one lower-case name per line, alphabetical.
+std::string_view first_name_list();
+// The built-in surname list: a "#" comment line, then one lower-case surname per line, most common first.
+std::string_view surname_list();
+
+// The word tables, in their stored order.
+std::span<const std::string_view> street_suffix_words();  // 37 words
+std::span<const std::string_view> job_word_table();       // 147 words
+std::span<const std::string_view> unstaffed_word_table(); // 22 words
+std::span<const NicknamePair> nickname_table();           // 98 pairs
+
+// Keys of the first-name list.
+inline constexpr SharedWordSet FIRST_NAMES{&detail::first_names};
+// Keys of the surname list.
+inline constexpr SharedWordSet SURNAMES{&detail::surnames};
+// Street-suffix words ("st", "ave", "calle", ...), as stored.
+inline constexpr SharedWordSet STREET_SUFFIXES{&detail::street_suffixes};
+// Words that mark a text as a job site, a kind of job or a kind of building, as stored.
+inline constexpr SharedWordSet JOB_WORDS{&detail::job_words};
+// Words that say nobody is on a job yet ("tbd", "open", "need a guy", ...), as stored.
+inline constexpr SharedWordSet UNSTAFFED_WORDS{&detail::unstaffed_words};
+// Nickname -> full first names, from the nickname table inserted in order.
+inline constexpr SharedNicknames NICKNAMES{&detail::nicknames};
+
+// ---- Building sets ----
+
+// The keys of a list text: lines split at line feeds, trimmed; empty and "#" lines skipped.
+WordSet data_set(std::string_view text);
+// The words exactly as given, with no trimming or keying.
+WordSet word_set(std::span<const std::string_view> words);
+
+// ---- Word tests ----
+
+// The role a column header names.
+enum class HeaderRole : uint8_t { Person, Job, Date, Weekday, TimeRange, Start, End, Status, Note, Crew, Hours, JobNumber };
+
+// Whether the key is in the first-name list.
+bool is_first_name(std::string_view key);
+// Whether the key is in the surname list.
+bool is_surname(std::string_view key);
+// The role a header key names ("start time:" -> Start, "job #:" -> JobNumber, "crew 2" -> Person).
+std::optional<HeaderRole> header_role(std::string_view key);
+// The status a key says, after stripping "!", "*" and "." at both ends ("off!", "*pto*", "vac").
+std::optional<model::Status> status_word(std::string_view key);
+// The part of the day a key says ("am", "tarde", "1/2 day"); nothing is stripped.
+std::optional<model::Part> part_word(std::string_view key);
+// The month (1 to 12) a key names, after stripping trailing dots ("sept." -> 9, "enero" -> 1).
+std::optional<int> is_month_word(std::string_view key);
+// Whether a token names a building trade ("roofing", "hvac").
+bool is_trade_word(std::string_view token);
+// Whether a token marks a company name ("llc", "supply", "roofing").
+bool is_company_token(std::string_view token);
+// Whether a token is a legal-form suffix ("llc", "inc", "corp").
+bool is_legal_suffix(std::string_view token);
+// Whether a key labels a total ("total", "headcount", "total: 12", "# of men").
+bool is_total_label(std::string_view key);
+// Whether a key titles a list of people ("employees:", "roster").
+bool is_roster_title(std::string_view key);
+// Whether a key titles a list of crews ("crews:", "crew roster").
+bool is_crew_roster_title(std::string_view key);
+// Whether a key marks a job as not worked ("done", "on hold", "rain day").
+bool is_inactive_marker(std::string_view key);
+// Whether a key says nobody is on the job yet ("tbd", "need a guy", "needs 2 guys").
+bool is_unstaffed_marker(std::string_view key);
+// Whether a key names the contractor's own premises ("shop", "the yard", "main office").
+bool is_internal_location(std::string_view key);
+// Whether a key says the day is spent travelling ("travel", "drive to ...", "viaje a obra").
+bool is_travel(std::string_view key);
+// Whether a key is a role standing in for a person ("helper #2", "new guy", "laborer 3").
+bool is_placeholder(std::string_view key);
+// Whether a key names a crew ("crew #3", "team a", "framing crew").
+bool crew_name(std::string_view key);
+
+}  // namespace crewlark::lexicon

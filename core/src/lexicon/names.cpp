@@ -1,0 +1,82 @@
+// The name sets and word sets, each built once on first use from its built-in text or table.
+// Function-local statics give the once-only initialisation: concurrent first callers wait for the
+// builder, and later callers only read.
+
+#include "crewlark/lexicon.hpp"
+#include "crewlark/text.hpp"
+#include "crewlark/unicode.hpp"
+
+namespace crewlark::lexicon {
+
+WordSet data_set(std::string_view text) {
+    WordSet out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        // Trimming white space also drops the carriage return of a CR LF line break.
+        const std::string_view line = unicode::trim(text.substr(start, end - start));
+        if (!line.empty() && line.front() != '#') out.insert(text::key(line));
+        start = end + 1;
+    }
+    return out;
+}
+
+WordSet word_set(std::span<const std::string_view> words) {
+    WordSet out;
+    out.reserve(words.size());
+    for (auto w : words) out.emplace(w);
+    return out;
+}
+
+const std::vector<std::string>* SharedNicknames::find(std::string_view nickname) const {
+    const auto& map = build();
+    auto it = map.find(nickname);
+    return it == map.end() ? nullptr : &it->second;
+}
+
+namespace detail {
+
+const WordSet& first_names() {
+    static const WordSet set = data_set(first_name_list());
+    return set;
+}
+
+const WordSet& surnames() {
+    static const WordSet set = data_set(surname_list());
+    return set;
+}
+
+const WordSet& street_suffixes() {
+    static const WordSet set = word_set(street_suffix_words());
+    return set;
+}
+
+const WordSet& job_words() {
+    static const WordSet set = word_set(job_word_table());
+    return set;
+}
+
+const WordSet& unstaffed_words() {
+    static const WordSet set = word_set(unstaffed_word_table());
+    return set;
+}
+
+const NicknameMap& nicknames() {
+    static const NicknameMap map = [] {
+        NicknameMap m;
+        // Inserted in table order; a later row with the same nickname would replace an earlier one.
+        for (const auto& pair : nickname_table())
+            m.insert_or_assign(std::string(pair.nickname),
+                               std::vector<std::string>(pair.full_names.begin(), pair.full_names.end()));
+        return m;
+    }();
+    return map;
+}
+
+}  // namespace detail
+
+bool is_first_name(std::string_view key) { return FIRST_NAMES.contains(key); }
+bool is_surname(std::string_view key) { return SURNAMES.contains(key); }
+
+}  // namespace crewlark::lexicon

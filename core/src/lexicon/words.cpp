@@ -1,0 +1,397 @@
+// The fixed word tables and the word tests over them. Each test compares whole texts with a short
+// table of string views, so none of them allocates.
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "crewlark/lexicon.hpp"
+#include "crewlark/pattern.hpp"
+#include "crewlark/unicode.hpp"
+
+namespace crewlark::lexicon {
+
+namespace {
+
+using namespace std::string_view_literals;
+using model::Part;
+using model::Status;
+
+template <typename T>
+using Entry = std::pair<std::string_view, T>;
+
+// string_view equality checks the length before the bytes, so a scan costs little per word.
+bool in(std::span<const std::string_view> words, std::string_view s) {
+    return std::find(words.begin(), words.end(), s) != words.end();
+}
+
+template <typename T, std::size_t N>
+std::optional<T> look_up(const Entry<T> (&table)[N], std::string_view s) {
+    for (const auto& [word, value] : table)
+        if (word == s) return value;
+    return std::nullopt;
+}
+
+bool starts_with_any(std::string_view s, std::initializer_list<std::string_view> prefixes) {
+    for (auto p : prefixes)
+        if (s.starts_with(p)) return true;
+    return false;
+}
+
+std::string_view strip_trailing(std::string_view s, std::string_view chars) {
+    while (!s.empty() && chars.find(s.back()) != std::string_view::npos) s.remove_suffix(1);
+    return s;
+}
+
+std::string_view strip_both(std::string_view s, std::string_view chars) {
+    while (!s.empty() && chars.find(s.front()) != std::string_view::npos) s.remove_prefix(1);
+    return strip_trailing(s, chars);
+}
+
+constexpr std::string_view kStreetSuffixes[] = {
+    "st", "street", "ave", "av", "avenue", "rd", "road", "blvd", "boulevard", "dr", "drive", "ln", "lane",
+    "ct", "court", "way", "pl", "place", "hwy", "highway", "pkwy", "parkway", "cir", "circle", "ter", "terrace",
+    "trl", "trail", "loop", "sq", "square", "pike", "calle", "avenida", "camino", "ste", "suite"};
+
+constexpr std::string_view kJobWords[] = {
+    "job", "jobs", "remodel", "reno", "renovation", "project", "kitchen", "bath", "bathroom", "addition", "deck",
+    "roof", "reroof", "siding", "framing", "foundation", "basement", "garage", "fence", "patio", "porch", "demo",
+    "demolition", "repair", "repairs", "service", "install", "installation", "punch", "punchlist", "ti",
+    "buildout", "build", "new", "construction", "apartments", "apts", "apt", "plaza", "school", "church",
+    "hospital", "clinic", "store", "mall", "center", "centre", "tower", "building", "bldg", "residence", "res",
+    "house", "home", "homes", "condo", "condos", "townhomes", "townhouse", "unit", "units", "lot", "phase",
+    "estates", "village", "ranch", "park", "bridge", "lofts", "suites", "hotel", "motel", "restaurant", "bank",
+    "retail", "shell", "site", "jobsite", "obra", "casa", "proyecto", "cocina", "bano", "remodelacion",
+    "subdivision", "lots", "elementary", "high", "middle", "library", "station", "dental", "medical", "office",
+    "offices", "warehouse", "barn", "shed", "pool", "mansion", "manor", "commons", "crossing", "landing", "point",
+    "heights", "hills", "ridge", "creek", "lake", "valley", "gardens", "court", "square", "dealership",
+    "starbucks", "walgreens", "cvs", "target", "costco", "tenant", "improvement", "drywall", "paint", "painting",
+    "tile", "flooring", "concrete", "slab", "pour", "excavation", "grading", "trim", "cabinets", "windows",
+    "doors", "gutters", "stucco", "plumbing", "electrical", "hvac", "rough", "finish", "inspection",
+    "walkthrough", "estimate", "bid"};
+
+constexpr std::string_view kUnstaffedWords[] = {
+    "tbd", "tba", "t.b.d", "t.b.d.", "open", "?", "??", "???", "unassigned", "nobody", "no one", "vacant",
+    "falta", "pendiente", "por asignar", "need guy", "need a guy", "need help", "need crew", "need someone",
+    "need man", "need body"};
+
+// Full-name lists of the nickname table; each nickname row points at one of these.
+constexpr std::string_view kMichael[] = {"michael"};
+constexpr std::string_view kRobert[] = {"robert"};
+constexpr std::string_view kRobertAlbert[] = {"robert", "albert"};
+constexpr std::string_view kWilliam[] = {"william"};
+constexpr std::string_view kJames[] = {"james"};
+constexpr std::string_view kAnthony[] = {"anthony"};
+constexpr std::string_view kDavid[] = {"david"};
+constexpr std::string_view kDaniel[] = {"daniel"};
+constexpr std::string_view kThomas[] = {"thomas"};
+constexpr std::string_view kChris[] = {"christopher", "christian", "cristian", "christina", "christine"};
+constexpr std::string_view kMatthew[] = {"matthew"};
+constexpr std::string_view kPat[] = {"patrick", "patricia"};
+constexpr std::string_view kRichard[] = {"richard"};
+constexpr std::string_view kSteve[] = {"steven", "stephen"};
+constexpr std::string_view kJoseph[] = {"joseph"};
+constexpr std::string_view kJeffrey[] = {"jeffrey"};
+constexpr std::string_view kJerry[] = {"gerald", "jerome"};
+constexpr std::string_view kLawrence[] = {"lawrence"};
+constexpr std::string_view kTerrence[] = {"terrence"};
+constexpr std::string_view kKenneth[] = {"kenneth"};
+constexpr std::string_view kRonald[] = {"ronald"};
+constexpr std::string_view kDonald[] = {"donald"};
+constexpr std::string_view kAl[] = {"albert", "alan", "alfred"};
+constexpr std::string_view kAlexander[] = {"alexander"};
+constexpr std::string_view kAndrew[] = {"andrew"};
+constexpr std::string_view kBenjamin[] = {"benjamin"};
+constexpr std::string_view kCharles[] = {"charles"};
+constexpr std::string_view kEdward[] = {"edward"};
+constexpr std::string_view kFrancis[] = {"francis"};
+constexpr std::string_view kFrederick[] = {"frederick"};
+constexpr std::string_view kGregory[] = {"gregory"};
+constexpr std::string_view kHenry[] = {"henry"};
+constexpr std::string_view kJohn[] = {"john"};
+constexpr std::string_view kJacob[] = {"jacob"};
+constexpr std::string_view kJon[] = {"jonathan", "john"};
+constexpr std::string_view kJoshua[] = {"joshua"};
+constexpr std::string_view kKevin[] = {"kevin"};
+constexpr std::string_view kLeonard[] = {"leonard"};
+constexpr std::string_view kLouis[] = {"louis"};
+constexpr std::string_view kManuel[] = {"manuel"};
+constexpr std::string_view kMartin[] = {"martin"};
+constexpr std::string_view kNate[] = {"nathan", "nathaniel"};
+constexpr std::string_view kNicholas[] = {"nicholas"};
+constexpr std::string_view kPeter[] = {"peter"};
+constexpr std::string_view kPhil[] = {"phillip", "philip"};
+constexpr std::string_view kRaymond[] = {"raymond"};
+constexpr std::string_view kRandall[] = {"randall"};
+constexpr std::string_view kSamuel[] = {"samuel"};
+constexpr std::string_view kStanley[] = {"stanley"};
+constexpr std::string_view kTheodore[] = {"theodore"};
+constexpr std::string_view kTimothy[] = {"timothy"};
+constexpr std::string_view kVictor[] = {"victor"};
+constexpr std::string_view kVincent[] = {"vincent"};
+constexpr std::string_view kWalter[] = {"walter"};
+constexpr std::string_view kWesley[] = {"wesley"};
+constexpr std::string_view kZachary[] = {"zachary"};
+constexpr std::string_view kJose[] = {"jose"};
+constexpr std::string_view kFrancisco[] = {"francisco"};
+constexpr std::string_view kJesus[] = {"jesus"};
+constexpr std::string_view kIgnacio[] = {"ignacio"};
+constexpr std::string_view kEduardo[] = {"eduardo"};
+constexpr std::string_view kGuillermo[] = {"guillermo"};
+constexpr std::string_view kBeto[] = {"alberto", "roberto"};
+constexpr std::string_view kAntonio[] = {"antonio"};
+constexpr std::string_view kSalvador[] = {"salvador"};
+constexpr std::string_view kJoseMaria[] = {"jose maria"};
+constexpr std::string_view kGregorio[] = {"gregorio"};
+constexpr std::string_view kGuadalupe[] = {"guadalupe"};
+constexpr std::string_view kFernando[] = {"fernando"};
+constexpr std::string_view kEnrique[] = {"enrique"};
+constexpr std::string_view kRafael[] = {"rafael"};
+
+constexpr NicknamePair kNicknames[] = {
+    {"mike", kMichael},      {"mikey", kMichael},     {"mick", kMichael},       {"bob", kRobert},
+    {"bobby", kRobert},      {"rob", kRobert},        {"robbie", kRobert},      {"bert", kRobertAlbert},
+    {"bill", kWilliam},      {"billy", kWilliam},     {"will", kWilliam},       {"willy", kWilliam},
+    {"liam", kWilliam},      {"jim", kJames},         {"jimmy", kJames},        {"jamie", kJames},
+    {"tony", kAnthony},      {"dave", kDavid},        {"davey", kDavid},        {"dan", kDaniel},
+    {"danny", kDaniel},      {"tom", kThomas},        {"tommy", kThomas},       {"chris", kChris},
+    {"matt", kMatthew},      {"pat", kPat},           {"rick", kRichard},       {"ricky", kRichard},
+    {"rich", kRichard},      {"dick", kRichard},      {"steve", kSteve},        {"joe", kJoseph},
+    {"joey", kJoseph},       {"jeff", kJeffrey},      {"jerry", kJerry},        {"larry", kLawrence},
+    {"terry", kTerrence},    {"ken", kKenneth},       {"kenny", kKenneth},      {"ron", kRonald},
+    {"ronnie", kRonald},     {"don", kDonald},        {"al", kAl},              {"alex", kAlexander},
+    {"andy", kAndrew},       {"ben", kBenjamin},      {"charlie", kCharles},    {"chuck", kCharles},
+    {"ed", kEdward},         {"eddie", kEdward},      {"frank", kFrancis},      {"fred", kFrederick},
+    {"greg", kGregory},      {"hank", kHenry},        {"jack", kJohn},          {"jake", kJacob},
+    {"jon", kJon},           {"johnny", kJohn},       {"josh", kJoshua},        {"kev", kKevin},
+    {"len", kLeonard},       {"lenny", kLeonard},     {"lou", kLouis},          {"manny", kManuel},
+    {"marty", kMartin},      {"nate", kNate},         {"nick", kNicholas},      {"pete", kPeter},
+    {"phil", kPhil},         {"ray", kRaymond},       {"randy", kRandall},      {"sam", kSamuel},
+    {"stan", kStanley},      {"ted", kTheodore},      {"tim", kTimothy},        {"vic", kVictor},
+    {"vince", kVincent},     {"walt", kWalter},       {"wes", kWesley},         {"zach", kZachary},
+    {"pepe", kJose},         {"chepe", kJose},        {"paco", kFrancisco},     {"pancho", kFrancisco},
+    {"chuy", kJesus},        {"chucho", kJesus},      {"nacho", kIgnacio},      {"lalo", kEduardo},
+    {"memo", kGuillermo},    {"beto", kBeto},         {"tono", kAntonio},       {"chava", kSalvador},
+    {"chema", kJoseMaria},   {"goyo", kGregorio},     {"lupe", kGuadalupe},     {"nando", kFernando},
+    {"quique", kEnrique},    {"rafa", kRafael},
+};
+
+constexpr Entry<Status> kStatusWords[] = {
+    {"-", Status::Off}, {"x", Status::Off}, {"xx", Status::Off}, {"--", Status::Off}, {"na", Status::Off},
+    {"off", Status::Off}, {"\u2014", Status::Off}, {"\u2013", Status::Off}, {"n/a", Status::Off},
+    {"rdo", Status::Off}, {"libre", Status::Off}, {"dayoff", Status::Off}, {"day off", Status::Off},
+    {"no work", Status::Off}, {"descanso", Status::Off}, {"dia libre", Status::Off},
+    {"not working", Status::Off},
+    {"pto", Status::Pto}, {"p.t.o", Status::Pto}, {"permiso", Status::Pto}, {"personal", Status::Pto},
+    {"personal day", Status::Pto},
+    {"vac", Status::Vacation}, {"vac.", Status::Vacation}, {"vacay", Status::Vacation},
+    {"vacation", Status::Vacation}, {"vacacion", Status::Vacation}, {"vacaciones", Status::Vacation},
+    {"ill", Status::Sick}, {"sick", Status::Sick}, {"enfermo", Status::Sick}, {"enferma", Status::Sick},
+    {"sick day", Status::Sick}, {"incapacidad", Status::Sick},
+    {"hol", Status::Holiday}, {"holiday", Status::Holiday}, {"feriado", Status::Holiday},
+    {"festivo", Status::Holiday}, {"dia festivo", Status::Holiday},
+    {"out", Status::Out}, {"loa", Status::Out}, {"away", Status::Out}, {"fuera", Status::Out},
+    {"leave", Status::Out}, {"ausente", Status::Out}, {"funeral", Status::Out}, {"unavailable", Status::Out},
+    {"jury duty", Status::Out},
+};
+
+constexpr Entry<Part> kPartWords[] = {
+    {"am", Part::Am}, {"a.m", Part::Am}, {"a.m.", Part::Am}, {"manana", Part::Am}, {"morning", Part::Am},
+    {"am only", Part::Am}, {"mornings", Part::Am}, {"por la manana", Part::Am},
+    {"pm", Part::Pm}, {"p.m", Part::Pm}, {"p.m.", Part::Pm}, {"tarde", Part::Pm}, {"pm only", Part::Pm},
+    {"afternoon", Part::Pm}, {"por la tarde", Part::Pm},
+    {"\u00bd", Part::HalfDay}, {"1/2", Part::HalfDay}, {"half", Part::HalfDay}, {"\u00bd day", Part::HalfDay},
+    {"1/2 day", Part::HalfDay}, {"half day", Part::HalfDay}, {"half-day", Part::HalfDay},
+    {"medio dia", Part::HalfDay},
+};
+
+constexpr Entry<int> kMonthWords[] = {
+    {"jan", 1}, {"ene", 1}, {"enero", 1}, {"january", 1},
+    {"feb", 2}, {"febrero", 2}, {"february", 2},
+    {"mar", 3}, {"march", 3}, {"marzo", 3},
+    {"apr", 4}, {"abr", 4}, {"april", 4}, {"abril", 4},
+    {"may", 5}, {"mayo", 5},
+    {"jun", 6}, {"june", 6}, {"junio", 6},
+    {"jul", 7}, {"july", 7}, {"julio", 7},
+    {"aug", 8}, {"ago", 8}, {"august", 8}, {"agosto", 8},
+    {"sep", 9}, {"sept", 9}, {"september", 9}, {"setiembre", 9}, {"septiembre", 9},
+    {"oct", 10}, {"october", 10}, {"octubre", 10},
+    {"nov", 11}, {"november", 11}, {"noviembre", 11},
+    {"dec", 12}, {"dic", 12}, {"december", 12}, {"diciembre", 12},
+};
+
+constexpr std::string_view kTradeWords[] = {
+    "hvac", "solar", "paving", "roofing", "drywall", "masonry", "welding", "heating", "cooling", "glazing",
+    "framing", "electric", "plumbing", "concrete", "painting", "builders", "flooring", "sprinkler",
+    "electrical", "mechanical", "excavation", "excavating", "insulation", "sprinklers", "contractors",
+    "contracting", "landscaping", "fabrication", "construction"};
+
+constexpr std::string_view kCompanyTokens[] = {
+    "co", "lp", "llc", "inc", "ltd", "llp", "corp", "pllc", "hvac", "bros", "sons", "glass", "steel", "solar",
+    "group", "paving", "supply", "rental", "company", "roofing", "drywall", "service", "masonry", "welding",
+    "heating", "cooling", "rentals", "electric", "plumbing", "concrete", "painting", "services", "builders",
+    "flooring", "brothers", "and sons", "sprinkler", "electrical", "mechanical", "excavation", "excavating",
+    "insulation", "corporation", "enterprises", "contractors", "contracting", "landscaping", "fabrication",
+    "construction"};
+
+constexpr std::string_view kLegalSuffixes[] = {"lp",  "co",  "llc",  "inc", "ltd",
+                                                            "llp", "corp", "pllc", "corporation"};
+
+constexpr std::string_view kTotalWords[] = {"sum",      "total",     "totals",     "count",
+                                                         "subtotal", "headcount", "grand total"};
+
+constexpr std::string_view kRosterTitles[] = {
+    "team", "staff", "names", "roster", "people", "workers", "our crew", "personal", "employees", "crew list",
+    "personnel", "empleados", "available", "crew members", "team members", "employee list", "all employees",
+    "employee roster", "lista de empleados"};
+
+constexpr std::string_view kCrewRosterTitles[] = {
+    "crews", "teams", "equipos", "crew list", "cuadrillas", "crew roster", "crew members", "crew assignments",
+    "who is on each crew"};
+
+constexpr std::string_view kInactiveMarkers[] = {
+    "-", "x", "xx", "--", "na", "no", "\u2014", "\u2013", "n/a", "done", "hold", "rain", "none", "closed",
+    "no work", "on hold", "cerrado", "complete", "finished", "rain day", "completed", "terminado"};
+
+constexpr std::string_view kInternalLocations[] = {
+    "shop", "yard", "office", "taller", "bodega", "oficina", "storage", "the yard", "warehouse", "shop/yard",
+    "yard/shop", "main office", "home office"};
+
+constexpr std::string_view kTravelWords[] = {"travel", "driving", "travel day", "en route"};
+
+constexpr std::string_view kJobNumberHeaders[] = {
+    "#", "no.", "job#", "wo #", "po #", "job #", "job no", "job no.", "job num", "job number"};
+
+using R = HeaderRole;
+constexpr Entry<HeaderRole> kHeaderWords[] = {
+    {"emp", R::Person}, {"man", R::Person}, {"guy", R::Person}, {"who", R::Person}, {"name", R::Person},
+    {"tech", R::Person}, {"lead", R::Person}, {"names", R::Person}, {"techs", R::Person}, {"staff", R::Person},
+    {"quien", R::Person}, {"man 1", R::Person}, {"man 2", R::Person}, {"man 3", R::Person},
+    {"worker", R::Person}, {"person", R::Person}, {"helper", R::Person}, {"nombre", R::Person},
+    {"crew 1", R::Person}, {"crew 2", R::Person}, {"crew 3", R::Person}, {"crew 4", R::Person},
+    {"tech 1", R::Person}, {"tech 2", R::Person}, {"people", R::Person}, {"workers", R::Person},
+    {"tecnico", R::Person}, {"foreman", R::Person}, {"laborer", R::Person}, {"employee", R::Person},
+    {"assigned", R::Person}, {"empleado", R::Person}, {"worker 1", R::Person}, {"worker 2", R::Person},
+    {"worker 3", R::Person}, {"helper 1", R::Person}, {"helper 2", R::Person}, {"personal", R::Person},
+    {"employees", R::Person}, {"installer", R::Person}, {"carpenter", R::Person}, {"technician", R::Person},
+    {"installers", R::Person}, {"trabajador", R::Person}, {"employee 1", R::Person}, {"employee 2", R::Person},
+    {"technicians", R::Person}, {"crew member", R::Person}, {"assigned to", R::Person},
+    {"employee name", R::Person},
+    {"job", R::Job}, {"jobs", R::Job}, {"site", R::Job}, {"obra", R::Job}, {"where", R::Job}, {"sitio", R::Job},
+    {"lugar", R::Job}, {"client", R::Job}, {"jobsite", R::Job}, {"project", R::Job}, {"address", R::Job},
+    {"trabajo", R::Job}, {"cliente", R::Job}, {"job site", R::Job}, {"customer", R::Job}, {"location", R::Job},
+    {"job name", R::Job}, {"job/site", R::Job}, {"site/job", R::Job}, {"proyecto", R::Job},
+    {"direccion", R::Job}, {"ubicacion", R::Job}, {"job / site", R::Job}, {"job address", R::Job},
+    {"project name", R::Job}, {"job location", R::Job}, {"customer/job", R::Job},
+    {"date", R::Date}, {"fecha", R::Date}, {"day/date", R::Date}, {"date/day", R::Date}, {"work date", R::Date},
+    {"day", R::Weekday}, {"dia", R::Weekday}, {"weekday", R::Weekday}, {"day of week", R::Weekday},
+    {"time", R::TimeRange}, {"hora", R::TimeRange}, {"shift", R::TimeRange}, {"turno", R::TimeRange},
+    {"horario", R::TimeRange}, {"time slot", R::TimeRange}, {"start-end", R::TimeRange},
+    {"start - end", R::TimeRange}, {"hours (time)", R::TimeRange},
+    {"in", R::Start}, {"from", R::Start}, {"start", R::Start}, {"desde", R::Start}, {"begin", R::Start},
+    {"inicio", R::Start}, {"begins", R::Start}, {"starts", R::Start}, {"arrive", R::Start},
+    {"time in", R::Start}, {"entrada", R::Start}, {"arrival", R::Start}, {"start at", R::Start},
+    {"clock in", R::Start}, {"comienzo", R::Start}, {"start time", R::Start}, {"hora de entrada", R::Start},
+    {"to", R::End}, {"end", R::End}, {"fin", R::End}, {"ends", R::End}, {"stop", R::End}, {"quit", R::End},
+    {"until", R::End}, {"hasta", R::End}, {"leave", R::End}, {"salida", R::End}, {"finish", R::End},
+    {"depart", R::End}, {"termina", R::End}, {"end time", R::End}, {"time out", R::End},
+    {"clock out", R::End}, {"hora de salida", R::End},
+    {"off?", R::Status}, {"status", R::Status}, {"estado", R::Status}, {"availability", R::Status},
+    {"note", R::Note}, {"memo", R::Note}, {"task", R::Note}, {"work", R::Note}, {"nota", R::Note},
+    {"notes", R::Note}, {"tasks", R::Note}, {"scope", R::Note}, {"notas", R::Note}, {"tarea", R::Note},
+    {"comment", R::Note}, {"remarks", R::Note}, {"details", R::Note}, {"comments", R::Note},
+    {"description", R::Note}, {"comentarios", R::Note}, {"instructions", R::Note},
+    {"crew", R::Crew}, {"team", R::Crew}, {"equipo", R::Crew}, {"cuadrilla", R::Crew},
+    {"ot", R::Hours}, {"hrs", R::Hours}, {"reg", R::Hours}, {"hours", R::Hours}, {"horas", R::Hours},
+    {"total hours", R::Hours}, {"hours worked", R::Hours},
+    {"po", R::JobNumber}, {"wo", R::JobNumber}, {"job no", R::JobNumber}, {"job num", R::JobNumber},
+    {"job number", R::JobNumber}, {"work order", R::JobNumber},
+};
+
+static_assert(std::size(kStreetSuffixes) == 37);
+static_assert(std::size(kJobWords) == 147);
+static_assert(std::size(kUnstaffedWords) == 22);
+static_assert(std::size(kNicknames) == 98);
+static_assert(std::size(kStatusWords) == 48);
+static_assert(std::size(kPartWords) == 23);
+static_assert(std::size(kMonthWords) == 41);
+static_assert(std::size(kTradeWords) == 29);
+static_assert(std::size(kCompanyTokens) == 49);
+static_assert(std::size(kLegalSuffixes) == 9);
+static_assert(std::size(kRosterTitles) == 19);
+static_assert(std::size(kCrewRosterTitles) == 9);
+static_assert(std::size(kInactiveMarkers) == 22);
+static_assert(std::size(kInternalLocations) == 13);
+static_assert(std::size(kHeaderWords) == 167);
+
+}  // namespace
+
+// ---- Tables ----
+
+std::span<const std::string_view> street_suffix_words() { return kStreetSuffixes; }
+std::span<const std::string_view> job_word_table() { return kJobWords; }
+std::span<const std::string_view> unstaffed_word_table() { return kUnstaffedWords; }
+std::span<const NicknamePair> nickname_table() { return kNicknames; }
+
+// ---- Word tests ----
+
+std::optional<HeaderRole> header_role(std::string_view key) {
+    // A header that is nothing but a number sign (or "job #:") is a job-number column; the second
+    // trimming below would strip its "#" away, so these are caught on a lighter trim first.
+    const std::string_view light = unicode::trim(strip_trailing(key, ": "));
+    if (in(kJobNumberHeaders, light)) return HeaderRole::JobNumber;
+    const std::string_view word = unicode::trim(strip_trailing(key, " #.:"));
+    return look_up(kHeaderWords, word);
+}
+
+std::optional<model::Status> status_word(std::string_view key) {
+    return look_up(kStatusWords, strip_both(key, "!*."));
+}
+
+std::optional<model::Part> part_word(std::string_view key) { return look_up(kPartWords, key); }
+
+std::optional<int> is_month_word(std::string_view key) { return look_up(kMonthWords, strip_trailing(key, ".")); }
+
+bool is_trade_word(std::string_view token) { return in(kTradeWords, token); }
+bool is_company_token(std::string_view token) { return in(kCompanyTokens, token); }
+bool is_legal_suffix(std::string_view token) { return in(kLegalSuffixes, token); }
+
+bool is_total_label(std::string_view key) {
+    return in(kTotalWords, key) || starts_with_any(key, {"total "sv, "totals "sv, "total:"sv, "# of "sv, "number of "sv});
+}
+
+bool is_roster_title(std::string_view key) { return in(kRosterTitles, strip_trailing(key, ":")); }
+bool is_crew_roster_title(std::string_view key) { return in(kCrewRosterTitles, strip_trailing(key, ":")); }
+bool is_inactive_marker(std::string_view key) { return in(kInactiveMarkers, key); }
+
+bool is_unstaffed_marker(std::string_view key) {
+    if (in(kUnstaffedWords, key)) return true;
+    if (!key.starts_with("need")) return false;  // spares the pattern for nearly every cell
+    static const pattern::Regex NEED(
+        R"(^needs?\s+(\d+|a|one|two|three|guy|guys|man|men|help|crew|someone|body|bodies)(\s+(guy|guys|man|men|more|people))?$)");
+    return NEED.search(key);
+}
+
+bool is_internal_location(std::string_view key) {
+    if (key.starts_with("the ")) key.remove_prefix(4);
+    return in(kInternalLocations, key);
+}
+
+bool is_travel(std::string_view key) {
+    return in(kTravelWords, key) ||
+           starts_with_any(key, {"drive to "sv, "travel to "sv, "driving to "sv, "viaje"sv});
+}
+
+bool is_placeholder(std::string_view key) {
+    static const pattern::Regex PLACEHOLDER(
+        R"(^(helper|laborer|labor|laborers|foreman|apprentice|journeyman|carpenter|electrician|plumber|painter|operator|temp|temp worker|new guy|new hire|extra|extra guy|extra man|sub|ayudante|peon|maestro|trabajador|lead|lead carpenter|tech|technician|installer|framer|roofer|finisher|drywaller|mason)(\s*#?\s*\d+)?$)");
+    return !key.empty() && PLACEHOLDER.search(key);
+}
+
+bool crew_name(std::string_view key) {
+    static const pattern::Regex CREW(
+        R"(^((crew|team|cuadrilla|equipo|grupo)\s*#?\s*[a-z0-9]{1,8}|[a-z]{1,12}\s+(crew|team))$)");
+    return !key.empty() && CREW.search(key);
+}
+
+}  // namespace crewlark::lexicon

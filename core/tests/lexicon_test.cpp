@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+
+#include "crewlark/lexicon.hpp"
+#include "crewlark/text.hpp"
+
+using namespace crewlark;
+using lexicon::HeaderRole;
+using model::Part;
+using model::Status;
+
+TEST(LexiconStatusWord, WholeWordsAfterStrippingBangStarDot) {
+    struct Case {
+        std::string key;
+        std::optional<Status> want;
+    };
+    const std::vector<Case> cases = {
+        {"", std::nullopt},
+        {"off", Status::Off},
+        {"-", Status::Off},
+        {"\u2014", Status::Off},
+        {"\u2013", Status::Off},
+        {"off!", Status::Off},
+        {"*pto*", Status::Pto},
+        {"p.t.o.", Status::Pto},
+        {"...", std::nullopt},
+        {"vacation", Status::Vacation},
+        {"vacations", std::nullopt},
+        {"vac.", Status::Vacation},
+        {"personal", Status::Pto},
+        {"sick day", Status::Sick},
+        {"dia festivo", Status::Holiday},
+        {"jury duty", Status::Out},
+        {" off", std::nullopt},  // not a key: white space is not stripped here
+        {"Off", std::nullopt},   // not a key: the test never lower-cases
+        {"off?", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lexicon::status_word(c.key), c.want) << c.key;
+}
+
+TEST(LexiconPartWord, StripsNothing) {
+    EXPECT_EQ(lexicon::part_word("\u00bd day"), Part::HalfDay);
+    EXPECT_EQ(lexicon::part_word("half-day"), Part::HalfDay);
+    EXPECT_EQ(lexicon::part_word("a.m."), Part::Am);
+    EXPECT_EQ(lexicon::part_word("por la tarde"), Part::Pm);
+    EXPECT_EQ(lexicon::part_word("am."), std::nullopt);
+    EXPECT_EQ(lexicon::part_word(""), std::nullopt);
+}
+
+TEST(LexiconMonthWord, StripsTrailingDots) {
+    EXPECT_EQ(lexicon::is_month_word("sept."), 9);
+    EXPECT_EQ(lexicon::is_month_word("ene"), 1);
+    EXPECT_EQ(lexicon::is_month_word("dic.."), 12);
+    EXPECT_EQ(lexicon::is_month_word("setiembre"), 9);
+    EXPECT_EQ(lexicon::is_month_word("..."), std::nullopt);
+    EXPECT_EQ(lexicon::is_month_word(""), std::nullopt);
+    EXPECT_EQ(lexicon::is_month_word(".jan"), std::nullopt);
+    EXPECT_EQ(lexicon::is_month_word("mayo"), 5);
+}
+
+TEST(LexiconHeaderRole, TwoTrimsThenWholeWords) {
+    struct Case {
+        std::string key;
+        std::optional<HeaderRole> want;
+    };
+    const std::vector<Case> cases = {
+        {"", std::nullopt},
+        {"start time:", HeaderRole::Start},
+        {"notes.", HeaderRole::Note},
+        {"job #", HeaderRole::JobNumber},
+        {"job #:", HeaderRole::JobNumber},
+        {"job#:", HeaderRole::JobNumber},
+        {"#", HeaderRole::JobNumber},
+        {"#:", HeaderRole::JobNumber},
+        {"no.", HeaderRole::JobNumber},
+        {"no", std::nullopt},
+        {"po #", HeaderRole::JobNumber},
+        {"work order", HeaderRole::JobNumber},
+        {"hrs.", HeaderRole::Hours},
+        {"direccion", HeaderRole::Job},
+        {"direcci\u00f3n", std::nullopt},  // not a key
+        {"crew 2", HeaderRole::Person},
+        {"crew", HeaderRole::Crew},
+        {"crew #", HeaderRole::Crew},
+        {"personal", HeaderRole::Person},
+        {"off?", HeaderRole::Status},
+        {"hours (time)", HeaderRole::TimeRange},
+        {"start - end", HeaderRole::TimeRange},
+        {"day of week", HeaderRole::Weekday},
+        {"date:", HeaderRole::Date},
+        {"to", HeaderRole::End},
+        {"jobs list", std::nullopt},
+        {"::", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lexicon::header_role(c.key), c.want) << c.key;
+}
+
+TEST(LexiconWordTests, WholeWordsAndPrefixes) {
+    struct Case {
+        bool (*test)(std::string_view);
+        const char* name;
+        std::string key;
+        bool want;
+    };
+#define T(f) &lexicon::f, #f
+    const std::vector<Case> cases = {
+        {T(is_total_label), "total", true},
+        {T(is_total_label), "total: 12", true},
+        {T(is_total_label), "# of men", true},
+        {T(is_total_label), "grand total", true},
+        {T(is_total_label), "totally", false},
+        {T(is_total_label), "", false},
+        {T(is_travel), "viajes", true},
+        {T(is_travel), "viaje a obra", true},
+        {T(is_travel), "drive to site", true},
+        {T(is_travel), "en route", true},
+        {T(is_travel), "drive", false},
+        {T(is_travel), "", false},
+        {T(is_internal_location), "the shop", true},
+        {T(is_internal_location), "the office", true},
+        {T(is_internal_location), "the the yard", true},
+        {T(is_internal_location), "yard/shop", true},
+        {T(is_internal_location), "shop 2", false},
+        {T(is_internal_location), "the", false},
+        {T(is_internal_location), "", false},
+        {T(is_roster_title), "employees:", true},
+        {T(is_roster_title), "lista de empleados::", true},
+        {T(is_roster_title), "crews", false},
+        {T(is_roster_title), "", false},
+        {T(is_crew_roster_title), "crews:", true},
+        {T(is_crew_roster_title), "who is on each crew", true},
+        {T(is_crew_roster_title), "crew", false},
+        {T(is_inactive_marker), "on hold", true},
+        {T(is_inactive_marker), "\u2014", true},
+        {T(is_inactive_marker), "no", true},
+        {T(is_inactive_marker), "off", false},
+        {T(is_inactive_marker), "", false},
+        {T(is_trade_word), "glazing", true},
+        {T(is_trade_word), "supply", false},
+        {T(is_company_token), "supply", true},
+        {T(is_company_token), "glazing", false},
+        {T(is_company_token), "sprinklers", false},
+        {T(is_company_token), "and sons", true},
+        {T(is_legal_suffix), "llc", true},
+        {T(is_legal_suffix), "corporation", true},
+        {T(is_legal_suffix), "company", false},
+        {T(is_legal_suffix), "", false},
+    };
+#undef T
+    for (const auto& c : cases) EXPECT_EQ(c.test(c.key), c.want) << c.name << "(" << c.key << ")";
+}
+
+TEST(LexiconPatterns, PlaceholderUnstaffedAndCrew) {
+    struct Case {
+        bool (*test)(std::string_view);
+        const char* name;
+        std::string key;
+        bool want;
+    };
+#define T(f) &lexicon::f, #f
+    const std::vector<Case> cases = {
+        {T(is_placeholder), "helper #2", true},
+        {T(is_placeholder), "helper2", true},
+        {T(is_placeholder), "laborer 3", true},
+        {T(is_placeholder), "new guy", true},
+        {T(is_placeholder), "lead carpenter", true},
+        {T(is_placeholder), "helper bob", false},
+        {T(is_placeholder), "helper #", false},
+        {T(is_placeholder), "Helper 2", false},
+        {T(is_placeholder), "", false},
+        {T(is_unstaffed_marker), "needs 2 guys", true},
+        {T(is_unstaffed_marker), "need a guy", true},
+        {T(is_unstaffed_marker), "need 3 more", true},
+        {T(is_unstaffed_marker), "needs bodies", true},
+        {T(is_unstaffed_marker), "t.b.d.", true},
+        {T(is_unstaffed_marker), "???", true},
+        {T(is_unstaffed_marker), "por asignar", true},
+        {T(is_unstaffed_marker), "needs", false},
+        {T(is_unstaffed_marker), "needs paint", false},
+        {T(is_unstaffed_marker), "????", false},
+        {T(is_unstaffed_marker), "", false},
+        {T(crew_name), "crew #3", true},
+        {T(crew_name), "crews", true},
+        {T(crew_name), "team a", true},
+        {T(crew_name), "framing crew", true},
+        {T(crew_name), "cuadrilla 2", true},
+        {T(crew_name), "crew", false},
+        {T(crew_name), "crew 123456789", false},
+        {T(crew_name), "", false},
+    };
+#undef T
+    for (const auto& c : cases) EXPECT_EQ(c.test(c.key), c.want) << c.name << "(" << c.key << ")";
+}
+
+TEST(LexiconTables, SizesOrderAndNicknames) {
+    EXPECT_EQ(lexicon::STREET_SUFFIXES.get().size(), 37u);
+    EXPECT_EQ(lexicon::JOB_WORDS.get().size(), 147u);
+    EXPECT_EQ(lexicon::UNSTAFFED_WORDS.get().size(), 22u);
+    EXPECT_TRUE(lexicon::STREET_SUFFIXES.contains("calle"));
+    EXPECT_TRUE(lexicon::JOB_WORDS.contains("remodel"));
+    EXPECT_FALSE(lexicon::JOB_WORDS.contains("Remodel"));
+
+    const auto& nicks = lexicon::NICKNAMES.get();
+    EXPECT_EQ(nicks.size(), 98u);
+    std::set<std::string_view> seen;
+    for (const auto& row : lexicon::nickname_table()) EXPECT_TRUE(seen.insert(row.nickname).second) << row.nickname;
+    EXPECT_EQ(lexicon::nickname_table().front().nickname, "mike");
+    EXPECT_EQ(lexicon::nickname_table().back().nickname, "rafa");
+    ASSERT_NE(lexicon::NICKNAMES.find("chris"), nullptr);
+    EXPECT_EQ(*lexicon::NICKNAMES.find("chris"),
+              (std::vector<std::string>{"christopher", "christian", "cristian", "christina", "christine"}));
+    EXPECT_EQ(*lexicon::NICKNAMES.find("chema"), std::vector<std::string>{"jose maria"});
+    EXPECT_EQ(*lexicon::NICKNAMES.find("bert"), (std::vector<std::string>{"robert", "albert"}));
+    EXPECT_EQ(lexicon::NICKNAMES.find("michael"), nullptr);  // one way only
+    EXPECT_EQ(lexicon::NICKNAMES.find("Mike"), nullptr);
+}
+
+TEST(LexiconDataSet, KeysLinesSkipsCommentsAndBlanks) {
+    const auto set = lexicon::data_set("# comment\r\n  Adri\u00e1n \r\n\n\t\nRen\u0065\u0301\n # indented comment\nzora");
+    EXPECT_EQ(set, (lexicon::WordSet{"adrian", "rene", "zora"}));
+    EXPECT_TRUE(lexicon::data_set("").empty());
+    const std::string_view words[] = {" a", "B", "B"};
+    EXPECT_EQ(lexicon::word_set(words), (lexicon::WordSet{" a", "B"}));
+}
+
+TEST(LexiconNames, MembershipTakesKeys) {
+    EXPECT_TRUE(lexicon::is_first_name("adrian"));  // stored accented, kept folded
+    EXPECT_FALSE(lexicon::is_first_name("adri\u00e1n"));
+    EXPECT_FALSE(lexicon::is_first_name("Adrian"));
+    EXPECT_TRUE(lexicon::is_first_name(text::key("Adria\u0301n")));  // decomposed input keys the same
+    EXPECT_FALSE(lexicon::is_first_name(""));
+    EXPECT_TRUE(lexicon::is_surname("smith"));
+    EXPECT_FALSE(lexicon::is_surname(""));
+    // The lists overlap: a word can be both.
+    EXPECT_TRUE(lexicon::is_first_name("allen"));
+    EXPECT_TRUE(lexicon::is_surname("allen"));
+}
+
+TEST(LexiconNames, SharedAcrossThreads) {
+    std::vector<const lexicon::WordSet*> seen(4);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&seen, i] { seen[i] = &lexicon::SURNAMES.get(); });
+    for (auto& t : threads) t.join();
+    for (auto* p : seen) EXPECT_EQ(p, &lexicon::SURNAMES.get());
+}
