@@ -246,3 +246,81 @@ TEST(LexiconNames, SharedAcrossThreads) {
     for (auto& t : threads) t.join();
     for (auto* p : seen) EXPECT_EQ(p, &lexicon::SURNAMES.get());
 }
+
+namespace {
+std::vector<std::string_view> list_lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        auto end = text.find('\n');
+        if (end == std::string_view::npos) {
+            ADD_FAILURE() << "last line has no line feed";
+            end = text.size();
+        }
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
+}
+}  // namespace
+
+TEST(LexiconNameLists, FirstNamesAreSortedKeysAfterTwoComments) {
+    const auto lines = list_lines(lexicon::first_name_list());
+    ASSERT_GT(lines.size(), 2000u);
+    EXPECT_TRUE(lines[0].starts_with("#"));
+    EXPECT_TRUE(lines[1].starts_with("#"));
+    std::string previous;
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        const std::string k = text::key(lines[i]);
+        EXPECT_FALSE(lines[i].starts_with("#")) << lines[i];
+        EXPECT_EQ(text::clean(lines[i]), lines[i]) << lines[i];
+        EXPECT_EQ(text::fold_accents(lines[i]), k) << "not lower case: " << lines[i];
+        EXPECT_LT(previous, k) << "out of order or repeated: " << lines[i];
+        EXPECT_GT(k.size(), 1u) << "a single letter would hide initials: " << lines[i];
+        previous = k;
+    }
+    EXPECT_EQ(lexicon::FIRST_NAMES.get().size(), lines.size() - 2);
+}
+
+TEST(LexiconNameLists, SurnamesArePlainAsciiMostCommonFirst) {
+    const auto lines = list_lines(lexicon::surname_list());
+    ASSERT_GT(lines.size(), 4000u);
+    EXPECT_TRUE(lines[0].starts_with("#"));
+    EXPECT_EQ(lines[1], "smith");
+    EXPECT_EQ(lines[2], "johnson");
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        ASSERT_FALSE(lines[i].empty());
+        for (char c : lines[i]) EXPECT_TRUE(c >= 'a' && c <= 'z') << lines[i];
+    }
+    EXPECT_EQ(lexicon::SURNAMES.get().size(), lines.size() - 1);
+}
+
+TEST(LexiconNameLists, NamesTheScoresLeanOn) {
+    // First names only.
+    for (auto k : {"anna", "adrian", "cesar", "maria", "kwame", "chinedu", "aminata", "thanh",
+                   "minh", "jayden", "mike", "pepe", "chuy"}) {
+        EXPECT_TRUE(lexicon::is_first_name(k)) << k;
+        EXPECT_FALSE(lexicon::is_surname(k)) << k;
+    }
+    // Surnames only.
+    for (auto k : {"smith", "garcia", "alvarez", "lopez", "rivera", "nguyen"}) {
+        EXPECT_TRUE(lexicon::is_surname(k)) << k;
+        EXPECT_FALSE(lexicon::is_first_name(k)) << k;
+    }
+    // Both.
+    for (auto k : {"allen", "anderson", "albert"}) {
+        EXPECT_TRUE(lexicon::is_surname(k)) << k;
+        EXPECT_TRUE(lexicon::is_first_name(k)) << k;
+    }
+    // Every nickname and every one-word full name of the nickname table is a first name.
+    for (const auto& row : lexicon::nickname_table()) {
+        EXPECT_TRUE(lexicon::is_first_name(row.nickname)) << row.nickname;
+        for (auto full : row.full_names)
+            if (full.find(' ') == std::string_view::npos) {
+                EXPECT_TRUE(lexicon::is_first_name(full)) << full;
+            }
+    }
+    for (auto k : {"j", "xqzt", "oak"}) {
+        EXPECT_FALSE(lexicon::is_first_name(k)) << k;
+        EXPECT_FALSE(lexicon::is_surname(k)) << k;
+    }
+}
