@@ -1,0 +1,41 @@
+#include "crewlark/read.hpp"
+
+#include "crewlark/read/package.hpp"
+#include "crewlark/read/spreadsheet.hpp"
+#include "crewlark/read/text.hpp"
+#include "crewlark/unicode.hpp"
+
+namespace crewlark::read {
+
+namespace {
+
+// A ZIP local file header: xlsx, xlsm, xlsb, ods, docx and Numbers packages.
+constexpr std::string_view kZipMagic("PK\x03\x04", 4);
+// A compound document: the binary xls workbook.
+constexpr std::string_view kCompoundMagic("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+
+// Pasted cells arrive as text (a table copied from a spreadsheet comes tab-separated).
+Result read_pasted(std::string_view text) {
+    if (unicode::is_blank(text)) return model::ReadError::EmptyFile;
+    Workbook workbook;
+    workbook.sheets.push_back(parse_delimited(text, "Pasted", workbook.notes));
+    workbook.kind = SourceKind::Text;
+    return workbook;
+}
+
+Result read_file(const model::FileInput& file) {
+    const std::string_view bytes = file.bytes;
+    if (bytes.empty()) return model::ReadError::EmptyFile;
+    if (bytes.starts_with(kZipMagic)) return read_zip(file.name, bytes);
+    if (bytes.starts_with(kCompoundMagic)) return read_spreadsheet(bytes);
+    return read_text_file(file.name, bytes);
+}
+
+}  // namespace
+
+Result read(const model::Input& input) {
+    if (const auto* text = std::get_if<model::TextInput>(&input)) return read_pasted(text->text);
+    return read_file(std::get<model::FileInput>(input));
+}
+
+}  // namespace crewlark::read

@@ -1,0 +1,52 @@
+#include "read/text_csv.hpp"
+
+namespace crewlark::read {
+
+namespace {
+bool is_line_end(char c) { return c == '\n' || c == '\r'; }
+}  // namespace
+
+bool CsvRecords::next(std::vector<std::string>& fields) {
+    fields.clear();
+    // Line endings between records, and lines with nothing on them, give no record.
+    while (pos_ < text_.size() && is_line_end(text_[pos_])) ++pos_;
+    if (pos_ >= text_.size()) return false;
+
+    enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
+    State state = State::FieldStart;
+    std::string field;
+    while (pos_ < text_.size()) {
+        const char c = text_[pos_++];
+        switch (state) {
+            case State::FieldStart:
+            case State::Unquoted:
+            case State::QuoteInQuoted:
+                if (state == State::QuoteInQuoted && c == '"') {
+                    field.push_back('"');
+                    state = State::Quoted;
+                } else if (c == delimiter_) {
+                    fields.push_back(std::move(field));
+                    field.clear();
+                    state = State::FieldStart;
+                } else if (is_line_end(c)) {
+                    // A CR of a CRLF pair leaves the LF behind, which the next call skips.
+                    fields.push_back(std::move(field));
+                    return true;
+                } else if (c == '"' && state == State::FieldStart) {
+                    state = State::Quoted;
+                } else {
+                    field.push_back(c);
+                    state = State::Unquoted;
+                }
+                break;
+            case State::Quoted:
+                if (c == '"') state = State::QuoteInQuoted;
+                else field.push_back(c);
+                break;
+        }
+    }
+    fields.push_back(std::move(field));
+    return true;
+}
+
+}  // namespace crewlark::read
