@@ -12,6 +12,9 @@ struct ZipArchive::Handle {
 };
 
 std::unique_ptr<ZipArchive> ZipArchive::open(std::string_view bytes) {
+    // libzip takes an empty source for a new, empty archive; every real archive holds at least the
+    // 22-byte end-of-directory record.
+    if (bytes.size() < 22) return nullptr;
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
