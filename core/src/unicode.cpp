@@ -56,7 +56,11 @@ bool is_valid_utf8(std::string_view s) {
     return true;
 }
 
-bool is_white_space(char32_t cp) { return u_isUWhiteSpace(static_cast<UChar32>(cp)); }
+bool is_white_space(char32_t cp) {
+    // Most characters the engine looks at are ASCII; answering those here skips ICU's property lookup.
+    if (cp < 0x80) return cp == U' ' || (cp >= U'\t' && cp <= U'\r');
+    return u_isUWhiteSpace(static_cast<UChar32>(cp));
+}
 bool is_alphabetic(char32_t cp) { return u_isUAlphabetic(static_cast<UChar32>(cp)); }
 
 bool is_mark(char32_t cp) {
