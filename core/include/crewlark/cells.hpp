@@ -1,0 +1,78 @@
+#pragma once
+// One schedule cell's free text, read: the people or job sites it names, each with its own time span,
+// part of the day and note, and what the cell says as a whole (a status such as off or PTO, an open
+// slot, a place where no work happens, a span, a note, a part of the day).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "crewlark/model.hpp"
+#include "crewlark/times.hpp"
+
+namespace crewlark::cells {
+
+// What a cell lists: people (a cell under a job) or job sites (a cell under a person).
+enum class Mode : uint8_t { People = 0, Sites = 1 };
+
+// A status with the part of the day it covers («PTO am»).
+struct StatusPart {
+    model::Status status = model::Status::Off;
+    std::optional<model::Part> part;
+    bool operator==(const StatusPart&) const = default;
+};
+
+// One person or site named in a cell.
+struct Item {
+    std::string text;                 // the name as written, cleaned, without time, note and part-of-day words
+    std::optional<std::string> note;  // the item's note, then the line's, joined by "; "
+    std::optional<times::Span> span;
+    std::optional<model::Part> part;
+    bool operator==(const Item&) const = default;
+};
+
+// The reading of one cell.
+struct Parsed {
+    std::vector<Item> items;          // in reading order
+    std::optional<std::string> note;  // a note that belongs to no item
+    std::optional<times::Span> span;  // a span that belongs to no item
+    std::optional<StatusPart> status;
+    bool open_slot = false;  // the job still needs someone («TBD», "need a guy")
+    bool inactive = false;   // no work happens there ("done", "on hold", «x»)
+    std::optional<model::Part> part;  // a part of the day stated outside items and status
+    bool operator==(const Parsed&) const = default;
+};
+
+// A text without its leading or trailing part-of-day phrase, and that phrase's part.
+struct Stripped {
+    std::string text;
+    std::optional<model::Part> part;
+    bool operator==(const Stripped&) const = default;
+};
+
+// A text split before its final parenthesis: «Lopez (late)» is «Lopez» and «late».
+struct Paren {
+    std::string before;
+    std::string inside;
+    bool operator==(const Paren&) const = default;
+};
+
+// Reads one cell's text (carriage returns ignored, one line per line feed).
+Parsed parse_cell(std::string_view text, Mode mode);
+// The cleaned text less a part-of-day phrase standing alone at its start or end («Smith am»).
+Stripped strip_part(std::string_view text);
+// The text before a final parenthesis and the text inside it; none when either is empty.
+std::optional<Paren> trailing_paren(std::string_view text);
+// The status a text states, possibly with a part of the day before or after it («PTO am»).
+std::optional<StatusPart> status_with_part(std::string_view text);
+
+// One line cut into its names or sites, each trimmed and non-empty, in text order. People are cut
+// at every list separator; sites at "&", "and" and commas only when every piece looks like a site.
+std::vector<std::string> split_segments(std::string_view text, Mode mode);
+// The text cut at every `separator` when each piece scores as a site (at least `threshold`), else the
+// text itself; the guarded cut of job sites.
+std::vector<std::string> split_sites(std::string_view text, std::string_view separator, float threshold);
+
+}  // namespace crewlark::cells

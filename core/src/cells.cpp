@@ -1,0 +1,538 @@
+#include "crewlark/cells.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "crewlark/classify.hpp"
+#include "crewlark/lexicon.hpp"
+#include "crewlark/text.hpp"
+#include "crewlark/unicode.hpp"
+
+namespace crewlark::cells {
+
+namespace {
+
+using model::Part;
+using Views = std::vector<std::string_view>;
+
+// ---- Small text helpers (all cuts fall on ASCII bytes, so UTF-8 stays whole) ----
+
+bool is_ascii_space(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Trimming decodes only the characters at the ends, and only when they are not ASCII: cell texts
+// are short but many, and most of them are clean already.
+std::string_view trim_end(std::string_view s) {
+    while (!s.empty()) {
+        const auto last = static_cast<unsigned char>(s.back());
+        if (last < 0x80) {
+            if (!is_ascii_space(last)) break;
+            s.remove_suffix(1);
+            continue;
+        }
+        std::size_t start = s.size() - 1;
+        while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
+        if (!unicode::is_white_space(unicode::decode_at(s, start).cp)) break;
+        s.remove_suffix(s.size() - start);
+    }
+    return s;
+}
+
+std::string_view trim_start(std::string_view s) {
+    while (!s.empty()) {
+        const auto first = static_cast<unsigned char>(s.front());
+        if (first < 0x80) {
+            if (!is_ascii_space(first)) break;
+            s.remove_prefix(1);
+            continue;
+        }
+        const auto d = unicode::decode_at(s, 0);
+        if (!unicode::is_white_space(d.cp)) break;
+        s.remove_prefix(d.len);
+    }
+    return s;
+}
+
+std::string_view trim(std::string_view s) { return trim_start(trim_end(s)); }
+
+std::string_view strip_front(std::string_view s, std::string_view chars) {
+    while (!s.empty() && chars.find(s.front()) != std::string_view::npos) s.remove_prefix(1);
+    return s;
+}
+
+std::string_view strip_back(std::string_view s, std::string_view chars) {
+    while (!s.empty() && chars.find(s.back()) != std::string_view::npos) s.remove_suffix(1);
+    return s;
+}
+
+std::string_view strip_both(std::string_view s, std::string_view chars) { return strip_back(strip_front(s, chars), chars); }
+
+bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
+
+// The text with a span cut out, the two sides joined by one space and cleaned.
+std::string cut_out(std::string_view s, const times::Found& f) {
+    std::string joined;
+    joined.reserve(s.size() - (f.to - f.from) + 1);
+    joined.append(s.substr(0, f.from)).append(" ").append(s.substr(f.to));
+    return text::clean(joined);
+}
+
+// ---- Part-of-day phrases ----
+
+struct PartPhrase {
+    std::string_view phrase;
+    Part part;
+    std::size_t words;
+};
+
+// Two-word phrases come before their first word, so «Smith am only» loses both words.
+constexpr std::array<PartPhrase, 13> kPartPhrases{{
+    {"am only", Part::Am, 2},     {"pm only", Part::Pm, 2},   {"half day", Part::HalfDay, 2},
+    {"half-day", Part::HalfDay, 1}, {"am", Part::Am, 1},      {"pm", Part::Pm, 1},
+    {"a.m.", Part::Am, 1},        {"p.m.", Part::Pm, 1},      {"morning", Part::Am, 1},
+    {"afternoon", Part::Pm, 1},   {"manana", Part::Am, 1},    {"tarde", Part::Pm, 1},
+    {"medio dia", Part::HalfDay, 2},
+}};
+static_assert(std::all_of(kPartPhrases.begin(), kPartPhrases.end(), [](const PartPhrase& p) {
+    return p.words == 1 + static_cast<std::size_t>(std::count(p.phrase.begin(), p.phrase.end(), ' '));
+}));
+
+struct StrippedView {
+    std::string_view text;
+    std::optional<Part> part;
+};
+
+// Byte offset of the n-th space (1-based) counted from the end of `s`, or npos.
+std::size_t nth_space_from_end(std::string_view s, std::size_t n) {
+    std::size_t pos = s.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (pos == 0) return std::string_view::npos;
+        pos = s.rfind(' ', pos - 1);
+        if (pos == std::string_view::npos) return pos;
+    }
+    return pos;
+}
+
+// Byte offset of the n-th space (1-based) counted from the start of `s`, or npos.
+std::size_t nth_space_from_start(std::string_view s, std::size_t n) {
+    std::size_t pos = std::string_view::npos;
+    for (std::size_t i = 0; i < n; ++i) {
+        pos = s.find(' ', pos + 1);
+        if (pos == std::string_view::npos) return pos;
+    }
+    return pos;
+}
+
+// `clean` is a cleaned text and `k` its key. The phrase is found in the key, but removed from the text
+// as written: the key may be shorter or longer than the text (folded accents, decomposed letters,
+// multi-character lower case), while its spaces stand one for one for the text's spaces. So the
+// phrase's words are cut at the matching space of the text, never by counting characters.
+StrippedView strip_part_keyed(std::string_view clean, std::string_view k) {
+    for (const auto& [phrase, part, words] : kPartPhrases) {
+        if (k == phrase) return {{}, part};
+        if (k.size() <= phrase.size()) continue;
+        if (k.back() == phrase.back() && k.ends_with(phrase) && k[k.size() - phrase.size() - 1] == ' ') {
+            const std::size_t cut = nth_space_from_end(clean, words);
+            if (cut != std::string_view::npos) return {strip_back(clean.substr(0, cut), " ,-"), part};
+        }
+        if (k.front() == phrase.front() && k.starts_with(phrase) && k[phrase.size()] == ' ') {
+            const std::size_t cut = nth_space_from_start(clean, words);
+            if (cut != std::string_view::npos) return {strip_front(clean.substr(cut + 1), " -:"), part};
+        }
+    }
+    return {clean, std::nullopt};
+}
+
+std::optional<StatusPart> status_keyed(std::string_view clean, std::string_view k) {
+    if (auto s = lexicon::status_word(k)) return StatusPart{*s, std::nullopt};
+    const StrippedView stripped = strip_part_keyed(clean, k);
+    if (!stripped.part) return std::nullopt;
+    const std::string rest = text::key(stripped.text);
+    // The key holds no white space but single spaces, so the ASCII set covers it.
+    if (auto s = lexicon::status_word(strip_both(rest, " ()-"))) return StatusPart{*s, stripped.part};
+    return std::nullopt;
+}
+
+struct ParenView {
+    std::string_view before;
+    std::string_view inside;
+};
+
+std::optional<ParenView> paren_view(std::string_view s) {
+    const std::string_view t = trim_end(s);
+    if (t.empty() || t.back() != ')') return std::nullopt;
+    const std::size_t open = t.rfind('(');
+    if (open == std::string_view::npos) return std::nullopt;
+    const std::string_view inside = trim(t.substr(open + 1, t.size() - open - 2));
+    const std::string_view before = trim_end(t.substr(0, open));
+    if (before.empty() || inside.empty()) return std::nullopt;
+    return ParenView{before, inside};
+}
+
+// ---- Segments ----
+
+constexpr std::array<std::string_view, 12> kPeopleSeparators{
+    ",", ";", "&", " w/ ", "/", "+", " and ", " And ", " AND ", " y ", " Y ", " with "};
+constexpr std::array<std::string_view, 3> kSitePlainSeparators{"/", ";", " + "};
+constexpr std::array<std::string_view, 5> kSiteGuardedSeparators{",", " & ", " and ", " And ", " y "};
+constexpr float kSiteCutThreshold = 0.45f;
+// A score at which a piece is plainly a site on its own (an address, a job word, the shop).
+constexpr float kClearlySite = 0.85f;
+
+// Replaces every piece by its parts at every occurrence of `sep`.
+void cut_all(Views& pieces, std::string_view sep) {
+    if (std::none_of(pieces.begin(), pieces.end(), [&](std::string_view p) { return contains(p, sep); })) return;
+    Views out;
+    out.reserve(pieces.size() + 2);
+    for (std::string_view p : pieces) {
+        std::size_t start = 0;
+        for (std::size_t pos; (pos = p.find(sep, start)) != std::string_view::npos; start = pos + sep.size())
+            out.push_back(p.substr(start, pos - start));
+        out.push_back(p.substr(start));
+    }
+    pieces.swap(out);
+}
+
+Views trimmed_non_empty(const Views& pieces) {
+    Views out;
+    out.reserve(pieces.size());
+    for (std::string_view p : pieces)
+        if (auto t = trim(p); !t.empty()) out.push_back(t);
+    return out;
+}
+
+// «Lopez, Maria» is one person written surname first, not two people.
+bool surname_first(std::string_view s) {
+    const std::size_t comma = s.find(',');
+    if (comma == std::string_view::npos) return false;
+    const std::string_view left = s.substr(0, comma);
+    const std::string_view right = s.substr(comma + 1);
+    if (right.find_first_of("+/&,") != std::string_view::npos) return false;
+    const std::string left_key = text::key(left);
+    if (contains(left_key, " ")) return false;
+    const std::string right_key = text::key(right);
+    if (contains(right_key, " ")) return false;
+    return lexicon::is_surname(left_key) && !lexicon::is_first_name(left_key) && lexicon::is_first_name(right_key);
+}
+
+Views people_segments(std::string_view s) {
+    if (surname_first(s)) return trimmed_non_empty({s});
+    Views pieces{s};
+    for (std::string_view sep : kPeopleSeparators) cut_all(pieces, sep);
+    return trimmed_non_empty(pieces);
+}
+
+// A piece after the first that only continues an address: «TX 787», «Springfield».
+bool is_address_tail(std::string_view k) {
+    if (std::none_of(k.begin(), k.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t space = k.find(' ', start);
+        const std::string_view word = k.substr(start, space == std::string_view::npos ? k.npos : space - start);
+        const bool digits =
+            !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (word.size() != 2 && !digits) return false;
+        if (space == std::string_view::npos) return true;
+        start = space + 1;
+    }
+}
+
+Views split_sites_view(std::string_view s, std::string_view sep, float threshold) {
+    if (!contains(s, sep)) return {s};
+    Views pieces{s};
+    cut_all(pieces, sep);
+    for (auto& p : pieces) p = trim(p);
+
+    std::vector<std::optional<float>> scores(pieces.size());
+    auto score = [&](std::size_t i) {
+        if (!scores[i]) scores[i] = classify::site_score(pieces[i]);
+        return *scores[i];
+    };
+
+    // «Smith & Jones remodel» is one job named after two people, unless the first piece is a site itself.
+    if (sep != "," && pieces.size() == 2 && !contains(pieces[0], " ")) {
+        const std::string_view second = pieces[1];
+        const std::size_t last_space = second.rfind(' ');
+        if (last_space != std::string_view::npos &&
+            lexicon::JOB_WORDS.contains(text::key(second.substr(last_space + 1))) && score(0) < kClearlySite)
+            return {s};
+    }
+
+    std::vector<std::string> keys(pieces.size());
+    std::vector<bool> marker(pieces.size(), false);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].empty()) return {s};
+        keys[i] = text::key(pieces[i]);
+        marker[i] = lexicon::status_word(keys[i]).has_value() || lexicon::is_unstaffed_marker(keys[i]);
+        if (!marker[i] && score(i) < threshold) return {s};
+    }
+
+    // «1420 Oak St, TX 787» is one address, not a site and a second one.
+    if (sep == "," && score(0) >= kClearlySite) {
+        bool tails_only = true;
+        for (std::size_t i = 1; i < pieces.size() && tails_only; ++i)
+            tails_only = !marker[i] && is_address_tail(keys[i]) && score(i) < kClearlySite;
+        if (tails_only) return {s};
+    }
+    return pieces;
+}
+
+Views site_segments(std::string_view s) {
+    Views pieces{s};
+    for (std::string_view sep : kSitePlainSeparators) cut_all(pieces, sep);
+    Views result;
+    for (std::string_view entry : pieces) {
+        Views sub{entry};
+        for (std::string_view sep : kSiteGuardedSeparators) {
+            if (std::none_of(sub.begin(), sub.end(), [&](std::string_view p) { return contains(p, sep); })) continue;
+            Views next;
+            for (std::string_view e : sub) {
+                Views cut = split_sites_view(e, sep, kSiteCutThreshold);
+                next.insert(next.end(), cut.begin(), cut.end());
+            }
+            sub.swap(next);
+        }
+        result.insert(result.end(), sub.begin(), sub.end());
+    }
+    return trimmed_non_empty(result);
+}
+
+Views segments(std::string_view s, Mode mode) { return mode == Mode::People ? people_segments(s) : site_segments(s); }
+
+std::vector<std::string> to_strings(const Views& views) { return {views.begin(), views.end()}; }
+
+// ---- One cell ----
+
+constexpr std::array<std::string_view, 4> kNoteSeparators{" - ", " \u2013 ", " \u2014 ", " -- "};
+
+// "½ day" and "1/2 day" read as "half day", so that the part-of-day words find them.
+std::string spell_half_day(std::string_view raw) {
+    std::string s(raw);
+    auto replace_all = [&s](std::string_view from, std::string_view to) {
+        for (std::size_t pos = 0; (pos = s.find(from, pos)) != std::string::npos; pos += to.size())
+            s.replace(pos, from.size(), to);
+    };
+    replace_all("1/2 day", "half day");
+    replace_all("1/2 Day", "half day");
+    replace_all("\u00BD day", "half day");
+    replace_all("\u00BD", "half day");
+    return s;
+}
+
+void set_once(std::optional<Part>& slot, std::optional<Part> value) {
+    if (!slot && value) slot = value;
+}
+
+// `known_key` is the key of `segment` when the caller has it already (empty otherwise).
+void read_segment(std::string_view segment, std::string_view known_key, bool own_spans,
+                  const std::optional<std::string>& line_note, Parsed& out) {
+    const std::string_view seg = trim(segment);
+    if (seg.empty()) return;
+    std::string computed_key;
+    if (known_key.empty()) {
+        computed_key = text::key(seg);
+        known_key = computed_key;
+    }
+    const std::string_view seg_key = known_key;
+    if (auto sp = status_keyed(seg, seg_key)) {
+        out.status = sp;
+        return;
+    }
+    if (lexicon::is_unstaffed_marker(seg_key)) {
+        out.open_slot = true;
+        return;
+    }
+    if (auto part = lexicon::part_word(seg_key)) {
+        set_once(out.part, part);
+        return;
+    }
+
+    Item item;
+    std::string storage;  // holds the name's text once a span or a parenthesis is cut from it
+    std::string_view body = seg;
+    bool body_changed = false;
+    if (own_spans) {
+        if (auto f = times::find_range(body)) {
+            item.span = f->span();
+            storage = cut_out(body, *f);
+            body = storage;
+            body_changed = true;
+        }
+    }
+    std::optional<Part> paren_part;
+    if (auto p = paren_view(body)) {
+        if (auto part = lexicon::part_word(text::key(p->inside)))
+            paren_part = part;
+        else
+            item.note = std::string(p->inside);
+        body = p->before;
+        body_changed = true;
+    }
+    const std::string body_key = body_changed ? text::key(body) : std::string();
+    const StrippedView stripped = strip_part_keyed(body, body_changed ? std::string_view(body_key) : seg_key);
+    item.part = paren_part ? paren_part : stripped.part;
+    if (stripped.text.empty()) {
+        set_once(out.part, item.part);
+        return;
+    }
+    item.text = std::string(stripped.text);
+    if (item.note && line_note)
+        item.note = *item.note + "; " + *line_note;
+    else if (line_note)
+        item.note = line_note;
+    out.items.push_back(std::move(item));
+}
+
+// `cell_key` is the key of `raw` when the line is the whole cell (empty otherwise): a key depends only
+// on the cleaned text, so the line's own key is the cell's.
+void read_line(std::string_view raw, std::string_view cell_key, Mode mode, Parsed& out) {
+    const bool has_half = contains(raw, "1/2") || contains(raw, "\u00BD");
+    std::string line = has_half ? text::clean(spell_half_day(raw)) : text::clean(raw);
+    if (line.empty()) return;
+
+    // The line's key stays valid until the line is cut; a segment that is the whole line reuses it.
+    std::string own_key;
+    std::string_view line_key = cell_key;
+    if (has_half || cell_key.empty()) {
+        own_key = text::key(line);
+        line_key = own_key;
+    }
+    bool line_cut = false;
+    {
+        if (auto sp = status_keyed(line, line_key)) {
+            out.status = sp;
+            return;
+        }
+        if (lexicon::is_unstaffed_marker(line_key)) {
+            out.open_slot = true;
+            return;
+        }
+        if (lexicon::is_inactive_marker(line_key)) {
+            out.inactive = true;
+            return;
+        }
+    }
+
+    // One span belongs to the whole line; with several, each name keeps its own.
+    std::optional<times::Span> line_span;
+    bool several_spans = false;
+    if (auto first = times::find_range(line)) {
+        if (times::find_range(std::string_view(line).substr(first->to))) {
+            several_spans = true;
+        } else {
+            line_span = first->span();
+            const std::string rest = cut_out(line, *first);
+            line = std::string(strip_both(rest, " ,-@"));
+            line_cut = true;
+        }
+    }
+
+    std::optional<std::string> line_note;
+    if (auto p = paren_view(line)) {
+        if (auto part = lexicon::part_word(text::key(p->inside))) {
+            set_once(out.part, part);
+            line.resize(p->before.size());
+            line_cut = true;
+        } else if (mode == Mode::Sites || segments(p->before, mode).size() > 1) {
+            // A parenthesis after several names, or after a site, speaks for the whole line.
+            line_note = std::string(p->inside);
+            line.resize(p->before.size());
+            line_cut = true;
+        }
+    }
+
+    for (std::string_view sep : kNoteSeparators) {
+        // Every separator's second byte is a dash or the lead byte of one; most lines have none.
+        if (line.find(sep[1]) == std::string::npos) continue;
+        const std::size_t pos = line.rfind(sep);
+        if (pos == std::string::npos) continue;
+        const std::string_view after = trim(std::string_view(line).substr(pos + sep.size()));
+        if (trim(std::string_view(line).substr(0, pos)).empty() || after.empty()) continue;
+        const std::string after_key = text::key(after);
+        if (auto part = lexicon::part_word(after_key)) {
+            set_once(out.part, part);
+        } else if (auto status = lexicon::status_word(after_key)) {
+            if (!out.status) out.status = StatusPart{*status, std::nullopt};
+        } else {
+            line_note = std::string(after);
+        }
+        line.resize(pos);
+        line_cut = true;
+        break;
+    }
+
+    const std::size_t first_item = out.items.size();
+    for (std::string_view seg : segments(line, mode)) {
+        const bool whole_line = !line_cut && seg.size() == line.size();
+        read_segment(seg, whole_line ? line_key : std::string_view(), several_spans, line_note, out);
+    }
+    const bool added = out.items.size() > first_item;
+
+    if (line_span) {
+        if (added) {
+            for (std::size_t i = first_item; i < out.items.size(); ++i)
+                if (!out.items[i].span) out.items[i].span = line_span;
+        } else if (!out.span) {
+            out.span = line_span;
+        }
+    }
+    if (!added && line_note) out.note = std::move(line_note);
+}
+
+}  // namespace
+
+Parsed parse_cell(std::string_view text, Mode mode) {
+    Parsed out;
+    std::string without_cr;
+    if (contains(text, "\r")) {
+        without_cr.reserve(text.size());
+        for (char c : text)
+            if (c != '\r') without_cr.push_back(c);
+        text = without_cr;
+    }
+    if (trim(text).empty()) return out;
+    const std::string cell_key = text::key(text);
+    if (cell_key.empty()) return out;
+    if (lexicon::is_inactive_marker(cell_key)) out.inactive = true;
+
+    const bool one_line = !contains(text, "\n");
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t nl = text.find('\n', start);
+        read_line(text.substr(start, nl == std::string_view::npos ? text.npos : nl - start),
+                  one_line ? std::string_view(cell_key) : std::string_view(), mode, out);
+        if (nl == std::string_view::npos) break;
+        start = nl + 1;
+    }
+
+    if (out.inactive && out.items.empty() && !out.status) {
+        if (auto s = lexicon::status_word(cell_key)) out.status = StatusPart{*s, std::nullopt};
+    }
+    return out;
+}
+
+Stripped strip_part(std::string_view text) {
+    const std::string clean = text::clean(text);
+    const std::string k = text::key(clean);
+    const StrippedView v = strip_part_keyed(clean, k);
+    return {std::string(v.text), v.part};
+}
+
+std::optional<Paren> trailing_paren(std::string_view text) {
+    auto p = paren_view(text);
+    if (!p) return std::nullopt;
+    return Paren{std::string(p->before), std::string(p->inside)};
+}
+
+std::optional<StatusPart> status_with_part(std::string_view text) {
+    const std::string clean = text::clean(text);
+    return status_keyed(clean, text::key(clean));
+}
+
+std::vector<std::string> split_segments(std::string_view text, Mode mode) { return to_strings(segments(text, mode)); }
+
+std::vector<std::string> split_sites(std::string_view text, std::string_view separator, float threshold) {
+    if (separator.empty()) return {std::string(text)};
+    return to_strings(split_sites_view(text, separator, threshold));
+}
+
+}  // namespace crewlark::cells

@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "crewlark/cells.hpp"
+#include "crewlark/lexicon.hpp"
+#include "crewlark/unicode.hpp"
+
+using namespace crewlark;
+using cells::Mode;
+using model::Part;
+using model::Status;
+
+namespace {
+
+std::string part_name(Part p) {
+    switch (p) {
+        case Part::Am: return "Am";
+        case Part::Pm: return "Pm";
+        case Part::HalfDay: return "HalfDay";
+    }
+    return "?";
+}
+
+std::string status_name(Status s) {
+    switch (s) {
+        case Status::Off: return "Off";
+        case Status::Pto: return "Pto";
+        case Status::Vacation: return "Vacation";
+        case Status::Sick: return "Sick";
+        case Status::Holiday: return "Holiday";
+        case Status::Out: return "Out";
+    }
+    return "?";
+}
+
+std::string span_text(const times::Span& s) { return std::to_string(s.start) + "-" + std::to_string(s.end); }
+
+// A compact, readable form of a reading, so a whole cell's result fits in one table row.
+std::string describe(const cells::Parsed& p) {
+    std::string out;
+    auto add = [&out](const std::string& s) {
+        if (!out.empty()) out += " ";
+        out += s;
+    };
+    for (const auto& item : p.items) {
+        std::string s = "item{" + item.text;
+        if (item.span) s += ",span:" + span_text(*item.span);
+        if (item.note) s += ",note:" + *item.note;
+        if (item.part) s += ",part:" + part_name(*item.part);
+        add(s + "}");
+    }
+    if (p.status) add("status:" + status_name(p.status->status) + (p.status->part ? "/" + part_name(*p.status->part) : ""));
+    if (p.span) add("span:" + span_text(*p.span));
+    if (p.note) add("note:" + *p.note);
+    if (p.part) add("part:" + part_name(*p.part));
+    if (p.open_slot) add("open");
+    if (p.inactive) add("inactive");
+    return out;
+}
+
+void expect_valid_utf8(const cells::Parsed& p, const std::string& input) {
+    for (const auto& item : p.items) {
+        EXPECT_TRUE(unicode::is_valid_utf8(item.text)) << input;
+        EXPECT_TRUE(unicode::is_valid_utf8(item.note.value_or(""))) << input;
+    }
+    EXPECT_TRUE(unicode::is_valid_utf8(p.note.value_or(""))) << input;
+}
+
+}  // namespace
+
+TEST(CellsStripPart, PhraseAtEitherEnd) {
+    struct Case {
+        std::string in, text;
+        std::optional<Part> part;
+    };
+    const std::vector<Case> cases = {
+        {"Smith am", "Smith", Part::Am},
+        {"pm - Lopez", "Lopez", Part::Pm},
+        {"Half day", "", Part::HalfDay},
+        {"Amber", "Amber", std::nullopt},
+        {"  Smith   AM ONLY ", "Smith", Part::Am},
+        {"Smith, pm", "Smith", Part::Pm},
+        {"a.m. Smith", "Smith", Part::Am},
+        {"half-day Lopez", "Lopez", Part::HalfDay},
+        {"half-day: Lopez", "half-day: Lopez", std::nullopt},  // only a space sets the phrase apart
+        {"Lopez tarde", "Lopez", Part::Pm},
+        {"Samantha", "Samantha", std::nullopt},
+        {"Smith (am)", "Smith (am)", std::nullopt},  // the phrase must stand apart with a space
+        {"", "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        auto got = cells::strip_part(c.in);
+        EXPECT_EQ(got.text, c.text) << c.in;
+        EXPECT_EQ(got.part, c.part) << c.in;
+    }
+}
+
+TEST(CellsStripPart, EveryPhraseCarriesItsOwnPart) {
+    for (std::string_view phrase : {"am only", "pm only", "half day", "half-day", "am", "pm", "a.m.", "p.m.", "morning",
+                                    "afternoon", "manana", "tarde", "medio dia"}) {
+        const std::string p(phrase);
+        ASSERT_TRUE(lexicon::part_word(p)) << p;
+        EXPECT_EQ(cells::strip_part(p), (cells::Stripped{"", lexicon::part_word(p)})) << p;
+        EXPECT_EQ(cells::strip_part("Rosa " + p), (cells::Stripped{"Rosa", lexicon::part_word(p)})) << p;
+        EXPECT_EQ(cells::strip_part(p + " Rosa"), (cells::Stripped{"Rosa", lexicon::part_word(p)})) << p;
+    }
+}
+
+// The phrase is found in the key but removed from the text as written, whatever its bytes.
+TEST(CellsStripPart, RemovesThePhrasesOwnCharactersFromAccentedText) {
+    struct Case {
+        std::string in, text;
+        std::optional<Part> part;
+    };
+    const std::vector<Case> cases = {
+        {"Juan Mañana", "Juan", Part::Am},
+        {"Juan Man\u0303ana", "Juan", Part::Am},         // decomposed ñ
+        {"JOSÉ MAÑANA", "JOSÉ", Part::Am},
+        {"Jose\u0301 Man\u0303ana", "Jose\u0301", Part::Am},
+        {"Mañana Pérez", "Pérez", Part::Am},
+        {"Man\u0303ana - Pe\u0301rez", "Pe\u0301rez", Part::Am},
+        {"Medio Día López", "López", Part::HalfDay},
+        {"Nguyễn Medio Di\u0301a", "Nguyễn", Part::HalfDay},
+        {"Ñoño am only", "Ñoño", Part::Am},
+        {"Øyvind a\u0301m", "Øyvind", Part::Am},          // a mark inside the phrase goes with it
+    };
+    for (const auto& c : cases) {
+        auto got = cells::strip_part(c.in);
+        EXPECT_EQ(got.text, c.text) << c.in;
+        EXPECT_EQ(got.part, c.part) << c.in;
+        EXPECT_TRUE(unicode::is_valid_utf8(got.text)) << c.in;
+    }
+}
+
+TEST(CellsTrailingParen, LastParenthesisOnly) {
+    auto p = cells::trailing_paren("Lopez (late)");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->before, "Lopez");
+    EXPECT_EQ(p->inside, "late");
+
+    p = cells::trailing_paren("Lopez (a) (b)  ");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->before, "Lopez (a)");
+    EXPECT_EQ(p->inside, "b");
+
+    p = cells::trailing_paren("Peña\u00A0( llega tarde )\u3000");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->before, "Peña");
+    EXPECT_EQ(p->inside, "llega tarde");
+
+    for (std::string s : {"(late)", "Lopez ()", "Lopez (  )", "Lopez late)", "Lopez (late", "Lopez", ""})
+        EXPECT_FALSE(cells::trailing_paren(s)) << s;
+}
+
+TEST(CellsStatusWithPart, StatusAloneOrWithAPart) {
+    struct Case {
+        std::string in;
+        std::optional<cells::StatusPart> want;
+    };
+    const std::vector<Case> cases = {
+        {"PTO am", cells::StatusPart{Status::Pto, Part::Am}},
+        {"half day vacation", cells::StatusPart{Status::Vacation, Part::HalfDay}},
+        {"Off", cells::StatusPart{Status::Off, std::nullopt}},
+        {"  OFF!  ", cells::StatusPart{Status::Off, std::nullopt}},
+        {"pm (sick)", cells::StatusPart{Status::Sick, Part::Pm}},
+        {"Mañana - enfermo", cells::StatusPart{Status::Sick, Part::Am}},
+        {"sick (pm)", std::nullopt},  // the phrase must lead or trail with a space
+        {"Smith am", std::nullopt},
+        {"am", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cells::status_with_part(c.in), c.want) << c.in;
+}
+
+TEST(CellsSegments, PeopleAreCutAtEveryListSeparator) {
+    struct Case {
+        std::string in;
+        std::vector<std::string> want;
+    };
+    const std::vector<Case> cases = {
+        {"Carlos, Rosa & Pedro", {"Carlos", "Rosa", "Pedro"}},
+        {"Carlos y Rosa", {"Carlos", "Rosa"}},
+        {"Carlos w/ Rosa", {"Carlos", "Rosa"}},
+        {"Carlos with Rosa and Pedro; Ana + Luis/Eva", {"Carlos", "Rosa", "Pedro", "Ana", "Luis", "Eva"}},
+        {"Sandy", {"Sandy"}},
+        {"Andy Anderson", {"Andy Anderson"}},
+        {"Lopez, Maria", {"Lopez, Maria"}},
+        {" Lopez ,  Maria ", {"Lopez ,  Maria"}},
+        {"Lopez, Maria & Rosa", {"Lopez", "Maria", "Rosa"}},
+        {"Maria, Lopez", {"Maria", "Lopez"}},
+        {", ,", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cells::split_segments(c.in, Mode::People), c.want) << c.in;
+}
+
+TEST(CellsSegments, SitesAreCutOnlyWhereEveryPieceIsASite) {
+    struct Case {
+        std::string in;
+        std::vector<std::string> want;
+    };
+    const std::vector<Case> cases = {
+        {"Smith job / Jones job", {"Smith job", "Jones job"}},
+        {"Oak St remodel + Elm St", {"Oak St remodel", "Elm St"}},
+        {"Smith & Jones remodel", {"Smith & Jones remodel"}},
+        {"Shop & Jones remodel", {"Shop", "Jones remodel"}},
+        {"Unit 4, Unit 5", {"Unit 4", "Unit 5"}},
+        {"1420 Oak St, TX 787", {"1420 Oak St, TX 787"}},
+        {"Shop, Unit 5", {"Shop", "Unit 5"}},
+        {"Anna, Lopez", {"Anna, Lopez"}},
+        {"Oak St,", {"Oak St,"}},
+        {"Shop, off", {"Shop", "off"}},  // a status word passes the piece test
+        {"Yard and Oak St remodel; Elm St", {"Yard", "Oak St remodel", "Elm St"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cells::split_segments(c.in, Mode::Sites), c.want) << c.in;
+
+    EXPECT_EQ(cells::split_sites("Shop & Yard", " & ", 0.45f), (std::vector<std::string>{"Shop", "Yard"}));
+    EXPECT_EQ(cells::split_sites("Anna & Yard", " & ", 0.45f), (std::vector<std::string>{"Anna & Yard"}));
+    EXPECT_EQ(cells::split_sites("Anna & Yard", " & ", 0.05f), (std::vector<std::string>{"Anna", "Yard"}));
+    EXPECT_EQ(cells::split_sites("Shop", ",", 0.45f), (std::vector<std::string>{"Shop"}));
+}
+
+TEST(CellsParse, CellTable) {
+    struct Case {
+        std::string text;
+        Mode mode;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {"", Mode::People, ""},
+        {"   \t ", Mode::Sites, ""},
+        {"\r\n\r\n", Mode::People, ""},
+        {"PTO", Mode::People, "status:Pto"},
+        {"PTO", Mode::Sites, "status:Pto"},
+        {"PTO am", Mode::Sites, "status:Pto/Am"},
+        {"x", Mode::People, "status:Off inactive"},
+        {"Closed", Mode::Sites, "inactive"},
+        {"TBD", Mode::People, "open"},
+        {"Carlos R 7-3:30 (late)", Mode::People, "item{Carlos R,span:420-930,note:late}"},
+        {"Carlos & Rosa 7-3", Mode::People, "item{Carlos,span:420-900} item{Rosa,span:420-900}"},
+        {"Carlos 7-11, Rosa 12-4", Mode::People, "item{Carlos,span:420-660} item{Rosa,span:720-960}"},
+        {"Smith job / Jones job", Mode::Sites, "item{Smith job} item{Jones job}"},
+        {"Oak St remodel (bring ladder)", Mode::Sites, "item{Oak St remodel,note:bring ladder}"},
+        {"Carlos, Rosa (late)", Mode::People, "item{Carlos,note:late} item{Rosa,note:late}"},
+        {"Vacation (half day)", Mode::People, "status:Vacation part:HalfDay"},
+        {"Off - sick kid", Mode::Sites, "status:Off note:sick kid"},
+        {"Lopez - pm", Mode::People, "item{Lopez} part:Pm"},
+        {"7-3:30", Mode::Sites, "span:420-930"},
+        {"Smith am", Mode::People, "item{Smith,part:Am}"},
+        {"line one\nPTO", Mode::People, "item{line one} status:Pto"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, c.mode)), c.want) << c.text;
+}
+
+TEST(CellsParse, LinesNotesAndParts) {
+    struct Case {
+        std::string text;
+        Mode mode;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        // Carriage returns vanish; each line is read on its own.
+        {"Carlos\r\nRosa 6-2", Mode::People, "item{Carlos} item{Rosa,span:360-840}"},
+        {"Ca\rrlos", Mode::People, "item{Carlos}"},
+        // A later status line overrides an earlier one; the first part of the day stays.
+        {"Off\nSick", Mode::People, "status:Sick"},
+        {"Lopez (am)\nRosa - pm", Mode::People, "item{Lopez} item{Rosa} part:Am"},
+        {"Lopez am\nRosa (pm)", Mode::People, "item{Lopez,part:Am} item{Rosa} part:Pm"},
+        // "1/2 day" and "½" read as half day.
+        {"1/2 day PTO", Mode::People, "status:Pto/HalfDay"},
+        {"PTO ½", Mode::People, "status:Pto/HalfDay"},
+        {"Lopez ½ day", Mode::People, "item{Lopez,part:HalfDay}"},
+        // A note after a dash belongs to the line; with items it lives in their notes.
+        {"Carlos - bring ladder", Mode::People, "item{Carlos,note:bring ladder}"},
+        {"Oak St (call first) — gate code 1234", Mode::Sites, "item{Oak St,note:call first; gate code 1234}"},
+        {"Lopez (late) -- after lunch", Mode::People, "item{Lopez,note:late; after lunch}"},
+        {"Lopez - off", Mode::People, "item{Lopez} status:Off"},
+        // A line that names nobody keeps its note for the cell; a later such line wins.
+        {"Off - sick kid\nPTO - dentist", Mode::People, "status:Pto note:dentist"},
+        // Open slots and inactive markers, alone on a line or within a list.
+        {"Carlos, TBD", Mode::People, "item{Carlos} open"},
+        {"need a guy\nCarlos", Mode::People, "item{Carlos} open"},
+        {"Oak St\non hold", Mode::Sites, "item{Oak St} inactive"},
+        {"Done", Mode::Sites, "inactive"},
+        {"-", Mode::People, "status:Off inactive"},
+        {"Oak St 7-3 (rain delay)", Mode::Sites, "item{Oak St,span:420-900,note:rain delay}"},
+        {"@ Oak St, 7-3:30", Mode::Sites, "item{Oak St,span:420-930}"},
+        // Two spans and a name without one: it keeps none.
+        {"Carlos 7-11, Rosa 12-4, Pedro", Mode::People,
+         "item{Carlos,span:420-660} item{Rosa,span:720-960} item{Pedro}"},
+        // A part of the day alone in a parenthesis or a segment goes to the cell.
+        {"Carlos (pm)", Mode::People, "item{Carlos} part:Pm"},
+        {"Carlos, am", Mode::People, "item{Carlos} part:Am"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, c.mode)), c.want) << c.text;
+}
+
+// Cells that used to lose their span, cut names wrongly or could not be read.
+TEST(CellsParse, MendedFaults) {
+    struct Case {
+        std::string text;
+        Mode mode;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        // A lone «a» before a word is no am marker: the span stays.
+        {"Smith 7-3 at shop", Mode::People, "item{Smith at shop,span:420-900}"},
+        {"Oak St 6-2 arriba", Mode::Sites, "item{Oak St arriba,span:360-840}"},
+        {"Oak St 6-2 a ladder", Mode::Sites, "item{Oak St ladder,span:360-120}"},  // a lone «a» is still am
+        {"Rosa 7-3 pickup", Mode::People, "item{Rosa pickup,span:420-900}"},
+        // The part-of-day phrase goes whole, however its letters are stored.
+        {"Juan Mañana", Mode::People, "item{Juan,part:Am}"},
+        {"Juan Man\u0303ana", Mode::People, "item{Juan,part:Am}"},
+        {"Juan Man\u0303ana, Ana tarde", Mode::People, "item{Juan,part:Am} item{Ana,part:Pm}"},
+        // Digits of other scripts are no time; the text stays as written.
+        {"Carlos ٧-٣", Mode::People, "item{Carlos ٧-٣}"},
+        {"Carlos ７-３:３０", Mode::People, "item{Carlos ７-３:３０}"},
+    };
+    for (const auto& c : cases) {
+        auto parsed = cells::parse_cell(c.text, c.mode);
+        EXPECT_EQ(describe(parsed), c.want) << c.text;
+        expect_valid_utf8(parsed, c.text);
+    }
+}
+
+TEST(CellsParse, ArbitraryTextNeverBreaksUtf8) {
+    // Odd mixtures of accents, dashes, parentheses and digits: every text the reading gives back is whole UTF-8.
+    const std::vector<std::string> parts = {"Mañana", "man\u0303ana", " ", "(", ")", " - ", "–", "am", "7-3",
+                                            "½",      ",",              "İ", "ß", "\u0301", "\n", "PTO", "Øy"};
+    for (const auto& a : parts)
+        for (const auto& b : parts)
+            for (const auto& c : parts) {
+                const std::string s = a + b + c;
+                for (Mode mode : {Mode::People, Mode::Sites}) expect_valid_utf8(cells::parse_cell(s, mode), s);
+                EXPECT_TRUE(unicode::is_valid_utf8(cells::strip_part(s).text)) << s;
+            }
+}
+
+TEST(CellsParse, BrokenOrHugeTextIsReadWithoutHarm) {
+    // Invalid UTF-8, stray continuation bytes and a very long cell: read, never crashed on.
+    const std::vector<std::string> texts = {
+        "\xff\xfe Carlos 7-3", "Lopez \xc3", "\x80\x80(\x80)", "Man\xcc ana", "(\xe2\x80)", "7-3 \xe2\x80\x93",
+        std::string(5000, '('), std::string(5000, ')'), std::string(2000, ',') + "Carlos",
+    };
+    for (const auto& t : texts) {
+        cells::parse_cell(t, Mode::People);
+        cells::parse_cell(t, Mode::Sites);
+        cells::strip_part(t);
+        cells::trailing_paren(t);
+    }
+    std::string many;
+    for (int i = 0; i < 2000; ++i) many += "Carlos 7-3, Oak St & Elm St (late) - am\n";
+    const auto parsed = cells::parse_cell(many, Mode::People);
+    ASSERT_EQ(parsed.items.size(), 6000u);  // Carlos, Oak St and Elm St on every line
+    EXPECT_EQ(parsed.items[0], (cells::Item{"Carlos", std::nullopt, times::Span{420, 900}, std::nullopt}));
+    EXPECT_EQ(parsed.items[2], (cells::Item{"Elm St", "late", times::Span{420, 900}, std::nullopt}));
+    EXPECT_EQ(parsed.part, Part::Am);
+}
