@@ -169,11 +169,18 @@ std::string_view trim(std::string_view s) {
         if (!is_white_space(d.cp)) break;
         begin += d.len;
     }
-    std::size_t end = begin;
-    for (std::size_t i = begin; i < s.size();) {
-        auto d = decode_at(s, i);
-        i += d.len;
-        if (!is_white_space(d.cp)) end = i;
+    // Walk back from the end one code point at a time, so a long text costs only its white-space tail.
+    std::size_t end = s.size();
+    while (end > begin) {
+        std::size_t start = end - 1;
+        while (start > begin && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80 && end - start < 4) --start;
+        auto d = decode_at(s, start);
+        if (start + d.len != end) {
+            // A malformed tail: it decodes as U+FFFD, which is not white space.
+            break;
+        }
+        if (!is_white_space(d.cp)) break;
+        end = start;
     }
     return s.substr(begin, end - begin);
 }

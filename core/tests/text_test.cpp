@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "crewlark/text.hpp"
+#include "crewlark/unicode.hpp"
 
 using namespace crewlark;
 
@@ -58,4 +59,22 @@ TEST(TextTokens, WordsOfTheKey) {
         {"Ⅻ ½ ٣", {"ⅻ", "½", "٣"}},  // Nl, No and Nd are word characters
     };
     for (const auto& c : cases) EXPECT_EQ(text::tokens(c.in), c.out) << c.in;
+}
+
+TEST(UnicodeTrim, BothEndsAndMalformedTails) {
+    struct Case {
+        std::string in, out;
+    };
+    const std::vector<Case> cases = {
+        {"", ""},
+        {"  a b  ", "a b"},
+        {"\u3000é\u00A0", "é"},
+        {"x\u2003\u2003", "x"},
+        {"\xe2\x80", "\xe2\x80"},   // a cut-off character is kept
+        {"a\x80 ", "a\x80"},
+        {" \u00A0\t", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(unicode::trim(c.in), c.out) << c.in;
+    EXPECT_TRUE(unicode::is_blank("\u2028 \u00A0"));
+    EXPECT_FALSE(unicode::is_blank(" \u200B "));
 }
