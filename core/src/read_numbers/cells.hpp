@@ -1,0 +1,29 @@
+#pragma once
+// One cell record of a Numbers table: its packed values, and the text and typed value they give.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "crewlark/read/workbook.hpp"
+
+namespace crewlark::read_numbers {
+
+// The texts that string and rich text cells refer to by key, for one table.
+struct TextTables {
+    std::unordered_map<uint32_t, std::string> strings;
+    std::unordered_map<uint32_t, std::string> rich;
+};
+
+// The cell one record gives; a record that is short, of another version, or malformed is blank.
+read::Cell decode_cell(std::string_view record, const TextTables& texts);
+
+// A decimal128 number (binary integer decimal, 16 bytes little-endian) as the nearest double.
+double decimal128(std::string_view bytes16);
+
+// How a number cell shows its value: whole numbers below 10^15 as integers, others as the shortest
+// digits that read back as the same double, never with an exponent.
+std::string number_text(double v);
+
+}  // namespace crewlark::read_numbers

@@ -1,0 +1,106 @@
+#include <fmt/format.h>
+
+#include "crewlark/read_numbers.hpp"
+#include "read_numbers/iwa.hpp"
+#include "read_numbers/wire.hpp"
+
+namespace crewlark::read_numbers {
+
+namespace {
+
+constexpr uint32_t kDocumentType = 1;
+constexpr uint32_t kTableInfoType = 6000;
+constexpr uint32_t kTableModelType = 6001;
+
+bool is_object_member(std::string_view name) {
+    return !name.empty() && name.starts_with("Index/") && name.ends_with(".iwa");
+}
+
+// Every object of every ".iwa" member directly in the package; nothing when a member is damaged.
+std::optional<ObjectMap> load_objects(const read::ZipArchive& archive) {
+    ObjectMap objects;
+    for (const auto& name : archive.names()) {
+        if (!is_object_member(name)) continue;
+        const auto member = read::zip_entry(archive, name);
+        if (!member) continue;  // a member the package cannot give is passed over
+        const auto stream = object_stream(*member);
+        if (!stream || !add_objects(*stream, objects)) return std::nullopt;
+    }
+    return objects;
+}
+
+const Object* find_of_type(const ObjectMap& objects, std::optional<uint64_t> id, uint32_t type) {
+    if (!id) return nullptr;
+    const auto it = objects.find(*id);
+    return it != objects.end() && it->second.type == type ? &it->second : nullptr;
+}
+
+// Object 1 when it is the document; otherwise the document with the lowest identifier, so that the
+// choice among several never depends on the map's order.
+const Object* find_document(const ObjectMap& objects) {
+    if (const Object* doc = find_of_type(objects, 1, kDocumentType)) return doc;
+    const Object* best = nullptr;
+    uint64_t best_id = 0;
+    for (const auto& [id, object] : objects) {
+        if (object.type == kDocumentType && (!best || id < best_id)) {
+            best = &object;
+            best_id = id;
+        }
+    }
+    return best;
+}
+
+// One table's rows, or nothing when its model lacks a count or its data store, or has no tiles.
+std::optional<Rows> read_table(const Object& model, const ObjectMap& objects) {
+    const auto row_count = varint_field(model.message, 6);
+    const auto column_count = varint_field(model.message, 7);
+    const auto data_store = bytes_field(model.message, 4);
+    if (!row_count || !column_count || !data_store) return std::nullopt;
+    return table_rows(*data_store, *row_count, *column_count, objects);
+}
+
+void read_sheet(const Object& sheet, const ObjectMap& objects, read::Workbook& book) {
+    const std::string sheet_name = utf8_text(bytes_field(sheet.message, 1).value_or(std::string_view{}));
+    std::vector<const Object*> tables;
+    for (const uint64_t id : refs(sheet.message, 2)) {
+        if (const Object* info = find_of_type(objects, id, kTableInfoType)) tables.push_back(info);
+    }
+    for (std::size_t n = 1; n <= tables.size(); ++n) {
+        const Object* model = find_of_type(objects, first_ref(tables[n - 1]->message, 2), kTableModelType);
+        if (!model) continue;
+        auto rows = read_table(*model, objects);
+        if (!rows) {
+            book.notes.push_back(fmt::format("A table on sheet “{}” ({}) couldn't be read.", sheet_name, n));
+            continue;
+        }
+        read::Sheet out;
+        if (tables.size() == 1) {
+            out.name = sheet_name;
+        } else {
+            const std::string table_name = utf8_text(bytes_field(model->message, 8).value_or(std::string_view{}));
+            out.name = fmt::format("{} – {}", sheet_name, table_name);
+        }
+        out.rows = std::move(*rows);
+        book.sheets.push_back(std::move(out));
+    }
+}
+
+}  // namespace
+
+read::Result read(const read::ZipArchive& archive) {
+    const auto objects = load_objects(archive);
+    if (!objects) return model::ReadError::Unreadable;
+    const Object* document = find_document(*objects);
+    if (!document) return model::ReadError::Unreadable;
+
+    read::Workbook book;
+    book.kind = read::SourceKind::Numbers;
+    for (const uint64_t id : refs(document->message, 1)) {
+        const auto it = objects->find(id);
+        if (it != objects->end()) read_sheet(it->second, *objects, book);
+    }
+    if (book.sheets.empty()) return model::ReadError::Unreadable;
+    return book;
+}
+
+}  // namespace crewlark::read_numbers

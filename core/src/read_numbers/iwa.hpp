@@ -1,0 +1,27 @@
+#pragma once
+// IWA members: Snappy-compressed chunks that carry archive records, each record one object.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "crewlark/read/zip.hpp"
+#include "crewlark/read_numbers.hpp"
+
+namespace crewlark::read_numbers {
+
+// The most bytes a raw Snappy block can decompress to, given how many bytes follow its length
+// preamble. The densest element is a copy with a two-byte offset: 3 bytes that give 64.
+constexpr std::size_t snappy_bound(std::size_t body_bytes) { return body_bytes / 3 * 64 + body_bytes % 3 * 21; }
+
+// The member's chunks decompressed and joined in order; nothing when a chunk header does not fit,
+// starts with a byte other than 0, or its block is not valid Snappy, or when the joined stream
+// would grow past `limit` bytes.
+std::optional<std::string> object_stream(std::string_view member, std::size_t limit = read::kZipMemberLimit);
+
+// Adds the first payload of every archive record in the stream to the map under the record's
+// identifier; false when a header or a payload does not fit or a header has no identifier.
+bool add_objects(std::string_view stream, ObjectMap& objects);
+
+}  // namespace crewlark::read_numbers
