@@ -143,3 +143,14 @@ TEST(NumbersRecords, DamagedStreamsAreRejected) {
         EXPECT_FALSE(add_objects(stream, objects)) << what;
     }
 }
+
+TEST(NumbersRecords, AllMembersShareOneRoom) {
+    const std::string a = nb::record(1, 1, "document"), b = nb::record(2, 2, "sheet");
+    const auto package = nb::zip_package({{"Index/A.iwa", nb::iwa(a)}, {"Index/B.iwa", nb::iwa(b)}});
+    const auto archive = read::ZipArchive::open(package);
+    ASSERT_TRUE(archive);
+    const auto objects = load_objects(*archive, a.size() + b.size());
+    ASSERT_TRUE(objects.has_value());
+    EXPECT_EQ(objects->size(), 2u);
+    EXPECT_EQ(load_objects(*archive, a.size() + b.size() - 1), std::nullopt);
+}

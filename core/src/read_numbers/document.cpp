@@ -12,23 +12,6 @@ constexpr uint32_t kDocumentType = 1;
 constexpr uint32_t kTableInfoType = 6000;
 constexpr uint32_t kTableModelType = 6001;
 
-bool is_object_member(std::string_view name) {
-    return !name.empty() && name.starts_with("Index/") && name.ends_with(".iwa");
-}
-
-// Every object of every ".iwa" member directly in the package; nothing when a member is damaged.
-std::optional<ObjectMap> load_objects(const read::ZipArchive& archive) {
-    ObjectMap objects;
-    for (const auto& name : archive.names()) {
-        if (!is_object_member(name)) continue;
-        const auto member = read::zip_entry(archive, name);
-        if (!member) continue;  // a member the package cannot give is passed over
-        const auto stream = object_stream(*member);
-        if (!stream || !add_objects(*stream, objects)) return std::nullopt;
-    }
-    return objects;
-}
-
 const Object* find_of_type(const ObjectMap& objects, std::optional<uint64_t> id, uint32_t type) {
     if (!id) return nullptr;
     const auto it = objects.find(*id);

@@ -2,6 +2,8 @@
 
 #include <snappy.h>
 
+#include <algorithm>
+
 #include "read_numbers/wire.hpp"
 
 namespace crewlark::read_numbers {
@@ -40,6 +42,19 @@ std::optional<std::string> object_stream(std::string_view member, std::size_t li
         pos += length;
     }
     return out;
+}
+
+std::optional<ObjectMap> load_objects(const read::ZipArchive& archive, std::size_t room) {
+    ObjectMap objects;
+    for (const auto& name : archive.names()) {
+        if (name.empty() || !name.starts_with("Index/") || !name.ends_with(".iwa")) continue;
+        const auto member = read::zip_entry(archive, name);
+        if (!member) continue;
+        const auto stream = object_stream(*member, std::min(room, read::kZipMemberLimit));
+        if (!stream || !add_objects(*stream, objects)) return std::nullopt;
+        room -= stream->size();
+    }
+    return objects;
 }
 
 bool add_objects(std::string_view stream, ObjectMap& objects) {
