@@ -1,21 +1,20 @@
 #pragma once
 // Builds Numbers documents for tests: protocol-buffer fields, archive records, IWA chunks, cell
-// records and whole packages, so that each test states only what it is about.
+// records and whole packages (on the ZIP builder), so that each test states only what it is about.
 
 #include <snappy.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "crewlark/read_numbers.hpp"
+#include "zip_builder.hpp"
 
 namespace numbers_builder {
 
@@ -196,42 +195,9 @@ inline std::vector<Obj> document_objects(const std::vector<SheetSpec>& sheets) {
 
 // ---- Packages ----
 
-struct Member {
-    std::string name;
-    std::string bytes;
-};
-
-// A ZIP package of these members in this order; stored (not deflated) when `store` is set, so
-// that a test can find and damage a member's bytes in place.
-inline std::string zip_package(const std::vector<Member>& members, bool store = false) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_t* archive = zip_open_from_source(source, ZIP_TRUNCATE, &error);
-    zip_error_fini(&error);
-    if (!archive) throw std::runtime_error("cannot create a ZIP archive");
-    zip_source_keep(source);
-    for (const auto& m : members) {
-        zip_source_t* data = zip_source_buffer(archive, m.bytes.data(), m.bytes.size(), 0);
-        const zip_int64_t index = zip_file_add(archive, m.name.c_str(), data, ZIP_FL_ENC_UTF_8);
-        if (index < 0) throw std::runtime_error("cannot add " + m.name);
-        if (store) zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
-    }
-    if (zip_close(archive) != 0) throw std::runtime_error("cannot write the ZIP archive");
-    std::string out;
-    zip_source_open(source);
-    zip_source_seek(source, 0, SEEK_END);
-    out.resize(static_cast<std::size_t>(zip_source_tell(source)));
-    zip_source_seek(source, 0, SEEK_SET);
-    zip_source_read(source, out.data(), out.size());
-    zip_source_close(source);
-    zip_source_free(source);
-    return out;
-}
-
 // A package with one member "Index/Document.iwa" holding these objects.
 inline std::string package_of(const std::vector<Obj>& objects) {
-    return zip_package({{"Index/Document.iwa", iwa(stream_of(objects))}});
+    return crewlark::testing::make_zip({{"Index/Document.iwa", iwa(stream_of(objects))}});
 }
 
 }  // namespace numbers_builder

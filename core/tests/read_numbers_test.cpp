@@ -131,7 +131,7 @@ TEST(NumbersDocument, ReadsIndexMembersOnlyInArchiveOrder) {
     std::vector<nb::Obj> first(objects.begin() + 1, objects.end());
     first.insert(first.begin(), stale_document);
     const std::string damaged = "\x01not a chunk";
-    const auto package = nb::zip_package({
+    const auto package = crewlark::testing::make_zip({
         {"Index/Tables/Tile.iwa", nb::iwa(nb::stream_of(first))},
         {"Index/notes.txt", damaged},
         {"Other/x.iwa", damaged},
@@ -147,7 +147,7 @@ TEST(NumbersDocument, ReadsIndexMembersOnlyInArchiveOrder) {
     EXPECT_TRUE(book.sheets[0].merges.empty());
 
     // Only "Index.zip": no objects at all.
-    EXPECT_TRUE(unreadable(read_package(nb::zip_package({{"Index.zip", nb::package_of(objects)}}))));
+    EXPECT_TRUE(unreadable(read_package(crewlark::testing::make_zip({{"Index.zip", nb::package_of(objects)}}))));
 }
 
 TEST(NumbersDocument, DamagedChunksMakeTheDocumentUnreadable) {
@@ -161,20 +161,16 @@ TEST(NumbersDocument, DamagedChunksMakeTheDocumentUnreadable) {
     const std::string no_identifier = nb::iwa(nb::varint(2) + nb::vfield(3, 1));
     const std::string bomb = nb::chunk(nb::bytes_of({0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 0x00, 0x61}));
     for (const auto& bad : {wrong_first, long_last, nb::iwa("anything") + std::string(3, '\0'), cut_record, no_identifier, bomb}) {
-        const auto package = nb::zip_package({{"Index/Document.iwa", sound}, {"Index/Tables/Bad.iwa", bad}});
+        const auto package = crewlark::testing::make_zip({{"Index/Document.iwa", sound}, {"Index/Tables/Bad.iwa", bad}});
         EXPECT_TRUE(unreadable(read_package(package)));
     }
 }
 
 TEST(NumbersDocument, MemberThatFailsItsChecksumIsPassedOver) {
     const auto objects = nb::document_objects({{"Crew", {kCrew}}});
-    const std::string marker = "a payload no other member holds";
-    auto package = nb::zip_package({{"Index/Document.iwa", nb::iwa(nb::stream_of(objects))},
-                                    {"Index/Other.iwa", nb::iwa(nb::record(999, 7, marker))}},
-                                   true);
-    const auto at = package.find(marker);
-    ASSERT_NE(at, std::string::npos);
-    package[at] = 'A';
+    const std::string damaged_document = nb::iwa(nb::record(1, 1, nb::ref(1, 4242)));
+    const auto package = crewlark::testing::make_zip({{"Index/Document.iwa", nb::iwa(nb::stream_of(objects))},
+                                                      {"Index/Other.iwa", damaged_document, true}});
     const auto result = read_package(package);
     EXPECT_EQ(names(workbook(result)), std::vector<std::string>{"Crew"});
 }

@@ -146,7 +146,7 @@ TEST(NumbersRecords, DamagedStreamsAreRejected) {
 
 TEST(NumbersRecords, AllMembersShareOneRoom) {
     const std::string a = nb::record(1, 1, "document"), b = nb::record(2, 2, "sheet");
-    const auto package = nb::zip_package({{"Index/A.iwa", nb::iwa(a)}, {"Index/B.iwa", nb::iwa(b)}});
+    const auto package = crewlark::testing::make_zip({{"Index/A.iwa", nb::iwa(a)}, {"Index/B.iwa", nb::iwa(b)}});
     const auto archive = read::ZipArchive::open(package);
     ASSERT_TRUE(archive);
     const auto objects = load_objects(*archive, a.size() + b.size());
