@@ -1,0 +1,108 @@
+#pragma once
+// Dates and day headers: what people write at the head of a day column or in a date cell
+// («Mon», «M», «Tue 3/4», «4 de marzo», «2025-03-04», a spreadsheet day number) as a date token,
+// and tokens or whole runs of day headers turned into calendar dates. Pure functions; a text that
+// is no date gives no token and a token that names no real day gives no date.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "crewlark/calendar.hpp"
+
+namespace crewlark::dates {
+
+// A weekday, numbered 0 to 6 from Monday (the numbering of calendar::weekday).
+enum class Day : uint8_t { Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday };
+
+// A one-letter weekday as written over a column; some letters stand for two days.
+enum class Letter : uint8_t {
+    M,   // "m": Monday
+    T,   // "t": Tuesday or Thursday
+    W,   // "w": Wednesday
+    Th,  // "h", "r", "th": Thursday
+    F,   // "f": Friday
+    S,   // "s": Saturday or Sunday
+    Sa,  // "sa": Saturday
+    Su,  // "u", "su": Sunday
+};
+
+// A day and month with an optional year: «4 mar», «march 4th, 2025», an ISO date, a date cell.
+struct Calendar {
+    std::optional<int32_t> year;
+    uint32_t month = 1;  // 1..12
+    uint32_t day = 1;    // 1..31
+    std::optional<Day> weekday;  // the weekday written beside the date («Mon 4 mar»), if any
+    bool operator==(const Calendar&) const = default;
+};
+
+// Two numbers such as «3/4» or «3.4.25»; month-first or day-first is decided only when resolving.
+struct NumericPair {
+    std::optional<int32_t> year;
+    uint32_t first = 0;
+    uint32_t second = 0;
+    std::optional<Day> weekday;  // the weekday written beside the date («Tue 3/4»), if any
+    bool operator==(const NumericPair&) const = default;
+};
+
+// A weekday word: "mon", "martes".
+struct Weekday {
+    Day day = Day::Monday;
+    bool operator==(const Weekday&) const = default;
+};
+
+// A one-letter weekday: "m", "t", "th".
+struct WeekdayLetter {
+    Letter code = Letter::M;
+    bool operator==(const WeekdayLetter&) const = default;
+};
+
+// A whole spreadsheet day number (made only by the grid).
+struct SerialDay {
+    int64_t days = 0;
+    bool operator==(const SerialDay&) const = default;
+};
+
+// The date token of one header or date cell.
+using DayTok = std::variant<Calendar, NumericPair, Weekday, WeekdayLetter, SerialDay>;
+
+// The weekday number 0..6 of a day, and back (any number is taken modulo 7).
+int number(Day d);
+Day day_of_number(int weekday_from_monday);
+// Whether the token is a Calendar, NumericPair or SerialDay (names a day of the calendar).
+bool is_dated(const DayTok& tok);
+// Whether the token is a Weekday or WeekdayLetter.
+bool is_weekday_kind(const DayTok& tok);
+// The weekday written beside a Calendar or NumericPair date, if any.
+std::optional<Day> written_weekday(const DayTok& tok);
+
+// The token of a header or date cell text, or none.
+std::optional<DayTok> parse(std::string_view text);
+// A key that is only a date (ISO, numeric pair, month word with day): a Calendar or NumericPair.
+std::optional<DayTok> parse_date_part(std::string_view key);
+// A two- or four-digit year: 1990..2100 for four digits, 2000 + n for two.
+std::optional<int32_t> year_of(std::string_view digits);
+// The weekday a whole weekday word names ("mon", "martes", "wed:"), or none.
+std::optional<Day> weekday_word(std::string_view key);
+// The one-letter weekday code of a key ("m", "th", "s."), or none.
+std::optional<Letter> letter(std::string_view key);
+// The date a Calendar, NumericPair or SerialDay token names; none for weekdays and impossible days.
+std::optional<Date> resolve(const DayTok& tok, bool day_first, Date today);
+// The month and day in the year before, of or after today that lies nearest today (earlier on a tie).
+std::optional<Date> closest_year(uint32_t month, uint32_t day, Date today);
+// The date a week title names («Week of 3/4», «Semana del 4 de marzo», «W/E 3-9-25»), as written.
+std::optional<Date> week_anchor(std::string_view text, Date today);
+// A run of weekday headers read as consecutive days, ambiguous letters decided; none if they don't follow.
+std::optional<std::vector<Day>> weekday_sequence(std::span<const DayTok> tokens);
+// Each weekday's first date on or after the anchor.
+std::vector<Date> weekdays_in_week(std::span<const Day> days, Date anchor);
+// A run of day headers dated as a whole (order of numbers, year ends, weekdays in the anchor's week).
+std::optional<std::vector<Date>> resolve_run(std::span<const DayTok> tokens, std::optional<Date> anchor, Date today,
+                                             bool day_first);
+// Whether a text written where a name is expected is really a day («Monday», «M», «3/4»; not «Dom»).
+bool is_day_not_name(std::string_view text);
+
+}  // namespace crewlark::dates

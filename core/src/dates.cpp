@@ -1,0 +1,537 @@
+#include "crewlark/dates.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
+#include "crewlark/lexicon.hpp"
+#include "crewlark/pattern.hpp"
+#include "crewlark/text.hpp"
+
+namespace crewlark::dates {
+
+namespace {
+
+// ---- Patterns (always matched against keys, so only lower-case letters occur) ----
+
+const pattern::Regex& iso_pattern() {
+    static const pattern::Regex re(R"(^(\d{4})-(\d{1,2})-(\d{1,2})(?:[t ].*)?$)");
+    return re;
+}
+
+const pattern::Regex& numeric_pattern() {
+    static const pattern::Regex re(R"(^(\d{1,2})\s*([/.\-])\s*(\d{1,2})(?:\s*[/.\-]\s*(\d{4}|\d{2}))?$)");
+    return re;
+}
+
+const pattern::Regex& month_day_pattern() {
+    static const pattern::Regex re(R"(^([a-z]{3,10})\.?\s*(\d{1,2})(?:st|nd|rd|th)?(?:\s*,?\s*(\d{4}))?$)");
+    return re;
+}
+
+const pattern::Regex& day_month_pattern() {
+    static const pattern::Regex re(
+        R"(^(\d{1,2})(?:st|nd|rd|th)?(?:\s*[\- ]\s*|\s+de\s+)([a-z]{3,10})\.?(?:\s*(?:[\- ,]|\s+de\s+)\s*(\d{4}|\d{2}))?$)");
+    return re;
+}
+
+// Searched anywhere in the key. A keyword must begin the text or follow a character that is no
+// letter or digit: otherwise names such as «Rowe 3/4» would read as "we 3/4", a week title.
+const pattern::Regex& week_of_pattern() {
+    static const pattern::Regex re(
+        R"((?<![\p{L}\p{Nd}])(?:week\s*(?:of|starting|beginning|begins|start(?:ing)?)?|wk\s*(?:of)?|w/?e|semana\s*(?:del?)?|for the week of|starting|beginning)\s*[:\-]?\s*(.+)$)");
+    return re;
+}
+
+// ---- Small text helpers ----
+
+bool is_ascii_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// text::key, with a shortcut for plain ASCII (most cells): the ASCII White_Space characters are
+// tab to carriage return and space, and lower-casing ASCII needs no Unicode tables.
+std::string key_of(std::string_view text) {
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return text::key(text);
+    std::string out;
+    out.reserve(text.size());
+    bool space_pending = false;
+    for (char c : text) {
+        if (is_ascii_space(c)) {
+            space_pending = !out.empty();
+            continue;
+        }
+        if (space_pending) out.push_back(' ');
+        space_pending = false;
+        out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    }
+    return out;
+}
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool has_ascii_digit(std::string_view s) { return std::any_of(s.begin(), s.end(), is_ascii_digit); }
+
+// A run of ASCII digits as a number. Digits of other scripts (which the patterns' \d also
+// accepts) do not read: such a date is not taken.
+std::optional<uint32_t> ascii_number(std::string_view s) {
+    if (s.empty() || s.size() > 9 || !std::all_of(s.begin(), s.end(), is_ascii_digit)) return std::nullopt;
+    uint32_t n = 0;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (ec != std::errc{} || ptr != s.data() + s.size()) return std::nullopt;
+    return n;
+}
+
+std::string_view strip_front(std::string_view s, std::string_view chars) {
+    while (!s.empty() && chars.find(s.front()) != std::string_view::npos) s.remove_prefix(1);
+    return s;
+}
+
+std::string_view strip_back(std::string_view s, std::string_view chars) {
+    while (!s.empty() && chars.find(s.back()) != std::string_view::npos) s.remove_suffix(1);
+    return s;
+}
+
+// Keys hold no white space but single spaces (text::clean collapses every White_Space run), so
+// stripping ASCII characters is stripping white space as well.
+std::string_view strip_both(std::string_view s, std::string_view chars) { return strip_back(strip_front(s, chars), chars); }
+
+// Whether a key that starts with a letter can give a month-word date: three to ten letters, an
+// optional dot and spaces, then an ASCII digit (a digit of another script would not read).
+bool may_be_month_day(std::string_view k) {
+    std::size_t i = 0;
+    while (i < k.size() && k[i] >= 'a' && k[i] <= 'z') ++i;
+    if (i < 3 || i > 10) return false;
+    if (i < k.size() && k[i] == '.') ++i;
+    while (i < k.size() && k[i] == ' ') ++i;
+    return i < k.size() && is_ascii_digit(k[i]);
+}
+
+// Whether a key can give an ISO date: four ASCII digits and a dash. A key that starts with four
+// digits of any script and a dash can match no other pattern, so skipping it changes nothing.
+bool may_be_iso(std::string_view k) {
+    return k.size() >= 8 && std::all_of(k.begin(), k.begin() + 4, is_ascii_digit) && k[4] == '-';
+}
+
+// ---- Weekdays ----
+
+struct WeekdayWord {
+    std::string_view word;
+    Day day;
+};
+
+constexpr std::array<WeekdayWord, 45> kWeekdayWords = {{
+    {"mo", Day::Monday},        {"lu", Day::Monday},       {"mon", Day::Monday},        {"lun", Day::Monday},
+    {"lunes", Day::Monday},     {"monday", Day::Monday},   {"tu", Day::Tuesday},        {"ma", Day::Tuesday},
+    {"tue", Day::Tuesday},      {"mar", Day::Tuesday},     {"tues", Day::Tuesday},      {"martes", Day::Tuesday},
+    {"tuesday", Day::Tuesday},  {"we", Day::Wednesday},    {"mi", Day::Wednesday},      {"wed", Day::Wednesday},
+    {"mie", Day::Wednesday},    {"weds", Day::Wednesday},  {"mier", Day::Wednesday},    {"wednesday", Day::Wednesday},
+    {"miercoles", Day::Wednesday}, {"ju", Day::Thursday},  {"thu", Day::Thursday},      {"jue", Day::Thursday},
+    {"thur", Day::Thursday},    {"thurs", Day::Thursday},  {"jueves", Day::Thursday},   {"thursday", Day::Thursday},
+    {"fr", Day::Friday},        {"vi", Day::Friday},       {"fri", Day::Friday},        {"vie", Day::Friday},
+    {"friday", Day::Friday},    {"viernes", Day::Friday},  {"sa", Day::Saturday},       {"sat", Day::Saturday},
+    {"sab", Day::Saturday},     {"sabado", Day::Saturday}, {"saturday", Day::Saturday}, {"su", Day::Sunday},
+    {"do", Day::Sunday},        {"sun", Day::Sunday},      {"dom", Day::Sunday},        {"sunday", Day::Sunday},
+    {"domingo", Day::Sunday},
+}};
+
+// The full names and English abbreviations: a cell holding one of these where a name belongs is a day.
+constexpr std::array<std::string_view, 25> kDayNotName = {
+    "mon",    "tue",     "wed",       "thu",      "fri",    "sat",      "sun",     "tues",   "weds",
+    "thur",   "thurs",   "monday",    "tuesday",  "wednesday", "thursday", "friday", "saturday", "sunday",
+    "lunes",  "martes",  "miercoles", "jueves",   "viernes", "sabado",  "domingo",
+};
+
+// Whether a letter code stands for the day.
+bool stands_for(Letter code, Day d) {
+    switch (code) {
+        case Letter::M: return d == Day::Monday;
+        case Letter::T: return d == Day::Tuesday || d == Day::Thursday;
+        case Letter::W: return d == Day::Wednesday;
+        case Letter::Th: return d == Day::Thursday;
+        case Letter::F: return d == Day::Friday;
+        case Letter::S: return d == Day::Saturday || d == Day::Sunday;
+        case Letter::Sa: return d == Day::Saturday;
+        case Letter::Su: return d == Day::Sunday;
+    }
+    return false;
+}
+
+Day next_day(Day d) { return day_of_number(number(d) + 1); }
+
+// ---- Date parts ----
+
+std::optional<DayTok> read_iso(const pattern::Match& m) {
+    auto year = ascii_number(m.group(1));
+    auto month = ascii_number(m.group(2));
+    auto day = ascii_number(m.group(3));
+    if (!year || !month || !day) return std::nullopt;
+    if (!calendar::make(static_cast<long>(*year), *month, *day)) return std::nullopt;
+    return Calendar{static_cast<int32_t>(*year), *month, *day, std::nullopt};
+}
+
+std::optional<DayTok> read_numeric(const pattern::Match& m) {
+    auto first = ascii_number(m.group(1));
+    auto second = ascii_number(m.group(3));
+    if (!first || !second) return std::nullopt;
+    std::optional<int32_t> year;
+    if (m.has(4)) {
+        year = year_of(m.group(4));
+        if (!year) return std::nullopt;
+    }
+    if (*first < 1 || *first > 31 || *second < 1 || *second > 31) return std::nullopt;
+    if (*first > 12 && *second > 12) return std::nullopt;
+    // A bare «3-4» is far more often a time or a count than a date; only a dash pair that cannot
+    // be anything else (a month of 10 to 12, or a day past 12) is taken.
+    if (m.group(2) == "-" && !year && (*first > 12 || (*first < 10 && *second < 13))) return std::nullopt;
+    return NumericPair{year, *first, *second, std::nullopt};
+}
+
+// The year of a date with a month word: a year that does not read only goes missing.
+std::optional<int32_t> optional_year(const pattern::Match& m, std::size_t group) {
+    return m.has(group) ? year_of(m.group(group)) : std::nullopt;
+}
+
+std::optional<DayTok> read_month_day(const pattern::Match& m) {
+    auto month = lexicon::is_month_word(m.group(1));
+    auto day = ascii_number(m.group(2));
+    if (!month || !day || *day < 1 || *day > 31) return std::nullopt;
+    return Calendar{optional_year(m, 3), static_cast<uint32_t>(*month), *day, std::nullopt};
+}
+
+std::optional<DayTok> read_day_month(const pattern::Match& m) {
+    auto day = ascii_number(m.group(1));
+    auto month = lexicon::is_month_word(m.group(2));
+    if (!month || !day || *day < 1 || *day > 31) return std::nullopt;
+    return Calendar{optional_year(m, 3), static_cast<uint32_t>(*month), *day, std::nullopt};
+}
+
+std::optional<DayTok> with_weekday(std::optional<DayTok> tok, Day d) {
+    if (!tok) return tok;
+    if (auto* c = std::get_if<Calendar>(&*tok)) c->weekday = d;
+    if (auto* p = std::get_if<NumericPair>(&*tok)) p->weekday = d;
+    return tok;
+}
+
+// ---- Resolving ----
+
+std::optional<Date> make_date(int64_t year, uint32_t month, uint32_t day) {
+    return calendar::make(static_cast<long>(year), month, day);
+}
+
+bool has_year(const DayTok& tok) {
+    if (auto* c = std::get_if<Calendar>(&tok)) return c->year.has_value();
+    if (auto* p = std::get_if<NumericPair>(&tok)) return p->year.has_value();
+    return true;  // a serial day names one exact date
+}
+
+// The same month and day one year later, or the date unchanged when that day does not exist.
+Date one_year_later(Date d) {
+    auto later = make_date(static_cast<int>(d.year()) + 1, static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
+    return later ? *later : d;
+}
+
+long span_days(const std::vector<Date>& dates) {
+    auto [lo, hi] = std::minmax_element(dates.begin(), dates.end());
+    return calendar::days_between(*lo, *hi);
+}
+
+// Every token resolved with one day-first flag, then yearless dates moved on a year where the
+// run crosses the end of a year.
+std::optional<std::vector<Date>> read_run(std::span<const DayTok> tokens, bool day_first, Date today) {
+    std::vector<Date> out;
+    out.reserve(tokens.size());
+    for (const auto& tok : tokens) {
+        auto d = resolve(tok, day_first, today);
+        if (!d) return std::nullopt;
+        out.push_back(*d);
+    }
+    for (std::size_t i = 0; i + 1 < out.size(); ++i) {
+        if (!has_year(tokens[i + 1]) && calendar::days_between(out[i + 1], out[i]) > 300)
+            out[i + 1] = one_year_later(out[i + 1]);
+        if (!has_year(tokens[i]) && calendar::days_between(out[i], out[i + 1]) > 300) out[i] = one_year_later(out[i]);
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---- Token kinds ----
+
+int number(Day d) { return static_cast<int>(d); }
+
+Day day_of_number(int n) { return static_cast<Day>(((n % 7) + 7) % 7); }
+
+bool is_dated(const DayTok& tok) {
+    return std::holds_alternative<Calendar>(tok) || std::holds_alternative<NumericPair>(tok) ||
+           std::holds_alternative<SerialDay>(tok);
+}
+
+bool is_weekday_kind(const DayTok& tok) {
+    return std::holds_alternative<Weekday>(tok) || std::holds_alternative<WeekdayLetter>(tok);
+}
+
+std::optional<Day> written_weekday(const DayTok& tok) {
+    if (auto* c = std::get_if<Calendar>(&tok)) return c->weekday;
+    if (auto* p = std::get_if<NumericPair>(&tok)) return p->weekday;
+    return std::nullopt;
+}
+
+// ---- Reading ----
+
+std::optional<DayTok> parse(std::string_view text) {
+    const std::string k = key_of(text);
+    const std::string_view s = strip_both(k, " *:");
+    if (s.empty() || s.size() > 40) return std::nullopt;
+    if (auto d = weekday_word(s)) return Weekday{*d};
+    if (auto code = letter(s)) return WeekdayLetter{*code};
+    // Every date form needs an ASCII digit; most cells (names, sites, words) stop here.
+    if (!has_ascii_digit(s)) return std::nullopt;
+    if (auto tok = parse_date_part(s)) return tok;
+
+    // Only the first and the last word matter (words are cut at spaces, commas and dashes); with
+    // fewer than two words there is nothing more to try.
+    constexpr std::string_view cuts = " ,-";
+    const std::size_t first_begin = s.find_first_not_of(cuts);
+    if (first_begin == std::string_view::npos) return std::nullopt;
+    const std::size_t first_end = std::min(s.find_first_of(cuts, first_begin), s.size());
+    const std::size_t last_end = s.find_last_not_of(cuts) + 1;
+    const std::size_t last_cut = s.find_last_of(cuts, last_end - 1);
+    const std::size_t last_begin = last_cut == std::string_view::npos ? 0 : last_cut + 1;
+    if (last_begin < first_end) return std::nullopt;  // one word
+    const std::string_view first = s.substr(first_begin, first_end - first_begin);
+    const std::string_view last = s.substr(last_begin, last_end - last_begin);
+    const std::string_view after_first = strip_front(s.substr(first_end), " ,-.");
+    if (auto d = weekday_word(first)) {
+        if (auto tok = parse_date_part(after_first)) return with_weekday(tok, *d);
+    }
+    if (letter(first)) {
+        if (auto tok = parse_date_part(after_first)) return tok;
+    }
+    if (auto d = weekday_word(last)) {
+        const std::string_view before_last = strip_back(s.substr(0, last_begin), " ,-");
+        if (auto tok = parse_date_part(before_last)) return with_weekday(tok, *d);
+    }
+    return std::nullopt;
+}
+
+std::optional<DayTok> parse_date_part(std::string_view key) {
+    // Each pattern holds a group that must be ASCII digits: without any there is no date. Cheap
+    // tests of the key's shape then rule out the patterns that cannot give a token, so that most
+    // keys never reach a regex.
+    if (key.empty() || !has_ascii_digit(key)) return std::nullopt;
+    const char c = key.front();
+    if (c >= 'a' && c <= 'z') {
+        if (!may_be_month_day(key)) return std::nullopt;
+        if (auto m = month_day_pattern().find(key)) return read_month_day(*m);
+        return std::nullopt;
+    }
+    if (!is_ascii_digit(c)) return std::nullopt;  // digits of other scripts never read
+    if (may_be_iso(key)) {
+        if (auto m = iso_pattern().find(key)) return read_iso(*m);
+    }
+    if (key.find_first_of("/.-") != std::string_view::npos) {
+        if (auto m = numeric_pattern().find(key)) return read_numeric(*m);
+    }
+    if (std::any_of(key.begin(), key.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; })) {
+        if (auto m = day_month_pattern().find(key)) return read_day_month(*m);
+    }
+    return std::nullopt;
+}
+
+std::optional<int32_t> year_of(std::string_view digits) {
+    if (digits.size() != 4 && digits.size() != 2) return std::nullopt;
+    auto n = ascii_number(digits);
+    if (!n) return std::nullopt;
+    if (digits.size() == 2) return static_cast<int32_t>(2000 + *n);
+    if (*n < 1990 || *n > 2100) return std::nullopt;
+    return static_cast<int32_t>(*n);
+}
+
+std::optional<Day> weekday_word(std::string_view key) {
+    const std::string_view s = strip_back(key, ":,.");
+    if (s.size() < 2 || s.size() > 9) return std::nullopt;
+    for (const auto& w : kWeekdayWords)
+        if (w.word == s) return w.day;
+    return std::nullopt;
+}
+
+std::optional<Letter> letter(std::string_view key) {
+    const std::string_view s = strip_back(key, ".");
+    if (s.size() == 2) {
+        if (s == "th") return Letter::Th;
+        if (s == "sa") return Letter::Sa;
+        if (s == "su") return Letter::Su;
+        return std::nullopt;
+    }
+    if (s.size() != 1) return std::nullopt;
+    switch (s.front()) {
+        case 'm': return Letter::M;
+        case 't': return Letter::T;
+        case 'w': return Letter::W;
+        case 'h':
+        case 'r': return Letter::Th;
+        case 'f': return Letter::F;
+        case 's': return Letter::S;
+        case 'u': return Letter::Su;
+        default: return std::nullopt;
+    }
+}
+
+// ---- Resolving ----
+
+std::optional<Date> resolve(const DayTok& tok, bool day_first, Date today) {
+    if (auto* c = std::get_if<Calendar>(&tok)) {
+        if (c->year) return make_date(*c->year, c->month, c->day);
+        return closest_year(c->month, c->day, today);
+    }
+    if (auto* p = std::get_if<NumericPair>(&tok)) {
+        const uint32_t month = day_first ? p->second : p->first;
+        const uint32_t day = day_first ? p->first : p->second;
+        if (p->year) return make_date(*p->year, month, day);
+        return closest_year(month, day, today);
+    }
+    if (auto* n = std::get_if<SerialDay>(&tok)) {
+        // Spreadsheet day 1 is 31 December 1899; the last one is 31 December 9999.
+        if (n->days < 1 || n->days > 2958465) return std::nullopt;
+        static const Date epoch{std::chrono::year{1899}, std::chrono::December, std::chrono::day{30}};
+        return calendar::add_days(epoch, static_cast<long>(n->days));
+    }
+    return std::nullopt;
+}
+
+std::optional<Date> closest_year(uint32_t month, uint32_t day, Date today) {
+    if (month > 12 || day > 31) return std::nullopt;
+    const int year = static_cast<int>(today.year());
+    std::optional<Date> best;
+    long best_distance = 0;
+    for (int y = year - 1; y <= year + 1; ++y) {
+        auto d = make_date(y, month, day);
+        if (!d) continue;
+        const long distance = std::abs(calendar::days_between(today, *d));
+        if (!best || distance < best_distance) {
+            best = d;
+            best_distance = distance;
+        }
+    }
+    return best;
+}
+
+std::optional<Date> week_anchor(std::string_view text, Date today) {
+    // A title names its date in ASCII digits, which keying neither adds nor removes: most cells stop here.
+    if (!has_ascii_digit(text)) return std::nullopt;
+    const std::string k = key_of(text);
+    auto m = week_of_pattern().find(k);
+    if (!m) return std::nullopt;
+    const std::string_view rest = strip_both(m->group(1), " ");
+
+    auto up_to = [&](std::string_view stop) {
+        auto at = rest.find(stop);
+        return at == std::string_view::npos ? rest : rest.substr(0, at);
+    };
+    std::string_view first_word = rest;
+    for (std::string_view stop : {" ", "\u2013", "\u2014"}) {
+        auto at = first_word.find(stop);
+        if (at != std::string_view::npos) first_word = first_word.substr(0, at);
+    }
+    const std::array<std::string_view, 4> pieces = {rest, first_word, up_to(" - "), up_to(" to ")};
+    for (std::string_view piece : pieces) {
+        auto tok = parse(strip_back(piece, ":,."));
+        if (!tok || !is_dated(*tok)) continue;
+        const auto* pair = std::get_if<NumericPair>(&*tok);
+        const bool day_first = pair && pair->first > 12 && pair->second <= 12;
+        return resolve(*tok, day_first, today);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<Day>> weekday_sequence(std::span<const DayTok> tokens) {
+    if (tokens.empty() || !is_weekday_kind(tokens.front())) return std::nullopt;
+
+    std::vector<Day> starts;
+    if (auto* w = std::get_if<Weekday>(&tokens.front())) {
+        starts.push_back(w->day);
+    } else {
+        const Letter code = std::get<WeekdayLetter>(tokens.front()).code;
+        for (int i = 0; i < 7; ++i)
+            if (stands_for(code, day_of_number(i))) starts.push_back(day_of_number(i));
+    }
+    // A week most often starts on Monday, else on Sunday: «s» is tried as Sunday first.
+    auto preference = [](Day d) { return d == Day::Monday ? 0 : d == Day::Sunday ? 1 : 2; };
+    std::stable_sort(starts.begin(), starts.end(), [&](Day a, Day b) { return preference(a) < preference(b); });
+
+    for (Day start : starts) {
+        std::vector<Day> seq{start};
+        seq.reserve(tokens.size());
+        bool ok = true;
+        for (std::size_t i = 1; ok && i < tokens.size(); ++i) {
+            const Day last = seq.back();
+            const Day next = next_day(last);
+            if (auto* l = std::get_if<WeekdayLetter>(&tokens[i])) {
+                ok = stands_for(l->code, next);
+                if (ok) seq.push_back(next);
+            } else if (auto* w = std::get_if<Weekday>(&tokens[i])) {
+                // A weekday word may skip days, but only forward inside one Monday-to-Sunday week.
+                ok = w->day == next || number(w->day) > number(last);
+                if (ok) seq.push_back(w->day);
+            } else {
+                ok = false;
+            }
+        }
+        if (ok) return seq;
+    }
+    return std::nullopt;
+}
+
+std::vector<Date> weekdays_in_week(std::span<const Day> days, Date anchor) {
+    const int anchor_day = calendar::weekday(anchor);
+    std::vector<Date> out;
+    out.reserve(days.size());
+    for (Day d : days) {
+        int diff = number(d) - anchor_day;
+        if (diff < 0) diff += 7;
+        out.push_back(calendar::add_days(anchor, diff));
+    }
+    return out;
+}
+
+std::optional<std::vector<Date>> resolve_run(std::span<const DayTok> tokens, std::optional<Date> anchor, Date today,
+                                             bool day_first) {
+    if (tokens.empty()) return std::nullopt;
+    const auto dated = static_cast<std::size_t>(std::count_if(tokens.begin(), tokens.end(), is_dated));
+
+    if (dated == tokens.size()) {
+        bool first_above_12 = false, second_above_12 = false;
+        for (const auto& tok : tokens) {
+            if (auto* p = std::get_if<NumericPair>(&tok)) {
+                first_above_12 = first_above_12 || p->first > 12;
+                second_above_12 = second_above_12 || p->second > 12;
+            }
+        }
+        const bool flag = !second_above_12 && (first_above_12 || day_first);
+        auto reading = read_run(tokens, flag, today);
+        if (!reading || flag) return reading;
+        if (second_above_12 || span_days(*reading) < 32) return reading;
+        // Month first spreads the run over more than a month: day first may read it as one week.
+        auto day_first_reading = read_run(tokens, true, today);
+        if (!day_first_reading || span_days(*day_first_reading) >= 15) return reading;
+        return day_first_reading;
+    }
+    if (dated > 0) return std::nullopt;
+
+    auto seq = weekday_sequence(tokens);
+    if (!seq || !anchor) return std::nullopt;
+    return weekdays_in_week(*seq, *anchor);
+}
+
+bool is_day_not_name(std::string_view text) {
+    auto tok = parse(text);
+    if (!tok) return false;
+    if (!std::holds_alternative<Weekday>(*tok)) return true;
+    const std::string k = key_of(text);
+    const std::string_view s = strip_both(k, " *.:");
+    return std::find(kDayNotName.begin(), kDayNotName.end(), s) != kDayNotName.end();
+}
+
+}  // namespace crewlark::dates
