@@ -1,0 +1,284 @@
+#include "crewlark/grid.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+#include "crewlark/unicode.hpp"
+
+namespace crewlark::grid {
+
+namespace {
+
+bool is_ascii_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool is_ascii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
+// Trims White_Space at both ends. Most texts are ASCII at both ends, which needs no Unicode tables.
+std::string_view trim_white(std::string_view s) {
+    while (!s.empty() && is_ascii_space(s.front())) s.remove_prefix(1);
+    while (!s.empty() && is_ascii_space(s.back())) s.remove_suffix(1);
+    if (!s.empty() && (!is_ascii(s.front()) || !is_ascii(s.back()))) return unicode::trim(s);
+    return s;
+}
+
+// read::is_filled, settled without Unicode tables as soon as an ASCII character that is not white
+// space shows; every cell of a sheet goes through it.
+bool filled(const read::Cell& cell) {
+    if (std::holds_alternative<read::value::Blank>(cell.value)) return false;
+    for (char c : cell.text) {
+        if (!is_ascii(c)) return read::is_filled(cell);
+        if (!is_ascii_space(c)) return true;
+    }
+    return false;
+}
+
+// One sheet position filled down from the top of a vertical merge: the cell copied there.
+struct FilledDown {
+    uint32_t row;
+    uint32_t column;
+    const read::Cell* top;
+};
+
+uint64_t position_key(uint64_t row, uint64_t column) { return (row << 32) | column; }
+
+// Vertical merges filled down, kept as a sparse overlay over the sheet instead of lengthening
+// rows and flag rows: a merge far to the right must not cost the width of the sheet for every row.
+class MergeFill {
+public:
+    explicit MergeFill(const read::Sheet& sheet) : sheet_(sheet) {}
+
+    void apply(const read::Merge& m) {
+        if (m.first_col != m.last_col || m.last_row <= m.first_row) return;  // only one-column ranges of 2+ rows
+        const std::size_t rows = sheet_.rows.size();
+        if (rows == 0) return;
+        const read::Cell& top = at(m.first_row, m.first_col);
+        if (!filled(top)) return;
+        const uint64_t lo = static_cast<uint64_t>(m.first_row) + 1;
+        const uint64_t hi = std::min<uint64_t>(m.last_row, rows - 1);
+        if (lo > hi) return;
+        // Rows an earlier range of this column already covered are filled by now, so each row is
+        // visited once however the ranges overlap.
+        for_each_uncovered(covered_[m.first_col], lo, hi, [&](uint64_t r) {
+            if (!filled(at(r, m.first_col)))
+                overlay_.emplace(position_key(r, m.first_col), &top);
+        });
+    }
+
+    // The filled-down positions, by row then column.
+    std::vector<FilledDown> sorted() const {
+        std::vector<FilledDown> out;
+        out.reserve(overlay_.size());
+        for (const auto& [k, cell] : overlay_)
+            out.push_back({static_cast<uint32_t>(k >> 32), static_cast<uint32_t>(k & 0xFFFFFFFFu), cell});
+        std::sort(out.begin(), out.end(),
+                  [](const FilledDown& a, const FilledDown& b) { return std::tie(a.row, a.column) < std::tie(b.row, b.column); });
+        return out;
+    }
+
+private:
+    // The cell at a position as earlier ranges left it; a filled-down position gives the sheet cell it copies.
+    const read::Cell& at(uint64_t row, uint64_t column) const {
+        auto it = overlay_.find(position_key(row, column));
+        if (it != overlay_.end()) return *it->second;
+        return read::cell_at(sheet_, row, column);
+    }
+
+    template <typename F>
+    static void for_each_uncovered(std::map<uint64_t, uint64_t>& covered, uint64_t lo, uint64_t hi, F visit) {
+        auto it = covered.upper_bound(lo);
+        if (it != covered.begin() && std::prev(it)->second >= lo) --it;
+        uint64_t new_lo = lo, new_hi = hi, r = lo;
+        while (it != covered.end() && it->first <= hi) {
+            for (; r < it->first; ++r) visit(r);
+            r = std::max(r, it->second + 1);
+            new_lo = std::min(new_lo, it->first);
+            new_hi = std::max(new_hi, it->second);
+            it = covered.erase(it);
+        }
+        for (; r <= hi; ++r) visit(r);
+        covered.emplace(new_lo, new_hi);
+    }
+
+    const read::Sheet& sheet_;
+    std::unordered_map<uint64_t, const read::Cell*> overlay_;
+    std::unordered_map<uint32_t, std::map<uint64_t, uint64_t>> covered_;  // per column: row intervals [lo, hi]
+};
+
+}  // namespace
+
+Grid::Grid(const read::Sheet& source, uint16_t sheet_index) : name(source.name), sheet(sheet_index) {
+    MergeFill fill(source);
+    for (const auto& m : source.merges) fill.apply(m);
+    const std::vector<FilledDown> filled_down = fill.sorted();
+
+    // Filled columns: a flag per column within the rows' length, and the few filled-down
+    // positions that may lie beyond every row's end.
+    std::size_t width = 0;
+    for (const auto& row : source.rows) width = std::max(width, row.size());
+    std::vector<char> row_kept(source.rows.size(), 0);
+    std::vector<char> column_filled(width, 0);
+    for (std::size_t r = 0; r < source.rows.size(); ++r) {
+        const auto& row = source.rows[r];
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (filled(row[c])) {
+                column_filled[c] = 1;
+                row_kept[r] = 1;
+            }
+        }
+    }
+    std::vector<uint32_t> far_columns;
+    for (const auto& f : filled_down) {
+        row_kept[f.row] = 1;
+        if (f.column < width) column_filled[f.column] = 1;
+        else far_columns.push_back(f.column);
+    }
+    std::sort(far_columns.begin(), far_columns.end());
+    far_columns.erase(std::unique(far_columns.begin(), far_columns.end()), far_columns.end());
+
+    for (std::size_t r = 0; r < row_kept.size(); ++r)
+        if (row_kept[r]) row_numbers.push_back(static_cast<uint32_t>(r));
+    if (row_numbers.empty()) return;
+
+    std::vector<uint32_t> grid_column(width, 0);  // sheet column -> grid column, for columns within width
+    for (std::size_t c = 0; c < width; ++c) {
+        if (!column_filled[c]) continue;
+        grid_column[c] = static_cast<uint32_t>(column_numbers.size());
+        column_numbers.push_back(static_cast<uint32_t>(c));
+    }
+    column_numbers.insert(column_numbers.end(), far_columns.begin(), far_columns.end());
+    auto grid_column_of = [&](uint32_t c) -> uint32_t {
+        if (c < width) return grid_column[c];
+        return static_cast<uint32_t>(std::lower_bound(column_numbers.begin(), column_numbers.end(), c) -
+                                     column_numbers.begin());
+    };
+
+    const std::size_t n_rows = row_numbers.size();
+    const std::size_t n_cols = column_numbers.size();
+    cells.resize(n_rows);
+    day_tokens.resize(n_rows);
+    merged.resize(n_rows);
+    auto next_fill = filled_down.begin();
+    for (std::size_t gr = 0; gr < n_rows; ++gr) {
+        const uint32_t r = row_numbers[gr];
+        const auto& row = source.rows[r];
+        auto& out = cells[gr];
+        out.reserve(n_cols);
+        for (uint32_t c : column_numbers) out.push_back(c < row.size() ? row[c] : read::EMPTY_CELL);
+        while (next_fill != filled_down.end() && next_fill->row < r) ++next_fill;
+        for (; next_fill != filled_down.end() && next_fill->row == r; ++next_fill) {
+            const uint32_t gc = grid_column_of(next_fill->column);
+            out[gc] = *next_fill->top;
+            merged[gr].push_back(gc);
+        }
+        auto& tokens = day_tokens[gr];
+        tokens.reserve(n_cols);
+        for (const auto& cell : out) tokens.push_back(day_token(cell));
+    }
+    *this = counted(std::move(*this));
+}
+
+Grid Grid::transposed() const {
+    Grid t;
+    t.name = name;
+    t.row_numbers = column_numbers;
+    t.column_numbers = row_numbers;
+    t.sheet = sheet;
+    t.is_transposed = !is_transposed;
+    const std::size_t n_rows = columns();
+    const std::size_t n_cols = rows();
+    t.cells.assign(n_rows, {});
+    t.day_tokens.assign(n_rows, {});
+    t.merged.assign(n_rows, {});
+    for (std::size_t r = 0; r < n_rows; ++r) {
+        t.cells[r].reserve(n_cols);
+        t.day_tokens[r].reserve(n_cols);
+        for (std::size_t c = 0; c < n_cols; ++c) {
+            t.cells[r].push_back(cells[c][r]);
+            t.day_tokens[r].push_back(day_tokens[c][r]);
+        }
+    }
+    // Source rows in ascending order give each new row its columns in ascending order.
+    for (std::size_t r = 0; r < merged.size(); ++r)
+        for (uint32_t c : merged[r]) t.merged[c].push_back(static_cast<uint32_t>(r));
+    return counted(std::move(t));
+}
+
+Grid Grid::counted(Grid grid) {
+    grid.filled_counts.assign(grid.cells.size(), 0);
+    for (std::size_t r = 0; r < grid.cells.size(); ++r)
+        grid.filled_counts[r] =
+            static_cast<uint32_t>(std::count_if(grid.cells[r].begin(), grid.cells[r].end(), filled));
+    return grid;
+}
+
+bool Grid::is_merged(std::size_t r, std::size_t c) const {
+    if (r >= merged.size()) return false;
+    return std::binary_search(merged[r].begin(), merged[r].end(), static_cast<uint32_t>(c));
+}
+
+model::CellRef Grid::cell_ref(std::size_t r, std::size_t c) const {
+    if (is_transposed) return {sheet, column_numbers[c], row_numbers[r]};
+    return {sheet, row_numbers[r], column_numbers[c]};
+}
+
+std::optional<double> decimal_number(std::string_view text) {
+    std::string_view s = trim_white(text);
+    // from_chars takes a minus sign but not a plus sign; one plus sign before the digits is allowed.
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && (s.front() == '+' || s.front() == '-')) return std::nullopt;
+    }
+    if (s.empty()) return std::nullopt;
+    double value = 0;
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, value, std::chars_format::general);
+    if (ptr != end) return std::nullopt;
+    if (ec == std::errc::result_out_of_range) {
+        // Too large gives infinity and too small zero, as the usual readers do; which of the two
+        // shows in the exponent's sign.
+        const auto e = s.find_first_of("eE");
+        const bool tiny = e != std::string_view::npos && e + 1 < s.size() && s[e + 1] == '-';
+        const bool negative = s.front() == '-';
+        if (tiny) return negative ? -0.0 : 0.0;
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    }
+    if (ec != std::errc{}) return std::nullopt;
+    return value;
+}
+
+std::optional<dates::DayTok> serial_day(double number) {
+    if (!std::isfinite(number) || number < 30000.0 || number >= 80000.0 || std::trunc(number) != number)
+        return std::nullopt;
+    return dates::SerialDay{static_cast<int64_t>(number)};
+}
+
+std::optional<dates::DayTok> day_token(const read::Cell& cell) {
+    auto calendar_token = [](const Date& d) -> dates::DayTok {
+        return dates::Calendar{static_cast<int32_t>(static_cast<int>(d.year())), static_cast<unsigned>(d.month()),
+                               static_cast<unsigned>(d.day()), std::nullopt};
+    };
+    return std::visit(
+        [&](const auto& v) -> std::optional<dates::DayTok> {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, read::value::Text>) {
+                const std::string_view trimmed = trim_white(cell.text);
+                // A text that reads as a number is judged as a number and never offered to the date reader.
+                if (auto n = decimal_number(trimmed)) return serial_day(*n);
+                return dates::parse(trimmed);
+            } else if constexpr (std::is_same_v<V, read::value::Number>) {
+                return serial_day(v.value);
+            } else if constexpr (std::is_same_v<V, read::value::Date> || std::is_same_v<V, read::value::DateTime>) {
+                return calendar_token(v.date);
+            } else {
+                return std::nullopt;
+            }
+        },
+        cell.value);
+}
+
+}  // namespace crewlark::grid
