@@ -133,18 +133,19 @@ TEST(Grid, LaterMergesSeeEarlierOnes) {
 }
 
 TEST(Grid, StrayCellFarRightCostsOnlyItsColumn) {
-    // Flags for every row as wide as the widest row would take 10^10 bytes here.
+    // Flags for every row as wide as the widest row would take 4 * 10^9 bytes here, and lengthening
+    // the rows under the far merge ten times as much.
     read::Sheet sheet;
-    sheet.rows.resize(100000);
+    sheet.rows.resize(40000);
     for (std::size_t r = 0; r < sheet.rows.size(); r += 2) sheet.rows[r].push_back(text("Ann"));
     sheet.rows[7].resize(100001);
     sheet.rows[7][100000] = text("stray");
-    sheet.merges = {{0, 0, 99999, 0}, {7, 100000, 99999, 100000}};
+    sheet.merges = {{0, 0, 39999, 0}, {7, 100000, 39999, 100000}};
     grid::Grid g(sheet, 0);
-    EXPECT_EQ(g.rows(), 100000u);
+    EXPECT_EQ(g.rows(), 40000u);
     EXPECT_EQ(g.column_numbers, (Numbers{0, 100000}));
-    EXPECT_EQ(g.cells[99999][1].text, "stray");
-    EXPECT_TRUE(g.is_merged(99999, 1));
+    EXPECT_EQ(g.cells[39999][1].text, "stray");
+    EXPECT_TRUE(g.is_merged(39999, 1));
     EXPECT_FALSE(g.is_merged(2, 0));
     EXPECT_EQ(g.cells[6][1], read::EMPTY_CELL);
 }
