@@ -1,0 +1,372 @@
+// The sheet context: week titles, crew lists, the roster block and the day-first flag of one grid,
+// found once before any layout reader runs.
+//
+// Every scan here is linear in the cells of the grid. The transposed grid of a long list has a
+// handful of rows tens of thousands of cells wide, so nothing may walk a whole row once per cell:
+// each row's runs of side-by-side cells, and what each run holds, are worked out once per row.
+
+#include <algorithm>
+#include <cstdint>
+
+#include "crewlark/classify.hpp"
+#include "crewlark/dates.hpp"
+#include "crewlark/layout.hpp"
+#include "crewlark/lexicon.hpp"
+#include "crewlark/text.hpp"
+#include "crewlark/unicode.hpp"
+
+namespace crewlark::layout {
+
+namespace {
+
+using lexicon::HeaderRole;
+
+// A text passes as a person's name from this person score on.
+constexpr float kPersonScore = 0.4f;
+
+bool looks_like_person(std::string_view text) { return classify::person_score(text) >= kPersonScore; }
+
+// Keys that may stand beside crew names in a row of crew headings without being crews themselves.
+bool is_misc_heading(std::string_view key) {
+    static constexpr std::string_view kWords[] = {"misc", "other", "others", "extra", "extras", "helpers", "floaters"};
+    return std::find(std::begin(kWords), std::end(kWords), key) != std::end(kWords);
+}
+
+// The item texts of a cell that lists people.
+std::vector<std::string> item_texts(const cells::Parsed& parsed) {
+    std::vector<std::string> out;
+    out.reserve(parsed.items.size());
+    for (const auto& item : parsed.items) out.push_back(item.text);
+    return out;
+}
+
+// The runs of one row: for every column, the first column of its run and one past its last.
+struct RowRuns {
+    std::vector<std::size_t> start;
+    std::vector<std::size_t> end;
+};
+
+// Builds one context. Holds the per-cell facts every step asks for, computed once.
+class Builder {
+public:
+    Builder(SheetCtx& ctx) : ctx_(ctx), g_(ctx.grid), rows_(g_.rows()), cols_(g_.columns()) {
+        filled_.resize(rows_ * cols_);
+        keys_.resize(rows_ * cols_);
+        first_filled_.resize(rows_);
+        for (std::size_t r = 0; r < rows_; ++r)
+            for (std::size_t c = 0; c < cols_; ++c) {
+                const auto& cell = g_.cells[r][c];
+                filled_[r * cols_ + c] = grid::is_filled(cell);
+                if (filled_[r * cols_ + c] && !first_filled_[r]) first_filled_[r] = c;
+                if (!cell.text.empty()) keys_[r * cols_ + c] = text::key(cell.text);
+            }
+    }
+
+    void run() {
+        find_anchors();
+        find_crews();
+        if (!find_titled_roster()) find_headed_roster();
+        find_day_first();
+    }
+
+private:
+    SheetCtx& ctx_;
+    const grid::Grid& g_;
+    std::size_t rows_;
+    std::size_t cols_;
+    std::vector<char> filled_;
+    std::vector<std::string> keys_;
+    std::vector<std::optional<std::size_t>> first_filled_;
+
+    bool filled(std::size_t r, std::size_t c) const { return filled_[r * cols_ + c] != 0; }
+    const std::string& key(std::size_t r, std::size_t c) const { return keys_[r * cols_ + c]; }
+    const std::string& text(std::size_t r, std::size_t c) const { return g_.cells[r][c].text; }
+    bool has_token(std::size_t r, std::size_t c) const { return g_.day_tokens[r][c].has_value(); }
+    void use(std::size_t r, std::size_t c) { ctx_.used.insert(Pos{r, c}); }
+
+    // Cells c and c + 1 of a row are joined when both are filled and stand side by side in the
+    // sheet (a column dropped from the grid as empty breaks the run).
+    bool joined(std::size_t r, std::size_t c) const {
+        return filled(r, c) && filled(r, c + 1) && g_.column_numbers[c + 1] == g_.column_numbers[c] + 1;
+    }
+
+    RowRuns runs_of(std::size_t r) const {
+        RowRuns runs{std::vector<std::size_t>(cols_), std::vector<std::size_t>(cols_)};
+        for (std::size_t c = 0; c < cols_; ++c) runs.start[c] = (c > 0 && joined(r, c - 1)) ? runs.start[c - 1] : c;
+        for (std::size_t c = cols_; c-- > 0;) runs.end[c] = (c + 1 < cols_ && joined(r, c)) ? runs.end[c + 1] : c + 1;
+        return runs;
+    }
+
+    std::optional<std::size_t> first_filled(std::size_t r) const { return first_filled_[r]; }
+
+    void register_crew(std::string_view name, const std::vector<std::string>& members) {
+        std::vector<std::string> cleaned;
+        for (const auto& m : members)
+            if (auto t = text::clean(m); !t.empty()) cleaned.push_back(std::move(t));
+        if (cleaned.empty()) return;
+        ctx_.crews.by_key.try_emplace(text::key(name), Crew{text::clean(name), std::move(cleaned)});
+    }
+
+    // ---- Step 1: week titles ----
+
+    void find_anchors() {
+        for (std::size_t r = 0; r < rows_; ++r)
+            for (std::size_t c = 0; c < cols_; ++c) {
+                const std::string& t = text(r, c);
+                if (t.size() < 6 || t.size() > 80) continue;
+                if (auto date = dates::week_anchor(t, ctx_.today)) ctx_.anchors.push_back(Anchor{r, c, *date});
+            }
+    }
+
+    // ---- Step 2: crew lists ----
+
+    void find_crews() {
+        for (std::size_t r = 0; r < rows_; ++r) {
+            RowRuns runs;  // worked out only for rows that hold a crew name
+            bool have_runs = false;
+            // Per run start: how many cells are crew names, and whether every cell is a crew heading.
+            std::vector<std::size_t> crew_count;
+            std::vector<char> all_headings;
+            for (std::size_t c = 0; c < cols_; ++c) {
+                if (text(r, c).empty()) continue;
+                if (crew_in_one_cell(r, c)) continue;
+                if (!lexicon::crew_name(key(r, c))) continue;
+                if (!have_runs) {
+                    runs = runs_of(r);
+                    crew_count.assign(cols_, 0);
+                    all_headings.assign(cols_, 1);
+                    for (std::size_t x = 0; x < cols_; ++x) {
+                        const bool crew = lexicon::crew_name(key(r, x));
+                        crew_count[runs.start[x]] += crew ? 1 : 0;
+                        if (!crew && !is_misc_heading(key(r, x))) all_headings[runs.start[x]] = 0;
+                    }
+                    have_runs = true;
+                }
+                if (crew_along_row(r, c, runs)) continue;
+                const std::size_t s = runs.start[c];
+                if (all_headings[s] && crew_count[s] >= 2) crew_down_column(r, c);
+            }
+        }
+    }
+
+    // «Crew 2: Dana, Ben»: the name before the first colon, the people after it.
+    bool crew_in_one_cell(std::size_t r, std::size_t c) {
+        const std::string& t = text(r, c);
+        const auto colon = t.find(':');
+        if (colon == std::string::npos) return false;
+        const std::string_view name = std::string_view(t).substr(0, colon);
+        const std::string_view after = std::string_view(t).substr(colon + 1);
+        if (!lexicon::crew_name(text::key(name)) || unicode::is_blank(after)) return false;
+        const auto parsed = cells::parse_cell(after, cells::Mode::People);
+        for (const auto& item : parsed.items)
+            if (!looks_like_person(item.text)) return false;
+        register_crew(name, item_texts(parsed));
+        use(r, c);
+        return true;
+    }
+
+    // «Crew A | Dana | Ben» at the start of a row.
+    bool crew_along_row(std::size_t r, std::size_t c, const RowRuns& runs) {
+        if (first_filled(r) != c) return false;
+        const std::size_t end = runs.end[c];
+        if (end <= c + 1) return false;
+        std::vector<std::string> members;
+        std::vector<std::string_view> member_keys;
+        for (std::size_t m = c + 1; m < end; ++m) {
+            if (has_token(r, m)) return false;
+            const auto parsed = cells::parse_cell(text(r, m), cells::Mode::People);
+            if (parsed.items.empty() || parsed.status) return false;
+            for (const auto& item : parsed.items) {
+                if (!looks_like_person(item.text) || lexicon::crew_name(text::key(item.text))) return false;
+                members.push_back(item.text);
+            }
+            member_keys.push_back(key(r, m));
+        }
+        std::sort(member_keys.begin(), member_keys.end());
+        if (std::adjacent_find(member_keys.begin(), member_keys.end()) != member_keys.end()) return false;
+
+        bool titled = false;
+        for (std::size_t up = 1; up <= 3 && up <= r && !titled; ++up) {
+            const std::size_t above = r - up;
+            if (g_.filled_counts[above] != 1) continue;
+            const auto only = first_filled(above);
+            titled = only && lexicon::is_crew_roster_title(key(above, *only));
+        }
+        const bool comma_beside = c + 1 < cols_ && text(r, c + 1).find(',') != std::string::npos;
+        if (!titled && end - c - 1 < 2 && !comma_beside) return false;
+
+        for (std::size_t m = c + 1; m < end; ++m) use(r, m);
+        register_crew(text(r, c), members);
+        use(r, c);
+        return true;
+    }
+
+    // «Crew A | Crew B» headings with each crew's people listed below its name.
+    void crew_down_column(std::size_t r, std::size_t c) {
+        std::vector<std::string> members;
+        for (std::size_t below = r + 1; below < rows_; ++below) {
+            if (!filled(below, c) || has_token(below, c)) break;
+            const std::string& t = text(below, c);
+            if (!looks_like_person(t) || lexicon::crew_name(key(below, c))) break;
+            members.push_back(t);
+            use(below, c);
+        }
+        if (members.empty()) return;
+        register_crew(text(r, c), members);
+        use(r, c);
+    }
+
+    // ---- Steps 3 and 4: the roster block ----
+
+    // Whether a cell below a roster heading is one more employee.
+    bool roster_name(std::size_t r, std::size_t c) const {
+        const std::string& k = key(r, c);
+        return !text(r, c).empty() && looks_like_person(text(r, c)) && !lexicon::crew_name(k) &&
+               !lexicon::status_word(k);
+    }
+
+    // «Employees» alone in its row, with one name per row below it.
+    bool find_titled_roster() {
+        for (std::size_t r = 0; r < rows_; ++r) {
+            if (g_.filled_counts[r] != 1) continue;
+            const std::size_t c = *first_filled(r);
+            if (!lexicon::is_roster_title(key(r, c))) continue;
+            std::vector<std::string> names;
+            std::size_t below = r + 1;
+            for (; below < rows_; ++below) {
+                if (lexicon::is_roster_title(key(below, c)) || !roster_name(below, c)) break;
+                auto items = item_texts(cells::parse_cell(text(below, c), cells::Mode::People));
+                names.insert(names.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+            }
+            if (names.empty()) continue;
+            for (std::size_t x = r + 1; x < below; ++x)
+                for (std::size_t col = 0; col < cols_; ++col) use(x, col);
+            use(r, c);
+            ctx_.roster = std::move(names);
+            return true;
+        }
+        return false;
+    }
+
+    // Whether a row holds a run of day headers: at least two cells with a day token. Such a row is
+    // the head of a grid, and a «Names» or «Staff» cell in it heads the grid's label column.
+    bool has_day_headers(std::size_t r) const {
+        std::size_t tokens = 0;
+        for (std::size_t c = 0; c < cols_ && tokens < 2; ++c) tokens += has_token(r, c) ? 1 : 0;
+        return tokens >= 2;
+    }
+
+    // A roster heading inside a row: a «Name» column beside a table's other headers, or a roster title.
+    void find_headed_roster() {
+        for (std::size_t r = 0; r < rows_; ++r) {
+            if (g_.filled_counts[r] <= 1 || has_day_headers(r)) continue;
+            const RowRuns runs = runs_of(r);
+            // Header roles left of each column, and how many of them are neither Person nor Crew.
+            std::vector<std::size_t> roles_before(cols_ + 1, 0), others_before(cols_ + 1, 0), tokens_before(cols_ + 1, 0);
+            std::vector<std::optional<HeaderRole>> roles(cols_);
+            for (std::size_t c = 0; c < cols_; ++c) {
+                roles[c] = lexicon::header_role(key(r, c));
+                const bool other = roles[c] && *roles[c] != HeaderRole::Person && *roles[c] != HeaderRole::Crew;
+                roles_before[c + 1] = roles_before[c] + (roles[c] ? 1 : 0);
+                others_before[c + 1] = others_before[c] + (other ? 1 : 0);
+                tokens_before[c + 1] = tokens_before[c] + (has_token(r, c) ? 1 : 0);
+            }
+            for (std::size_t c = 0; c < cols_; ++c) {
+                const std::size_t s = runs.start[c];
+                const std::size_t e = runs.end[c];
+                const bool table_header = roles_before[s] >= 2 && others_before[s] >= 1 && s != 0 &&
+                                          tokens_before[e] == tokens_before[s];
+                const bool heading = (roles[c] == HeaderRole::Person && table_header) ||
+                                     lexicon::is_roster_title(key(r, c));
+                if (!heading) continue;
+                std::size_t below = r + 1;
+                while (below < rows_ && roster_name(below, c)) ++below;
+                if (below - r - 1 < 2) continue;
+
+                if (table_header) {
+                    for (std::size_t x = r; x < below; ++x)
+                        for (std::size_t col = s; col < e; ++col) use(x, col);
+                } else if (roles_before[cols_] <= 1) {
+                    for (std::size_t x = r; x < below; ++x) use(x, c);
+                }
+                std::vector<std::string> names;
+                for (std::size_t x = r + 1; x < below; ++x) names.push_back(text::clean(text(x, c)));
+                ctx_.roster = std::move(names);
+                return;
+            }
+        }
+    }
+
+    // ---- Step 5: day first ----
+
+    void find_day_first() {
+        bool first_over = false;
+        bool second_over = false;
+        for (const auto& row : g_.day_tokens)
+            for (const auto& tok : row)
+                if (tok)
+                    if (const auto* pair = std::get_if<dates::NumericPair>(&*tok)) {
+                        first_over = first_over || pair->first > 12;
+                        second_over = second_over || pair->second > 12;
+                    }
+        ctx_.day_first = first_over && !second_over;
+    }
+};
+
+}  // namespace
+
+const std::vector<std::string>* Crews::members(std::string_view text) const {
+    const auto it = by_key.find(text::key(text));
+    return it == by_key.end() ? nullptr : &it->second.members;
+}
+
+SheetCtx::SheetCtx(const grid::Grid& grid, Date today, const model::Answers& answers,
+                   const matching::Tiebreaker& tiebreaker)
+    : grid(grid), answers(answers), tiebreaker(tiebreaker), today(today) {
+    Builder(*this).run();
+}
+
+std::optional<Date> SheetCtx::anchor_for(std::size_t row, std::size_t first, std::size_t end) const {
+    if (anchors.empty()) return std::nullopt;
+    // Anchors stand row-major, so the titles at or above the row are a prefix.
+    const auto above = std::upper_bound(anchors.begin(), anchors.end(), row,
+                                        [](std::size_t r, const Anchor& a) { return r < a.row; });
+    if (above == anchors.begin()) return anchors.front().date;
+    // A title may sit up to two columns left of the range it governs (signed: the range may start at 0).
+    const auto band_from = static_cast<int64_t>(first) - 2;
+    const auto band_end = static_cast<int64_t>(end);
+    // Scanning backwards meets the greatest row first and, within a row, the rightmost title first.
+    for (auto it = above; it != anchors.begin();) {
+        --it;
+        const auto col = static_cast<int64_t>(it->column);
+        if (col >= band_from && col < band_end) return it->date;
+    }
+    for (auto it = above; it != anchors.begin();) {
+        --it;
+        if (static_cast<int64_t>(it->column) < band_end) return it->date;
+    }
+    return std::prev(above)->date;
+}
+
+std::vector<std::size_t> header_block(const grid::Grid& grid, std::size_t row, std::size_t column) {
+    const auto& cells = grid.cells[row];
+    auto joined = [&](std::size_t c) {  // cells c and c + 1
+        return grid::is_filled(cells[c]) && grid::is_filled(cells[c + 1]) &&
+               grid.column_numbers[c + 1] == grid.column_numbers[c] + 1;
+    };
+    std::size_t first = column;
+    while (first > 0 && joined(first - 1)) --first;
+    std::size_t last = column;
+    while (last + 1 < cells.size() && joined(last)) ++last;
+    std::vector<std::size_t> out;
+    out.reserve(last - first + 1);
+    for (std::size_t c = first; c <= last; ++c) out.push_back(c);
+    return out;
+}
+
+Date default_monday(Date today) {
+    const int wd = calendar::weekday(today);
+    return calendar::add_days(today, wd >= 5 ? 7 - wd : -wd);
+}
+
+}  // namespace crewlark::layout

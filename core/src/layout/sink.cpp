@@ -1,0 +1,164 @@
+// The reading accumulator: how work and status entries, open slots, job labels and blank labels
+// filled from above land in a reader's sink, and how each cell moves the two counters.
+
+#include <charconv>
+#include <system_error>
+
+#include "crewlark/dates.hpp"
+#include "crewlark/layout.hpp"
+#include "crewlark/text.hpp"
+
+namespace crewlark::layout {
+
+namespace {
+
+// Whether a text, trimmed, is a decimal number (sign, digits, fraction, exponent). The spelled-out
+// words for infinity and not-a-number do not count: «Nan» and «Inf» are people's names here.
+bool is_number_text(std::string_view text) {
+    const std::string t = text::clean(text);
+    std::string_view s = t;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
+    if (s.empty()) return false;
+    const char first = s.front();
+    if (!(first >= '0' && first <= '9') && first != '.') return false;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+    // Out-of-range magnitudes still read as numbers; only the grammar matters.
+    return end == s.data() + s.size() && (ec == std::errc{} || ec == std::errc::result_out_of_range);
+}
+
+// The persons an entry is for: the crew's members when the text names a crew, else the text cleaned.
+std::vector<std::string> persons_of(const Crews& crews, std::string_view person, bool& named_crew) {
+    if (const auto* members = crews.members(person)) {
+        named_crew = true;
+        return *members;
+    }
+    named_crew = false;
+    return {text::clean(person)};
+}
+
+// Whether a text written where a person or a job belongs is really a day or a number.
+bool refused(std::string_view text) { return dates::is_day_not_name(text) || is_number_text(text); }
+
+}  // namespace
+
+std::optional<std::string> join_notes(const std::optional<std::string>& a, const std::optional<std::string>& b) {
+    if (a && b) return *a == *b ? *a : *a + "; " + *b;
+    if (a) return a;
+    return b;
+}
+
+void Sink::work(const Crews& crews, std::string_view person, std::string_view job, Date date, const cells::Item& item,
+                const EntryDefaults& defaults, model::CellRef cell) {
+    bool named_crew = false;
+    std::vector<std::string> persons = persons_of(crews, person, named_crew);
+    // Set before the checks: the sheet used a crew name even when this entry is refused.
+    if (named_crew) crew_expanded = true;
+    if (refused(person) || refused(job)) {
+        ++cells_unplaced;
+        return;
+    }
+    const std::string job_text = text::clean(job);
+    const std::optional<times::Span> span = item.span ? item.span : defaults.span;
+    const std::optional<std::string> note = join_notes(item.note, defaults.note);
+    const std::optional<model::Part> part = item.part ? item.part : defaults.part;
+    for (auto& p : persons) {
+        model::Assignment a;
+        a.person = std::move(p);
+        a.job = job_text;
+        a.note = note;
+        if (span) {
+            a.start = span->start;
+            a.end = span->end;
+        }
+        a.date = date;
+        a.cell = cell;
+        a.part = part;
+        assignments.push_back(std::move(a));
+    }
+}
+
+void Sink::status(const Crews& crews, std::string_view person, Date date, model::Status status,
+                  std::optional<model::Part> part, const std::optional<std::string>& note, model::CellRef cell) {
+    bool named_crew = false;  // a status for a whole crew is no sign of a crew-based sheet
+    for (auto& p : persons_of(crews, person, named_crew)) {
+        model::Assignment a;
+        a.person = std::move(p);
+        a.note = note;
+        a.date = date;
+        a.cell = cell;
+        a.part = part;
+        a.status = status;
+        assignments.push_back(std::move(a));
+    }
+}
+
+void Sink::grid_job(std::string_view job) {
+    // Labels appended to `jobs` directly are keyed here too, so the test sees every label.
+    for (; job_keys_seen_ < jobs.size(); ++job_keys_seen_) job_keys_.insert(text::key(jobs[job_keys_seen_]));
+    std::string cleaned = text::clean(job);
+    if (!job_keys_.insert(text::key(cleaned)).second) return;
+    jobs.push_back(std::move(cleaned));
+    job_keys_seen_ = jobs.size();
+}
+
+void job_cell(Sink& sink, const Crews& crews, std::string_view job, Date date, const cells::Parsed& cell,
+              const EntryDefaults& defaults, model::CellRef ref) {
+    const EntryDefaults own{join_notes(cell.note, defaults.note), cell.span ? cell.span : defaults.span,
+                            cell.part ? cell.part : defaults.part};
+    const bool has_items = !cell.items.empty();
+    if (cell.status && has_items) {
+        // A status cell names who is off: those people are out, whatever else the cell says.
+        for (const auto& item : cell.items)
+            sink.status(crews, item.text, date, cell.status->status, cell.status->part, item.note, ref);
+        ++sink.cells_read;
+        return;
+    }
+    if (!cell.status && has_items)
+        for (const auto& item : cell.items) sink.work(crews, item.text, job, date, item, own, ref);
+    if (cell.open_slot) {
+        model::Assignment slot;
+        slot.job = text::clean(job);
+        slot.date = date;
+        slot.cell = ref;
+        slot.unstaffed = true;
+        sink.assignments.push_back(std::move(slot));
+    }
+    if (cell.inactive && !has_items) sink.inactive_days.emplace_back(text::clean(job), date);
+
+    if (has_items || cell.open_slot || cell.inactive)
+        ++sink.cells_read;
+    else if (cell.status)
+        ++sink.cells_unplaced;  // a status word with nobody to give it to
+}
+
+void fill_down_labels(std::vector<LabelEntry>& labels, std::string_view column, Sink& sink, uint32_t block_row,
+                      const model::Answers& answers) {
+    model::Question question = model::question::FillDown{std::string(column), block_row};
+    if (const auto* answer = answers.get(question); answer && answer->kind == model::Answer::Kind::No) {
+        model::push_question(sink.questions, std::move(question));
+        return;
+    }
+    if (labels.size() < 2) return;
+
+    std::size_t runs = 0;
+    bool in_run = false;
+    for (std::size_t i = 0; i + 1 < labels.size(); ++i) {
+        const LabelEntry& next = labels[i + 1];
+        const bool continues = next.text.empty() && next.fillable && (!labels[i].text.empty() || in_run);
+        if (continues && !in_run) ++runs;
+        in_run = continues;
+    }
+    if (runs == 0) return;
+
+    const std::string* recent = nullptr;
+    for (auto& label : labels) {
+        if (!label.text.empty())
+            recent = &label.text;
+        else if (label.fillable && recent)
+            label.text = *recent;  // copies; `recent` still points at the label that wrote it
+    }
+    if (runs == 1) model::push_question(sink.questions, std::move(question));
+}
+
+}  // namespace crewlark::layout
