@@ -1,0 +1,81 @@
+#pragma once
+// Turning the rules' decisions, the user's answers and the tiebreaker's verdicts into groups of
+// names, with the merges the report shows and the questions left for the user.
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "crewlark/matching_records.hpp"
+#include "crewlark/model.hpp"
+#include "crewlark/tiebreaker.hpp"
+
+namespace crewlark::matching {
+
+// A pair of names the rules merge without asking, and the reason shown for it.
+struct Candidate {
+    std::size_t a = 0;
+    std::size_t b = 0;
+    MergeReason reason = MergeReason::Spelling;
+};
+
+// What the rules decided about the names, by index into the names list.
+struct Decisions {
+    std::vector<Candidate> candidates;                           // merge automatically
+    std::map<std::size_t, std::vector<std::size_t>> only_fits;   // name -> the fuller names it fits
+    std::vector<std::pair<std::size_t, std::size_t>> to_ask;     // settle by answer, tiebreaker or question
+    // Pairs the user's answers keep apart beyond what the names list shows (other spellings of a
+    // name); the written spelling's index first. Resolve adds the pairs it finds among the names.
+    std::vector<std::pair<std::size_t, std::size_t>> apart;
+};
+
+// Groups of indices; a group keeps the root of the first argument of the union that formed it.
+class UnionFind {
+public:
+    explicit UnionFind(std::size_t n);
+    // The root of x's group; every index passed on the way is pointed straight at it.
+    std::size_t find(std::size_t x);
+    // Joins the groups of a and b under the root of a.
+    void unite(std::size_t a, std::size_t b);
+
+private:
+    std::vector<std::size_t> parent_;
+};
+
+// The groups that resolve settled.
+struct Resolved {
+    std::vector<std::size_t> roots;         // per name: the index of its group's root
+    std::vector<std::string> display;       // per name: its group's display text
+    std::vector<Merge> merges;              // one per name shown under another text
+    std::vector<model::Question> questions; // pair questions left for the user
+};
+
+// Asks the tiebreaker about two names (the caller adds the list of others).
+using AskHook = std::function<Verdict(std::string_view, std::string_view)>;
+
+// Merges the candidates and only-fits unless answers forbid it, then settles the pairs to ask
+// by answer, tiebreaker or question. No merge ever joins two names the user said differ.
+Resolved resolve(MergeKind kind, const std::vector<std::string>& names, Decisions decisions,
+                 const model::Answers& answers, const AskHook& ask);
+
+// The pair question about two texts: SamePerson or SameSite with a = x, b = y.
+model::Question pair_question(MergeKind kind, std::string_view x, std::string_view y);
+
+// Index pairs (i, j), i != j, for which some spelling of i and some spelling of j have the latest
+// answer No to their pair question; the side written first in the answered question comes first.
+std::vector<std::pair<std::size_t, std::size_t>> answered_apart(MergeKind kind,
+                                                                 const std::vector<std::vector<std::string>>& spellings,
+                                                                 const model::Answers& answers);
+
+// The texts each pair answered No stands for, cleaned and lower-cased as in question subjects,
+// the first-written side first.
+std::vector<std::pair<std::string, std::string>> answered_no(MergeKind kind, const model::Answers& answers);
+
+// A text cleaned and lower-cased the way question subjects hold it.
+std::string subject_form(std::string_view text);
+
+}  // namespace crewlark::matching

@@ -1,0 +1,34 @@
+#pragma once
+// How site matching reads one site's display name and compares two of them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace crewlark::matching {
+
+// A site group's display name taken apart.
+struct SiteName {
+    std::string key;                  // identity::site_key of the name
+    std::optional<std::string> house; // the house number
+    std::optional<std::string> job;   // the job number
+    std::vector<std::string> words;   // the other words of the key, in order
+    bool internal = false;            // the contractor's own place, or travel
+
+    static SiteName parse(std::string_view name);
+};
+
+// What the rules say about two site names.
+enum class SitePair : uint8_t {
+    Apart,      // left alone
+    Address,    // merge: same house number and street words
+    JobNumber,  // merge: the same words with and without a job number
+    Ask,        // maybe the same job: settle by answer, tiebreaker or question
+};
+
+// The rule that decides a pair of site names.
+SitePair compare_sites(const SiteName& a, const SiteName& b);
+
+}  // namespace crewlark::matching

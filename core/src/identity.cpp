@@ -1,0 +1,96 @@
+#include "crewlark/identity.hpp"
+
+#include <array>
+#include <utility>
+
+#include "crewlark/text.hpp"
+#include "crewlark/unicode.hpp"
+
+namespace crewlark::identity {
+
+namespace {
+
+bool is_edge_mark(char c) { return c == ',' || c == '-' || c == '.' || c == '*'; }
+
+// Street and direction words have several common spellings; the site key keeps one of each.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 24> kFolds = {{
+    {"av", "ave"},          {"avenue", "ave"},    {"street", "st"},      {"road", "rd"},
+    {"drive", "dr"},        {"lane", "ln"},       {"court", "ct"},       {"place", "pl"},
+    {"highway", "hwy"},     {"circle", "cir"},    {"terrace", "ter"},    {"trail", "trl"},
+    {"square", "sq"},       {"suite", "ste"},     {"parkway", "pkwy"},   {"boulevard", "blvd"},
+    {"building", "bldg"},   {"apartment", "apt"}, {"apartments", "apts"}, {"mount", "mt"},
+    {"north", "n"},         {"south", "s"},       {"east", "e"},         {"west", "w"},
+}};
+
+std::string_view fold_word(std::string_view word) {
+    for (const auto& [from, to] : kFolds)
+        if (word == from) return to;
+    return word;
+}
+
+struct SpellingWeight {
+    std::size_t chars = 0;
+    std::size_t non_ascii = 0;
+};
+
+SpellingWeight weigh(std::string_view s) {
+    SpellingWeight w;
+    for (std::size_t i = 0; i < s.size();) {
+        auto d = unicode::decode_at(s, i);
+        ++w.chars;
+        if (d.cp > 127) ++w.non_ascii;
+        i += d.len;
+    }
+    return w;
+}
+
+}  // namespace
+
+std::string person_key(std::string_view text) {
+    const std::string cleaned = text::clean(text);
+    std::string_view s = cleaned;
+    while (!s.empty() && is_edge_mark(s.front())) s.remove_prefix(1);
+    while (!s.empty() && is_edge_mark(s.back())) s.remove_suffix(1);
+    return unicode::to_lower(s);
+}
+
+std::string site_key(std::string_view text) {
+    std::string out;
+    for (const auto& word : text::tokens(text)) {
+        if (word == "the") continue;
+        if (!out.empty()) out.push_back(' ');
+        out.append(fold_word(word));
+    }
+    return out;
+}
+
+void Names::add(std::string_view key, std::string_view spelling) {
+    std::string cleaned = text::clean(spelling);
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        entries_.emplace(std::string(key), std::move(cleaned));
+        return;
+    }
+    const SpellingWeight now = weigh(it->second);
+    const SpellingWeight candidate = weigh(cleaned);
+    // A longer spelling is the fuller one; at equal length the accented one is the careful one.
+    if (candidate.chars > now.chars || (candidate.chars == now.chars && candidate.non_ascii > now.non_ascii))
+        it->second = std::move(cleaned);
+}
+
+void Names::set(std::string_view key, std::string display) {
+    auto it = entries_.find(key);
+    if (it == entries_.end())
+        entries_.emplace(std::string(key), std::move(display));
+    else
+        it->second = std::move(display);
+}
+
+std::string Names::display(std::string_view key) const {
+    auto it = entries_.find(key);
+    return it == entries_.end() ? std::string(key) : it->second;
+}
+
+bool Names::contains(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+
+}  // namespace crewlark::identity

@@ -1,0 +1,210 @@
+#include "crewlark/matching/names.hpp"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+#include "crewlark/classify.hpp"
+#include "crewlark/lexicon.hpp"
+#include "crewlark/text.hpp"
+#include "crewlark/unicode.hpp"
+
+namespace crewlark::matching {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kGenerational = {"jr", "sr", "ii", "iii", "iv"};
+
+bool is_generational(std::string_view word) {
+    return std::find(kGenerational.begin(), kGenerational.end(), word) != kGenerational.end();
+}
+
+unsigned word_count(std::string_view word) { return word.size() >= 2 ? 2 : 1; }
+
+bool has_white_space(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        auto d = unicode::decode_at(s, i);
+        if (unicode::is_white_space(d.cp)) return true;
+        i += d.len;
+    }
+    return false;
+}
+
+// "Ferris, Jon" is "Jon Ferris"; a head with a space ("Ferris Lee, Jon") is left as written,
+// since the comma there may separate anything.
+std::string surname_first_reordered(std::string_view spelling) {
+    const auto comma = spelling.find(',');
+    if (comma == std::string_view::npos) return std::string(spelling);
+    const auto head = unicode::trim(spelling.substr(0, comma));
+    const auto tail = unicode::trim(spelling.substr(comma + 1));
+    if (tail.empty() || has_white_space(head)) return std::string(spelling);
+    std::string out(tail);
+    out.push_back(' ');
+    out.append(head);
+    return out;
+}
+
+// The nickname table with each list of full forms in byte order, built once.
+const std::unordered_map<std::string_view, std::vector<std::string>>& sorted_nicknames() {
+    static const auto map = [] {
+        std::unordered_map<std::string_view, std::vector<std::string>> m;
+        for (const auto& [nick, forms] : lexicon::NICKNAMES.get()) {
+            std::vector<std::string> sorted = forms;
+            std::sort(sorted.begin(), sorted.end());
+            sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+            std::erase(sorted, nick);
+            m.emplace(nick, std::move(sorted));
+        }
+        return m;
+    }();
+    return map;
+}
+
+bool contains(const std::vector<std::string>& sorted, std::string_view word) {
+    return std::binary_search(sorted.begin(), sorted.end(), word, std::less<>{});
+}
+
+}  // namespace
+
+PersonName PersonName::parse(std::string_view spelling) {
+    PersonName out;
+    auto words = text::tokens(surname_first_reordered(spelling));
+    auto gen = std::find_if(words.begin(), words.end(), [](const std::string& w) { return is_generational(w); });
+    if (gen != words.end()) {
+        out.suffix = std::move(*gen);
+        words.erase(gen);
+    }
+    std::erase_if(words, [](const std::string& w) { return lexicon::is_legal_suffix(w); });
+    for (const auto& w : words) {
+        if (!out.joined.empty()) out.joined.push_back(' ');
+        out.joined.append(w);
+    }
+    if (!words.empty()) {
+        out.first = std::move(words.front());
+        out.surnames.assign(std::make_move_iterator(words.begin() + 1), std::make_move_iterator(words.end()));
+    }
+    out.kind = static_cast<uint8_t>(classify::entity_kind(spelling));
+    return out;
+}
+
+unsigned PersonName::weight() const { return word_count(first) + surname_weight(); }
+
+unsigned PersonName::surname_weight() const {
+    unsigned w = 0;
+    for (const auto& s : surnames) w += word_count(s);
+    return w;
+}
+
+double jaro_winkler(std::string_view a_text, std::string_view b_text) {
+    std::u32string a;
+    std::u32string b;
+    for (std::size_t i = 0; i < a_text.size();) {
+        auto d = unicode::decode_at(a_text, i);
+        a.push_back(d.cp);
+        i += d.len;
+    }
+    for (std::size_t i = 0; i < b_text.size();) {
+        auto d = unicode::decode_at(b_text, i);
+        b.push_back(d.cp);
+        i += d.len;
+    }
+    const std::size_t la = a.size();
+    const std::size_t lb = b.size();
+    if (la == 0 && lb == 0) return 1.0;
+    if (la == 0 || lb == 0) return 0.0;
+
+    const std::size_t half = std::max(la, lb) / 2;
+    const std::size_t window = half >= 1 ? half - 1 : 0;
+    std::vector<bool> matched_a(la, false);
+    std::vector<bool> matched_b(lb, false);
+    std::size_t m = 0;
+    for (std::size_t j = 0; j < la; ++j) {
+        const std::size_t lo = j >= window ? j - window : 0;
+        const std::size_t hi = std::min(lb, j + window + 1);
+        for (std::size_t k = lo; k < hi; ++k) {
+            if (matched_b[k] || b[k] != a[j]) continue;
+            matched_a[j] = true;
+            matched_b[k] = true;
+            ++m;
+            break;
+        }
+    }
+    if (m == 0) return 0.0;
+
+    std::size_t out_of_order = 0;
+    for (std::size_t j = 0, k = 0; j < la; ++j) {
+        if (!matched_a[j]) continue;
+        while (!matched_b[k]) ++k;
+        if (a[j] != b[k]) ++out_of_order;
+        ++k;
+    }
+    const double t = static_cast<double>(out_of_order) * 0.5;
+    const double md = static_cast<double>(m);
+    const double jaro = ((md / static_cast<double>(la) + md / static_cast<double>(lb)) + (md - t) / md) / 3.0;
+
+    std::size_t prefix = 0;
+    const std::size_t limit = std::min<std::size_t>({4, la, lb});
+    while (prefix < limit && a[prefix] == b[prefix]) ++prefix;
+    const double bonus = static_cast<double>(prefix) * 0.1;
+    return jaro + (1.0 - jaro) * bonus;
+}
+
+const std::vector<std::string>& nick_forms(std::string_view first) {
+    static const std::vector<std::string> kNone;
+    const auto& map = sorted_nicknames();
+    auto it = map.find(first);
+    return it == map.end() ? kNone : it->second;
+}
+
+bool nicknames_fit(std::string_view a, std::string_view b) {
+    const auto& fa = nick_forms(a);
+    const auto& fb = nick_forms(b);
+    if (contains(fa, b) || contains(fb, a)) return true;
+    // Both sorted: a merge walk finds a common full form.
+    auto i = fa.begin();
+    auto j = fb.begin();
+    while (i != fa.end() && j != fb.end()) {
+        if (*i == *j) return true;
+        if (*i < *j) ++i;
+        else ++j;
+    }
+    return false;
+}
+
+bool initial_fits(std::string_view letter, const PersonName& name) {
+    if (letter.size() != 1 || name.first.size() < 2) return false;
+    bool starts = name.first.front() == letter.front();
+    if (!starts)
+        for (const auto& form : nick_forms(name.first))
+            if (!form.empty() && form.front() == letter.front()) starts = true;
+    if (!starts) return false;
+    // A lone word of two letters or more is only taken for a first name when the list knows it.
+    return lexicon::is_first_name(name.first) || !name.surnames.empty();
+}
+
+std::optional<FirstNameFit> first_names_fit(const PersonName& a, const PersonName& b) {
+    if (a.first == b.first) return FirstNameFit::SameFirst;
+    if (initial_fits(a.first, b)) return FirstNameFit::LeftInitial;
+    if (initial_fits(b.first, a)) return FirstNameFit::RightInitial;
+    if (nicknames_fit(a.first, b.first)) return FirstNameFit::SameFirst;
+    return std::nullopt;
+}
+
+uint8_t surnames_fit(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    if (a.empty()) return b.empty() ? 0 : 1;
+    if (b.empty()) return 1;
+    if (a == b) return 0;
+    auto initial_of = [](const std::vector<std::string>& x, const std::vector<std::string>& y) {
+        return x.size() == 1 && x.front().size() == 1 && !y.front().empty() && y.front().front() == x.front().front();
+    };
+    if (initial_of(a, b) || initial_of(b, a)) return 1;
+    const auto& shorter = a.size() < b.size() ? a : b;
+    const auto& longer = a.size() < b.size() ? b : a;
+    if (std::equal(shorter.begin(), shorter.end(), longer.begin())) return 2;
+    if (a.size() != b.size()) return 3;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && jaro_winkler(a[i], b[i]) < 0.9) return 3;
+    return 2;
+}
+
+}  // namespace crewlark::matching

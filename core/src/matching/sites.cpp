@@ -1,0 +1,279 @@
+// Site matching: spellings with one site key are one group at once; groups are then compared by
+// house number, job number and street words, and resolve settles the groups.
+
+#include "crewlark/matching/sites.hpp"
+
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "crewlark/lexicon.hpp"
+#include "crewlark/matching.hpp"
+#include "crewlark/matching/names.hpp"
+#include "crewlark/matching/resolve.hpp"
+#include "crewlark/text.hpp"
+#include "crewlark/unicode.hpp"
+
+namespace crewlark::matching {
+
+namespace {
+
+// Site keys are made of words and spaces only, so this mark can never occur in one: a spelling
+// split off its site-key group gets the key "<site key>\x01<spelling>".
+constexpr char kSplitMark = '\x01';
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool all_digits(std::string_view w) { return !w.empty() && std::all_of(w.begin(), w.end(), is_ascii_digit); }
+
+// "2nd", "3rd", "21st", "4th": a street name, not a job number.
+bool is_ordinal(std::string_view w) {
+    if (w.size() < 3) return false;
+    const auto suffix = w.substr(w.size() - 2);
+    if (suffix != "st" && suffix != "nd" && suffix != "rd" && suffix != "th") return false;
+    return all_digits(w.substr(0, w.size() - 2));
+}
+
+std::vector<std::string> split_words(std::string_view key) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start <= key.size()) {
+        auto end = key.find(' ', start);
+        if (end == std::string_view::npos) end = key.size();
+        if (end > start) out.emplace_back(key.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string_view base_key(std::string_view group_key) { return group_key.substr(0, group_key.find(kSplitMark)); }
+
+std::vector<std::string_view> significant_words(const SiteName& s) {
+    std::vector<std::string_view> out;
+    for (const auto& w : s.words) {
+        if (w.size() <= 2 || w == "the" || w == "and") continue;
+        if (lexicon::STREET_SUFFIXES.contains(w) || lexicon::JOB_WORDS.contains(w)) continue;
+        if (std::find(out.begin(), out.end(), w) == out.end()) out.push_back(w);
+    }
+    return out;
+}
+
+bool share_any(const std::vector<std::string_view>& a, const std::vector<std::string_view>& b) {
+    for (auto x : a)
+        if (std::find(b.begin(), b.end(), x) != b.end()) return true;
+    return false;
+}
+
+// The site texts of the reading as spellings, grouped by site key.
+struct SiteTexts {
+    std::vector<std::string> texts;                      // job texts of assignments, then job labels
+    std::map<std::string, std::set<std::string>> by_key; // site key -> its spellings
+    identity::Names best;                                // site key -> best spelling
+};
+
+SiteTexts gather(const model::Reading& reading) {
+    SiteTexts out;
+    for (const auto& a : reading.assignments)
+        if (a.job) out.texts.push_back(*a.job);
+    for (const auto& label : reading.jobs) out.texts.push_back(label);
+    for (const auto& t : out.texts) {
+        auto key = identity::site_key(t);
+        out.best.add(key, t);
+        out.by_key[key].insert(text::clean(t));
+    }
+    return out;
+}
+
+// Spellings the user's answers take out of their site-key group: one answered No against a sibling
+// spelling, or against any other spelling of the reading (an undone match whose group was shown
+// under a name from another group). The best spelling of a key always stays.
+KeyMap split_offs(const SiteTexts& seen, const model::Answers& answers) {
+    KeyMap out;
+    const auto nos = answered_no(MergeKind::Job, answers);
+    if (nos.empty()) return out;
+    std::unordered_set<std::string> no_subjects;
+    std::unordered_map<std::string, std::vector<std::string>> partners;
+    for (const auto& [x, y] : nos) {
+        no_subjects.insert(pair_question(MergeKind::Job, x, y).subject());
+        partners[x].push_back(y);
+        partners[y].push_back(x);
+    }
+    std::unordered_set<std::string> present;
+    for (const auto& [key, spellings] : seen.by_key)
+        for (const auto& s : spellings) present.insert(subject_form(s));
+
+    for (const auto& [key, spellings] : seen.by_key) {
+        const auto best = seen.best.display(key);
+        for (const auto& e : spellings) {
+            if (e == best) continue;
+            bool split = false;
+            for (const auto& f : spellings)
+                if (f != e && no_subjects.contains(pair_question(MergeKind::Job, e, f).subject())) split = true;
+            if (!split) {
+                const auto form = subject_form(e);
+                if (auto it = partners.find(form); it != partners.end())
+                    for (const auto& p : it->second)
+                        if (p != form && present.contains(p)) split = true;
+            }
+            if (split) out.insert_or_assign(e, key + kSplitMark + e);
+        }
+    }
+    return out;
+}
+
+// The site groups in the order their keys first appear.
+struct SiteGroups {
+    std::vector<std::string> keys;                    // group keys by index
+    std::map<std::string, std::size_t> index;         // group key -> index, in key order
+    std::vector<std::set<std::string>> spellings;     // per index
+    std::vector<std::string> names;                   // per index: the display spelling
+};
+
+SiteGroups group(const SiteTexts& seen, const KeyMap& split) {
+    SiteGroups out;
+    identity::Names best;
+    for (const auto& t : seen.texts) {
+        auto spelling = text::clean(t);
+        auto it = split.find(spelling);
+        std::string key = it != split.end() ? it->second : identity::site_key(t);
+        auto [pos, fresh] = out.index.try_emplace(key, out.keys.size());
+        if (fresh) {
+            out.keys.push_back(key);
+            out.spellings.emplace_back();
+        }
+        best.add(key, t);
+        out.spellings[pos->second].insert(std::move(spelling));
+    }
+    out.names.reserve(out.keys.size());
+    for (const auto& key : out.keys) out.names.push_back(best.display(key));
+    return out;
+}
+
+Decisions decide(const SiteGroups& groups) {
+    Decisions d;
+    std::vector<SiteName> parsed;
+    parsed.reserve(groups.names.size());
+    for (const auto& name : groups.names) parsed.push_back(SiteName::parse(name));
+    for (std::size_t i = 0; i < parsed.size(); ++i) {
+        for (std::size_t j = i + 1; j < parsed.size(); ++j) {
+            // A spelling split off by an answer still shares the site key of the group it left: that
+            // bond is an automatic merge like any other, which the same answer rejects.
+            if (base_key(groups.keys[i]) == base_key(groups.keys[j])) {
+                d.candidates.push_back({i, j, MergeReason::Address});
+                continue;
+            }
+            switch (compare_sites(parsed[i], parsed[j])) {
+                case SitePair::Apart:
+                    break;
+                case SitePair::Address:
+                    d.candidates.push_back({i, j, MergeReason::Address});
+                    break;
+                case SitePair::JobNumber:
+                    d.candidates.push_back({i, j, MergeReason::JobNumber});
+                    break;
+                case SitePair::Ask:
+                    d.to_ask.emplace_back(i, j);
+                    break;
+            }
+        }
+    }
+    return d;
+}
+
+}  // namespace
+
+SiteName SiteName::parse(std::string_view name) {
+    SiteName out;
+    out.key = identity::site_key(name);
+    const auto words = split_words(out.key);
+    const auto trimmed = unicode::trim(name);
+    const bool hash_first = !trimmed.empty() && trimmed.front() == '#';
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const auto& w = words[i];
+        if (i == 0 && all_digits(w) && words.size() >= 2 && !hash_first) {
+            out.house = w;
+        } else if (w == "j" || (w == "job" && i + 1 < words.size() && all_digits(words[i + 1]))) {
+            continue;
+        } else if (all_digits(w)) {
+            out.job = w;
+        } else if (is_ordinal(w)) {
+            out.words.push_back(w);
+        } else if (w.size() < 9 && std::any_of(w.begin(), w.end(), is_ascii_digit) &&
+                   std::any_of(w.begin(), w.end(), is_ascii_letter)) {
+            out.job = w;
+        } else {
+            out.words.push_back(w);
+        }
+    }
+    const auto key = text::key(name);
+    out.internal = lexicon::is_internal_location(key) || lexicon::is_travel(key);
+    return out;
+}
+
+SitePair compare_sites(const SiteName& a, const SiteName& b) {
+    if (a.internal != b.internal) return SitePair::Apart;
+    if (a.house && b.house && *a.house == *b.house && a.words == b.words) return SitePair::Address;
+    if (a.job && b.job && *a.job != *b.job) return SitePair::Apart;
+    const bool same_house = (!a.house && !b.house) || (a.house && b.house && *a.house == *b.house);
+    if (a.job.has_value() != b.job.has_value() && same_house && a.words == b.words && !a.words.empty())
+        return SitePair::JobNumber;
+    const bool shared = share_any(significant_words(a), significant_words(b));
+    if (!a.house || !b.house || *a.house == *b.house)
+        return shared || jaro_winkler(a.key, b.key) >= 0.92 ? SitePair::Ask : SitePair::Apart;
+    return shared || a.words == b.words ? SitePair::Ask : SitePair::Apart;
+}
+
+void match_sites(const model::Reading& reading, const model::Answers& answers, const Tiebreaker& tiebreaker,
+                 Matching& out) {
+    const SiteTexts seen = gather(reading);
+    out.site_texts = split_offs(seen, answers);
+    const SiteGroups groups = group(seen, out.site_texts);
+
+    Decisions decisions = decide(groups);
+    // An undone match may name any spelling of a group, not only the one it is shown by.
+    std::vector<std::vector<std::string>> spellings;
+    spellings.reserve(groups.spellings.size());
+    for (const auto& set : groups.spellings) spellings.emplace_back(set.begin(), set.end());
+    decisions.apart = answered_apart(MergeKind::Job, spellings, answers);
+
+    const std::vector<std::string>& names = groups.names;
+    const AskHook ask = [&](std::string_view a, std::string_view b) { return tiebreaker.same_site(a, b, names); };
+    Resolved resolved = resolve(MergeKind::Job, names, std::move(decisions), answers, ask);
+
+    for (std::size_t i = 0; i < groups.keys.size(); ++i) {
+        const auto& root_key = groups.keys[resolved.roots[i]];
+        out.site_keys.insert_or_assign(groups.keys[i], root_key);
+        out.sites.set(root_key, resolved.display[i]);
+    }
+
+    std::set<std::string, std::less<>> written;
+    for (const auto& m : out.merges)
+        if (m.kind == MergeKind::Job) written.insert(m.written);
+    std::unordered_map<std::string, MergeReason> group_reason;
+    for (const auto& m : resolved.merges) group_reason.emplace(m.written, m.reason);
+
+    // Spellings shown under another name: one that only differs from its group's own name by
+    // abbreviation, case or punctuation is an address spelling; one whose whole group was merged
+    // into another keeps the reason of that merge.
+    for (const auto& [key, i] : groups.index) {
+        const auto& shown = resolved.display[i];
+        const auto& own = groups.names[i];
+        for (const auto& s : groups.spellings[i]) {
+            if (s == own || s == shown || written.contains(s)) continue;
+            auto reason = MergeReason::Address;
+            if (own != shown)
+                if (auto it = group_reason.find(own); it != group_reason.end()) reason = it->second;
+            written.insert(s);
+            out.merges.push_back({s, shown, MergeKind::Job, reason});
+        }
+    }
+    for (auto& m : resolved.merges) {
+        if (!written.insert(m.written).second) continue;
+        out.merges.push_back(std::move(m));
+    }
+    for (auto& q : resolved.questions) out.questions.push_back(std::move(q));
+}
+
+}  // namespace crewlark::matching
