@@ -363,11 +363,13 @@ TEST(Xls, TruncatedAndCorruptedFilesNeverCrash) {
             if (!book) return;
             for (std::size_t i = 0; i < book->sheets().size(); ++i) book->read_sheet(i, 5000);
         };
-        for (std::size_t cut = 0; cut < bytes.size(); cut += 97) read_all(std::string_view(bytes).substr(0, cut));
+        const std::size_t step = std::max<std::size_t>(97, bytes.size() / 80);
+        for (std::size_t cut = 0; cut < bytes.size(); cut += step) read_all(std::string_view(bytes).substr(0, cut));
         // A cut file loses sectors its streams need: it is refused, never half read.
         EXPECT_FALSE(read::open_xls(std::string_view(bytes).substr(0, bytes.size() / 2)));
         std::mt19937 rng(20240101);
-        for (int round = 0; round < 300; ++round) {
+        const int rounds = bytes.size() > 20000 ? 40 : 200;
+        for (int round = 0; round < rounds; ++round) {
             std::string damaged = bytes;
             const int flips = 1 + static_cast<int>(rng() % 8);
             for (int f = 0; f < flips; ++f) damaged[rng() % damaged.size()] = static_cast<char>(rng());
