@@ -20,7 +20,7 @@ constexpr std::size_t kBudget = 1'000'000;
 enum : uint32_t {
     RowHdr = 0, CellBlank = 1, CellRk = 2, CellError = 3, CellBool = 4, CellReal = 5, CellSt = 6, CellIsst = 7,
     FmlaString = 8, FmlaNum = 9, FmlaBool = 10, FmlaError = 11, ShortBlank = 12, ShortRk = 13, ShortError = 14,
-    ShortBool = 15, ShortReal = 16, ShortSt = 17, ShortIsst = 18, SstItem = 19, Fmt = 44, Xf = 47,
+    ShortBool = 15, ShortReal = 16, ShortSt = 17, ShortIsst = 18, SstItem = 19, CellRString = 62, Fmt = 44, Xf = 47,
     BeginSheet = 129, EndSheet = 130, BeginBook = 131, EndBook = 132, BeginSheetData = 145, EndSheetData = 146,
     WbProp = 153, BundleSh = 156, BeginSst = 159, EndSst = 160, BeginFmts = 615, EndFmts = 616,
     BeginCellXfs = 617, EndCellXfs = 618, BeginCellStyleXfs = 626, EndCellStyleXfs = 627,
@@ -170,6 +170,7 @@ TEST(Xlsb, CellFormulaAndShortRecords) {
         row(0) + cell(CellIsst, 0, 0, u32s(1)) + cell(CellSt, 1, 0, wide(u"Inline \u00e9")) +
         cell(CellReal, 2, 1, f64s(45292)) + cell(CellRk, 3, 2, u32s((150u << 2) | 3u)) + cell(CellBool, 4, 0, byte(1)) +
         cell(CellError, 5, 0, byte(0x2A)) + cell(CellBlank, 6, 3, "") + cell(CellIsst, 7, 0, u32s(99)) +
+        cell(CellRString, 8, 0, byte(1) + wide(u"Rich") + u32s(0)) +
         row(2) + formula(FmlaNum, 0, 3, f64s(45300.25)) + formula(FmlaBool, 1, 0, byte(1)) +
         formula(FmlaError, 2, 0, byte(0x07)) + formula(FmlaString, 3, 0, wide(u"Formula text")) +
         formula(FmlaBool, 4, 0, byte(0)) + short_cell(ShortReal, 0, f64s(2.5)) + short_cell(ShortSt, 0, wide(u"short")) +
@@ -187,6 +188,7 @@ TEST(Xlsb, CellFormulaAndShortRecords) {
                                    {0, 3, K::Serial, "", 1.5, true},
                                    {0, 4, K::Bool, "", 0, true},
                                    {0, 5, K::Error, "#N/A"},
+                                   {0, 8, K::Text, "Rich"},
                                    {2, 0, K::Serial, "", 45300.25},
                                    {2, 1, K::Bool, "", 0, true},
                                    {2, 2, K::Error, "#DIV/0!"},

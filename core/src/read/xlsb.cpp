@@ -33,6 +33,7 @@ constexpr uint16_t ShortReal = 16;
 constexpr uint16_t ShortSt = 17;
 constexpr uint16_t ShortIsst = 18;
 constexpr uint16_t SstItem = 19;
+constexpr uint16_t CellRString = 62;  // inline text with formatting runs
 constexpr uint16_t Fmt = 44;
 constexpr uint16_t Xf = 47;
 constexpr uint16_t BeginBook = 131;
@@ -267,7 +268,7 @@ std::optional<RawSheet> XlsbBackend::read_sheet(std::size_t index, std::size_t c
             data_ended = in_data;
             break;
         }
-        if (!in_data || r->type > rec::ShortIsst) continue;
+        if (!in_data || (r->type > rec::ShortIsst && r->type != rec::CellRString)) continue;
         ByteCursor c(r->body);
         if (r->type == rec::RowHdr) {
             row = c.u32();
@@ -275,7 +276,7 @@ std::optional<RawSheet> XlsbBackend::read_sheet(std::size_t index, std::size_t c
             continue;
         }
         // Every cell opens with its column (the short forms take the next column) and its style.
-        const bool short_form = r->type >= rec::ShortBlank;
+        const bool short_form = r->type >= rec::ShortBlank && r->type <= rec::ShortIsst;
         const int64_t col = short_form ? last_col + 1 : static_cast<int64_t>(c.u32());
         const uint32_t style = c.u24();
         c.u8();  // phonetic flag
@@ -296,6 +297,10 @@ std::optional<RawSheet> XlsbBackend::read_sheet(std::size_t index, std::size_t c
             case rec::FmlaBool: v = biff::bool_value(c.u8() != 0); break;
             case rec::CellSt:
             case rec::FmlaString:
+                if (auto s = wide_string(c)) v = biff::text_value(std::move(*s));
+                break;
+            case rec::CellRString:
+                c.u8();  // run and phonetic flags; the runs follow the text
                 if (auto s = wide_string(c)) v = biff::text_value(std::move(*s));
                 break;
             case rec::CellIsst: {

@@ -18,7 +18,7 @@ public:
     // are not a compound file or its structures are damaged.
     static std::optional<CompoundFile> open(std::string_view bytes);
 
-    // Names of the streams directly below the root storage, in directory order.
+    // Names of the streams directly below the root storage, in the order of the directory's tree.
     std::vector<std::string> root_streams() const;
     // The bytes of the stream directly below the root with this name (ASCII case ignored, as the
     // container compares names), or none when it is missing or its sectors are damaged.
@@ -44,7 +44,7 @@ private:
     std::vector<uint32_t> mini_fat_;
     std::string mini_stream_;
     std::vector<Entry> entries_;
-    std::vector<std::size_t> root_children_;  // entry indexes, directory order
+    std::vector<std::size_t> root_children_;  // entry indexes, in tree order
 };
 
 }  // namespace crewlark::read
