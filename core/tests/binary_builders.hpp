@@ -1,6 +1,6 @@
 #pragma once
-// Small writers of binary workbook structures for tests: BIFF8 and BIFF12 records, compound files
-// and stored ZIP packages, so each fault can be built exactly where it should be.
+// Small writers of binary workbook structures for tests: BIFF8 and BIFF12 records and compound
+// files (ZIP packages come from zip_builder.hpp), so each fault can be built exactly where it should be.
 
 #include <bit>
 #include <cstdint>
@@ -9,16 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "zip_builder.hpp"
+
 namespace crewlark::testing {
 
-inline void put16(std::string& s, uint32_t v) {
-    s.push_back(static_cast<char>(v & 0xFF));
-    s.push_back(static_cast<char>((v >> 8) & 0xFF));
-}
-inline void put32(std::string& s, uint32_t v) {
-    put16(s, v & 0xFFFF);
-    put16(s, v >> 16);
-}
 inline void put64(std::string& s, uint64_t v) {
     put32(s, static_cast<uint32_t>(v));
     put32(s, static_cast<uint32_t>(v >> 32));
@@ -255,59 +249,6 @@ inline std::string cell12(uint32_t col, uint32_t style) {
     put32(s, col);
     put32(s, style & 0xFFFFFF);
     return s;
-}
-
-// --------------------------------------------------------------------------------- stored ZIP
-
-inline uint32_t crc32_of(std::string_view data) {
-    uint32_t crc = 0xFFFFFFFF;
-    for (unsigned char c : data) {
-        crc ^= c;
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-    }
-    return ~crc;
-}
-
-// A ZIP archive whose members are stored uncompressed, in the given order.
-inline std::string stored_zip(const std::vector<std::pair<std::string, std::string>>& members) {
-    std::string out, central;
-    for (const auto& [name, data] : members) {
-        const uint32_t offset = static_cast<uint32_t>(out.size());
-        const uint32_t crc = crc32_of(data);
-        std::string common;
-        put16(common, 20);  // version needed
-        put16(common, 0);   // flags
-        put16(common, 0);   // stored
-        put16(common, 0);
-        put16(common, 0x21);  // time and date
-        put32(common, crc);
-        put32(common, static_cast<uint32_t>(data.size()));
-        put32(common, static_cast<uint32_t>(data.size()));
-        put16(common, static_cast<uint32_t>(name.size()));
-        put16(common, 0);  // extra
-        put32(out, 0x04034b50);
-        out += common + name + data;
-        put32(central, 0x02014b50);
-        put16(central, 20);  // made by
-        central += common;
-        put16(central, 0);  // comment
-        put16(central, 0);  // disk
-        put16(central, 0);  // internal attributes
-        put32(central, 0);  // external attributes
-        put32(central, offset);
-        central += name;
-    }
-    const uint32_t central_at = static_cast<uint32_t>(out.size());
-    out += central;
-    put32(out, 0x06054b50);
-    put16(out, 0);
-    put16(out, 0);
-    put16(out, static_cast<uint32_t>(members.size()));
-    put16(out, static_cast<uint32_t>(members.size()));
-    put32(out, static_cast<uint32_t>(central.size()));
-    put32(out, central_at);
-    put16(out, 0);
-    return out;
 }
 
 }  // namespace crewlark::testing

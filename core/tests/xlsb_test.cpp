@@ -104,11 +104,11 @@ struct Package {
 };
 
 std::string zip_of(const Package& p) {
-    std::vector<std::pair<std::string, std::string>> members{{"_rels/.rels", kRootRels},
-                                                             {"xl/workbook.bin", p.workbook},
-                                                             {"xl/_rels/workbook.bin.rels", p.workbook_rels}};
-    for (const auto& [name, data] : p.parts) members.emplace_back(name, data);
-    return stored_zip(members);
+    std::vector<ZipMember> members{{"_rels/.rels", kRootRels},
+                                   {"xl/workbook.bin", p.workbook},
+                                   {"xl/_rels/workbook.bin.rels", p.workbook_rels}};
+    for (const auto& [name, data] : p.parts) members.push_back({name, data});
+    return make_zip(members);
 }
 
 // A package of one worksheet with these sheet-data records.
@@ -252,7 +252,8 @@ TEST(Xlsb, UnreadablePackagesAndSheets) {
     overrun.workbook = rec12(BeginBook, "") + bundle(0, u"rId1", u"S") + "\x9C\x01\x7F";  // a record cut short
     EXPECT_FALSE(read::open_xlsb(zip_of(no_begin)));
     EXPECT_FALSE(read::open_xlsb(zip_of(overrun)));
-    EXPECT_FALSE(read::open_xlsb(stored_zip({{"xl/other.bin", "x"}})));
+    EXPECT_FALSE(read::open_xlsb(make_zip({{"xl/other.bin", "x"}})));
+    EXPECT_FALSE(read::open_xlsb(make_zip({{"xl/workbook.bin", good.workbook, true}})));  // fails its CRC-32
     EXPECT_FALSE(read::open_xlsb("not a package"));
     EXPECT_FALSE(read::open_xlsb(""));
 
@@ -260,6 +261,16 @@ TEST(Xlsb, UnreadablePackagesAndSheets) {
     const std::string cut_record = sheet_part(cells).substr(0, sheet_part(cells).size() - 10);
     const std::string no_end = rec12(BeginSheet, "") + rec12(BeginSheetData, "") + cells + rec12(EndSheet, "");
     const std::string long_length = rec12(BeginSheet, "") + rec12(BeginSheetData, "") + cells + "\x05\xFF\xFF\xFF\x7F";
+    {
+        // A sheet part that fails its CRC-32 is not read.
+        std::vector<ZipMember> members{{"xl/workbook.bin", good.workbook},
+                                       {"xl/_rels/workbook.bin.rels", good.workbook_rels},
+                                       {"xl/worksheets/sheet1.bin", good.parts["xl/worksheets/sheet1.bin"], true}};
+        const std::string zip = make_zip(members);
+        auto book = read::open_xlsb(zip);
+        ASSERT_TRUE(book);
+        EXPECT_FALSE(book->read_sheet(0, kBudget));
+    }
     for (const auto& part : {cut_record, no_end, long_length}) {
         Package p = good;
         p.parts["xl/worksheets/sheet1.bin"] = part;
@@ -302,8 +313,8 @@ TEST(Xlsb, TruncatedAndCorruptedPartsNeverCrash) {
     const std::string bytes = fixture("xlsb_schedule.xlsb");
     auto zip = read::ZipArchive::open(bytes);
     ASSERT_TRUE(zip);
-    std::vector<std::pair<std::string, std::string>> members;
-    for (const auto& name : zip->names()) members.emplace_back(name, *read::zip_entry(*zip, name));
+    std::vector<ZipMember> members;
+    for (const auto& name : zip->names()) members.push_back({name, *read::zip_entry(*zip, name)});
 
     auto read_all = [](std::string_view b) {
         auto book = read::open_xlsb(b);
@@ -316,13 +327,13 @@ TEST(Xlsb, TruncatedAndCorruptedPartsNeverCrash) {
     std::mt19937 rng(7);
     for (int round = 0; round < 400; ++round) {
         auto damaged = members;
-        for (auto& [name, data] : damaged) {
+        for (auto& [name, data, wrong_crc] : damaged) {
             if (!name.ends_with(".bin") || data.empty()) continue;
             if (rng() % 3 == 0) data.resize(rng() % data.size());
             const int flips = static_cast<int>(rng() % 4);
             for (int f = 0; f < flips && !data.empty(); ++f) data[rng() % data.size()] = static_cast<char>(rng());
         }
-        const std::string zip = stored_zip(damaged);
+        const std::string zip = make_zip(damaged);
         read_all(zip);
     }
 }
