@@ -153,35 +153,37 @@ private:
 
         auto& groups = attempt.groups;
         std::set<IndexPair> considered;
+        // The groups as they are shown now; only a union changes it, so it is refreshed after each.
+        auto shown = display_list(groups);
+        auto join = [&](std::size_t a, std::size_t b, MergeReason reason) {
+            groups.unite(a, b);
+            attempt.records.push_back({a, b, reason, false});
+            shown = display_list(groups);
+        };
+        std::set<std::pair<std::string, std::string>> asked;
         for (const auto& [a, b] : ask_list) {
             const auto ra = groups.find(a);
             const auto rb = groups.find(b);
             if (ra == rb) continue;
             if (!considered.insert(std::minmax(ra, rb)).second) continue;
-            // The two groups as they are shown now, with the merges made so far in this step.
-            const auto shown = display_list(groups);
             const auto& da = names_[shown[a]];
             const auto& db = names_[shown[b]];
             auto said = answers_.lookup(da, db);
             if (!said) said = answers_.lookup(names_[a], names_[b]);
             if (said) {
-                if (*said && !(refuse_apart && kept_apart(groups, ra, rb))) {
-                    groups.unite(a, b);
-                    attempt.records.push_back({a, b, MergeReason::Answered, false});
-                }
+                if (*said && !(refuse_apart && kept_apart(groups, ra, rb))) join(a, b, MergeReason::Answered);
                 continue;
             }
             // Groups the user already keeps apart are settled: no tiebreaker, no question.
             if (kept_apart(groups, ra, rb)) continue;
             switch (verdict(da, db)) {
                 case Verdict::Same:
-                    groups.unite(a, b);
-                    attempt.records.push_back({a, b, MergeReason::Model, false});
+                    join(a, b, MergeReason::Model);
                     break;
                 case Verdict::Different:
                     break;
                 case Verdict::NoOpinion:
-                    model::push_question(attempt.questions, pair_question(kind_, da, db));
+                    if (asked.emplace(da, db).second) attempt.questions.push_back(pair_question(kind_, da, db));
                     break;
             }
         }
