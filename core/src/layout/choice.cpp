@@ -1,0 +1,265 @@
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "crewlark/classify.hpp"
+#include "crewlark/layout_choice.hpp"
+#include "crewlark/text.hpp"
+#include "crewlark/unicode.hpp"
+
+namespace crewlark::layout {
+
+namespace {
+
+// A candidate with its score, computed once for the sorts and comparisons.
+struct Scored {
+    Candidate candidate;
+    float score = 0;
+};
+
+bool has_content(const Candidate& c) { return !c.assignments.empty() || !c.jobs.empty(); }
+
+// The roster note counts its names; one name reads in the singular.
+std::string roster_note(std::size_t names) {
+    return fmt::format("Using the roster block ({} name{}) as the full crew list.", names, names == 1 ? "" : "s");
+}
+
+// The question about a close call between two layouts of different families; none when the chosen
+// one clearly wins, the runner-up is weak, or both read the sheet the same way round.
+std::optional<model::Question> layout_question(const Scored& chosen, const Scored& runner_up) {
+    if (!(chosen.score - runner_up.score < 0.03f)) return std::nullopt;
+    if (runner_up.candidate.assignments.empty() || !(runner_up.score > 0.5f)) return std::nullopt;
+    if (model::layout_family(chosen.candidate.layout) == model::layout_family(runner_up.candidate.layout))
+        return std::nullopt;
+    const std::string chosen_label(model::layout_label(chosen.candidate.layout));
+    return model::question::PickLayout{{chosen_label, std::string(model::layout_label(runner_up.candidate.layout))},
+                                       chosen_label};
+}
+
+// A purchase-list header word as a cell writes it: «QTY:», «Part #», «Order No.».
+std::string purchase_word_of(std::string_view cell_text) {
+    std::string k = text::key(cell_text);
+    while (!k.empty() && (k.back() == ' ' || k.back() == '#' || k.back() == '.' || k.back() == ':')) k.pop_back();
+    return std::string(unicode::trim(k));
+}
+
+// The words of a sheet name's key: maximal runs of alphabetic or numeric characters.
+std::vector<std::string> name_words(std::string_view name) {
+    const std::string k = text::key(name);
+    std::vector<std::string> words;
+    std::string word;
+    for (std::size_t i = 0; i < k.size();) {
+        const auto d = unicode::decode_at(k, i);
+        if (unicode::is_alphabetic(d.cp) || unicode::is_numeric(d.cp)) {
+            word.append(k, i, d.len);
+        } else if (!word.empty()) {
+            words.push_back(std::move(word));
+            word.clear();
+        }
+        i += d.len;
+    }
+    if (!word.empty()) words.push_back(std::move(word));
+    return words;
+}
+
+}  // namespace
+
+float person_likeness(const Candidate& candidate) {
+    std::set<std::string> people;  // byte order, each text once
+    for (const auto& a : candidate.assignments)
+        if (a.person) people.insert(*a.person);
+    if (people.empty()) return 0.0f;
+    float sum = 0.0f;
+    for (const auto& p : people) sum += classify::person_score(p);
+    return sum / static_cast<float>(people.size());
+}
+
+float score(const Candidate& candidate) {
+    const std::size_t n = candidate.assignments.size();
+    if (n == 0) return 0.0f;
+    const bool any_person = std::any_of(candidate.assignments.begin(), candidate.assignments.end(),
+                                        [](const model::Assignment& a) { return a.person.has_value(); });
+    const float likeness = any_person ? 0.5f * person_likeness(candidate) + 0.5f : 1.0f;
+    const float read = static_cast<float>(candidate.cells_read);
+    const float seen = static_cast<float>(candidate.cells_read + candidate.cells_unplaced);
+    const float fit = seen > 0.0f ? read / seen : 0.0f;
+    const float entries = static_cast<float>(n);
+    return likeness * ((entries / (entries + 2.0f)) * fit);
+}
+
+std::optional<Candidate> choose_layout(std::vector<Candidate> candidates, const model::Answers& answers,
+                                       const std::optional<std::vector<std::string>>& roster) {
+    std::vector<Scored> list;
+    for (auto& c : candidates) {
+        if (!has_content(c)) continue;
+        const float s = score(c);
+        list.push_back({std::move(c), s});
+    }
+    if (list.empty()) return std::nullopt;
+    std::stable_sort(list.begin(), list.end(), [](const Scored& x, const Scored& y) { return x.score > y.score; });
+
+    std::vector<std::string> options;
+    for (const auto& s : list) {
+        std::string label(model::layout_label(s.candidate.layout));
+        if (std::find(options.begin(), options.end(), label) == options.end()) options.push_back(std::move(label));
+    }
+
+    // A layout the user picked wins when some reader found it on this sheet; otherwise the answer is ignored.
+    std::size_t pick = 0;
+    bool forced = false;
+    if (const auto* answer = answers.get_subject("pick_layout"); answer && answer->kind == model::Answer::Kind::Pick) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (model::layout_label(list[i].candidate.layout) == answer->picked) {
+                pick = i;
+                forced = true;
+                break;
+            }
+        }
+    }
+    Scored chosen = std::move(list[pick]);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(pick));
+
+    if (!list.empty() && !forced) {
+        if (auto q = layout_question(chosen, list.front())) model::push_question(chosen.candidate.questions, *q);
+    }
+
+    Candidate result = std::move(chosen.candidate);
+    if (roster) {
+        result.notes.push_back(roster_note(roster->size()));
+        result.crew_list = *roster;
+    }
+    // The options and the question keep the reader's own label: crews are a reading of it, not a rival.
+    if (result.crew_expanded) result.layout = model::Layout::CrewBased;
+    result.layout_options = std::move(options);
+    return result;
+}
+
+std::optional<Candidate> read_sheet(const grid::Grid& grid, const settings::Settings& settings,
+                                    const model::Answers& answers, const matching::Tiebreaker& tiebreaker) {
+    const grid::Grid flipped = grid.transposed();
+    const SheetCtx upright(grid, settings.today, answers, tiebreaker);
+    const SheetCtx transposed(flipped, settings.today, answers, tiebreaker);
+    static const std::optional<std::vector<std::string>> kNoRoster;
+    return choose_layout(reader_candidates(upright, transposed), answers,
+                         grid.is_transposed ? kNoRoster : upright.roster);
+}
+
+bool is_purchase_list(const grid::Grid& grid) {
+    const std::size_t rows = std::min<std::size_t>(grid.rows(), 6);
+    for (std::size_t r = 0; r < rows; ++r) {
+        std::set<std::string> words;
+        for (const auto& cell : grid.cells[r]) {
+            std::string w = purchase_word_of(cell.text);
+            if (std::find(PURCHASE_WORDS.begin(), PURCHASE_WORDS.end(), w) != PURCHASE_WORDS.end())
+                words.insert(std::move(w));
+        }
+        if (words.size() > 1) return true;
+    }
+    return false;
+}
+
+bool names_schedule(std::string_view sheet_name) {
+    const auto words = name_words(sheet_name);
+    return std::any_of(words.begin(), words.end(), [](const std::string& w) {
+        return std::find(SHEET_NAME_WORDS.begin(), SHEET_NAME_WORDS.end(), w) != SHEET_NAME_WORDS.end();
+    });
+}
+
+model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vector<std::string>& sheet_names,
+                            const std::vector<std::string>& workbook_notes, const model::Answers& answers) {
+    model::Reading reading;
+    if (sheets.empty()) {
+        reading.notes = workbook_notes;
+        return reading;
+    }
+    auto name_of = [&sheet_names](const SheetCandidate& s) -> std::string {
+        return s.sheet < sheet_names.size() ? sheet_names[s.sheet] : std::string();
+    };
+
+    struct Weighed {
+        SheetCandidate sheet;
+        float score = 0;
+    };
+    std::vector<Weighed> order;
+    for (auto& s : sheets) {
+        const float sc = score(s.candidate);
+        order.push_back({std::move(s), sc});
+    }
+    // Purchase lists last: a material list full of names and dates must not pass for the schedule.
+    std::stable_sort(order.begin(), order.end(), [](const Weighed& x, const Weighed& y) {
+        if (x.sheet.purchase_list != y.sheet.purchase_list) return !x.sheet.purchase_list;
+        if (x.score != y.score) return x.score > y.score;
+        return x.sheet.sheet < y.sheet.sheet;
+    });
+
+    std::size_t plausible = 0;
+    std::vector<std::size_t> named;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const auto& w = order[i];
+        if (w.sheet.purchase_list || w.sheet.candidate.assignments.size() < 3 || !(w.score >= 0.5f) ||
+            !(person_likeness(w.sheet.candidate) >= 0.6f))
+            continue;
+        ++plausible;
+        if (names_schedule(name_of(w.sheet))) named.push_back(i);
+    }
+    bool ask = false;
+    if (named.size() == 1) {
+        std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(named.front()),
+                    order.begin() + static_cast<std::ptrdiff_t>(named.front()) + 1);
+    } else {
+        ask = plausible >= 2;
+    }
+
+    std::size_t pick = 0;
+    if (const auto* answer = answers.get_subject("pick_sheet"); answer && answer->kind == model::Answer::Kind::Pick) {
+        const std::string wanted = text::key(answer->picked);
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (text::key(name_of(order[i].sheet)) == wanted) {
+                pick = i;
+                break;
+            }
+        }
+    }
+    SheetCandidate chosen = std::move(order[pick].sheet);
+    Candidate& c = chosen.candidate;
+
+    reading.sheet = name_of(chosen);
+    // The question stays while the choice is close, answered or not, so the user can change it.
+    if (ask) reading.questions.push_back(model::question::PickSheet{sheet_names, reading.sheet});
+    reading.columns = std::move(c.columns);
+    reading.assignments = std::move(c.assignments);
+    reading.dates.assign(c.dates.begin(), c.dates.end());
+    reading.jobs = std::move(c.jobs);
+    reading.inactive_days = std::move(c.inactive_days);
+    reading.crew_list = std::move(c.crew_list);
+    for (auto& q : c.questions) reading.questions.push_back(std::move(q));
+    reading.notes = workbook_notes;
+    for (auto& n : c.notes) reading.notes.push_back(std::move(n));
+    reading.layout_options = std::move(c.layout_options);
+    reading.arrangement = c.arrangement;
+    reading.layout = c.layout;
+    return reading;
+}
+
+model::Reading read_workbook(const read::Workbook& workbook, const settings::Settings& settings,
+                             const model::Answers& answers, const matching::Tiebreaker& tiebreaker) {
+    std::vector<std::string> names;
+    names.reserve(workbook.sheets.size());
+    for (const auto& sheet : workbook.sheets) names.push_back(sheet.name);
+
+    // A cell's sheet is a 16-bit index; sheets past that could not be pointed at.
+    const std::size_t count = std::min<std::size_t>(workbook.sheets.size(), UINT16_MAX + std::size_t{1});
+    std::vector<SheetCandidate> found;
+    for (std::size_t i = 0; i < count; ++i) {
+        const grid::Grid grid(workbook.sheets[i], static_cast<uint16_t>(i));
+        if (grid.rows() == 0) continue;
+        const bool purchase = is_purchase_list(grid);
+        if (auto candidate = read_sheet(grid, settings, answers, tiebreaker))
+            found.push_back({static_cast<uint16_t>(i), purchase, std::move(*candidate)});
+    }
+    return choose_sheet(std::move(found), names, workbook.notes, answers);
+}
+
+}  // namespace crewlark::layout

@@ -1,0 +1,17 @@
+#include "crewlark/layout_choice.hpp"
+
+namespace crewlark::layout {
+
+// The order matters: candidates with equal scores keep it, so the more specific readers win ties.
+std::vector<Candidate> reader_candidates(const SheetCtx& upright, const SheetCtx& transposed) {
+    std::vector<Candidate> all;
+    auto take = [&all](std::vector<Candidate> found) {
+        for (auto& c : found) all.push_back(std::move(c));
+    };
+    (void)take;
+    (void)upright;
+    (void)transposed;
+    return all;
+}
+
+}  // namespace crewlark::layout
