@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "crewlark/freetext.hpp"
+#include "scripted_assistant.hpp"
 
 using namespace crewlark;
 using matching::TextEntry;
@@ -13,39 +13,7 @@ namespace {
 
 Date ymd(int y, unsigned m, unsigned d) { return *calendar::make(y, m, d); }
 
-// An assistant that answers pieces from a script and records what it was asked.
-class Scripted final : public matching::Tiebreaker {
-public:
-    matching::Verdict same_person(std::string_view, std::string_view, const std::vector<std::string>&) const override {
-        return matching::Verdict::NoOpinion;
-    }
-    matching::Verdict same_site(std::string_view, std::string_view, const std::vector<std::string>&) const override {
-        return matching::Verdict::NoOpinion;
-    }
-    std::optional<std::string> cell_meaning(std::string_view, std::string_view,
-                                            const std::vector<std::string>&) const override {
-        return std::nullopt;
-    }
-    std::optional<std::string> column_role(std::string_view, const std::vector<std::string>&) const override {
-        return std::nullopt;
-    }
-
-    std::map<std::string, std::vector<TextEntry>> answers;
-    struct Call {
-        std::string piece;
-        std::vector<std::string> people, sites;
-    };
-    mutable std::vector<Call> calls;
-
-    std::optional<std::vector<TextEntry>> free_text(std::string_view piece, const std::vector<std::string>& people,
-                                                    const std::vector<std::string>& sites) const override {
-        calls.push_back({std::string(piece), people, sites});
-        auto it = answers.find(std::string(piece));
-        if (it == answers.end()) return std::nullopt;
-        return it->second;
-    }
-    bool available() const override { return true; }
-};
+using Scripted = test_support::ScriptedAssistant;
 
 const Date kThursday = ymd(2025, 3, 6);  // week of Monday 2025-03-03
 

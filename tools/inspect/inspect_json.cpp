@@ -1,5 +1,9 @@
 #include "inspect_json.hpp"
 
+#include <fmt/format.h>
+
+#include "crewlark/calendar.hpp"
+
 namespace crewlark::inspect {
 
 namespace {
@@ -14,7 +18,74 @@ std::string_view kind_name(read::SourceKind kind) {
     return "Unknown";
 }
 
+std::string_view status_name(model::Status s) {
+    constexpr std::string_view kNames[] = {"Off", "Pto", "Vacation", "Sick", "Holiday", "Out"};
+    return kNames[static_cast<std::size_t>(s)];
+}
+
+std::string_view part_name(model::Part p) {
+    constexpr std::string_view kNames[] = {"Am", "Pm", "HalfDay"};
+    return kNames[static_cast<std::size_t>(p)];
+}
+
+// An optional value as JSON: null when absent.
+template <typename T, typename F>
+nlohmann::ordered_json or_null(const std::optional<T>& v, F&& shown) {
+    return v ? nlohmann::ordered_json(shown(*v)) : nlohmann::ordered_json(nullptr);
+}
+
+std::string clock(uint16_t minutes) { return fmt::format("{:02}:{:02}", minutes / 60, minutes % 60); }
+
 }  // namespace
+
+nlohmann::ordered_json to_json(const model::Assignment& a) {
+    auto text = [](const std::string& s) { return s; };
+    return {{"person", or_null(a.person, text)},
+            {"job", or_null(a.job, text)},
+            {"date", calendar::iso(a.date)},
+            {"start", or_null(a.start, clock)},
+            {"end", or_null(a.end, clock)},
+            {"note", or_null(a.note, text)},
+            {"unstaffed", a.unstaffed},
+            {"part", or_null(a.part, part_name)},
+            {"status", or_null(a.status, status_name)},
+            {"cell", {a.cell.sheet, a.cell.row, a.cell.column}}};
+}
+
+nlohmann::ordered_json to_json(const model::Reading& reading) {
+    auto columns = nlohmann::ordered_json::array();
+    for (const auto& c : reading.columns)
+        columns.push_back({{"header", c.header}, {"role", c.role}, {"column", c.column}});
+    auto assignments = nlohmann::ordered_json::array();
+    for (const auto& a : reading.assignments) assignments.push_back(to_json(a));
+    auto dates = nlohmann::ordered_json::array();
+    for (const auto& d : reading.dates) dates.push_back(calendar::iso(d));
+    auto inactive = nlohmann::ordered_json::array();
+    for (const auto& [job, date] : reading.inactive_days) inactive.push_back({job, calendar::iso(date)});
+    auto questions = nlohmann::ordered_json::array();
+    for (const auto& q : reading.questions) questions.push_back(q.subject());
+    auto label = [](model::Layout l) { return std::string(model::layout_label(l)); };
+    auto arrangement = [](model::Arrangement a) { return std::string(model::debug_name(a)); };
+    auto names = [](const std::vector<std::string>& v) { return v; };
+    return {{"sheet", reading.sheet},
+            {"layout", or_null(reading.layout, label)},
+            {"layout_options", reading.layout_options},
+            {"arrangement", or_null(reading.arrangement, arrangement)},
+            {"columns", std::move(columns)},
+            {"assignments", std::move(assignments)},
+            {"dates", std::move(dates)},
+            {"jobs", reading.jobs},
+            {"inactive_days", std::move(inactive)},
+            {"crew_list", or_null(reading.crew_list, names)},
+            {"notes", reading.notes},
+            {"questions", std::move(questions)}};
+}
+
+nlohmann::ordered_json to_json(const ReadingResult& result) {
+    if (const auto* error = std::get_if<model::ReadError>(&result))
+        return {{"error", std::string(model::debug_name(*error))}};
+    return to_json(std::get<model::Reading>(result));
+}
 
 nlohmann::ordered_json to_json(const read::Sheet& sheet) {
     auto rows = nlohmann::ordered_json::array();

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "crewlark/lib.hpp"
+#include "crewlark/model.hpp"
 #include "crewlark/read/workbook.hpp"
 
 namespace crewlark::inspect {
@@ -11,5 +13,12 @@ namespace crewlark::inspect {
 nlohmann::ordered_json to_json(const read::Result& result);
 nlohmann::ordered_json to_json(const read::Workbook& workbook);
 nlohmann::ordered_json to_json(const read::Sheet& sheet);
+
+// {"sheet", "layout", "layout_options", "arrangement", "columns", "assignments", "dates", "jobs",
+// "inactive_days", "crew_list", "notes", "questions": [subject...]}, or {"error"}.
+nlohmann::ordered_json to_json(const ReadingResult& result);
+nlohmann::ordered_json to_json(const model::Reading& reading);
+// {"person", "job", "date", "start", "end", "note", "unstaffed", "part", "status", "cell": [sheet, row, column]}.
+nlohmann::ordered_json to_json(const model::Assignment& assignment);
 
 }  // namespace crewlark::inspect

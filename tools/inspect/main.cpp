@@ -1,7 +1,13 @@
-// crewlark-inspect [--paste] FILE
+// crewlark-inspect [--today YYYY-MM-DD] [--answer SUBJECT=yes|no|pick:TEXT]... [--repeat N] [--paste]
+//                  [--workbook] FILE
 // Reads FILE as the application would (its bytes as a file, or with --paste its text as pasted cells)
-// and prints what the engine read as one JSON object on standard output.
+// and prints what the engine read as one JSON object on standard output: the reading of the chosen
+// sheet, or the read error. --answer answers a question the first reading raised and reads again;
+// --repeat times each stage over N reads and prints the medians on standard error; --workbook prints
+// the cells the input readers produced instead of the reading.
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -9,13 +15,41 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include <fmt/format.h>
+
+#include "crewlark/calendar.hpp"
+#include "crewlark/layout_choice.hpp"
+#include "crewlark/lib.hpp"
 #include "crewlark/read.hpp"
+#include "crewlark/settings.hpp"
+#include "crewlark/tiebreaker.hpp"
 #include "inspect_json.hpp"
 
 namespace {
 
-constexpr const char* kUsage = "usage: crewlark-inspect [--paste] FILE\n";
+using namespace crewlark;
+
+constexpr const char* kUsage =
+        "usage: crewlark-inspect [--today YYYY-MM-DD] [--answer SUBJECT=yes|no|pick:TEXT]... [--repeat N]\n"
+        "                        [--paste] [--workbook] FILE\n";
+
+// An answer asked for on the command line, applied to the first reading's question with that subject.
+struct AnswerRequest {
+    std::string subject;
+    model::Answer answer;
+};
+
+struct Options {
+    std::string path;
+    bool paste = false;
+    bool workbook = false;
+    std::optional<Date> today;
+    std::vector<AnswerRequest> answers;
+    int repeat = 0;
+};
 
 std::optional<std::string> slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -25,39 +59,154 @@ std::optional<std::string> slurp(const std::string& path) {
     return bytes;
 }
 
+// "SUBJECT=yes", "SUBJECT=no" or "SUBJECT=pick:TEXT"; a subject may itself hold "=", so the split is at
+// the first "=" that an answer follows.
+std::optional<AnswerRequest> parse_answer(std::string_view arg) {
+    for (std::size_t eq = arg.find('='); eq != std::string_view::npos; eq = arg.find('=', eq + 1)) {
+        const std::string_view subject = arg.substr(0, eq);
+        const std::string_view value = arg.substr(eq + 1);
+        if (value == "yes") return AnswerRequest{std::string(subject), model::Answer::yes()};
+        if (value == "no") return AnswerRequest{std::string(subject), model::Answer::no()};
+        if (value.starts_with("pick:"))
+            return AnswerRequest{std::string(subject), model::Answer::pick(std::string(value.substr(5)))};
+    }
+    return std::nullopt;
+}
+
+std::optional<Options> parse_options(int argc, char** argv) {
+    Options o;
+    bool have_path = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool has_value = i + 1 < argc;
+        if (arg == "--paste") {
+            o.paste = true;
+        } else if (arg == "--workbook") {
+            o.workbook = true;
+        } else if (arg == "--today" && has_value) {
+            o.today = calendar::parse_iso(argv[++i]);
+            if (!o.today) return std::nullopt;
+        } else if (arg == "--answer" && has_value) {
+            auto request = parse_answer(argv[++i]);
+            if (!request) return std::nullopt;
+            o.answers.push_back(std::move(*request));
+        } else if (arg == "--repeat" && has_value) {
+            const std::string_view n = argv[++i];
+            o.repeat = 0;
+            for (char c : n) {
+                if (c < '0' || c > '9' || o.repeat > 100000) return std::nullopt;
+                o.repeat = o.repeat * 10 + (c - '0');
+            }
+            if (o.repeat < 1) return std::nullopt;
+        } else if (!have_path && !arg.starts_with("--")) {
+            o.path = std::string(arg);
+            have_path = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!have_path) return std::nullopt;
+    return o;
+}
+
+// The local calendar date, as the application's page would give it.
+Date local_today() {
+    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    if (!localtime_r(&now, &tm)) return settings::kFallbackToday;
+    return calendar::make(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday).value_or(settings::kFallbackToday);
+}
+
+void print(const nlohmann::ordered_json& json) {
+    // Pasted text is not checked for UTF-8; replace what is not rather than fail to print.
+    std::cout << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+}
+
+// Turns the requested answers into answers to the first reading's questions; false (with a message)
+// when a subject names no question of that reading.
+bool resolve_answers(const ReadingResult& first, const std::vector<AnswerRequest>& requests, model::Answers& out) {
+    const auto* reading = std::get_if<model::Reading>(&first);
+    for (const auto& request : requests) {
+        const model::Question* question = nullptr;
+        if (reading) {
+            for (const auto& q : reading->questions)
+                if (q.subject() == request.subject) question = &q;
+        }
+        if (!question) {
+            std::cerr << "crewlark-inspect: the reading raised no question \"" << request.subject << "\"\n";
+            return false;
+        }
+        out.push(*question, request.answer);
+    }
+    return true;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t mid = v.size() / 2;
+    return v.size() % 2 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
+}
+
+// Reads the input `repeat` times, timing each stage, and prints the median of each on standard error.
+void time_stages(const model::Input& input, const settings::Settings& settings, const model::Answers& answers,
+                 int repeat) {
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    std::vector<double> read_ms, layout_ms;
+    const matching::NoModel no_model;
+    for (int i = 0; i < repeat; ++i) {
+        const auto t0 = Clock::now();
+        const auto workbook = read::read(input);
+        const auto t1 = Clock::now();
+        read_ms.push_back(ms(t1 - t0));
+        if (const auto* book = std::get_if<read::Workbook>(&workbook)) {
+            const auto reading = layout::read_workbook(*book, settings, answers, no_model);
+            layout_ms.push_back(ms(Clock::now() - t1));
+        }
+    }
+    std::cerr << fmt::format("read: {:.3f} ms\n", median(read_ms));
+    if (!layout_ms.empty()) std::cerr << fmt::format("layout: {:.3f} ms\n", median(layout_ms));
+    std::cerr << fmt::format("(medians of {} runs)\n", repeat);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool paste = false;
-    std::optional<std::string> path;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--paste") paste = true;
-        else if (arg == "-h" || arg == "--help") {
+        if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
-        } else if (!path && !arg.starts_with("--")) path = std::string(arg);
-        else {
-            std::fputs(kUsage, stderr);
-            return 2;
         }
     }
-    if (!path) {
+    auto options = parse_options(argc, argv);
+    if (!options) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    auto bytes = slurp(*path);
+    auto bytes = slurp(options->path);
     if (!bytes) {
-        std::cerr << "crewlark-inspect: cannot read " << *path << "\n";
+        std::cerr << "crewlark-inspect: cannot read " << options->path << "\n";
         return 1;
     }
+    const model::Input input = options->paste ? model::Input{model::TextInput{std::move(*bytes)}}
+                                              : model::Input{model::FileInput{options->path, std::move(*bytes)}};
 
-    using namespace crewlark;
-    const model::Input input = paste ? model::Input{model::TextInput{std::move(*bytes)}}
-                                     : model::Input{model::FileInput{*path, std::move(*bytes)}};
-    const auto result = read::read(input);
-    // Pasted text is not checked for UTF-8; replace what is not rather than fail to print.
-    const auto json = crewlark::inspect::to_json(result);
-    std::cout << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+    if (options->workbook) {
+        print(inspect::to_json(read::read(input)));
+        return 0;
+    }
+
+    settings::Settings settings;
+    settings.today = options->today.value_or(local_today());
+    const matching::NoModel no_model;
+    model::Answers answers;
+    auto result = read_schedule_with(input, settings, answers, no_model);
+    if (!options->answers.empty()) {
+        if (!resolve_answers(result, options->answers, answers)) return 2;
+        result = read_schedule_with(input, settings, answers, no_model);
+    }
+    print(inspect::to_json(result));
+    if (options->repeat > 0) time_stages(input, settings, answers, options->repeat);
     return 0;
 }
