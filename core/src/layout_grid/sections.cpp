@@ -158,13 +158,9 @@ std::vector<Section> build_sections(const layout::SheetCtx& ctx, const std::vect
 
         if (left < run.cols.front() && s.first_row < s.end_row)
             s.label = best_label_column(ctx, left, run.cols.front(), s.first_row, s.end_row);
-        if (!s.label) {
-            for (auto it = sections.rbegin(); it != sections.rend(); ++it)
-                if (it->header_row == run.row) {
-                    s.label = it->label;
-                    break;
-                }
-        }
+        // A block beside another without names of its own shares the names of the block before it.
+        // Sections stand in row order, so the latest one of this header row is the one just made.
+        if (!s.label && !sections.empty() && sections.back().header_row == run.row) s.label = sections.back().label;
 
         std::size_t stride = 1;
         if (run.cols.size() > 1) {
