@@ -1,4 +1,6 @@
+#include "crewlark/layout_calendar.hpp"
 #include "crewlark/layout_choice.hpp"
+#include "crewlark/layout_grid.hpp"
 
 namespace crewlark::layout {
 
@@ -8,9 +10,9 @@ std::vector<Candidate> reader_candidates(const SheetCtx& upright, const SheetCtx
     auto take = [&all](std::vector<Candidate> found) {
         for (auto& c : found) all.push_back(std::move(c));
     };
-    (void)take;
-    (void)upright;
-    (void)transposed;
+    take(layout_calendar::read(upright));
+    take(layout_grid::read(upright, false));
+    take(layout_grid::read(transposed, true));
     return all;
 }
 
