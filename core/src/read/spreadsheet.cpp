@@ -1,10 +1,276 @@
 #include "crewlark/read/spreadsheet.hpp"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "crewlark/read/text.hpp"
+#include "crewlark/read/zip.hpp"
+#include "crewlark/unicode.hpp"
+
 namespace crewlark::read {
 
-// Placeholders until the spreadsheet driver and its XML backends land.
-std::unique_ptr<SpreadsheetBackend> open_xlsx(std::string_view) { return nullptr; }
-std::unique_ptr<SpreadsheetBackend> open_ods(std::string_view) { return nullptr; }
-Result read_spreadsheet(std::string_view) { return model::ReadError::Unreadable; }
+namespace {
+
+// Serial days of 9999-12-31 plus one, counted from 1899-12-30: later serials are no calendar date.
+constexpr double kSerialPastLastDate = 2958466;
+// 1904-01-01 is 1,462 days after 1899-12-30.
+constexpr long k1904Offset = 1462;
+// The most rows and cells, blank padding included, that one workbook is laid out into. Filled cells
+// are bounded by kWorkbookCellLimit; this bounds what far-apart positions would otherwise cost.
+constexpr std::size_t kWorkbookLayoutLimit = 4'000'000;
+
+std::string two_digits_time(uint16_t minutes) { return fmt::format("{:02}:{:02}", minutes / 60, minutes % 60); }
+
+Cell text_value_cell(std::string text) {
+    Cell cell;
+    cell.value = unicode::is_blank(text) ? CellValue{value::Blank{}} : CellValue{value::Text{}};
+    cell.text = std::move(text);
+    return cell;
+}
+
+Cell number_cell(double x) { return Cell{number_text(x), value::Number{x}}; }
+
+// A serial day count: a time of day, a date, a date and time, or a plain number past the calendar.
+Cell serial_cell(double x, bool duration, bool date1904) {
+    if (std::isnan(x)) return number_cell(x);
+    const double fraction = x - std::trunc(x);
+    long minutes = std::lround(fraction * 1440.0);
+    minutes = ((minutes % 1440) + 1440) % 1440;
+    const auto m = static_cast<uint16_t>(minutes);
+    if (x < 1 || duration) return Cell{two_digits_time(m), value::Time{m}};
+    const long offset = date1904 ? k1904Offset : 0;
+    if (!(x < kSerialPastLastDate - static_cast<double>(offset))) return number_cell(x);
+    static const Date base = *calendar::make(1899, 12, 30);
+    const Date date = calendar::add_days(base, static_cast<long>(std::floor(x)) + offset);
+    if (m == 0) return Cell{calendar::iso(date), value::Date{date}};
+    return Cell{calendar::iso(date) + " " + two_digits_time(m), value::DateTime{date, m}};
+}
+
+// Reads one unsigned decimal component of an ISO duration; the fraction only where `fraction_ok`.
+bool duration_number(std::string_view& s, double& out, bool fraction_ok) {
+    std::size_t i = 0;
+    while (i < s.size() && ((s[i] >= '0' && s[i] <= '9') || (fraction_ok && (s[i] == '.' || s[i] == ',')))) ++i;
+    if (i == 0) return false;
+    std::string number(s.substr(0, i));
+    std::replace(number.begin(), number.end(), ',', '.');
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), out);
+    if (ec != std::errc() || end != number.data() + number.size()) return false;
+    s.remove_prefix(i);
+    return true;
+}
+
+// An ISO 8601 duration of days, hours, minutes and seconds ("PT07H30M00S", "P1DT2H") in days; none for
+// anything else, years and months included (their length in days is not fixed).
+std::optional<double> iso_duration_days(std::string_view s) {
+    bool negative = false;
+    if (!s.empty() && s[0] == '-') {
+        negative = true;
+        s.remove_prefix(1);
+    }
+    if (s.empty() || s[0] != 'P') return std::nullopt;
+    s.remove_prefix(1);
+    double seconds = 0;
+    bool any = false;
+    bool in_time = false;
+    char last_unit = 0;
+    while (!s.empty()) {
+        if (s[0] == 'T') {
+            if (in_time) return std::nullopt;
+            in_time = true;
+            last_unit = 0;
+            s.remove_prefix(1);
+            continue;
+        }
+        double n = 0;
+        if (!duration_number(s, n, in_time) || s.empty()) return std::nullopt;
+        const char unit = s[0];
+        s.remove_prefix(1);
+        // Units come in their fixed order, each at most once.
+        static constexpr std::string_view kDayUnits = "D", kTimeUnits = "HMS";
+        const std::string_view units = in_time ? kTimeUnits : kDayUnits;
+        const auto at = units.find(unit);
+        if (at == std::string_view::npos) return std::nullopt;
+        if (last_unit && units.find(last_unit) >= at) return std::nullopt;
+        if (unit != 'S' && n != std::floor(n)) return std::nullopt;
+        last_unit = unit;
+        any = true;
+        if (!in_time) seconds += n * 86400;
+        else if (unit == 'H') seconds += n * 3600;
+        else if (unit == 'M') seconds += n * 60;
+        else seconds += n;
+    }
+    if (!any) return std::nullopt;
+    const double days = seconds / 86400;
+    return negative ? -days : days;
+}
+
+Cell iso_date_cell(const std::string& s) {
+    if (const auto date = calendar::parse_iso(std::string_view(s).substr(0, 10)))
+        return Cell{calendar::iso(*date), value::Date{*date}};
+    return text_value_cell(s);
+}
+
+bool cell_is_blank(const Cell& cell) {
+    return std::holds_alternative<value::Blank>(cell.value) || unicode::is_blank(cell.text);
+}
+
+void trim_row(std::vector<Cell>& row) {
+    while (!row.empty() && cell_is_blank(row.back())) row.pop_back();
+}
+
+bool by_position(const RawCell& a, const RawCell& b) { return a.row != b.row ? a.row < b.row : a.col < b.col; }
+
+// Lays the stored cells out as rows that keep the sheet's own row and column numbers. `layout_left`
+// is what the workbook may still spend on rows and cells; false when the sheet had to be cut.
+bool lay_out(std::vector<RawCell>& cells, bool date1904, std::vector<std::vector<Cell>>& rows,
+             std::size_t& layout_left) {
+    if (!std::is_sorted(cells.begin(), cells.end(), by_position)) std::stable_sort(cells.begin(), cells.end(), by_position);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        // A position stored twice keeps its last value.
+        if (i + 1 < cells.size() && cells[i + 1].row == cells[i].row && cells[i + 1].col == cells[i].col) continue;
+        const RawCell& raw = cells[i];
+        const std::size_t row = raw.row;
+        if (row >= rows.size()) {
+            if (!rows.empty()) trim_row(rows.back());
+            const std::size_t more = row + 1 - rows.size();
+            if (more > layout_left) return false;
+            layout_left -= more;
+            rows.resize(row + 1);
+        }
+        auto& cells_of_row = rows[row];
+        const std::size_t more = raw.col + 1 - std::min<std::size_t>(cells_of_row.size(), raw.col + 1);
+        if (more > layout_left) {
+            rows.pop_back();
+            return false;
+        }
+        layout_left -= more;
+        cells_of_row.resize(raw.col);
+        cells_of_row.push_back(convert_value(raw.value, date1904));
+    }
+    if (!rows.empty()) trim_row(rows.back());
+    return true;
+}
+
+}  // namespace
+
+std::string number_text(double x) {
+    char buffer[64];
+    if (!std::isfinite(x)) {
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
+        return std::string(buffer, end);
+    }
+    if (x == std::trunc(x) && std::fabs(x) < 1e15) return fmt::format("{}", static_cast<int64_t>(x));
+    // The shortest digits that read back as x, then placed around the decimal point by hand: fixed
+    // notation would print every digit of the binary value (1e23 as 99999999999999991611392).
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific).ptr;
+    const std::string_view sci(buffer, static_cast<std::size_t>(end - buffer));
+    const auto e = sci.find('e');
+    std::string_view mantissa = sci.substr(0, e);
+    int exponent = 0;
+    std::string_view exp_text = sci.substr(e + 1);
+    if (!exp_text.empty() && exp_text[0] == '+') exp_text.remove_prefix(1);
+    std::from_chars(exp_text.data(), exp_text.data() + exp_text.size(), exponent);
+    std::string out;
+    if (!mantissa.empty() && mantissa[0] == '-') {
+        out.push_back('-');
+        mantissa.remove_prefix(1);
+    }
+    std::string digits;
+    for (char c : mantissa)
+        if (c != '.') digits.push_back(c);
+    const long point = exponent + 1;  // digits before the decimal point
+    const long count = static_cast<long>(digits.size());
+    if (point <= 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-point), '0');
+        out += digits;
+    } else if (point >= count) {
+        out += digits;
+        out.append(static_cast<std::size_t>(point - count), '0');
+    } else {
+        out += digits.substr(0, static_cast<std::size_t>(point));
+        out.push_back('.');
+        out += digits.substr(static_cast<std::size_t>(point));
+    }
+    return out;
+}
+
+Cell convert_value(const RawValue& v, bool date1904) {
+    switch (v.kind) {
+        case RawValue::Kind::Empty: return Cell{};
+        case RawValue::Kind::Integer: return Cell{fmt::format("{}", v.integer), value::Number{static_cast<double>(v.integer)}};
+        case RawValue::Kind::Float: return number_cell(v.number);
+        case RawValue::Kind::Text: return text_value_cell(v.text);
+        case RawValue::Kind::Bool: return Cell{v.boolean ? "true" : "false", value::Bool{}};
+        case RawValue::Kind::Serial: return serial_cell(v.number, v.duration, date1904);
+        case RawValue::Kind::IsoDateTime: return iso_date_cell(v.text);
+        case RawValue::Kind::IsoDuration:
+            // A time column stores its times of day as durations since midnight ("PT07H30M00S").
+            if (const auto days = iso_duration_days(v.text)) return serial_cell(*days, true, date1904);
+            return text_value_cell(v.text);
+        case RawValue::Kind::Error: return Cell{v.text, value::Error{}};
+    }
+    return Cell{};
+}
+
+std::unique_ptr<SpreadsheetBackend> open_spreadsheet(std::string_view bytes) {
+    if (bytes.starts_with(std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8))) return open_xls(bytes);
+    const auto archive = ZipArchive::open(bytes);
+    if (!archive) return nullptr;
+    const auto& names = archive->names();
+    const auto has = [&](std::string_view name) { return std::find(names.begin(), names.end(), name) != names.end(); };
+    if (has("xl/workbook.xml")) return open_xlsx(bytes);
+    if (has("xl/workbook.bin")) return open_xlsb(bytes);
+    if (has("content.xml")) return open_ods(bytes);
+    return nullptr;
+}
+
+Result read_spreadsheet(std::string_view bytes) {
+    const auto backend = open_spreadsheet(bytes);
+    if (!backend) return model::ReadError::Unreadable;
+    return read_workbook(*backend);
+}
+
+Result read_workbook(SpreadsheetBackend& backend) {
+    Workbook book;
+    book.kind = SourceKind::Spreadsheet;
+    const bool date1904 = backend.date1904();
+    std::size_t cells_left = kWorkbookCellLimit;
+    std::size_t layout_left = kWorkbookLayoutLimit;
+    const auto& entries = backend.sheets();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const std::string& name = entries[index].name;
+        auto raw = backend.read_sheet(index, cells_left);
+        if (!raw) {
+            book.notes.push_back(fmt::format("Sheet “{}” couldn't be read and was skipped.", name));
+            continue;
+        }
+        Sheet sheet;
+        sheet.name = name;
+        cells_left -= std::min(cells_left, raw->cells.size());
+        bool whole = lay_out(raw->cells, date1904, sheet.rows, layout_left);
+        if (raw->cut && whole && !sheet.rows.empty()) {
+            // The backend stopped at its budget, perhaps inside a row: keep whole rows only.
+            sheet.rows.pop_back();
+            whole = false;
+        }
+        if (raw->cut) whole = false;
+        if (!whole) {
+            const std::size_t n = sheet.rows.size();
+            book.notes.push_back(fmt::format("“{}” is larger than Crewlark reads; only its first {} {} read.", name,
+                                             n, n == 1 ? "row was" : "rows were"));
+        }
+        if (raw->merges) sheet.merges = std::move(*raw->merges);
+        std::vector<std::string> notes;
+        neutralize_errors(sheet.rows, notes);
+        for (const auto& note : notes) book.notes.push_back(fmt::format("{}: {}", name, note));
+        book.sheets.push_back(std::move(sheet));
+    }
+    if (book.sheets.empty()) return model::ReadError::Unreadable;
+    return book;
+}
 
 }  // namespace crewlark::read

@@ -63,8 +63,9 @@ public:
     virtual ~SpreadsheetBackend() = default;
     // Every sheet in workbook order, whatever its visibility.
     virtual const std::vector<SheetEntry>& sheets() const = 0;
-    // The cells of sheet `index`, stopping once `cell_budget` non-empty cells are kept (then `cut`);
-    // none when the sheet cannot be read (a chart or macro sheet, a damaged part).
+    // The cells of sheet `index`, stopping once `cell_budget` non-empty cells are kept (then `cut`;
+    // the driver keeps whole rows only, so a backend may stop anywhere); none when the sheet cannot
+    // be read (a chart or macro sheet, a damaged part).
     virtual std::optional<RawSheet> read_sheet(std::size_t index, std::size_t cell_budget) = 0;
     // Whether the workbook counts its serial dates from 1904 rather than 1900.
     virtual bool date1904() const = 0;
@@ -73,7 +74,8 @@ public:
 // The most filled cells kept from one workbook.
 inline constexpr std::size_t kWorkbookCellLimit = 2'000'000;
 
-// Backends: each gives null when the bytes are not a workbook of its format it can open.
+// Backends: each gives null when the bytes are not a workbook of its format it can open. A backend
+// reads from the caller's bytes, which must outlive it.
 std::unique_ptr<SpreadsheetBackend> open_xlsx(std::string_view bytes);  // xlsx and xlsm
 std::unique_ptr<SpreadsheetBackend> open_xlsb(std::string_view bytes);
 std::unique_ptr<SpreadsheetBackend> open_ods(std::string_view bytes);
@@ -81,5 +83,16 @@ std::unique_ptr<SpreadsheetBackend> open_xls(std::string_view bytes);
 
 // Reads a whole spreadsheet workbook; the format is recognised from the bytes.
 Result read_spreadsheet(std::string_view bytes);
+
+// Reads every sheet of an opened workbook: cells at their sheet positions, merges and reading notes.
+Result read_workbook(SpreadsheetBackend& backend);
+// The backend for the bytes: a compound file is xls; a ZIP package is xlsx, xlsb or ods by its members.
+std::unique_ptr<SpreadsheetBackend> open_spreadsheet(std::string_view bytes);
+// A number as a sheet shows it: whole numbers below 1e15 as integers, others as the shortest decimal
+// that reads back as the same number, written without an exponent.
+std::string number_text(double x);
+// One stored value as a cell with its text and typed value; serial days count from 1904-01-01 when
+// `date1904`, else from 1899-12-30.
+Cell convert_value(const RawValue& value, bool date1904);
 
 }  // namespace crewlark::read

@@ -1,0 +1,526 @@
+// The xlsx and xlsm backend: Office Open XML workbooks read part by part with the shared XML reader.
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "crewlark/read/spreadsheet.hpp"
+#include "crewlark/read/xml.hpp"
+#include "crewlark/read/zip.hpp"
+#include "crewlark/unicode.hpp"
+
+namespace crewlark::read {
+
+namespace {
+
+// A worksheet holds at most this many rows and columns; positions past them are damage.
+constexpr uint32_t kMaxRows = 1'048'576;
+constexpr uint32_t kMaxCols = 16'384;
+
+enum class NumberKind : uint8_t { Plain, PointInTime, Duration };
+
+struct Position {
+    uint32_t row = 0;
+    uint32_t col = 0;
+};
+
+// "B3" as (2, 1); none for anything that is not a reference inside the sheet's bounds.
+std::optional<Position> parse_ref(std::string_view ref) {
+    std::size_t i = 0;
+    uint32_t col = 0;
+    while (i < ref.size() && i < 3) {
+        char c = ref[i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c < 'A' || c > 'Z') break;
+        col = col * 26 + static_cast<uint32_t>(c - 'A' + 1);
+        ++i;
+    }
+    if (i == 0 || col > kMaxCols) return std::nullopt;
+    std::string_view digits = ref.substr(i);
+    if (!digits.empty() && digits[0] == '$') digits.remove_prefix(1);
+    uint32_t row = 0;
+    if (digits.empty() || digits.size() > 7) return std::nullopt;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), row);
+    if (ec != std::errc() || end != digits.data() + digits.size() || row == 0 || row > kMaxRows) return std::nullopt;
+    return Position{row - 1, col - 1};
+}
+
+// Also accepts absolute references ("$A$1") in merge ranges.
+std::optional<Position> parse_range_end(std::string_view ref) {
+    if (!ref.empty() && ref[0] == '$') ref.remove_prefix(1);
+    return parse_ref(ref);
+}
+
+std::optional<Merge> parse_merge(std::string_view ref) {
+    const auto colon = ref.find(':');
+    const auto a = parse_range_end(ref.substr(0, colon));
+    const auto b = colon == std::string_view::npos ? a : parse_range_end(ref.substr(colon + 1));
+    if (!a || !b) return std::nullopt;
+    return Merge{std::min(a->row, b->row), std::min(a->col, b->col), std::max(a->row, b->row), std::max(a->col, b->col)};
+}
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Strings escape characters XML cannot carry as "_xHHHH_" (a carriage return is "_x000D_").
+void unescape_xstring(std::string& s) {
+    if (s.find("_x") == std::string::npos) return;
+    std::string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        if (s[i] == '_' && i + 6 < s.size() && s[i + 1] == 'x' && s[i + 6] == '_') {
+            uint32_t cp = 0;
+            bool ok = true;
+            for (std::size_t k = 2; k < 6; ++k) {
+                const int d = hex_digit(s[i + k]);
+                if (d < 0) ok = false;
+                cp = cp * 16 + static_cast<uint32_t>(std::max(d, 0));
+            }
+            if (ok && !(cp >= 0xD800 && cp <= 0xDFFF)) {
+                unicode::append_utf8(out, static_cast<char32_t>(cp));
+                i += 7;
+                continue;
+            }
+        }
+        out.push_back(s[i]);
+        ++i;
+    }
+    s = std::move(out);
+}
+
+// Whether a number format shows a point in time, a duration or a plain number. Quoted text, escaped
+// and padding characters, and bracketed colours, conditions and locales say nothing; an elapsed-time
+// bracket ([h], [mm], [ss]) makes a duration; any other date or time letter a point in time.
+NumberKind classify_format(std::string_view code) {
+    bool date = false;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c == '"') {
+            const auto close = code.find('"', i + 1);
+            if (close == std::string_view::npos) break;
+            i = close;
+        } else if (c == '\\' || c == '_' || c == '*') {
+            ++i;
+        } else if (c == '[') {
+            const auto close = code.find(']', i + 1);
+            if (close == std::string_view::npos) break;
+            const std::string_view inside = code.substr(i + 1, close - i - 1);
+            if (!inside.empty()) {
+                const char first = static_cast<char>(inside[0] | 0x20);
+                const bool elapsed = (first == 'h' || first == 'm' || first == 's') &&
+                                     std::all_of(inside.begin(), inside.end(),
+                                                 [&](char k) { return static_cast<char>(k | 0x20) == first; });
+                if (elapsed) return NumberKind::Duration;
+            }
+            i = close;
+        } else {
+            const char lower = static_cast<char>(c | 0x20);
+            if (lower == 'd' || lower == 'm' || lower == 'y' || lower == 'h' || lower == 's') date = true;
+        }
+    }
+    return date ? NumberKind::PointInTime : NumberKind::Plain;
+}
+
+// The built-in number formats that show dates, times or durations.
+NumberKind builtin_kind(uint32_t id) {
+    if (id == 46) return NumberKind::Duration;  // [h]:mm:ss
+    if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || id == 45 || id == 47 || (id >= 50 && id <= 58) ||
+        (id >= 71 && id <= 81))
+        return NumberKind::PointInTime;
+    return NumberKind::Plain;
+}
+
+template <typename T>
+std::optional<T> parse_unsigned(std::string_view s) {
+    T v{};
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+bool is_true(std::string_view v) { return v == "1" || v == "true"; }
+
+// Part names in relationships are relative to the part's folder unless they start with "/".
+std::string resolve_target(std::string_view folder, std::string_view target) {
+    std::string path = target.starts_with('/') ? std::string(target.substr(1)) : std::string(folder) + std::string(target);
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const auto slash = std::min(path.find('/', start), path.size());
+        const std::string part = path.substr(start, slash - start);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = slash + 1;
+    }
+    std::string out;
+    for (const auto& part : parts) {
+        if (!out.empty()) out.push_back('/');
+        out += part;
+    }
+    return out;
+}
+
+// Shared strings kept in one buffer: a table of 100,000 strings costs no allocation per string.
+struct SharedStrings {
+    std::string pool;
+    std::vector<std::pair<std::size_t, std::size_t>> spans;  // offset and length in pool
+
+    std::optional<std::string_view> at(std::size_t i) const {
+        if (i >= spans.size()) return std::nullopt;
+        return std::string_view(pool).substr(spans[i].first, spans[i].second);
+    }
+};
+
+// Gathers the text of a string item (<si>, <is>): its <t> elements, phonetic runs (<rPh>) left out.
+// The reader is just past the item's start; it is left just past the item's end.
+bool read_string_item(xml::Reader& reader, std::string& out) {
+    const std::size_t item_depth = reader.depth();
+    bool in_t = false;
+    std::size_t skip_depth = 0;  // inside <rPh> when non-zero
+    for (;;) {
+        switch (reader.next()) {
+            case xml::Event::Start:
+                if (skip_depth == 0 && reader.local_name() == "rPh") skip_depth = reader.depth();
+                else if (skip_depth == 0 && reader.local_name() == "t") in_t = true;
+                break;
+            case xml::Event::End:
+                if (reader.depth() < item_depth) {
+                    unescape_xstring(out);
+                    return true;
+                }
+                if (skip_depth != 0 && reader.depth() < skip_depth) skip_depth = 0;
+                else if (reader.local_name() == "t") in_t = false;
+                break;
+            case xml::Event::Text:
+                if (in_t && skip_depth == 0) xml::append_text(out, reader.text());
+                break;
+            case xml::Event::CData:
+                if (in_t && skip_depth == 0) out.append(reader.text());
+                break;
+            case xml::Event::Empty: break;
+            case xml::Event::Eof:
+            case xml::Event::Error: unescape_xstring(out); return false;
+        }
+    }
+}
+
+// The string table; a damaged or cut table keeps the strings read before the damage.
+SharedStrings read_shared_strings(std::string_view part) {
+    SharedStrings strings;
+    xml::Reader reader(part);
+    std::string text;
+    for (;;) {
+        const auto event = reader.next();
+        if (event == xml::Event::Eof || event == xml::Event::Error) break;
+        if (event == xml::Event::Empty && reader.local_name() == "si") {
+            strings.spans.emplace_back(strings.pool.size(), 0);
+        } else if (event == xml::Event::Start && reader.local_name() == "si") {
+            text.clear();
+            const bool whole = read_string_item(reader, text);
+            strings.spans.emplace_back(strings.pool.size(), text.size());
+            strings.pool += text;
+            if (!whole) break;
+        }
+    }
+    return strings;
+}
+
+// The kind of number each cell format (index into cellXfs) shows.
+std::vector<NumberKind> read_styles(std::string_view part) {
+    std::vector<std::pair<uint32_t, NumberKind>> custom;
+    std::vector<NumberKind> kinds;
+    xml::Reader reader(part);
+    std::string scratch;
+    std::string_view parent;     // the list being read: numFmts, cellXfs, ...
+    std::size_t parent_level = 0;  // how many elements enclose that list
+    std::vector<uint32_t> xf_formats;
+    for (;;) {
+        const auto event = reader.next();
+        if (event == xml::Event::Eof || event == xml::Event::Error) break;
+        if (event == xml::Event::End) {
+            if (!parent.empty() && reader.depth() <= parent_level) parent = {};
+            continue;
+        }
+        if (event != xml::Event::Start && event != xml::Event::Empty) continue;
+        const std::size_t level = reader.depth() - (event == xml::Event::Start ? 1 : 0);
+        const auto name = reader.local_name();
+        const bool in_list = !parent.empty() && level == parent_level + 1;
+        if (name == "numFmts" || name == "cellXfs" || name == "cellStyleXfs" || name == "dxfs") {
+            if (event == xml::Event::Start) {
+                parent = name;
+                parent_level = level;
+            }
+        } else if (name == "numFmt" && in_list && parent == "numFmts") {
+            const auto id = reader.raw_attribute("numFmtId");
+            const auto code = reader.attribute("formatCode", scratch);
+            if (id && code)
+                if (const auto n = parse_unsigned<uint32_t>(*id)) custom.emplace_back(*n, classify_format(*code));
+        } else if (name == "xf" && in_list && parent == "cellXfs") {
+            const auto id = reader.raw_attribute("numFmtId");
+            xf_formats.push_back(id ? parse_unsigned<uint32_t>(*id).value_or(0) : 0);
+        }
+    }
+    kinds.reserve(xf_formats.size());
+    for (const uint32_t id : xf_formats) {
+        const auto found = std::find_if(custom.begin(), custom.end(), [&](const auto& c) { return c.first == id; });
+        kinds.push_back(found != custom.end() ? found->second : builtin_kind(id));
+    }
+    return kinds;
+}
+
+class XlsxBackend final : public SpreadsheetBackend {
+public:
+    static std::unique_ptr<XlsxBackend> open(std::string_view bytes);
+
+    const std::vector<SheetEntry>& sheets() const override { return sheets_; }
+    bool date1904() const override { return date1904_; }
+    std::optional<RawSheet> read_sheet(std::size_t index, std::size_t cell_budget) override;
+
+private:
+    std::unique_ptr<ZipArchive> zip_;
+    std::vector<SheetEntry> sheets_;
+    std::vector<std::string> parts_;  // the worksheet part of each sheet; empty for other sheet kinds
+    bool date1904_ = false;
+    SharedStrings strings_;
+    std::vector<NumberKind> formats_;
+};
+
+std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes) {
+    auto zip = ZipArchive::open(bytes);
+    if (!zip) return nullptr;
+    const auto workbook = zip_entry(*zip, "xl/workbook.xml");
+    if (!workbook) return nullptr;
+
+    // Relationship id -> worksheet part ("" for chart, dialog and macro sheets).
+    std::vector<std::pair<std::string, std::string>> targets;
+    std::string shared_strings_part = "xl/sharedStrings.xml";
+    std::string styles_part = "xl/styles.xml";
+    if (const auto rels = zip_entry(*zip, "xl/_rels/workbook.xml.rels")) {
+        xml::Reader reader(*rels);
+        std::string id_scratch, target_scratch, type_scratch;
+        for (auto event = reader.next(); event != xml::Event::Eof && event != xml::Event::Error; event = reader.next()) {
+            if ((event != xml::Event::Start && event != xml::Event::Empty) || reader.local_name() != "Relationship")
+                continue;
+            const auto id = reader.attribute("Id", id_scratch);
+            const auto target = reader.attribute("Target", target_scratch);
+            const auto type = reader.attribute("Type", type_scratch);
+            const auto mode = reader.raw_attribute("TargetMode");
+            if (!id || !target || !type || (mode && *mode == "External")) continue;
+            const std::string part = resolve_target("xl/", *target);
+            const std::string_view kind = type->substr(std::min(type->size(), type->rfind('/') + 1));
+            if (kind == "worksheet") targets.emplace_back(std::string(*id), part);
+            else if (kind == "sharedStrings") shared_strings_part = part;
+            else if (kind == "styles") styles_part = part;
+            else targets.emplace_back(std::string(*id), std::string());
+        }
+    }
+
+    std::unique_ptr<XlsxBackend> backend(new XlsxBackend());
+    xml::Reader reader(*workbook);
+    std::string name_scratch, id_scratch;
+    bool any_root = false;
+    for (;;) {
+        const auto event = reader.next();
+        if (event == xml::Event::Error) return nullptr;
+        if (event == xml::Event::Eof) break;
+        if (event != xml::Event::Start && event != xml::Event::Empty) continue;
+        const auto name = reader.local_name();
+        if (name == "workbook") any_root = true;
+        if (name == "workbookPr") {
+            if (const auto v = reader.raw_attribute("date1904")) backend->date1904_ = is_true(*v);
+        } else if (name == "sheet") {
+            const auto sheet_name = reader.attribute("name", name_scratch);
+            if (!sheet_name) continue;
+            SheetEntry entry{std::string(*sheet_name), SheetState::Visible};
+            if (const auto state = reader.raw_attribute("state")) {
+                if (*state == "hidden") entry.state = SheetState::Hidden;
+                else if (*state == "veryHidden") entry.state = SheetState::VeryHidden;
+            }
+            std::string part;
+            if (const auto id = reader.attribute("id", id_scratch)) {
+                const auto found =
+                    std::find_if(targets.begin(), targets.end(), [&](const auto& t) { return t.first == *id; });
+                if (found != targets.end()) part = found->second;
+            }
+            backend->sheets_.push_back(std::move(entry));
+            backend->parts_.push_back(std::move(part));
+        }
+    }
+    if (!any_root) return nullptr;
+    if (const auto part = zip_entry(*zip, shared_strings_part)) backend->strings_ = read_shared_strings(*part);
+    if (const auto part = zip_entry(*zip, styles_part)) backend->formats_ = read_styles(*part);
+    backend->zip_ = std::move(zip);
+    return backend;
+}
+
+// Reads the text inside the current element (the reader just past its start) up to its end.
+bool element_text(xml::Reader& reader, std::string& out) {
+    const std::size_t depth = reader.depth();
+    for (;;) {
+        switch (reader.next()) {
+            case xml::Event::Text: xml::append_text(out, reader.text()); break;
+            case xml::Event::CData: out.append(reader.text()); break;
+            case xml::Event::End:
+                if (reader.depth() < depth) return true;
+                break;
+            case xml::Event::Start:
+            case xml::Event::Empty: break;
+            case xml::Event::Eof:
+            case xml::Event::Error: return false;
+        }
+    }
+}
+
+std::string_view trim_ascii(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t cell_budget) {
+    if (index >= parts_.size() || parts_[index].empty()) return std::nullopt;
+    const auto part = zip_entry(*zip_, parts_[index]);
+    if (!part) return std::nullopt;
+
+    RawSheet sheet;
+    std::vector<Merge> merges;
+    bool any_root = false;
+    xml::Reader reader(*part);
+    int64_t row = -1;  // current row, 0-based
+    int64_t col = -1;  // last cell's column in the current row
+    std::string v_text, inline_text, scratch;
+
+    for (;;) {
+        const auto event = reader.next();
+        if (event == xml::Event::Error) return std::nullopt;
+        if (event == xml::Event::Eof) break;
+        if (event != xml::Event::Start && event != xml::Event::Empty) continue;
+        const auto name = reader.local_name();
+        if (name == "worksheet") {
+            any_root = true;
+        } else if (name == "row") {
+            const auto r = reader.raw_attribute("r");
+            const auto n = r ? parse_unsigned<uint32_t>(*r) : std::nullopt;
+            row = (n && *n >= 1 && *n <= kMaxRows) ? static_cast<int64_t>(*n) - 1 : row + 1;
+            col = -1;
+        } else if (name == "c") {
+            // Position: the cell's own reference, else the one after the previous cell.
+            // A reference that is no position inside the sheet is damage: that cell is dropped.
+            Position at{static_cast<uint32_t>(std::max<int64_t>(row, 0)), static_cast<uint32_t>(col + 1)};
+            bool placed = true;
+            if (const auto r = reader.raw_attribute("r")) {
+                const auto ref = parse_ref(*r);
+                placed = ref.has_value();
+                if (ref) at = *ref;
+            }
+            if (placed) {
+                row = at.row;
+                col = at.col;
+            }
+            const std::string_view type = reader.raw_attribute("t").value_or("n");
+            const auto style = reader.raw_attribute("s");
+            const std::size_t xf = style ? parse_unsigned<std::size_t>(*style).value_or(0) : 0;
+
+            v_text.clear();
+            inline_text.clear();
+            bool has_v = false, has_inline = false;
+            if (event == xml::Event::Start) {
+                const std::size_t cell_depth = reader.depth();
+                for (;;) {
+                    const auto inner = reader.next();
+                    if (inner == xml::Event::Error) return std::nullopt;
+                    if (inner == xml::Event::Eof) break;
+                    if (inner == xml::Event::End) {
+                        if (reader.depth() < cell_depth) break;
+                        continue;
+                    }
+                    if (inner != xml::Event::Start) continue;
+                    const auto inner_name = reader.local_name();
+                    if (inner_name == "v" && reader.depth() == cell_depth + 1) {
+                        has_v = true;
+                        if (!element_text(reader, v_text)) return std::nullopt;
+                    } else if (inner_name == "is" && reader.depth() == cell_depth + 1) {
+                        has_inline = true;
+                        if (!read_string_item(reader, inline_text)) return std::nullopt;
+                    }
+                }
+            }
+            if (!placed || at.row >= kMaxRows || at.col >= kMaxCols) continue;
+
+            RawValue value;
+            if (type == "s") {
+                const auto i = parse_unsigned<std::size_t>(trim_ascii(v_text));
+                const auto s = i ? strings_.at(*i) : std::nullopt;
+                if (s && !s->empty()) {
+                    value.kind = RawValue::Kind::Text;
+                    value.text = std::string(*s);
+                }
+            } else if (type == "inlineStr" || type == "str") {
+                std::string& text = has_inline ? inline_text : v_text;
+                if (type == "str" || !has_inline) unescape_xstring(text);
+                if (!text.empty()) {
+                    value.kind = RawValue::Kind::Text;
+                    value.text = std::move(text);
+                }
+            } else if (type == "b") {
+                const auto t = trim_ascii(v_text);
+                if (!t.empty()) {
+                    value.kind = RawValue::Kind::Bool;
+                    value.boolean = is_true(t);
+                }
+            } else if (type == "e") {
+                if (!trim_ascii(v_text).empty()) {
+                    value.kind = RawValue::Kind::Error;
+                    value.text = std::string(trim_ascii(v_text));
+                }
+            } else if (type == "d") {
+                if (!trim_ascii(v_text).empty()) {
+                    value.kind = RawValue::Kind::IsoDateTime;
+                    value.text = std::string(trim_ascii(v_text));
+                }
+            } else if (has_v) {
+                const auto t = trim_ascii(v_text);
+                double x = 0;
+                const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), x);
+                if (!t.empty() && ec == std::errc() && end == t.data() + t.size() && std::isfinite(x)) {
+                    const NumberKind kind = xf < formats_.size() ? formats_[xf] : NumberKind::Plain;
+                    value.kind = kind == NumberKind::Plain ? RawValue::Kind::Float : RawValue::Kind::Serial;
+                    value.duration = kind == NumberKind::Duration;
+                    value.number = x;
+                } else if (!t.empty()) {
+                    value.kind = RawValue::Kind::Text;
+                    value.text = std::string(v_text);
+                }
+            }
+            if (value.kind == RawValue::Kind::Empty || sheet.cut) continue;
+            if (sheet.cells.size() >= cell_budget) {
+                // Read on without keeping cells: the merged ranges come after the cells.
+                sheet.cut = true;
+                continue;
+            }
+            sheet.cells.push_back(RawCell{at.row, at.col, std::move(value)});
+        } else if (name == "mergeCell") {
+            if (const auto ref = reader.raw_attribute("ref"))
+                if (const auto merge = parse_merge(*ref)) merges.push_back(*merge);
+        }
+    }
+    if (!any_root) return std::nullopt;
+    sheet.merges = std::move(merges);
+    return sheet;
+}
+
+}  // namespace
+
+std::unique_ptr<SpreadsheetBackend> open_xlsx(std::string_view bytes) { return XlsxBackend::open(bytes); }
+
+}  // namespace crewlark::read

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include "crewlark/read/spreadsheet.hpp"
+#include "cell_printer.hpp"
+#include "fixture_file.hpp"
+#include "zip_builder.hpp"
+
+using namespace crewlark;
+using namespace crewlark::read;
+using crewlark::testing::fixture_bytes;
+using crewlark::testing::make_zip;
+using crewlark::testing::ZipMember;
+
+namespace {
+
+Date ymd(int y, int m, int d) { return *calendar::make(y, m, d); }
+
+struct SheetPart {
+    SheetPart(std::string n, std::string x, std::string t = "worksheet", std::string st = "")
+        : name(std::move(n)), xml(std::move(x)), type(std::move(t)), state(std::move(st)) {}
+    std::string name;
+    std::string xml;    // the part's content; empty for no part at all
+    std::string type;   // relationship type: worksheet, chartsheet, ...
+    std::string state;  // "", "hidden", "veryHidden"
+};
+
+// A hand-written xlsx package: workbook, relationships, optional shared strings and styles.
+std::string xlsx_package(const std::vector<SheetPart>& sheets, const std::string& shared_strings = "",
+                         const std::string& styles = "", const std::string& workbook_pr = "") {
+    std::string workbook = R"(<?xml version="1.0" encoding="UTF-8"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)" +
+                           workbook_pr + "<sheets>";
+    std::string rels = R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
+    std::vector<ZipMember> members;
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const std::string id = "rId" + std::to_string(i + 1);
+        const std::string part = "sheet" + std::to_string(i + 1) + ".xml";
+        workbook += "<sheet name=\"" + sheets[i].name + "\" sheetId=\"" + std::to_string(i + 1) + "\"" +
+                    (sheets[i].state.empty() ? "" : " state=\"" + sheets[i].state + "\"") + " r:id=\"" + id + "\"/>";
+        rels += "<Relationship Id=\"" + id +
+                "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/" + sheets[i].type +
+                "\" Target=\"/xl/worksheets/" + part + "\"/>";
+        if (!sheets[i].xml.empty()) members.push_back({"xl/worksheets/" + part, sheets[i].xml});
+    }
+    workbook += "</sheets></workbook>";
+    rels += "</Relationships>";
+    members.insert(members.begin(), {{"xl/workbook.xml", workbook}, {"xl/_rels/workbook.xml.rels", rels}});
+    if (!shared_strings.empty()) members.push_back({"xl/sharedStrings.xml", shared_strings});
+    if (!styles.empty()) members.push_back({"xl/styles.xml", styles});
+    return make_zip(members);
+}
+
+std::string worksheet(const std::string& sheet_data, const std::string& after = "") {
+    return R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" +
+           sheet_data + "</sheetData>" + after + "</worksheet>";
+}
+
+Workbook read_ok(const std::string& bytes) {
+    auto result = read_spreadsheet(bytes);
+    if (auto* error = std::get_if<model::ReadError>(&result)) {
+        ADD_FAILURE() << "read error " << model::debug_name(*error);
+        return {};
+    }
+    return std::get<Workbook>(std::move(result));
+}
+
+const Sheet* sheet_named(const Workbook& wb, std::string_view name) {
+    for (const auto& s : wb.sheets)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+}  // namespace
+
+// The same schedule written by two independent writers reads the same.
+class XlsxWriters : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(XlsxWriters, TypedValuesMergesSheetsAndNotes) {
+    const std::string bytes = fixture_bytes(GetParam());
+    const Workbook wb = read_ok(bytes);
+    ASSERT_FALSE(wb.sheets.empty());
+    EXPECT_EQ(wb.kind, SourceKind::Spreadsheet);
+    const Sheet& week = wb.sheets[0];
+    EXPECT_EQ(week.name, "Week");
+    EXPECT_EQ(cell_at(week, 0, 0), (Cell{"Week of 3/4", value::Text{}}));
+    EXPECT_EQ(cell_at(week, 1, 1), (Cell{"2024-03-04", value::Date{ymd(2024, 3, 4)}}));
+    EXPECT_EQ(cell_at(week, 2, 3), (Cell{"07:30", value::Time{450}}));
+    EXPECT_EQ(cell_at(week, 2, 4), (Cell{"8.5", value::Number{8.5}}));
+    EXPECT_EQ(cell_at(week, 3, 2), Cell{});  // #DIV/0! cleared
+    EXPECT_EQ(cell_at(week, 3, 3), (Cell{"06:00", value::Time{360}}));  // [h]:mm of 30 hours
+    EXPECT_EQ(cell_at(week, 3, 4), (Cell{"true", value::Bool{}}));
+    EXPECT_EQ(cell_at(week, 4, 1), Cell{});  // covered by the vertical merge
+    EXPECT_EQ(week.merges, (std::vector<Merge>{{0, 0, 0, 3}, {3, 1, 4, 1}}));
+    EXPECT_EQ(wb.notes, (std::vector<std::string>{
+                            "Week: 1 cell with spreadsheet errors (like #REF! or #N/A) was treated as empty.",
+                            "Week: 1 cell held formula text; it was read as plain text, never calculated.",
+                        }));
+
+    const Sheet* crew = sheet_named(wb, "Crew");
+    ASSERT_TRUE(crew);
+    EXPECT_EQ(crew->rows, (std::vector<std::vector<Cell>>{{{"Ann", value::Text{}}}, {{"Bob", value::Text{}}}}));
+    const Sheet* offset = sheet_named(wb, "Offset");
+    ASSERT_TRUE(offset);
+    ASSERT_EQ(offset->rows.size(), 5u);
+    EXPECT_TRUE(offset->rows[0].empty());
+    EXPECT_EQ(offset->rows[3], (std::vector<Cell>{{}, {}, {"C4", value::Text{}}, {"2", value::Number{2}}}));
+
+    // Hidden sheets are listed with their state and read like the others.
+    const auto backend = open_spreadsheet(bytes);
+    ASSERT_TRUE(backend);
+    EXPECT_EQ(backend->sheets()[1].name, "Crew");
+    EXPECT_EQ(backend->sheets()[1].state, SheetState::Hidden);
+    EXPECT_EQ(backend->sheets()[0].state, SheetState::Visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, XlsxWriters,
+                         ::testing::Values("xlsx_libreoffice.xlsx", "xlsx_sheetjs.xlsx", "xlsx_sheetjs_inline.xlsx"));
+
+TEST(Xlsx, WriterSpecificCells) {
+    const Workbook lo = read_ok(fixture_bytes("xlsx_libreoffice.xlsx"));
+    const Sheet& week = lo.sheets[0];
+    EXPECT_EQ(cell_at(week, 4, 2), (Cell{"2024-03-05 18:00", value::DateTime{ymd(2024, 3, 5), 1080}}));
+    EXPECT_EQ(cell_at(week, 4, 4), (Cell{"5", value::Number{5}}));  // cached result of =2+3
+    EXPECT_EQ(cell_at(week, 5, 1), (Cell{"0.5", value::Number{0.5}}));  // 50%
+    EXPECT_EQ(cell_at(week, 5, 3), (Cell{"100000000000000000000000", value::Number{1e23}}));
+    EXPECT_EQ(cell_at(week, 6, 2).text, "off");
+    EXPECT_EQ(cell_at(week, 6, 3).text, "=SUM(A1:A3)");
+
+    const Workbook js = read_ok(fixture_bytes("xlsx_sheetjs.xlsx"));
+    EXPECT_EQ(cell_at(js.sheets[0], 2, 2).text, "line one\r\nline two");  // "_x000d_" unescaped
+    const std::string bytes = fixture_bytes("xlsx_sheetjs.xlsx");
+    const auto backend = open_spreadsheet(bytes);
+    EXPECT_EQ(backend->sheets()[2].name, "Secret");
+    EXPECT_EQ(backend->sheets()[2].state, SheetState::VeryHidden);
+    EXPECT_EQ(js.sheets[2].name, "Secret");
+}
+
+TEST(Xlsx, The1904DateSystemIsHonoured) {
+    for (const char* name : {"xlsx_libreoffice_1904.xlsx", "xlsx_sheetjs_1904.xlsx"}) {
+        const Workbook wb = read_ok(fixture_bytes(name));
+        ASSERT_EQ(wb.sheets.size(), 1u) << name;
+        EXPECT_EQ(cell_at(wb.sheets[0], 0, 1), (Cell{"2024-01-01", value::Date{ymd(2024, 1, 1)}})) << name;
+    }
+    const std::string sheet = worksheet(R"(<row r="1"><c r="A1" s="1"><v>0</v></c><c r="B1" s="1"><v>1.5</v></c></row>)");
+    const std::string styles = R"(<styleSheet><cellXfs count="2"><xf numFmtId="0"/><xf numFmtId="22"/></cellXfs></styleSheet>)";
+    const Workbook wb = read_ok(xlsx_package({{"S", sheet}}, "", styles, R"(<workbookPr date1904="1"/>)"));
+    EXPECT_EQ(cell_at(wb.sheets[0], 0, 0), (Cell{"00:00", value::Time{0}}));
+    EXPECT_EQ(cell_at(wb.sheets[0], 0, 1), (Cell{"1904-01-02 12:00", value::DateTime{ymd(1904, 1, 2), 720}}));
+}
+
+TEST(Xlsx, CellKindsPositionsAndStrings) {
+    const std::string shared = R"(<sst count="99999999999" uniqueCount="99999999999">)"
+                               R"(<si><t>Ann</t></si>)"
+                               R"(<si><r><t>Site </t></r><r><rPr><b/></rPr><t xml:space="preserve">A&amp;B</t></r><rPh><t>ignored</t></rPh></si>)"
+                               R"(<si/>)"
+                               R"(<si><t>one_x000D_two_x005F_x0041_</t></si>)"
+                               R"(</sst>)";
+    const std::string styles = R"(<styleSheet><numFmts count="3">)"
+                               R"(<numFmt numFmtId="164" formatCode="&quot;Day&quot; 0"/>)"
+                               R"(<numFmt numFmtId="165" formatCode="[Red]dd/mm/yyyy"/>)"
+                               R"(<numFmt numFmtId="166" formatCode="[mm]:ss"/></numFmts>)"
+                               R"(<cellStyleXfs count="1"><xf numFmtId="14"/></cellStyleXfs>)"
+                               R"(<cellXfs count="5"><xf numFmtId="0"><alignment/></xf><xf numFmtId="164"/><xf numFmtId="165"/><xf numFmtId="166"/><xf numFmtId="20"/></cellXfs>)"
+                               R"(<dxfs><dxf><numFmt numFmtId="167" formatCode="yyyy"/></dxf></dxfs></styleSheet>)";
+    const std::string sheet = worksheet(
+        // No row or cell references: positions follow on from the previous ones.
+        R"(<row><c t="s"><v>0</v></c><c t="s"><v>1</v></c><c t="s"><v>2</v></c><c t="s"><v>3</v></c><c t="s"><v>42</v></c></row>)"
+        R"(<row r="3"><c r="B3" s="1"><v>7</v></c><c s="2"><v>45292</v></c><c s="3"><v>0.5</v></c><c s="4"><v>0.75</v></c><c s="99"><v>3</v></c></row>)"
+        R"(<row><c t="inlineStr"><is><t>inline</t></is></c><c t="str"><f>A1</f><v>cached</v></c><c><f>1+1</f></c>)"
+        R"(<c t="d"><v>2024-03-05T00:00:00</v></c><c t="b"><v>0</v></c><c t="e"><v>#N/A</v></c><c><v>abc</v></c></row>)"
+        R"(<row r="9"><c r="XFE9"><v>1</v></c><c r="A0"><v>1</v></c><c r="C9"><v> 12 </v></c></row>)");
+    const Workbook wb = read_ok(xlsx_package({{"S", sheet}}, shared, styles));
+    const Sheet& s = wb.sheets[0];
+    EXPECT_EQ(s.rows[0], (std::vector<Cell>{{"Ann", value::Text{}}, {"Site A&B", value::Text{}}, {}, {"one\rtwo_x0041_", value::Text{}}}));
+    EXPECT_TRUE(s.rows[1].empty());
+    EXPECT_EQ(s.rows[2], (std::vector<Cell>{{},
+                                            {"7", value::Number{7}},
+                                            {"2024-01-01", value::Date{ymd(2024, 1, 1)}},
+                                            {"12:00", value::Time{720}},
+                                            {"18:00", value::Time{1080}},
+                                            {"3", value::Number{3}}}));
+    EXPECT_EQ(s.rows[3], (std::vector<Cell>{{"inline", value::Text{}},
+                                            {"cached", value::Text{}},
+                                            {},
+                                            {"2024-03-05", value::Date{ymd(2024, 3, 5)}},
+                                            {"false", value::Bool{}},
+                                            {},
+                                            {"abc", value::Text{}}}));
+    // A reference outside the sheet is dropped; the next cell without one follows the last kept.
+    ASSERT_EQ(s.rows.size(), 9u);
+    EXPECT_EQ(s.rows[8], (std::vector<Cell>{{}, {}, {"12", value::Number{12}}}));
+}
+
+TEST(Xlsx, FarReferencesStaySparse) {
+    const std::string sheet = worksheet(R"(<row r="1"><c r="A1" t="inlineStr"><is><t>top</t></is></c></row>)"
+                                        R"(<row r="1048576"><c r="XFD1048576"><v>9</v></c></row>)");
+    const std::string bytes = xlsx_package({{"Far", sheet}});  // the backend reads from these bytes
+    const auto backend = open_spreadsheet(bytes);
+    ASSERT_TRUE(backend);
+    const auto raw = backend->read_sheet(0, kWorkbookCellLimit);
+    ASSERT_TRUE(raw);
+    EXPECT_EQ(raw->cells.size(), 2u);
+    const Workbook wb = std::get<Workbook>(read_workbook(*open_spreadsheet(bytes)));
+    ASSERT_EQ(wb.sheets[0].rows.size(), 1'048'576u);
+    EXPECT_EQ(wb.sheets[0].rows.back().size(), 16'384u);
+    EXPECT_EQ(wb.sheets[0].rows.back().back().text, "9");
+}
+
+TEST(Xlsx, CellBudgetStopsReadingButKeepsMerges) {
+    std::string data;
+    for (int r = 1; r <= 10; ++r)
+        data += "<row r=\"" + std::to_string(r) + "\"><c><v>1</v></c><c><v>2</v></c></row>";
+    const std::string sheet = worksheet(data, R"(<mergeCells count="2"><mergeCell ref="A1:B2"/><mergeCell ref="$D$9:C4"/><mergeCell ref="bogus"/></mergeCells>)");
+    const std::string bytes = xlsx_package({{"S", sheet}});
+    const auto backend = open_spreadsheet(bytes);
+    const auto raw = backend->read_sheet(0, 5);
+    ASSERT_TRUE(raw);
+    EXPECT_TRUE(raw->cut);
+    EXPECT_EQ(raw->cells.size(), 5u);
+    ASSERT_TRUE(raw->merges);
+    EXPECT_EQ(*raw->merges, (std::vector<Merge>{{0, 0, 1, 1}, {3, 2, 8, 3}}));
+    const auto whole = backend->read_sheet(0, 100);
+    EXPECT_FALSE(whole->cut);
+    EXPECT_EQ(whole->cells.size(), 20u);
+}
+
+TEST(Xlsx, UnreadableSheetsAndPackages) {
+    const std::string good = worksheet(R"(<row r="1"><c r="A1"><v>1</v></c></row>)");
+    // A chart sheet, a damaged sheet and a missing part are skipped, each with its note.
+    const Workbook wb = read_ok(xlsx_package({{"Chart1", "<chartsheet/>", "chartsheet"},
+                                              {"Week", good, "worksheet", "hidden"},
+                                              {"Broken", worksheet("<row><c><v>1</v></x></row>")},
+                                              {"Gone", ""}}));
+    ASSERT_EQ(wb.sheets.size(), 1u);
+    EXPECT_EQ(wb.sheets[0].name, "Week");
+    EXPECT_EQ(wb.notes, (std::vector<std::string>{"Sheet “Chart1” couldn't be read and was skipped.",
+                                                  "Sheet “Broken” couldn't be read and was skipped.",
+                                                  "Sheet “Gone” couldn't be read and was skipped."}));
+
+    const auto unreadable = [](const std::string& bytes) {
+        const auto result = read_spreadsheet(bytes);
+        return std::holds_alternative<model::ReadError>(result) &&
+               std::get<model::ReadError>(result) == model::ReadError::Unreadable;
+    };
+    EXPECT_TRUE(unreadable(xlsx_package({{"Chart1", "<chartsheet/>", "chartsheet"}})));
+    EXPECT_TRUE(unreadable(xlsx_package({})));
+    EXPECT_TRUE(unreadable(make_zip({{"xl/workbook.xml", "<workbook><sheets><sheet name=\"a\""}})));
+    EXPECT_TRUE(unreadable(make_zip({{"xl/workbook.xml", "not xml at all"}})));
+    EXPECT_TRUE(unreadable(make_zip({{"xl/workbook.xml", "<workbook/>", true}})));  // fails its CRC check
+
+    // A package cut short or damaged anywhere gives a read error or a note, never a crash.
+    const std::string real = fixture_bytes("xlsx_libreoffice.xlsx");
+    for (std::size_t keep = 0; keep < real.size(); keep += 97) {
+        const auto result = read_spreadsheet(std::string_view(real).substr(0, keep));
+        EXPECT_TRUE(std::holds_alternative<model::ReadError>(result)) << keep;
+    }
+    for (std::size_t at = 30; at < real.size(); at += 61) {
+        std::string damaged = real;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x55);
+        const auto result = read_spreadsheet(damaged);
+        if (const auto* book = std::get_if<Workbook>(&result)) {
+            EXPECT_FALSE(book->sheets.empty());
+        }
+    }
+}
