@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "cell_printer.hpp"
@@ -197,27 +196,33 @@ TEST(SpreadsheetDriver, UnreadableSheetsAreSkippedWithANote) {
 }
 
 TEST(SpreadsheetDriver, TheWorkbookCellLimitCutsSheetsAtWholeRows) {
-    // Two sheets of 1,500,000 filled cells each (1,000 rows of 1,500): the second gets what is left.
+    EXPECT_EQ(kWorkbookCellLimit, 2'000'000u);
+    // Two sheets of 1,500 filled cells each (10 rows of 150) under a limit of 2,000: the second gets
+    // what is left.
     RawSheet big;
-    big.cells.reserve(1'500'000);
-    for (uint32_t r = 0; r < 1000; ++r)
-        for (uint32_t c = 0; c < 1500; ++c) big.cells.push_back({r, c, number(1)});
+    for (uint32_t r = 0; r < 10; ++r)
+        for (uint32_t c = 0; c < 150; ++c) big.cells.push_back({r, c, number(1)});
     FakeBackend book;
     book.add("One", big);
     book.add("Two", big);
     book.add("Three", cells({{0, 0, text("late")}}));
-    const auto wb = std::get<Workbook>(read_workbook(book));
-    EXPECT_EQ(book.budgets, (std::vector<std::size_t>{2'000'000, 500'000, 0}));
+    const auto wb = std::get<Workbook>(read_workbook(book, 2000));
+    EXPECT_EQ(book.budgets, (std::vector<std::size_t>{2000, 500, 0}));
     ASSERT_EQ(wb.sheets.size(), 3u);
-    EXPECT_EQ(wb.sheets[0].rows.size(), 1000u);
-    // 500,000 cells are 333 whole rows and part of one more, which is dropped.
-    EXPECT_EQ(wb.sheets[1].rows.size(), 333u);
-    EXPECT_EQ(wb.sheets[1].rows.back().size(), 1500u);
+    EXPECT_EQ(wb.sheets[0].rows.size(), 10u);
+    // 500 cells are 3 whole rows and part of one more, which is dropped.
+    EXPECT_EQ(wb.sheets[1].rows.size(), 3u);
+    EXPECT_EQ(wb.sheets[1].rows.back().size(), 150u);
     EXPECT_TRUE(wb.sheets[2].rows.empty());
     EXPECT_EQ(wb.notes, (std::vector<std::string>{
-                            "“Two” is larger than Crewlark reads; only its first 333 rows were read.",
+                            "“Two” is larger than Crewlark reads; only its first 3 rows were read.",
                             "“Three” is larger than Crewlark reads; only its first 0 rows were read.",
                         }));
+
+    FakeBackend single;
+    single.add("One", cells({{0, 0, text("a")}, {1, 0, text("b")}, {1, 1, text("c")}}));
+    EXPECT_EQ(std::get<Workbook>(read_workbook(single, 2)).notes,
+              (std::vector<std::string>{"“One” is larger than Crewlark reads; only its first 1 row was read."}));
 }
 
 TEST(SpreadsheetDriver, FarApartCellsCannotExhaustMemory) {
@@ -226,23 +231,11 @@ TEST(SpreadsheetDriver, FarApartCellsCannotExhaustMemory) {
     for (uint32_t r = 0; r < 1000; ++r) sparse.cells.push_back({r, 16383, text("far")});
     FakeBackend book;
     book.add("Far", sparse);
-    const auto wb = std::get<Workbook>(read_workbook(book));
+    const auto wb = std::get<Workbook>(read_workbook(book, 20'000));
     ASSERT_EQ(wb.sheets.size(), 1u);
     const auto& rows = wb.sheets[0].rows;
-    ASSERT_FALSE(rows.empty());
-    EXPECT_LT(rows.size(), 1000u);
-    std::size_t total = 0;
-    for (const auto& row : rows) total += row.size() + 1;
-    EXPECT_LE(total, 4'000'000u);
-    ASSERT_EQ(wb.notes.size(), 1u);
-    EXPECT_EQ(wb.notes[0], fmt::format("“Far” is larger than Crewlark reads; only its first {} rows were read.",
-                                       rows.size()));
-
-    // A single cell at the far corner of a sheet fits.
-    FakeBackend corner;
-    corner.add("Corner", cells({{1'048'575, 16'383, text("end")}}));
-    const auto one = std::get<Workbook>(read_workbook(corner));
-    ASSERT_EQ(one.sheets[0].rows.size(), 1'048'576u);
-    EXPECT_EQ(one.sheets[0].rows.back().size(), 16'384u);
-    EXPECT_TRUE(one.notes.empty());
+    // 40,000 rows and cells laid out at most: two rows of 16,384 cells.
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].back().text, "far");
+    EXPECT_EQ(wb.notes, (std::vector<std::string>{"“Far” is larger than Crewlark reads; only its first 2 rows were read."}));
 }

@@ -202,6 +202,7 @@ std::unique_ptr<OdsBackend> OdsBackend::open(std::string_view bytes) {
     std::set<std::string, std::less<>> hidden_styles;
     std::string style_name;  // the table style being read
     std::size_t spreadsheet_depth = 0;
+    bool any_spreadsheet = false;
     std::size_t table_depth = 0;  // depth of the open top-level table, 0 when none
     std::string scratch;
     xml::Reader reader(backend->content_);
@@ -234,6 +235,7 @@ std::unique_ptr<OdsBackend> OdsBackend::open(std::string_view bytes) {
             if (const auto display = reader.raw_attribute("display"); display && *display == "false")
                 hidden_styles.insert(style_name);
         } else if (name == "spreadsheet") {
+            any_spreadsheet = true;
             if (start) spreadsheet_depth = reader.depth();
         } else if (name == "table" && spreadsheet_depth != 0 && reader.depth() - (start ? 1 : 0) == spreadsheet_depth) {
             SheetEntry entry;
@@ -245,17 +247,8 @@ std::unique_ptr<OdsBackend> OdsBackend::open(std::string_view bytes) {
             if (start) table_depth = reader.depth();
         }
     }
-    if (backend->sheets_.empty() && spreadsheet_depth == 0) {
-        // No spreadsheet body at all (a text document has a content.xml too).
-        bool any_spreadsheet = false;
-        xml::Reader again(backend->content_);
-        for (auto e = again.next(); e != xml::Event::Eof && e != xml::Event::Error; e = again.next())
-            if ((e == xml::Event::Start || e == xml::Event::Empty) && again.local_name() == "spreadsheet") {
-                any_spreadsheet = true;
-                break;
-            }
-        if (!any_spreadsheet) return nullptr;
-    }
+    // A text document has a content.xml too, but no spreadsheet in it.
+    if (!any_spreadsheet) return nullptr;
     return backend;
 }
 

@@ -18,9 +18,9 @@ namespace {
 constexpr double kSerialPastLastDate = 2958466;
 // 1904-01-01 is 1,462 days after 1899-12-30.
 constexpr long k1904Offset = 1462;
-// The most rows and cells, blank padding included, that one workbook is laid out into. Filled cells
-// are bounded by kWorkbookCellLimit; this bounds what far-apart positions would otherwise cost.
-constexpr std::size_t kWorkbookLayoutLimit = 4'000'000;
+// Rows and cells laid out, blank padding included, per filled cell allowed: filled cells alone leave
+// far-apart positions free to cost a million blank cells each.
+constexpr std::size_t kLayoutPerCell = 2;
 
 std::string two_digits_time(uint16_t minutes) { return fmt::format("{:02}:{:02}", minutes / 60, minutes % 60); }
 
@@ -234,12 +234,12 @@ Result read_spreadsheet(std::string_view bytes) {
     return read_workbook(*backend);
 }
 
-Result read_workbook(SpreadsheetBackend& backend) {
+Result read_workbook(SpreadsheetBackend& backend, std::size_t cell_limit) {
     Workbook book;
     book.kind = SourceKind::Spreadsheet;
     const bool date1904 = backend.date1904();
-    std::size_t cells_left = kWorkbookCellLimit;
-    std::size_t layout_left = kWorkbookLayoutLimit;
+    std::size_t cells_left = cell_limit;
+    std::size_t layout_left = cell_limit * kLayoutPerCell;
     const auto& entries = backend.sheets();
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const std::string& name = entries[index].name;

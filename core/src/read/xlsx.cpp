@@ -418,18 +418,26 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
             // A reference that is no position inside the sheet is damage: that cell is dropped.
             Position at{static_cast<uint32_t>(std::max<int64_t>(row, 0)), static_cast<uint32_t>(col + 1)};
             bool placed = true;
-            if (const auto r = reader.raw_attribute("r")) {
-                const auto ref = parse_ref(*r);
-                placed = ref.has_value();
-                if (ref) at = *ref;
+            std::string_view type = "n";
+            std::size_t xf = 0;
+            std::size_t cursor = 0;
+            xml::Attribute attribute;
+            while (reader.next_attribute(cursor, attribute)) {
+                const std::string_view attribute_name = xml::local_name(attribute.name);
+                if (attribute_name == "r") {
+                    const auto ref = parse_ref(attribute.raw_value);
+                    placed = ref.has_value();
+                    if (ref) at = *ref;
+                } else if (attribute_name == "t") {
+                    type = attribute.raw_value;
+                } else if (attribute_name == "s") {
+                    xf = parse_unsigned<std::size_t>(attribute.raw_value).value_or(0);
+                }
             }
             if (placed) {
                 row = at.row;
                 col = at.col;
             }
-            const std::string_view type = reader.raw_attribute("t").value_or("n");
-            const auto style = reader.raw_attribute("s");
-            const std::size_t xf = style ? parse_unsigned<std::size_t>(*style).value_or(0) : 0;
 
             v_text.clear();
             inline_text.clear();

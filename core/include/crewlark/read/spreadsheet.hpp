@@ -85,7 +85,9 @@ std::unique_ptr<SpreadsheetBackend> open_xls(std::string_view bytes);
 Result read_spreadsheet(std::string_view bytes);
 
 // Reads every sheet of an opened workbook: cells at their sheet positions, merges and reading notes.
-Result read_workbook(SpreadsheetBackend& backend);
+// At most `cell_limit` filled cells are kept, and rows and cells laid out (blank padding included)
+// stay below twice that.
+Result read_workbook(SpreadsheetBackend& backend, std::size_t cell_limit = kWorkbookCellLimit);
 // The backend for the bytes: a compound file is xls; a ZIP package is xlsx, xlsb or ods by its members.
 std::unique_ptr<SpreadsheetBackend> open_spreadsheet(std::string_view bytes);
 // A number as a sheet shows it: whole numbers below 1e15 as integers, others as the shortest decimal
