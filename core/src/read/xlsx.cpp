@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "crewlark/read/numfmt.hpp"
 #include "crewlark/read/spreadsheet.hpp"
 #include "crewlark/read/xml.hpp"
 #include "crewlark/read/zip.hpp"
@@ -16,8 +17,6 @@ namespace {
 // A worksheet holds at most this many rows and columns; positions past them are damage.
 constexpr uint32_t kMaxRows = 1'048'576;
 constexpr uint32_t kMaxCols = 16'384;
-
-enum class NumberKind : uint8_t { Plain, PointInTime, Duration };
 
 struct Position {
     uint32_t row = 0;
@@ -91,48 +90,6 @@ void unescape_xstring(std::string& s) {
         ++i;
     }
     s = std::move(out);
-}
-
-// Whether a number format shows a point in time, a duration or a plain number. Quoted text, escaped
-// and padding characters, and bracketed colours, conditions and locales say nothing; an elapsed-time
-// bracket ([h], [mm], [ss]) makes a duration; any other date or time letter a point in time.
-NumberKind classify_format(std::string_view code) {
-    bool date = false;
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        const char c = code[i];
-        if (c == '"') {
-            const auto close = code.find('"', i + 1);
-            if (close == std::string_view::npos) break;
-            i = close;
-        } else if (c == '\\' || c == '_' || c == '*') {
-            ++i;
-        } else if (c == '[') {
-            const auto close = code.find(']', i + 1);
-            if (close == std::string_view::npos) break;
-            const std::string_view inside = code.substr(i + 1, close - i - 1);
-            if (!inside.empty()) {
-                const char first = static_cast<char>(inside[0] | 0x20);
-                const bool elapsed = (first == 'h' || first == 'm' || first == 's') &&
-                                     std::all_of(inside.begin(), inside.end(),
-                                                 [&](char k) { return static_cast<char>(k | 0x20) == first; });
-                if (elapsed) return NumberKind::Duration;
-            }
-            i = close;
-        } else {
-            const char lower = static_cast<char>(c | 0x20);
-            if (lower == 'd' || lower == 'm' || lower == 'y' || lower == 'h' || lower == 's') date = true;
-        }
-    }
-    return date ? NumberKind::PointInTime : NumberKind::Plain;
-}
-
-// The built-in number formats that show dates, times or durations.
-NumberKind builtin_kind(uint32_t id) {
-    if (id == 46) return NumberKind::Duration;  // [h]:mm:ss
-    if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || id == 45 || id == 47 || (id >= 50 && id <= 58) ||
-        (id >= 71 && id <= 81))
-        return NumberKind::PointInTime;
-    return NumberKind::Plain;
 }
 
 template <typename T>
@@ -234,9 +191,9 @@ SharedStrings read_shared_strings(std::string_view part) {
 }
 
 // The kind of number each cell format (index into cellXfs) shows.
-std::vector<NumberKind> read_styles(std::string_view part) {
-    std::vector<std::pair<uint32_t, NumberKind>> custom;
-    std::vector<NumberKind> kinds;
+std::vector<numfmt::Kind> read_styles(std::string_view part) {
+    std::vector<std::pair<uint32_t, numfmt::Kind>> custom;
+    std::vector<numfmt::Kind> kinds;
     xml::Reader reader(part);
     std::string scratch;
     std::string_view parent;     // the list being read: numFmts, cellXfs, ...
@@ -262,7 +219,7 @@ std::vector<NumberKind> read_styles(std::string_view part) {
             const auto id = reader.raw_attribute("numFmtId");
             const auto code = reader.attribute("formatCode", scratch);
             if (id && code)
-                if (const auto n = parse_unsigned<uint32_t>(*id)) custom.emplace_back(*n, classify_format(*code));
+                if (const auto n = parse_unsigned<uint32_t>(*id)) custom.emplace_back(*n, numfmt::format_kind(*n, *code));
         } else if (name == "xf" && in_list && parent == "cellXfs") {
             const auto id = reader.raw_attribute("numFmtId");
             xf_formats.push_back(id ? parse_unsigned<uint32_t>(*id).value_or(0) : 0);
@@ -271,7 +228,7 @@ std::vector<NumberKind> read_styles(std::string_view part) {
     kinds.reserve(xf_formats.size());
     for (const uint32_t id : xf_formats) {
         const auto found = std::find_if(custom.begin(), custom.end(), [&](const auto& c) { return c.first == id; });
-        kinds.push_back(found != custom.end() ? found->second : builtin_kind(id));
+        kinds.push_back(found != custom.end() ? found->second : numfmt::builtin_kind(id));
     }
     return kinds;
 }
@@ -290,7 +247,7 @@ private:
     std::vector<std::string> parts_;  // the worksheet part of each sheet; empty for other sheet kinds
     bool date1904_ = false;
     SharedStrings strings_;
-    std::vector<NumberKind> formats_;
+    std::vector<numfmt::Kind> formats_;
 };
 
 std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes) {
@@ -501,9 +458,9 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
                 double x = 0;
                 const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), x);
                 if (!t.empty() && ec == std::errc() && end == t.data() + t.size() && std::isfinite(x)) {
-                    const NumberKind kind = xf < formats_.size() ? formats_[xf] : NumberKind::Plain;
-                    value.kind = kind == NumberKind::Plain ? RawValue::Kind::Float : RawValue::Kind::Serial;
-                    value.duration = kind == NumberKind::Duration;
+                    const numfmt::Kind kind = xf < formats_.size() ? formats_[xf] : numfmt::Kind::Plain;
+                    value.kind = kind == numfmt::Kind::Plain ? RawValue::Kind::Float : RawValue::Kind::Serial;
+                    value.duration = kind == numfmt::Kind::Duration;
                     value.number = x;
                 } else if (!t.empty()) {
                     value.kind = RawValue::Kind::Text;
