@@ -93,10 +93,22 @@ TEST(Package, DamagedPackagesAreUnreadable) {
     EXPECT_EQ(error_of(read_zip("x.docx", docx("<w:p>a & b</w:p>"))), model::ReadError::Unreadable);
     EXPECT_EQ(error_of(read_zip("x.docx", docx("<w:p><w:r"))), model::ReadError::Unreadable);
 
-    // Every prefix of a real document package reads or fails cleanly.
+    // Every prefix of a real document package fails cleanly, and damage anywhere in one reads or fails
+    // cleanly too.
     const std::string real = fixture_bytes("docx_libreoffice.docx");
     for (std::size_t keep = 4; keep < real.size(); keep += 53)
         EXPECT_TRUE(std::holds_alternative<model::ReadError>(read_zip("x.docx", real.substr(0, keep)))) << keep;
+    for (const char* name : {"docx_libreoffice.docx", "ods_libreoffice.ods", "ods_sheetjs.ods"}) {
+        const std::string bytes = fixture_bytes(name);
+        for (std::size_t at = 0; at < bytes.size(); at += 37) {
+            std::string damaged = bytes;
+            damaged[at] = static_cast<char>(damaged[at] ^ 0x21);
+            const auto result = read_zip(name, damaged);
+            if (const auto* book = std::get_if<Workbook>(&result)) {
+                EXPECT_FALSE(book->sheets.empty()) << name << " " << at;
+            }
+        }
+    }
 }
 
 TEST(Package, DocxTables) {

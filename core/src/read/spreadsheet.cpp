@@ -113,12 +113,8 @@ Cell iso_date_cell(const std::string& s) {
     return text_value_cell(s);
 }
 
-bool cell_is_blank(const Cell& cell) {
-    return std::holds_alternative<value::Blank>(cell.value) || unicode::is_blank(cell.text);
-}
-
 void trim_row(std::vector<Cell>& row) {
-    while (!row.empty() && cell_is_blank(row.back())) row.pop_back();
+    while (!row.empty() && !is_filled(row.back())) row.pop_back();
 }
 
 bool by_position(const RawCell& a, const RawCell& b) { return a.row != b.row ? a.row < b.row : a.col < b.col; }
