@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "crewlark/calendar.hpp"
 #include "crewlark/cells.hpp"
 #include "crewlark/grid.hpp"
+#include "crewlark/lexicon.hpp"
 #include "crewlark/model.hpp"
 #include "crewlark/tiebreaker.hpp"
 #include "crewlark/times.hpp"
@@ -146,9 +148,14 @@ struct Sink {
     // Records a job label, cleaned, unless one with the same key is already there.
     void grid_job(std::string_view job);
 
-    // The keys of jobs[0 .. job_keys_seen_), so that grid_job stays linear; internal to grid_job.
+    // Internal: whether a person or job text is a day or a number, judged once per text.
+    bool refused(std::string_view text);
+
+    // Internal to grid_job and refused: the keys of jobs[0 .. job_keys_seen_), so that grid_job
+    // stays linear, and the texts already judged.
     std::unordered_set<std::string> job_keys_;
     std::size_t job_keys_seen_ = 0;
+    std::unordered_map<std::string, bool, lexicon::WordHash, std::equal_to<>> refused_memo_;
 };
 
 // One reader's reading of one sheet: the filled sink, with the arrangement and layout it settled on.

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
+#include <unordered_map>
 
 #include "crewlark/classify.hpp"
 #include "crewlark/dates.hpp"
@@ -46,19 +48,32 @@ struct RowRuns {
     std::vector<std::size_t> end;
 };
 
+// What the steps ask of a cell's text. Long sheets repeat their texts (the same names, the same
+// jobs), so each distinct text is looked at once.
+struct TextFacts {
+    std::string key;
+    bool crew = false;  // the key names a crew
+    std::optional<HeaderRole> role;
+    bool named_crew_before_colon = false;  // «Crew 2: ...»
+};
+
 // Builds one context. Holds the per-cell facts every step asks for, computed once.
 class Builder {
 public:
     Builder(SheetCtx& ctx) : ctx_(ctx), g_(ctx.grid), rows_(g_.rows()), cols_(g_.columns()) {
         filled_.resize(rows_ * cols_);
-        keys_.resize(rows_ * cols_);
+        facts_.resize(rows_ * cols_, &kNoText);
         first_filled_.resize(rows_);
+        std::unordered_map<std::string_view, const TextFacts*> seen;
         for (std::size_t r = 0; r < rows_; ++r)
             for (std::size_t c = 0; c < cols_; ++c) {
                 const auto& cell = g_.cells[r][c];
                 filled_[r * cols_ + c] = grid::is_filled(cell);
                 if (filled_[r * cols_ + c] && !first_filled_[r]) first_filled_[r] = c;
-                if (!cell.text.empty()) keys_[r * cols_ + c] = text::key(cell.text);
+                if (cell.text.empty()) continue;
+                auto [it, fresh] = seen.try_emplace(cell.text, nullptr);
+                if (fresh) it->second = &memo_.emplace_back(facts_of(cell.text));
+                facts_[r * cols_ + c] = it->second;
             }
     }
 
@@ -70,16 +85,31 @@ public:
     }
 
 private:
+    static inline const TextFacts kNoText{};
+
     SheetCtx& ctx_;
     const grid::Grid& g_;
     std::size_t rows_;
     std::size_t cols_;
     std::vector<char> filled_;
-    std::vector<std::string> keys_;
+    std::deque<TextFacts> memo_;             // one entry per distinct text; stable addresses
+    std::vector<const TextFacts*> facts_;    // per cell
     std::vector<std::optional<std::size_t>> first_filled_;
 
+    static TextFacts facts_of(const std::string& text) {
+        TextFacts f;
+        f.key = text::key(text);
+        f.crew = lexicon::crew_name(f.key);
+        f.role = lexicon::header_role(f.key);
+        if (const auto colon = text.find(':'); colon != std::string::npos)
+            f.named_crew_before_colon = lexicon::crew_name(text::key(std::string_view(text).substr(0, colon)));
+        return f;
+    }
+
+    const TextFacts& facts(std::size_t r, std::size_t c) const { return *facts_[r * cols_ + c]; }
+    const std::string& key(std::size_t r, std::size_t c) const { return facts(r, c).key; }
+    bool crew(std::size_t r, std::size_t c) const { return facts(r, c).crew; }
     bool filled(std::size_t r, std::size_t c) const { return filled_[r * cols_ + c] != 0; }
-    const std::string& key(std::size_t r, std::size_t c) const { return keys_[r * cols_ + c]; }
     const std::string& text(std::size_t r, std::size_t c) const { return g_.cells[r][c].text; }
     bool has_token(std::size_t r, std::size_t c) const { return g_.day_tokens[r][c].has_value(); }
     void use(std::size_t r, std::size_t c) { ctx_.used.insert(Pos{r, c}); }
@@ -130,15 +160,15 @@ private:
             for (std::size_t c = 0; c < cols_; ++c) {
                 if (text(r, c).empty()) continue;
                 if (crew_in_one_cell(r, c)) continue;
-                if (!lexicon::crew_name(key(r, c))) continue;
+                if (!crew(r, c)) continue;
                 if (!have_runs) {
                     runs = runs_of(r);
                     crew_count.assign(cols_, 0);
                     all_headings.assign(cols_, 1);
                     for (std::size_t x = 0; x < cols_; ++x) {
-                        const bool crew = lexicon::crew_name(key(r, x));
-                        crew_count[runs.start[x]] += crew ? 1 : 0;
-                        if (!crew && !is_misc_heading(key(r, x))) all_headings[runs.start[x]] = 0;
+                        const bool named = crew(r, x);
+                        crew_count[runs.start[x]] += named ? 1 : 0;
+                        if (!named && !is_misc_heading(key(r, x))) all_headings[runs.start[x]] = 0;
                     }
                     have_runs = true;
                 }
@@ -156,7 +186,7 @@ private:
         if (colon == std::string::npos) return false;
         const std::string_view name = std::string_view(t).substr(0, colon);
         const std::string_view after = std::string_view(t).substr(colon + 1);
-        if (!lexicon::crew_name(text::key(name)) || unicode::is_blank(after)) return false;
+        if (!facts(r, c).named_crew_before_colon || unicode::is_blank(after)) return false;
         const auto parsed = cells::parse_cell(after, cells::Mode::People);
         for (const auto& item : parsed.items)
             if (!looks_like_person(item.text)) return false;
@@ -207,7 +237,7 @@ private:
         for (std::size_t below = r + 1; below < rows_; ++below) {
             if (!filled(below, c) || has_token(below, c)) break;
             const std::string& t = text(below, c);
-            if (!looks_like_person(t) || lexicon::crew_name(key(below, c))) break;
+            if (!looks_like_person(t) || crew(below, c)) break;
             members.push_back(t);
             use(below, c);
         }
@@ -221,7 +251,7 @@ private:
     // Whether a cell below a roster heading is one more employee.
     bool roster_name(std::size_t r, std::size_t c) const {
         const std::string& k = key(r, c);
-        return !text(r, c).empty() && looks_like_person(text(r, c)) && !lexicon::crew_name(k) &&
+        return !text(r, c).empty() && looks_like_person(text(r, c)) && !crew(r, c) &&
                !lexicon::status_word(k);
     }
 
@@ -265,7 +295,7 @@ private:
             std::vector<std::size_t> roles_before(cols_ + 1, 0), others_before(cols_ + 1, 0), tokens_before(cols_ + 1, 0);
             std::vector<std::optional<HeaderRole>> roles(cols_);
             for (std::size_t c = 0; c < cols_; ++c) {
-                roles[c] = lexicon::header_role(key(r, c));
+                roles[c] = facts(r, c).role;
                 const bool other = roles[c] && *roles[c] != HeaderRole::Person && *roles[c] != HeaderRole::Crew;
                 roles_before[c + 1] = roles_before[c] + (roles[c] ? 1 : 0);
                 others_before[c + 1] = others_before[c] + (other ? 1 : 0);

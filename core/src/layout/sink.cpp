@@ -37,10 +37,15 @@ std::vector<std::string> persons_of(const Crews& crews, std::string_view person,
     return {text::clean(person)};
 }
 
-// Whether a text written where a person or a job belongs is really a day or a number.
-bool refused(std::string_view text) { return dates::is_day_not_name(text) || is_number_text(text); }
-
 }  // namespace
+
+bool Sink::refused(std::string_view text) {
+    // The same names and jobs come back row after row; each is judged once.
+    auto it = refused_memo_.find(text);
+    if (it == refused_memo_.end())
+        it = refused_memo_.emplace(std::string(text), dates::is_day_not_name(text) || is_number_text(text)).first;
+    return it->second;
+}
 
 std::optional<std::string> join_notes(const std::optional<std::string>& a, const std::optional<std::string>& b) {
     if (a && b) return *a == *b ? *a : *a + "; " + *b;
