@@ -1,0 +1,464 @@
+// Reading a sheet with one row per assignment: header row, data rows, dates, fill-downs, the
+// four-week limit of very long files, and the entries of each row.
+
+#include <algorithm>
+#include <unordered_map>
+
+#include <fmt/format.h>
+
+#include "crewlark/lexicon.hpp"
+#include "crewlark/layout_list.hpp"
+#include "crewlark/text.hpp"
+#include "crewlark/times.hpp"
+#include "crewlark/unicode.hpp"
+#include "layout_list/roles_detail.hpp"
+
+namespace crewlark::layout_list {
+
+namespace {
+
+// The header row is sought this far down only.
+constexpr std::size_t kHeaderSearchRows = 25;
+// Files longer than this are read for their first four weeks only.
+constexpr std::size_t kLongFileRows = 20000;
+constexpr std::size_t kLongFileWeeks = 4;
+// The dates a reading covers are every day between its first and last entry; past this many days
+// apart (a stray year in one cell) only the entries' own dates are taken.
+constexpr long kMaxCoveredDays = 3660;
+
+// One data row after dating.
+struct Row {
+    std::size_t row = 0;
+    std::optional<Date> date;
+    bool has_person = false;
+};
+
+// A person (or crew) read from one of the row's people cells, with that cell's column.
+struct PeopleItem {
+    cells::Item item;
+    std::size_t column = 0;
+};
+
+// Cell texts repeat down a long list (the same names, the same jobs), so each text is read once.
+class ParseMemo {
+public:
+    const cells::Parsed& get(const std::string& text, cells::Mode mode) {
+        auto& memo = mode == cells::Mode::People ? people_ : sites_;
+        auto it = memo.find(text);
+        if (it == memo.end()) it = memo.emplace(text, cells::parse_cell(text, mode)).first;
+        return it->second;
+    }
+
+private:
+    std::unordered_map<std::string, cells::Parsed> people_;
+    std::unordered_map<std::string, cells::Parsed> sites_;
+};
+
+// The key of a cell text and what the header and status words make of it, once per distinct text.
+struct KeyFacts {
+    std::string key;
+    bool header_word = false;
+    bool status_word = false;
+};
+
+class KeyMemo {
+public:
+    const KeyFacts& get(const std::string& text) {
+        auto it = memo_.find(text);
+        if (it == memo_.end()) {
+            KeyFacts f;
+            f.key = text::key(text);
+            f.header_word = lexicon::header_role(f.key).has_value();
+            f.status_word = lexicon::status_word(f.key).has_value();
+            it = memo_.emplace(text, std::move(f)).first;
+        }
+        return it->second;
+    }
+
+private:
+    std::unordered_map<std::string, KeyFacts> memo_;
+};
+
+// Two notes joined as "a; b" (equal ones too), or whichever there is.
+std::optional<std::string> concat_notes(const std::optional<std::string>& a, const std::optional<std::string>& b) {
+    if (a && b) return *a + "; " + *b;
+    return a ? a : b;
+}
+
+std::optional<std::size_t> first_with(const std::vector<Role>& roles, Role role) {
+    for (std::size_t c = 0; c < roles.size(); ++c)
+        if (roles[c] == role) return c;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> only_filled(const grid::Grid& g, std::size_t r) {
+    for (std::size_t c = 0; c < g.columns(); ++c)
+        if (grid::is_filled(g.cells[r][c])) return c;
+    return std::nullopt;
+}
+
+// Everything one call of the reader works with.
+class ListReader {
+public:
+    ListReader(const layout::SheetCtx& ctx) : ctx_(ctx), g_(ctx.grid) {}
+
+    std::vector<layout::Candidate> run() {
+        if (g_.columns() == 0 || g_.rows() == 0) return {};
+        header_ = find_header_row(g_);
+        data_ = data_rows(ctx_, header_);
+        if (data_.empty()) return {};
+        stats_ = count_cells(ctx_, data_);
+        auto roles = decide_roles(ctx_, header_, data_, stats_, false, sink_);
+        if (!roles) return {};
+        roles_ = std::move(*roles);
+        date_col_ = first_with(roles_, Role::Date);
+        day_col_ = first_with(roles_, Role::Day);
+        job_col_ = first_with(roles_, Role::Job);
+        for (std::size_t c = 0; c < roles_.size(); ++c)
+            if (roles_[c] == Role::Person) person_cols_.push_back(c);
+        if (!date_col_ && !day_col_ && !has_heading_date()) return {};
+
+        decide_day_first();
+        date_rows();
+        fill_dates();
+        fill_jobs();
+        fill_people();
+        limit_long_file();
+        for (std::size_t i = 0; i < rows_.size(); ++i) read_row(i);
+        finish();
+        layout::Candidate candidate{std::move(sink_), model::Arrangement::Single, model::Layout::LongList};
+        std::vector<layout::Candidate> out;
+        out.push_back(std::move(candidate));
+        return out;
+    }
+
+private:
+    const layout::SheetCtx& ctx_;
+    const grid::Grid& g_;
+    layout::Sink sink_;
+    ParseMemo memo_;
+    KeyMemo keys_;
+    std::optional<std::size_t> header_;
+    std::vector<std::size_t> data_;
+    std::vector<ColumnStats> stats_;
+    std::vector<Role> roles_;
+    std::optional<std::size_t> date_col_, day_col_, job_col_;
+    std::vector<std::size_t> person_cols_;
+    bool day_first_ = false;
+    std::vector<Row> rows_;
+    std::vector<std::string> job_texts_;                      // per Row, when there is a job column
+    std::unordered_map<std::size_t, std::string> replaced_;  // grid row -> name filled into its first people cell
+    std::vector<Date> allowed_weeks_;                        // Mondays; empty when every week is read
+
+    const std::string& text(std::size_t r, std::size_t c) const { return g_.cells[r][c].text; }
+    bool filled(std::size_t r, std::size_t c) const { return grid::is_filled(g_.cells[r][c]); }
+    uint32_t sheet_row(std::size_t r) const { return g_.cell_ref(r, 0).row; }
+
+    // A row whose only filled cell is a date can date the rows below it.
+    bool has_heading_date() const {
+        for (std::size_t r = 0; r < g_.rows(); ++r)
+            if (g_.filled_counts[r] == 1)
+                if (auto c = only_filled(g_, r); c && g_.day_tokens[r][*c]) return true;
+        return false;
+    }
+
+    void decide_day_first() {
+        if (!date_col_) return;
+        bool first_over = false;
+        bool second_over = false;
+        for (std::size_t r : data_)
+            if (const auto& tok = g_.day_tokens[r][*date_col_])
+                if (const auto* pair = std::get_if<dates::NumericPair>(&*tok)) {
+                    first_over = first_over || pair->first > 12;
+                    second_over = second_over || pair->second > 12;
+                }
+        day_first_ = first_over && !second_over;
+    }
+
+    // The date of a date cell, with its written weekday checked against it.
+    std::optional<Date> date_cell(std::size_t r, const dates::DayTok& tok, Date anchor) {
+        std::optional<Date> date = resolve_tok(ctx_.today, tok, day_first_, anchor);
+        const auto written = dates::written_weekday(tok);
+        if (!date || !written || calendar::weekday(*date) == dates::number(*written)) return date;
+        model::Question q = model::question::WeekdayMismatch{text::clean(text(r, *date_col_)), *date};
+        if (const auto* a = ctx_.answers.get(q); a && a->kind == model::Answer::Kind::No)
+            date = calendar::add_days(calendar::monday_of(*date), dates::number(*written));
+        model::push_question(sink_.questions, std::move(q));
+        return date;
+    }
+
+    void date_rows() {
+        std::vector<char> is_data(g_.rows(), 0);
+        for (std::size_t r : data_) is_data[r] = 1;
+        const std::size_t width = g_.columns();
+        std::optional<Date> week;     // the current week title
+        std::optional<Date> heading;  // the current heading date
+        for (std::size_t r = 0; r < g_.rows(); ++r) {
+            if (g_.filled_counts[r] == 1) {
+                const std::size_t c = *only_filled(g_, r);
+                if (auto anchor = dates::week_anchor(text(r, c), ctx_.today)) {
+                    week = anchor;
+                    continue;
+                }
+                if (const auto& tok = g_.day_tokens[r][c]) {
+                    heading = resolve_tok(ctx_.today, *tok, day_first_, week ? week : ctx_.anchor_for(r, 0, width));
+                    continue;
+                }
+            }
+            if (!is_data[r]) continue;
+            Date anchor = week ? *week : ctx_.anchor_for(r, 0, width).value_or(layout::default_monday(ctx_.today));
+            Row row{r, std::nullopt, false};
+            if (date_col_) {
+                if (const auto& tok = g_.day_tokens[r][*date_col_]) row.date = date_cell(r, *tok, anchor);
+            } else if (day_col_) {
+                if (const auto& tok = g_.day_tokens[r][*day_col_]) row.date = resolve_tok(ctx_.today, *tok, false, anchor);
+            } else {
+                row.date = heading;
+            }
+            for (std::size_t c : person_cols_) row.has_person = row.has_person || filled(r, c);
+            rows_.push_back(row);
+        }
+    }
+
+    // The name of a label column in the fill-down question.
+    std::string label_name(std::size_t column, std::string_view fallback) const {
+        return header_ ? text::clean(text(*header_, column)) : std::string(fallback);
+    }
+
+    void fill_dates() {
+        const auto col = date_col_ ? date_col_ : day_col_;
+        if (!col || rows_.empty()) return;
+        std::vector<layout::LabelEntry> labels;
+        labels.reserve(rows_.size());
+        for (const Row& row : rows_)
+            labels.push_back({row.date ? calendar::iso(*row.date) : std::string(), row.row, row.has_person});
+        layout::fill_down_labels(labels, label_name(*col, "Date"), sink_, sheet_row(rows_.front().row), ctx_.answers);
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            if (!rows_[i].date) rows_[i].date = calendar::parse_iso(labels[i].text);
+    }
+
+    bool row_says_status(std::size_t r) {
+        for (std::size_t c = 0; c < g_.columns(); ++c)
+            if (!text(r, c).empty() && keys_.get(text(r, c)).status_word) return true;
+        return false;
+    }
+
+    void fill_jobs() {
+        if (!job_col_ || rows_.empty()) return;
+        std::vector<layout::LabelEntry> labels;
+        labels.reserve(rows_.size());
+        // People who are off never take the job from the row above.
+        for (const Row& row : rows_)
+            labels.push_back({text::clean(text(row.row, *job_col_)), row.row, row.has_person && !row_says_status(row.row)});
+        layout::fill_down_labels(labels, label_name(*job_col_, "Job"), sink_, sheet_row(rows_.front().row), ctx_.answers);
+        job_texts_.reserve(labels.size());
+        for (auto& label : labels) job_texts_.push_back(std::move(label.text));
+    }
+
+    // In a sheet that names a person once for a run of rows, the rows below take the name above.
+    void fill_people() {
+        std::size_t dated = 0;
+        std::size_t nameless = 0;
+        for (const Row& row : rows_)
+            if (row.date) {
+                ++dated;
+                nameless += row.has_person ? 0 : 1;
+            }
+        if (dated == 0 || 10 * nameless < 3 * dated) return;
+        const std::size_t first = person_cols_.front();
+        std::optional<std::string> remembered;
+        for (const Row& row : rows_) {
+            if (!row.date) continue;
+            if (row.has_person) {
+                if (filled(row.row, first)) remembered = text(row.row, first);
+            } else if (remembered && !remembered->empty()) {
+                replaced_[row.row] = *remembered;
+            }
+        }
+    }
+
+    void limit_long_file() {
+        if (g_.rows() <= kLongFileRows) return;
+        std::vector<Date> mondays;
+        for (const Row& row : rows_)
+            if (row.date) mondays.push_back(calendar::monday_of(*row.date));
+        std::sort(mondays.begin(), mondays.end());
+        mondays.erase(std::unique(mondays.begin(), mondays.end()), mondays.end());
+        if (mondays.size() <= kLongFileWeeks) return;
+        allowed_weeks_.assign(mondays.begin(), mondays.begin() + kLongFileWeeks);
+        sink_.notes.push_back(fmt::format("This file has {} rows. Only the first 4 weeks found ({} to {}) were read.",
+                                          g_.rows(), calendar::format(allowed_weeks_.front(), "%-m/%-d/%Y"),
+                                          calendar::format(calendar::add_days(allowed_weeks_.back(), 6), "%-m/%-d/%Y")));
+    }
+
+    void read_row(std::size_t i) {
+        const Row& row = rows_[i];
+        if (!row.date) {
+            ++sink_.cells_unplaced;
+            return;
+        }
+        if (!allowed_weeks_.empty() &&
+            !std::binary_search(allowed_weeks_.begin(), allowed_weeks_.end(), calendar::monday_of(*row.date)))
+            return;
+        const Date date = *row.date;
+        const std::size_t r = row.row;
+
+        // The row's facts from its time, status and note columns; a later column of a role wins.
+        std::optional<times::Span> span;
+        std::optional<std::string> start_text, end_text, row_note;
+        std::optional<cells::StatusPart> column_status;
+        for (std::size_t c = 0; c < roles_.size(); ++c) {
+            const std::string& t = text(r, c);
+            if (unicode::is_blank(t)) continue;
+            switch (roles_[c]) {
+                case Role::Time: span = times::parse_range(t); break;
+                case Role::StartTime: start_text = t; break;
+                case Role::EndTime: end_text = t; break;
+                case Role::Status: column_status = memo_.get(t, cells::Mode::Sites).status; break;
+                case Role::Note: row_note = text::clean(t); break;
+                default: break;
+            }
+        }
+        if (start_text && end_text) span = times::from_pair(*start_text, *end_text);
+
+        // The people.
+        std::vector<PeopleItem> people;
+        std::optional<std::size_t> marked;  // the last cell that says the job still needs someone
+        std::optional<cells::StatusPart> people_status;
+        std::optional<model::Part> part;
+        for (std::size_t c : person_cols_) {
+            const auto repl = c == person_cols_.front() ? replaced_.find(r) : replaced_.end();
+            const std::string& t = repl != replaced_.end() ? repl->second : text(r, c);
+            if (unicode::is_blank(t)) continue;
+            const cells::Parsed& p = memo_.get(t, cells::Mode::People);
+            if (p.open_slot) marked = c;
+            if (p.status && p.items.empty()) people_status = p.status;
+            if (!part && p.part) part = p.part;
+            if (!span && p.span) span = p.span;
+            for (const auto& item : p.items) people.push_back({item, c});
+        }
+
+        bool made = false;
+        if (job_col_) {
+            const cells::Parsed& job = memo_.get(job_texts_[i], cells::Mode::Sites);
+            const layout::EntryDefaults defaults{concat_notes(job.note, row_note), span ? span : job.span,
+                                                 part ? part : job.part};
+            if (!job.items.empty() || !job.status) {
+                for (const auto& site : job.items) {
+                    for (const auto& person : people) {
+                        const cells::Item item{person.item.text, concat_notes(person.item.note, site.note),
+                                               person.item.span ? person.item.span : site.span,
+                                               person.item.part ? person.item.part : site.part};
+                        sink_.work(ctx_.crews, person.item.text, site.text, date, item, defaults,
+                                   g_.cell_ref(r, person.column));
+                        made = true;
+                    }
+                    if (marked) {
+                        model::Assignment slot;
+                        slot.job = text::clean(site.text);
+                        slot.date = date;
+                        slot.cell = g_.cell_ref(r, *marked);
+                        slot.unstaffed = true;
+                        sink_.assignments.push_back(std::move(slot));
+                        made = true;
+                    }
+                }
+            } else {
+                // The job cell itself says the people are off.
+                for (const auto& person : people) {
+                    sink_.status(ctx_.crews, person.item.text, date, job.status->status,
+                                 job.status->part ? job.status->part : person.item.part, defaults.note,
+                                 g_.cell_ref(r, person.column));
+                    made = true;
+                }
+            }
+        }
+
+        if (const auto status = column_status ? column_status : people_status; status && !people.empty()) {
+            for (const auto& person : people)
+                sink_.status(ctx_.crews, person.item.text, date, status->status, status->part, row_note,
+                             g_.cell_ref(r, person.column));
+            made = true;
+        }
+        if (made)
+            ++sink_.cells_read;
+        else
+            ++sink_.cells_unplaced;
+    }
+
+    void finish() {
+        if (!sink_.assignments.empty()) {
+            const auto [lo, hi] = std::minmax_element(
+                sink_.assignments.begin(), sink_.assignments.end(),
+                [](const model::Assignment& a, const model::Assignment& b) { return a.date < b.date; });
+            const long days = calendar::days_between(lo->date, hi->date);
+            if (days <= kMaxCoveredDays) {
+                for (long d = 0; d <= days; ++d) sink_.dates.insert(calendar::add_days(lo->date, d));
+            } else {
+                for (const auto& a : sink_.assignments) sink_.dates.insert(a.date);
+            }
+        }
+        const std::size_t title_row = header_.value_or(0);
+        for (std::size_t c = 0; c < roles_.size(); ++c) {
+            if (roles_[c] == Role::Ignore && stats_[c].counted == 0) continue;
+            sink_.columns.push_back(model::ColumnReading{column_title(g_, header_, c), std::string(role_label(roles_[c])),
+                                                         g_.cell_ref(title_row, c).column});
+        }
+    }
+};
+
+}  // namespace
+
+std::optional<std::size_t> find_header_row(const grid::Grid& grid) {
+    std::optional<std::size_t> best;
+    std::size_t best_count = 0;
+    for (std::size_t r = 0; r < std::min(grid.rows(), kHeaderSearchRows); ++r) {
+        std::size_t count = 0;
+        for (const auto& cell : grid.cells[r])
+            if (!cell.text.empty() && lexicon::header_role(text::key(cell.text))) ++count;
+        if (count > best_count) {
+            best_count = count;
+            best = r;
+        }
+    }
+    return best_count >= 2 ? best : std::nullopt;
+}
+
+std::vector<std::size_t> data_rows(const layout::SheetCtx& ctx, std::optional<std::size_t> header_row) {
+    const grid::Grid& g = ctx.grid;
+    std::vector<std::size_t> out;
+    KeyMemo keys;
+    for (std::size_t r = header_row ? *header_row + 1 : 0; r < g.rows(); ++r) {
+        const std::size_t filled = g.filled_counts[r];
+        if (filled == 0 || (filled == 1 && g.columns() > 1)) continue;
+        if (header_row) {
+            // A header row repeated inside the data.
+            std::size_t header_words = 0;
+            for (const auto& cell : g.cells[r])
+                if (!cell.text.empty() && keys.get(cell.text).header_word) ++header_words;
+            if (header_words > 1) continue;
+        }
+        const auto first = only_filled(g, r);
+        static const std::string kEmpty;
+        const std::string& first_text = first ? g.cells[r][*first].text : kEmpty;
+        const std::string& first_key = keys.get(first_text).key;
+        if (lexicon::is_total_label(first_key) || lexicon::is_roster_title(first_key)) continue;
+        if (filled <= 2 && layout::is_footer_text(first_text)) continue;
+        bool free = false;
+        for (std::size_t c = 0; c < g.columns() && !free; ++c)
+            free = grid::is_filled(g.cells[r][c]) && !ctx.is_used(r, c);
+        if (free) out.push_back(r);
+    }
+    return out;
+}
+
+std::optional<Date> resolve_tok(Date today, const dates::DayTok& tok, bool day_first, std::optional<Date> anchor) {
+    if (!dates::is_weekday_kind(tok)) return dates::resolve(tok, day_first, today);
+    const auto days = dates::weekday_sequence(std::span<const dates::DayTok>(&tok, 1));
+    if (!days) return std::nullopt;
+    return dates::weekdays_in_week(*days, anchor ? *anchor : layout::default_monday(today)).front();
+}
+
+std::vector<layout::Candidate> read(const layout::SheetCtx& ctx) { return ListReader(ctx).run(); }
+
+}  // namespace crewlark::layout_list

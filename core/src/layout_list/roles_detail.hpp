@@ -1,0 +1,22 @@
+#pragma once
+// Between the column-role decision and the list reader: the evidence counted without the costly
+// likeness sums, and the decision that adds those sums only for the columns that need them.
+
+#include <optional>
+#include <vector>
+
+#include "crewlark/layout_list.hpp"
+
+namespace crewlark::layout_list {
+
+// Every column's counts over the data rows, with person_sum and site_sum left at 0.
+std::vector<ColumnStats> count_cells(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows);
+// Fills in one column's person_sum and site_sum.
+void add_likeness(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows, std::size_t column,
+                  ColumnStats& stats);
+// The role decision; with `likeness_known` false the sums are added to `stats` as columns need them.
+std::optional<std::vector<Role>> decide_roles(const layout::SheetCtx& ctx, std::optional<std::size_t> header_row,
+                                              const std::vector<std::size_t>& rows, std::vector<ColumnStats>& stats,
+                                              bool likeness_known, layout::Sink& sink);
+
+}  // namespace crewlark::layout_list
