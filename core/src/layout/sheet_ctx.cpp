@@ -346,6 +346,7 @@ private:
 }  // namespace
 
 const std::vector<std::string>* Crews::members(std::string_view text) const {
+    if (by_key.empty()) return nullptr;  // most sheets have no crew list; spare the key
     const auto it = by_key.find(text::key(text));
     return it == by_key.end() ? nullptr : &it->second.members;
 }
