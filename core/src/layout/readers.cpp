@@ -1,6 +1,7 @@
 #include "crewlark/layout_calendar.hpp"
 #include "crewlark/layout_choice.hpp"
 #include "crewlark/layout_grid.hpp"
+#include "crewlark/layout_list.hpp"
 
 namespace crewlark::layout {
 
@@ -13,6 +14,7 @@ std::vector<Candidate> reader_candidates(const SheetCtx& upright, const SheetCtx
     take(layout_calendar::read(upright));
     take(layout_grid::read(upright, false));
     take(layout_grid::read(transposed, true));
+    take(layout_list::read(upright));
     return all;
 }
 
