@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "crewlark/layout_calendar.hpp"
+#include "crewlark/layout_choice.hpp"
+#include "crewlark/read.hpp"
+#include "crewlark/settings.hpp"
 #include "layout_grid_test_support.hpp"
 
 using namespace crewlark;
@@ -282,6 +285,29 @@ TEST(CalendarLines, TheLastWeekEndsAtAFooterOrAGap) {
     EXPECT_EQ(entries(got), (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-29", "Ben Ortiz @ Oak St 2026-03-30",
                                                       "Page Lewis @ Elm St 2026-03-30", "Bo Diaz @ Elm St 2026-03-30",
                                                       "Ray Diaz @ Oak St 2026-03-31"}));
+}
+
+// ---- From the file to the reading ----
+
+TEST(CalendarFromFile, ADecemberCalendarRunningIntoJanuary) {
+    const std::string csv =
+        "December 2025,,,,,,\n"
+        "Sun,Mon,Tue,Wed,Thu,Fri,Sat\n"
+        ",1,2,3,4,5,6\n"
+        ",Dana Cruz @ Oak St,,,,Ray Diaz off,\n"
+        "28,29,30,31,1,2,3\n"
+        ",,,Ben Ortiz - 1420 Elm St,,Oak St: TBD,\n";
+    const auto book = read::read(model::FileInput{"december.csv", csv});
+    const auto* wb = std::get_if<read::Workbook>(&book);
+    ASSERT_NE(wb, nullptr);
+    settings::Settings settings;
+    settings.today = day(2025, 11, 20);
+    const auto reading = layout::read_workbook(*wb, settings, model::Answers{}, matching::NoModel{});
+    EXPECT_EQ(reading.layout, model::Layout::CalendarMonth);
+    EXPECT_EQ(describe(reading.assignments),
+              (std::vector<std::string>{"Dana Cruz @ Oak St 2025-12-01", "Ray Diaz @ - 2025-12-05 Off",
+                                        "Ben Ortiz @ 1420 Elm St 2025-12-31", "- @ Oak St 2026-01-02 open"}));
+    EXPECT_EQ(reading.assignments[2].cell, (model::CellRef{0, 5, 3}));
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "crewlark/layout_choice.hpp"
 #include "crewlark/layout_grid.hpp"
+#include "crewlark/read.hpp"
+#include "crewlark/settings.hpp"
 #include "layout_grid_test_support.hpp"
 
 using namespace crewlark;
@@ -409,6 +412,23 @@ TEST(GridOrientation, DaysDownTheSideReadTransposed) {
     EXPECT_EQ(got[0].arrangement, Arrangement::Single);
 }
 
+TEST(GridOrientation, JobsAcrossTheTopReadTransposed) {
+    const Rows rows{{"", "Smith house", "1420 Oak St", "Off"},
+                    {"Mon 3/3", "Joe Smith, Ann Lee", "Crew 2", ""},
+                    {"Tue 3/4", "TBD", "Joe Smith", "Ann Lee"},
+                    {},
+                    {"Crew 2: Dana Cruz, Ben Ortiz"}};
+    const auto got = read_rows(rows, true);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0].layout, Layout::DayByJob);
+    EXPECT_TRUE(got[0].crew_expanded);
+    EXPECT_EQ(entries(got[0]),
+              (std::vector<std::string>{"Joe Smith @ Smith house 2025-03-03", "Ann Lee @ Smith house 2025-03-03",
+                                        "- @ Smith house 2025-03-04 open", "Dana Cruz @ 1420 Oak St 2025-03-03",
+                                        "Ben Ortiz @ 1420 Oak St 2025-03-03", "Joe Smith @ 1420 Oak St 2025-03-04",
+                                        "Ann Lee @ - 2025-03-04 Off"}));
+}
+
 TEST(GridOrientation, CloseEvidenceGivesBothReadings) {
     // Nothing says whether «Alpha» and «Bravo» are people or jobs.
     const Rows rows{{"", "Mon 3/3", "Tue 3/4"}, {"Alpha", "Bravo", ""}, {"Bravo", "", "Alpha"}};
@@ -571,6 +591,33 @@ TEST(GridAssistant, ACellThatLooksLikeNeitherIsPutToTheAssistant) {
             EXPECT_EQ(meaning->asked[0], "!!|day|Joe Smith|Smith house|Lee kitchen");
         }
     }
+}
+
+// ---- From the file to the reading ----
+
+model::Reading read_csv(const std::string& text, Date today) {
+    const auto book = read::read(model::FileInput{"week.csv", text});
+    const auto* wb = std::get_if<read::Workbook>(&book);
+    if (!wb) return {};
+    settings::Settings settings;
+    settings.today = today;
+    return layout::read_workbook(*wb, settings, model::Answers{}, matching::NoModel{});
+}
+
+TEST(GridFromFile, TheUsualSundayFirstWeekSheet) {
+    const auto reading = read_csv(
+        "Name,Sun,Mon,Tue,Wed,Thu,Fri,Sat\n"
+        "Joe Smith,,Oak St,Oak St,1420 Elm St,,,\n"
+        "Ann Lee,Pine Ave,off,,Pine Ave,Pine Ave,,\n",
+        kToday);
+    EXPECT_EQ(reading.layout, Layout::PersonByDay);
+    EXPECT_EQ(describe(reading.assignments),
+              (std::vector<std::string>{"Joe Smith @ Oak St 2025-03-03", "Joe Smith @ Oak St 2025-03-04",
+                                        "Joe Smith @ 1420 Elm St 2025-03-05", "Ann Lee @ Pine Ave 2025-03-02",
+                                        "Ann Lee @ - 2025-03-03 Off", "Ann Lee @ Pine Ave 2025-03-05",
+                                        "Ann Lee @ Pine Ave 2025-03-06"}));
+    EXPECT_EQ(reading.dates.front(), day(2025, 3, 2));
+    EXPECT_EQ(reading.dates.back(), day(2025, 3, 8));
 }
 
 // ---- Size ----
