@@ -226,6 +226,11 @@ TEST(Xlsx, CellBudgetStopsReadingButKeepsMerges) {
 TEST(Xlsx, UnreadableSheetsAndPackages) {
     const std::string good = worksheet(R"(<row r="1"><c r="A1"><v>1</v></c></row>)");
     // A chart sheet, a damaged sheet and a missing part are skipped, each with its note.
+    const Workbook odd = read_ok(xlsx_package({{"A&amp;B", good}, {"C&nbsp;D", good}}));
+    ASSERT_EQ(odd.sheets.size(), 2u);
+    EXPECT_EQ(odd.sheets[0].name, "A&B");
+    EXPECT_EQ(odd.sheets[1].name, "C&nbsp;D");
+
     const Workbook wb = read_ok(xlsx_package({{"Chart1", "<chartsheet/>", "chartsheet"},
                                               {"Week", good, "worksheet", "hidden"},
                                               {"Broken", worksheet("<row><c><v>1</v></x></row>")},

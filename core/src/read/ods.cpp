@@ -240,6 +240,7 @@ std::unique_ptr<OdsBackend> OdsBackend::open(std::string_view bytes) {
         } else if (name == "table" && spreadsheet_depth != 0 && reader.depth() - (start ? 1 : 0) == spreadsheet_depth) {
             SheetEntry entry;
             if (const auto n = reader.attribute("name", scratch)) entry.name = std::string(*n);
+            else entry.name = std::string(reader.raw_attribute("name").value_or(""));
             if (const auto s = reader.attribute("style-name", scratch); s && hidden_styles.contains(*s))
                 entry.state = SheetState::Hidden;
             backend->sheets_.push_back(std::move(entry));

@@ -127,7 +127,7 @@ bool lay_out(std::vector<RawCell>& cells, bool date1904, std::vector<std::vector
     for (std::size_t i = 0; i < cells.size(); ++i) {
         // A position stored twice keeps its last value.
         if (i + 1 < cells.size() && cells[i + 1].row == cells[i].row && cells[i + 1].col == cells[i].col) continue;
-        const RawCell& raw = cells[i];
+        RawCell& raw = cells[i];
         const std::size_t row = raw.row;
         if (row >= rows.size()) {
             if (!rows.empty()) trim_row(rows.back());
@@ -144,7 +144,7 @@ bool lay_out(std::vector<RawCell>& cells, bool date1904, std::vector<std::vector
         }
         layout_left -= more;
         cells_of_row.resize(raw.col);
-        cells_of_row.push_back(convert_value(raw.value, date1904));
+        cells_of_row.push_back(convert_value(std::move(raw.value), date1904));
     }
     if (!rows.empty()) trim_row(rows.back());
     return true;
@@ -194,20 +194,20 @@ std::string number_text(double x) {
     return out;
 }
 
-Cell convert_value(const RawValue& v, bool date1904) {
+Cell convert_value(RawValue v, bool date1904) {
     switch (v.kind) {
         case RawValue::Kind::Empty: return Cell{};
         case RawValue::Kind::Integer: return Cell{fmt::format("{}", v.integer), value::Number{static_cast<double>(v.integer)}};
         case RawValue::Kind::Float: return number_cell(v.number);
-        case RawValue::Kind::Text: return text_value_cell(v.text);
+        case RawValue::Kind::Text: return text_value_cell(std::move(v.text));
         case RawValue::Kind::Bool: return Cell{v.boolean ? "true" : "false", value::Bool{}};
         case RawValue::Kind::Serial: return serial_cell(v.number, v.duration, date1904);
         case RawValue::Kind::IsoDateTime: return iso_date_cell(v.text);
         case RawValue::Kind::IsoDuration:
             // A time column stores its times of day as durations since midnight ("PT07H30M00S").
             if (const auto days = iso_duration_days(v.text)) return serial_cell(*days, true, date1904);
-            return text_value_cell(v.text);
-        case RawValue::Kind::Error: return Cell{v.text, value::Error{}};
+            return text_value_cell(std::move(v.text));
+        case RawValue::Kind::Error: return Cell{std::move(v.text), value::Error{}};
     }
     return Cell{};
 }

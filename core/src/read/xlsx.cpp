@@ -294,9 +294,11 @@ std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes) {
         if (name == "workbookPr") {
             if (const auto v = reader.raw_attribute("date1904")) backend->date1904_ = is_true(*v);
         } else if (name == "sheet") {
+            // A name whose references cannot be decoded is still a sheet: it keeps the name as written.
+            const auto raw_name = reader.raw_attribute("name");
+            if (!raw_name) continue;
             const auto sheet_name = reader.attribute("name", name_scratch);
-            if (!sheet_name) continue;
-            SheetEntry entry{std::string(*sheet_name), SheetState::Visible};
+            SheetEntry entry{std::string(sheet_name.value_or(*raw_name)), SheetState::Visible};
             if (const auto state = reader.raw_attribute("state")) {
                 if (*state == "hidden") entry.state = SheetState::Hidden;
                 else if (*state == "veryHidden") entry.state = SheetState::VeryHidden;

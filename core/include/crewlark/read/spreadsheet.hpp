@@ -95,6 +95,6 @@ std::unique_ptr<SpreadsheetBackend> open_spreadsheet(std::string_view bytes);
 std::string number_text(double x);
 // One stored value as a cell with its text and typed value; serial days count from 1904-01-01 when
 // `date1904`, else from 1899-12-30.
-Cell convert_value(const RawValue& value, bool date1904);
+Cell convert_value(RawValue value, bool date1904);
 
 }  // namespace crewlark::read
