@@ -112,6 +112,7 @@ TEST(ReadSchedule, EveryLayoutReadsFromAFile) {
             {"layout_close_call.csv", Layout::JobByDay, 15, {"pick_layout"}},
             {"layout_sheets.xls", Layout::PersonByDay, 15, {"pick_sheet"}},
             {"layout_sheets.xlsx", Layout::PersonByDay, 15, {"pick_sheet"}},
+            {"layout_sheets.ods", Layout::PersonByDay, 15, {"pick_sheet"}},
     };
     for (const auto& c : cases) {
         const auto result = read_file(c.file);
@@ -154,7 +155,7 @@ TEST(ReadSchedule, AnswersToTheChoiceQuestionsAreObeyedAndTheQuestionsStay) {
     EXPECT_EQ(reading_of(result)->assignments[0].person, "Ana Ruiz");
     EXPECT_TRUE(reading_of(result)->questions.empty());  // the user decided
 
-    for (const char* book : {"layout_sheets.xls", "layout_sheets.xlsx"}) {
+    for (const char* book : {"layout_sheets.xls", "layout_sheets.xlsx", "layout_sheets.ods"}) {
         result = read_answered(book, "pick_sheet", model::Answer::pick(" sheet1 "));
         const auto* r = reading_of(result);
         ASSERT_TRUE(r) << book;
