@@ -21,4 +21,13 @@ nlohmann::ordered_json to_json(const model::Reading& reading);
 // {"person", "job", "date", "start", "end", "note", "unstaffed", "part", "status", "cell": [sheet, row, column]}.
 nlohmann::ordered_json to_json(const model::Assignment& assignment);
 
+// {"error", "flags", "infos", "merges", "questions": [subject...], "week": the grid's own JSON form}.
+nlohmann::ordered_json to_json(const model::Report& report);
+// {"kind", "date", "person", "job", "sites", "message", "merges_used", "open_slot", "status"}.
+nlohmann::ordered_json to_json(const model::Flag& flag);
+// {"kind", "date", "person", "sites", "message"}.
+nlohmann::ordered_json to_json(const model::Info& info);
+// {"written", "treated", "kind": "person" or "job", "reason": the label the user sees}.
+nlohmann::ordered_json to_json(const matching::Merge& merge);
+
 }  // namespace crewlark::inspect

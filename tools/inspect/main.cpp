@@ -1,10 +1,12 @@
 // crewlark-inspect [--today YYYY-MM-DD] [--answer SUBJECT=yes|no|pick:TEXT]... [--repeat N] [--paste]
-//                  [--workbook] FILE
+//                  [--workbook] [--report] FILE
 // Reads FILE as the application would (its bytes as a file, or with --paste its text as pasted cells)
 // and prints what the engine read as one JSON object on standard output: the reading of the chosen
 // sheet, or the read error. --answer answers a question the first reading raised and reads again;
 // --repeat times each stage over N reads and prints the medians on standard error; --workbook prints
-// the cells the input readers produced instead of the reading.
+// the cells the input readers produced instead of the reading; --report adds, under "report", the
+// whole check without a model (findings, notes, merges, questions, week grid) with the same date
+// and answers.
 
 #include <algorithm>
 #include <chrono>
@@ -34,7 +36,7 @@ using namespace crewlark;
 
 constexpr const char* kUsage =
         "usage: crewlark-inspect [--today YYYY-MM-DD] [--answer SUBJECT=yes|no|pick:TEXT]... [--repeat N]\n"
-        "                        [--paste] [--workbook] FILE\n";
+        "                        [--paste] [--workbook] [--report] FILE\n";
 
 // An answer asked for on the command line, applied to the first reading's question with that subject.
 struct AnswerRequest {
@@ -46,6 +48,7 @@ struct Options {
     std::string path;
     bool paste = false;
     bool workbook = false;
+    bool report = false;
     std::optional<Date> today;
     std::vector<AnswerRequest> answers;
     int repeat = 0;
@@ -83,6 +86,8 @@ std::optional<Options> parse_options(int argc, char** argv) {
             o.paste = true;
         } else if (arg == "--workbook") {
             o.workbook = true;
+        } else if (arg == "--report") {
+            o.report = true;
         } else if (arg == "--today" && has_value) {
             o.today = calendar::parse_iso(argv[++i]);
             if (!o.today) return std::nullopt;
@@ -206,7 +211,9 @@ int main(int argc, char** argv) {
         if (!resolve_answers(result, options->answers, answers)) return 2;
         result = read_schedule_with(input, settings, answers, no_model);
     }
-    print(inspect::to_json(result));
+    auto json = inspect::to_json(result);
+    if (options->report) json["report"] = inspect::to_json(analyze_with(input, settings, answers, no_model));
+    print(json);
     if (options->repeat > 0) time_stages(input, settings, answers, options->repeat);
     return 0;
 }

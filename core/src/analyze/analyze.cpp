@@ -1,0 +1,22 @@
+// The week check: sort the entries into days, check each person's day, then look for what is
+// missing, and finish the findings with their match chips and their order.
+
+#include "week.hpp"
+
+namespace crewlark::analyze {
+
+Result analyze(const model::Reading& reading, const settings::Settings& settings, const matching::Matching& matching) {
+    detail::Lookup lookup(matching);
+    const auto collections = detail::collect(reading, settings, lookup);
+    Result out;
+    // The order of the steps settles ties in the final, stable sort.
+    detail::check_days(collections, lookup, out);
+    detail::check_off_days(collections, lookup, out);
+    detail::check_not_booked(collections, lookup, out);
+    detail::check_unstaffed(settings, collections, lookup, out);
+    detail::add_chips(out.flags, matching.merges);
+    detail::sort_result(out);
+    return out;
+}
+
+}  // namespace crewlark::analyze

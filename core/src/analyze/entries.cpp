@@ -1,0 +1,233 @@
+// Sorting the reading's entries into per-day collections, which people and dates are checked,
+// places and time spans.
+
+#include <algorithm>
+#include <numeric>
+
+#include "crewlark/lexicon.hpp"
+#include "crewlark/text.hpp"
+#include "week.hpp"
+
+namespace crewlark::analyze {
+
+namespace {
+constexpr int kDay = 1440;
+constexpr int kNoon = 720;
+}  // namespace
+
+Span span(const Work& work) { return detail::span_of(work.start, work.end, work.part); }
+
+bool overlap(const Work& a, const Work& b) {
+    const Span x = span(a), y = span(b);
+    if (x.kind == Span::Kind::WholeDay || y.kind == Span::Kind::WholeDay) return true;
+    if (x.kind != Span::Kind::Range || y.kind != Span::Kind::Range) return false;
+    return x.from < y.to && y.from < x.to;
+}
+
+}  // namespace crewlark::analyze
+
+namespace crewlark::analyze::detail {
+
+Span span_of(const std::optional<uint16_t>& start, const std::optional<uint16_t>& end,
+             const std::optional<model::Part>& part) {
+    if (start && end) {
+        const int from = *start;
+        int to = *end;
+        // An end at or before the start runs past midnight; equal times are a full 24 hours.
+        if (to <= from) to += kDay;
+        return {Span::Kind::Range, from, to};
+    }
+    if (part == model::Part::Am) return {Span::Kind::Range, 0, kNoon};
+    if (part == model::Part::Pm) return {Span::Kind::Range, kNoon, kDay};
+    if (!start && !part) return {Span::Kind::WholeDay, 0, kDay};
+    // A half day, or only a start: when in the day is not known.
+    return {Span::Kind::Unknown, 0, 0};
+}
+
+Id Numbering::number(const std::string& key) {
+    const auto [it, added] = ids_.try_emplace(key, static_cast<Id>(keys_.size()));
+    if (added) keys_.push_back(key);
+    return it->second;
+}
+
+void Numbering::rank() {
+    std::vector<Id> order(keys_.size());
+    std::iota(order.begin(), order.end(), Id{0});
+    std::sort(order.begin(), order.end(), [&](Id a, Id b) { return keys_[a] < keys_[b]; });
+    ranks_.assign(keys_.size(), 0);
+    for (uint32_t r = 0; r < order.size(); ++r) ranks_[order[r]] = r;
+}
+
+namespace {
+
+template <typename List>
+auto& slot(List& list, Id id) {
+    if (list.size() <= id) list.resize(id + 1);
+    return list[id].emplace();
+}
+
+}  // namespace
+
+Id Lookup::person(const std::string& raw) {
+    auto it = person_raw_.find(raw);
+    if (it == person_raw_.end()) it = person_raw_.emplace(raw, people.number(matching_.person(raw))).first;
+    return it->second;
+}
+
+Id Lookup::site(const std::string& raw) {
+    auto it = site_raw_.find(raw);
+    if (it == site_raw_.end()) it = site_raw_.emplace(raw, sites.number(matching_.site(raw))).first;
+    return it->second;
+}
+
+const std::string& Lookup::person_name(Id id) {
+    if (id < person_names_.size() && person_names_[id]) return *person_names_[id];
+    return slot(person_names_, id) = matching_.people.display(people.key(id));
+}
+
+const std::string& Lookup::site_name(Id id) {
+    if (id < site_names_.size() && site_names_[id]) return *site_names_[id];
+    return slot(site_names_, id) = matching_.sites.display(sites.key(id));
+}
+
+classify::EntityKind Lookup::person_kind(Id id) {
+    if (id < person_kinds_.size() && person_kinds_[id]) return *person_kinds_[id];
+    return slot(person_kinds_, id) = classify::entity_kind(person_name(id));
+}
+
+bool Lookup::is_own_place(Id id) {
+    if (id < own_places_.size() && own_places_[id]) return *own_places_[id];
+    return slot(own_places_, id) = is_own_place_key(text::key(site_name(id)));
+}
+
+bool is_own_place_key(const std::string& key) { return lexicon::is_internal_location(key) || lexicon::is_travel(key); }
+
+std::string message_date(Date d) { return calendar::format(d, "%a %-m/%-d"); }
+
+namespace {
+
+constexpr Id kNone = ~Id{0};
+
+// What one entry counts as.
+enum class Counts : uint8_t { Nothing, OpenSlot, Status, Work };
+
+Counts counts_as(const model::Assignment& a, Id person, Id site) {
+    if (site != kNone && a.unstaffed) return Counts::OpenSlot;  // the job alone, even with a name beside it
+    if (person == kNone) return Counts::Nothing;
+    if (a.status) return Counts::Status;  // its job, if any, is not worked that day
+    if (site == kNone) return Counts::Nothing;
+    return Counts::Work;
+}
+
+}  // namespace
+
+void KeySet::seal() {
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+}
+
+bool KeySet::contains(uint64_t key) const { return std::binary_search(keys.begin(), keys.end(), key); }
+
+const DayWork* Collections::day(uint32_t person_rank, Date d) const {
+    const auto it = std::lower_bound(day_keys.begin(), day_keys.end(), pack(person_rank, d));
+    if (it == day_keys.end() || *it != pack(person_rank, d)) return nullptr;
+    return &days[static_cast<std::size_t>(it - day_keys.begin())];
+}
+
+bool Collections::has_status(uint32_t person_rank, Date d) const {
+    return std::binary_search(status_keys.begin(), status_keys.end(), pack(person_rank, d));
+}
+
+Collections collect(const model::Reading& reading, const settings::Settings& settings, Lookup& lookup) {
+    const auto& entries = reading.assignments;
+    // Number every name first, so that the ranks cover them all.
+    std::vector<Id> person(entries.size(), kNone), site(entries.size(), kNone);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].person) person[i] = lookup.person(*entries[i].person);
+        if (entries[i].job) site[i] = lookup.site(*entries[i].job);
+    }
+    std::vector<Id> crew;
+    if (reading.crew_list)
+        for (const auto& name : *reading.crew_list) crew.push_back(lookup.person(name));
+    Collections c;
+    for (const auto& job : reading.jobs) c.labels.emplace_back(lookup.site(job), is_own_place_key(text::key(job)));
+    for (const auto& [job, date] : reading.inactive_days) c.no_work.add(pack(lookup.site(job), date));
+    lookup.people.rank();
+    lookup.sites.rank();
+
+    // (rank of the person or site, date) packed, then the entry: sorting puts each collection in key
+    // order, with entries in reading order within one key.
+    using Key = std::pair<uint64_t, std::size_t>;
+    std::vector<Key> works, statuses, site_entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& a = entries[i];
+        switch (counts_as(a, person[i], site[i])) {
+            case Counts::Nothing: break;
+            case Counts::OpenSlot:
+                c.open_slot_days.add(pack(site[i], a.date));
+                site_entries.emplace_back(pack(lookup.sites.rank_of(site[i]), a.date), i);
+                break;
+            case Counts::Status: statuses.emplace_back(pack(lookup.people.rank_of(person[i]), a.date), i); break;
+            case Counts::Work:
+                c.staffed.add(pack(site[i], a.date));
+                site_entries.emplace_back(pack(lookup.sites.rank_of(site[i]), a.date), i);
+                works.emplace_back(pack(lookup.people.rank_of(person[i]), a.date), i);
+                break;
+        }
+    }
+    c.staffed.seal();
+    c.open_slot_days.seal();
+    c.no_work.seal();
+    std::sort(works.begin(), works.end());
+    std::sort(statuses.begin(), statuses.end());
+    std::sort(site_entries.begin(), site_entries.end());
+
+    c.pieces.reserve(works.size());
+    for (const auto& [key, i] : works) {
+        const auto& a = entries[i];
+        if (c.day_keys.empty() || c.day_keys.back() != key) {
+            c.day_keys.push_back(key);
+            c.days.push_back({person[i], a.date, c.pieces.size(), 0});
+        }
+        c.pieces.push_back({site[i], a.start, a.end, a.part});
+        ++c.days.back().count;
+    }
+    c.status_list.reserve(statuses.size());
+    for (const auto& [key, i] : statuses) {
+        const auto& a = entries[i];
+        if (c.status_keys.empty() || c.status_keys.back() != key) {
+            c.status_keys.push_back(key);
+            c.statuses.push_back({person[i], a.date, c.status_list.size(), 0});
+        }
+        c.status_list.emplace_back(*a.status, a.part);
+        ++c.statuses.back().count;
+    }
+    for (const auto& [key, i] : site_entries) {
+        const auto& a = entries[i];
+        if (c.site_days.empty() || c.site_days.back().first != site[i]) c.site_days.emplace_back(site[i], std::vector<Date>{});
+        auto& dates = c.site_days.back().second;
+        if (dates.empty() || dates.back() != a.date) dates.push_back(a.date);
+        if (a.unstaffed) c.open_slots.emplace_back(a.date, site[i]);
+    }
+    std::sort(c.open_slots.begin(), c.open_slots.end(), [&](const auto& a, const auto& b) {
+        return std::pair{a.first, lookup.sites.rank_of(a.second)} < std::pair{b.first, lookup.sites.rank_of(b.second)};
+    });
+    c.open_slots.erase(std::unique(c.open_slots.begin(), c.open_slots.end()), c.open_slots.end());
+
+    // With a crew list (even an empty one) exactly its names are checked; otherwise everyone who
+    // has work or a status. Names seen only beside open slots are not.
+    if (reading.crew_list) c.people = crew;
+    else {
+        for (const auto& d : c.days) c.people.push_back(d.person);
+        for (const auto& s : c.statuses) c.people.push_back(s.person);
+    }
+    std::sort(c.people.begin(), c.people.end(),
+              [&](Id a, Id b) { return lookup.people.rank_of(a) < lookup.people.rank_of(b); });
+    c.people.erase(std::unique(c.people.begin(), c.people.end()), c.people.end());
+
+    for (const Date d : reading.dates)
+        if (settings::is_working_date(settings, d)) c.working_dates.push_back(d);
+    return c;
+}
+
+}  // namespace crewlark::analyze::detail

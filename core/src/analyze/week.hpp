@@ -1,0 +1,148 @@
+#pragma once
+// The working collections of one week check and the steps that read them. Everything here lives
+// only for one call of analyze::analyze.
+//
+// People and sites are numbered once, so that the per-day collections of a large sheet are built
+// from small integer keys instead of copied texts; their ranks give the byte order of their keys.
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "crewlark/analyze.hpp"
+#include "crewlark/classify.hpp"
+
+namespace crewlark::analyze::detail {
+
+using Id = uint32_t;
+using StatusEntry = std::pair<model::Status, std::optional<model::Part>>;
+
+// A piece of work with its site numbered.
+struct Piece {
+    Id site = 0;
+    std::optional<uint16_t> start;
+    std::optional<uint16_t> end;
+    std::optional<model::Part> part;
+};
+
+// One numbering of canonical keys with what the check asks of each.
+class Numbering {
+public:
+    // The number of a canonical key, new when the key is new.
+    Id number(const std::string& key);
+    const std::string& key(Id id) const { return keys_[id]; }
+    std::size_t size() const { return keys_.size(); }
+    // Ranks by the bytes of the keys; call after the last new key.
+    void rank();
+    uint32_t rank_of(Id id) const { return ranks_[id]; }
+
+private:
+    std::unordered_map<std::string, Id> ids_;
+    std::vector<std::string> keys_;
+    std::vector<uint32_t> ranks_;
+};
+
+// The matching's lookups, each made once per text: a schedule repeats a handful of names
+// thousands of times, and every lookup cleans, folds and matches patterns.
+class Lookup {
+public:
+    explicit Lookup(const matching::Matching& matching) : matching_(matching) {}
+
+    Id person(const std::string& raw);
+    Id site(const std::string& raw);
+    const std::string& person_name(Id person);
+    const std::string& site_name(Id site);
+    // classify::entity_kind of the person's display name.
+    classify::EntityKind person_kind(Id person);
+    // Whether the site's display name is one of the contractor's own places or travel.
+    bool is_own_place(Id site);
+
+    Numbering people, sites;
+
+private:
+    const matching::Matching& matching_;
+    std::unordered_map<std::string, Id> person_raw_, site_raw_;
+    // Deques, so that a name handed out stays where it is while more are added.
+    std::deque<std::optional<std::string>> person_names_, site_names_;
+    std::vector<std::optional<classify::EntityKind>> person_kinds_;
+    std::vector<std::optional<bool>> own_places_;
+};
+
+// (person or site, or its rank, and a date) packed into one number that orders as the pair does.
+inline uint64_t pack(uint32_t id, Date d) {
+    // Day numbers count from 1970; the offset keeps every representable year positive.
+    const auto day = static_cast<uint32_t>(calendar::day_number(d) + (1L << 31));
+    return (uint64_t{id} << 32) | day;
+}
+
+// A sorted, duplicate-free list of packed keys, searched by halving.
+struct KeySet {
+    std::vector<uint64_t> keys;
+    void add(uint64_t key) { keys.push_back(key); }
+    // Sorts and drops repeats; call once after the last add.
+    void seal();
+    bool contains(uint64_t key) const;
+};
+
+struct DayWork {
+    Id person = 0;
+    Date date;
+    std::size_t first = 0, count = 0;  // its pieces of work in Collections::pieces, in entry order
+};
+
+struct DayStatus {
+    Id person = 0;
+    Date date;
+    std::size_t first = 0, count = 0;  // its statuses in Collections::status_list, in entry order
+};
+
+// The reading's entries sorted into per-day collections. Days are kept in flat lists, so that a
+// sheet of thousands of entries costs a handful of allocations rather than one per day.
+struct Collections {
+    std::vector<DayWork> days;                   // by person key bytes, then date
+    std::vector<uint64_t> day_keys;              // (person rank, date) of each day, ascending
+    std::vector<Piece> pieces;
+    std::vector<DayStatus> statuses;             // by person key bytes, then date
+    std::vector<uint64_t> status_keys;           // (person rank, date) of each, ascending
+    std::vector<StatusEntry> status_list;
+    KeySet staffed;                              // (site, date) with someone working there
+    KeySet open_slot_days;                       // (site, date) with an open slot
+    std::vector<std::pair<Date, Id>> open_slots;        // by date, then site key bytes; each once
+    std::vector<std::pair<Id, std::vector<Date>>> site_days;  // by site key bytes; dates ascending, each once
+    std::vector<Id> people;                      // people to check, by key bytes
+    std::vector<Date> working_dates;             // ascending
+    std::vector<std::pair<Id, bool>> labels;     // job labels: site and whether written as an own place
+    KeySet no_work;                              // (site, date) said to have no work
+
+    // The day's work of a person (by rank), or null.
+    const DayWork* day(uint32_t person_rank, Date d) const;
+    bool has_status(uint32_t person_rank, Date d) const;
+};
+
+// Whether a text key names an own place or travel rather than a job.
+bool is_own_place_key(const std::string& key);
+// A date as the messages write it: "Mon 3/2".
+std::string message_date(Date d);
+// The span of a piece of work from its times and part.
+Span span_of(const std::optional<uint16_t>& start, const std::optional<uint16_t>& end,
+             const std::optional<model::Part>& part);
+
+Collections collect(const model::Reading& reading, const settings::Settings& settings, Lookup& lookup);
+// Double bookings and the notes of each person's day.
+void check_days(const Collections& c, Lookup& lookup, Result& out);
+// Work on a day the person is off.
+void check_off_days(const Collections& c, Lookup& lookup, Result& out);
+// People with nothing on a working date.
+void check_not_booked(const Collections& c, Lookup& lookup, Result& out);
+// Open slots, then jobs with nobody on them.
+void check_unstaffed(const settings::Settings& settings, const Collections& c, Lookup& lookup, Result& out);
+// The positions of the merges whose resulting names each finding shows.
+void add_chips(std::vector<model::Flag>& flags, const std::vector<matching::Merge>& merges);
+// The stable order of findings and notes.
+void sort_result(Result& out);
+
+}  // namespace crewlark::analyze::detail

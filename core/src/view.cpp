@@ -1,0 +1,292 @@
+#include "crewlark/view.hpp"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+
+#include <fmt/format.h>
+
+#include "crewlark/classify.hpp"
+#include "crewlark/lexicon.hpp"
+#include "crewlark/text.hpp"
+
+namespace crewlark::view {
+
+namespace {
+
+std::string_view status_word(model::Status s) {
+    switch (s) {
+        case model::Status::Off: return "Off";
+        case model::Status::Pto: return "PTO";
+        case model::Status::Vacation: return "Vacation";
+        case model::Status::Sick: return "Sick";
+        case model::Status::Holiday: return "Holiday";
+        case model::Status::Out: return "Out";
+    }
+    return "Off";
+}
+
+std::string_view part_word(model::Part p) {
+    switch (p) {
+        case model::Part::Am: return "AM";
+        case model::Part::Pm: return "PM";
+        case model::Part::HalfDay: return "half day";
+    }
+    return "AM";
+}
+
+using Id = uint32_t;
+
+// People and sites numbered by canonical key, each lookup made once per written text: a sheet
+// repeats a few names thousands of times, and every lookup cleans and folds the text.
+class Names {
+public:
+    explicit Names(const matching::Matching& m) : m_(m) {}
+    Id person(const std::string& raw) { return number(person_raw_, person_ids_, person_names_, raw, true); }
+    Id site(const std::string& raw) { return number(site_raw_, site_ids_, site_names_, raw, false); }
+    const std::string& person_name(Id id) const { return person_names_[id]; }
+    const std::string& site_name(Id id) const { return site_names_[id]; }
+    std::size_t people() const { return person_names_.size(); }
+    std::size_t sites() const { return site_names_.size(); }
+
+private:
+    Id number(std::unordered_map<std::string, Id>& raw_ids, std::unordered_map<std::string, Id>& key_ids,
+              std::vector<std::string>& names, const std::string& raw, bool is_person) {
+        if (const auto it = raw_ids.find(raw); it != raw_ids.end()) return it->second;
+        auto key = is_person ? m_.person(raw) : m_.site(raw);
+        const auto [it, added] = key_ids.try_emplace(key, static_cast<Id>(names.size()));
+        if (added) names.push_back(is_person ? m_.people.display(key) : m_.sites.display(key));
+        raw_ids.emplace(raw, it->second);
+        return it->second;
+    }
+    const matching::Matching& m_;
+    std::unordered_map<std::string, Id> person_raw_, site_raw_, person_ids_, site_ids_;
+    std::vector<std::string> person_names_, site_names_;
+};
+
+// Ids in the order first met, each once.
+struct Order {
+    static constexpr std::size_t kUnlisted = ~std::size_t{0};
+    std::vector<Id> ids;
+    std::vector<std::size_t> position;  // by id
+    std::size_t add(Id id) {
+        if (position.size() <= id) position.resize(id + 1, kUnlisted);
+        if (position[id] == kUnlisted) {
+            position[id] = ids.size();
+            ids.push_back(id);
+        }
+        return position[id];
+    }
+};
+
+// Appends texts to cell lists unless already there. Cells hold a few texts, so they are looked
+// over; a cell that grows long gets an index, so that a crowded sheet stays fast.
+class Appender {
+public:
+    void append(std::vector<std::string>& list, uint64_t cell, std::string text) {
+        if (list.size() < kLookOver) {
+            if (std::find(list.begin(), list.end(), text) != list.end()) return;
+            list.push_back(std::move(text));
+            if (list.size() == kLookOver) big_[cell].insert(list.begin(), list.end());
+            return;
+        }
+        if (big_[cell].insert(text).second) list.push_back(std::move(text));
+    }
+
+private:
+    static constexpr std::size_t kLookOver = 16;
+    std::unordered_map<uint64_t, std::unordered_set<std::string>> big_;
+};
+
+bool is_own_place(const std::string& name) {
+    const auto key = text::key(name);
+    return lexicon::is_internal_location(key) || lexicon::is_travel(key);
+}
+
+PersonKind person_kind(const std::string& name) {
+    switch (classify::entity_kind(name)) {
+        case classify::EntityKind::Placeholder: return PersonKind::Placeholder;
+        case classify::EntityKind::Company: return PersonKind::Subcontractor;
+        case classify::EntityKind::Other: return PersonKind::Employee;
+    }
+    return PersonKind::Employee;
+}
+
+}  // namespace
+
+std::string time_text(uint16_t minutes) {
+    const int h = minutes / 60, m = minutes % 60;
+    const int shown = (h == 0 || h == 12) ? 12 : (h > 12 ? h - 12 : h);
+    const char suffix = minutes < 720 ? 'a' : 'p';
+    if (m == 0) return fmt::format("{}{}", shown, suffix);
+    return fmt::format("{}:{:02}{}", shown, m, suffix);
+}
+
+std::string item_text(const model::Assignment& entry, const std::optional<std::string>& site_name) {
+    std::string out;
+    if (entry.status) out = status_word(*entry.status);
+    else if (site_name) out = *site_name;
+    if (entry.start && entry.end) out += fmt::format(" {}\u2013{}", time_text(*entry.start), time_text(*entry.end));
+    else if (entry.part) out += fmt::format(" ({})", part_word(*entry.part));
+    return out;
+}
+
+WeekView build(const model::Reading& reading, const settings::Settings& settings, const matching::Matching& matching,
+               const std::vector<model::Flag>& flags) {
+    WeekView view;
+    Names names(matching);
+    const std::size_t width = reading.dates.size();
+
+    std::map<Date, std::size_t> column;
+    for (const Date d : reading.dates) {
+        column.try_emplace(d, view.dates.size());
+        view.dates.push_back(d);
+        view.working.push_back(settings::is_working_date(settings, d));
+    }
+
+    Order people, jobs;
+    std::vector<std::vector<PersonCell>> person_cells;  // per people row
+    auto add_person = [&](Id id) {
+        const auto row = people.add(id);
+        if (row == person_cells.size()) person_cells.emplace_back(width);
+        return row;
+    };
+    if (reading.crew_list)
+        for (const auto& name : *reading.crew_list) add_person(names.person(name));
+
+    std::vector<std::vector<JobCell>> job_cells;  // by site id, also for own places; empty until needed
+    std::vector<signed char> own_place;           // by site id: -1 not yet known
+    Appender items, workers;
+    auto cell_id = [width](std::size_t row, std::size_t c) { return uint64_t{row} * width + c; };
+
+    if (!reading.assignments.empty() && width > 0) {
+        for (const auto& a : reading.assignments) {
+            const auto col = column.find(a.date);
+            if (col == column.end()) continue;
+            const std::size_t c = col->second;
+            std::optional<Id> site;
+            if (a.job) {
+                site = names.site(*a.job);
+                if (own_place.size() <= *site) own_place.resize(*site + 1, -1);
+                if (own_place[*site] < 0) own_place[*site] = is_own_place(names.site_name(*site));
+                if (!own_place[*site]) jobs.add(*site);
+            }
+            if (!a.person) continue;
+            const Id person = names.person(*a.person);
+            const auto row = add_person(person);
+            auto item = item_text(a, site ? std::optional<std::string>(names.site_name(*site)) : std::nullopt);
+            if (!item.empty()) items.append(person_cells[row][c].items, cell_id(row, c), std::move(item));
+            // A day off is never listed as work at a job.
+            if (site && !a.status) {
+                if (job_cells.size() <= *site) job_cells.resize(*site + 1);
+                auto& cells = job_cells[*site];
+                if (cells.empty()) cells.resize(width);
+                workers.append(cells[c].people, cell_id(*site, c), names.person_name(person));
+            }
+        }
+    }
+
+    // Every job label gets a row, even the shop.
+    for (const auto& job : reading.jobs) jobs.add(names.site(job));
+
+    for (std::size_t row = 0; row < people.ids.size(); ++row) {
+        const auto& name = names.person_name(people.ids[row]);
+        view.people.push_back(PersonRow{name, person_kind(name), std::move(person_cells[row])});
+    }
+    for (const Id site : jobs.ids) {
+        auto cells = site < job_cells.size() && !job_cells[site].empty() ? std::move(job_cells[site])
+                                                                         : std::vector<JobCell>(width);
+        view.jobs.push_back(JobRow{names.site_name(site), std::move(cells)});
+    }
+
+    if (!flags.empty() && width > 0) {
+        std::unordered_map<std::string_view, std::size_t> person_row, job_row;  // first row of each name
+        for (std::size_t i = 0; i < view.people.size(); ++i) person_row.try_emplace(view.people[i].name, i);
+        for (std::size_t i = 0; i < view.jobs.size(); ++i) job_row.try_emplace(view.jobs[i].name, i);
+        for (const auto& flag : flags) {
+            const auto col = column.find(flag.date);
+            if (col == column.end()) continue;
+            const std::size_t c = col->second;
+            if (flag.kind == model::FlagKind::Unstaffed) {
+                if (!flag.job) continue;
+                if (const auto it = job_row.find(*flag.job); it != job_row.end())
+                    view.jobs[it->second].cells[c].unstaffed = true;
+                continue;
+            }
+            if (!flag.person) continue;
+            const auto it = person_row.find(*flag.person);
+            if (it == person_row.end()) continue;
+            auto& mark = view.people[it->second].cells[c].mark;
+            // Red is never replaced by amber; amber gives way to red.
+            if (mark != Mark::Red) mark = flag.kind == model::FlagKind::NotBooked ? Mark::Amber : Mark::Red;
+        }
+    }
+
+    // Employees first; placeholders and subcontractors keep their order among themselves.
+    std::stable_sort(view.people.begin(), view.people.end(), [](const PersonRow& a, const PersonRow& b) {
+        return (a.kind == PersonKind::Employee) && (b.kind != PersonKind::Employee);
+    });
+
+    view.assignment_names.reserve(reading.assignments.size());
+    for (const auto& a : reading.assignments) {
+        std::optional<std::string> person, site;
+        if (a.person) person = names.person_name(names.person(*a.person));
+        if (a.job) site = names.site_name(names.site(*a.job));
+        view.assignment_names.emplace_back(std::move(person), std::move(site));
+    }
+    return view;
+}
+
+nlohmann::ordered_json to_json(const WeekView& view) {
+    using json = nlohmann::ordered_json;
+    auto dates = json::array();
+    for (const Date d : view.dates) dates.push_back(calendar::iso(d));
+    auto working = json::array();
+    for (const bool w : view.working) working.push_back(w);
+    auto people = json::array();
+    for (const auto& row : view.people) {
+        auto cells = json::array();
+        for (const auto& cell : row.cells) {
+            json c = json::object();
+            c["items"] = cell.items;
+            if (cell.mark) c["mark"] = *cell.mark == Mark::Red ? "red" : "amber";
+            cells.push_back(std::move(c));
+        }
+        const char* kind = row.kind == PersonKind::Employee      ? "employee"
+                           : row.kind == PersonKind::Placeholder ? "placeholder"
+                                                                 : "subcontractor";
+        json r = json::object();
+        r["name"] = row.name;
+        r["kind"] = kind;
+        r["cells"] = std::move(cells);
+        people.push_back(std::move(r));
+    }
+    auto jobs = json::array();
+    for (const auto& row : view.jobs) {
+        auto cells = json::array();
+        for (const auto& cell : row.cells) {
+            json c = json::object();
+            c["people"] = cell.people;
+            c["unstaffed"] = cell.unstaffed;
+            cells.push_back(std::move(c));
+        }
+        json r = json::object();
+        r["name"] = row.name;
+        r["cells"] = std::move(cells);
+        jobs.push_back(std::move(r));
+    }
+    json out = json::object();
+    out["dates"] = std::move(dates);
+    out["working"] = std::move(working);
+    out["people"] = std::move(people);
+    out["jobs"] = std::move(jobs);
+    return out;
+}
+
+std::string json_text(const WeekView& view) {
+    // A name that is not valid UTF-8 is written with replacement characters rather than failing.
+    return to_json(view).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace crewlark::view
