@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "crewlark/lib.hpp"
+#include "crewlark/view.hpp"
 
 using namespace crewlark;
 
@@ -54,4 +55,103 @@ TEST(AnalyzeWith, ReadErrorGivesAnEmptyReportWithTheError) {
         EXPECT_EQ(tiebreaker.asked, 0);  // names are not matched when nothing was read
     }
     EXPECT_GE(failed, 2);  // an empty file and empty text never read
+}
+
+namespace {
+
+model::Input csv(std::string text) { return model::FileInput{"week.csv", std::move(text)}; }
+
+settings::Settings march_10() {
+    settings::Settings s;
+    s.today = *calendar::make(2025, 3, 10);
+    return s;
+}
+
+std::vector<std::string> messages(const model::Report& r) {
+    std::vector<std::string> out;
+    for (const auto& f : r.flags) out.push_back(f.message);
+    return out;
+}
+
+}  // namespace
+
+TEST(AnalyzeWith, PeopleGridGivesFindingsChipsAndMarks) {
+    // Two spellings of Ana, and of Oak St: a double booking on Monday, work on her sick day, and
+    // Ben with nothing on Tuesday.
+    const auto report = analyze_with(csv("Name,Mon 3/10,Tue 3/11,Wed 3/12\n"
+                                         "Ana Ruiz,Oak St 7-3,Oak St,Sick\n"
+                                         "ana ruiz,Elm St 9-12,,Oak Street\n"
+                                         "Ben Carter,Elm St,,Elm St\n"
+                                         "Cal Dunn,Oak St,Elm St,Oak St\n"),
+                                     march_10(), {}, matching::NoModel{});
+    ASSERT_FALSE(report.error);
+    EXPECT_EQ(messages(report), (std::vector<std::string>{
+                                        "Ana Ruiz is at Oak Street and Elm St on Mon 3/10.",
+                                        "Ben Carter has nothing on Tue 3/11.",
+                                        "Ana Ruiz is out sick on Wed 3/12 but is also on Oak Street.",
+                                })) << "the reading's entries changed";
+    ASSERT_EQ(report.merges.size(), 1u);
+    EXPECT_EQ(report.merges[0], (matching::Merge{"Oak St", "Oak Street", matching::MergeKind::Job,
+                                                 matching::MergeReason::Address}));
+    EXPECT_EQ(report.flags[0].merges_used, std::vector<std::size_t>{0});
+    EXPECT_TRUE(report.flags[1].merges_used.empty());
+    EXPECT_EQ(report.flags[2].merges_used, std::vector<std::size_t>{0});
+    const std::string grid_start =
+              R"({"dates":["2025-03-10","2025-03-11","2025-03-12"],"working":[true,true,true],"people":[)"
+              R"({"name":"Ana Ruiz","kind":"employee","cells":[{"items":["Oak Street 7a–3p","Elm St 9a–12p"],"mark":"red"},)"
+              R"({"items":["Oak Street"]},{"items":["Sick","Oak Street"],"mark":"red"}]},)";
+    EXPECT_EQ(view::json_text(report.week_view).substr(0, grid_start.size()), grid_start);
+    EXPECT_EQ(report.week_view.people[1].cells[1].mark, view::Mark::Amber);
+    EXPECT_EQ(report.week_view.assignment_names.size(), report.reading.assignments.size());
+}
+
+TEST(AnalyzeWith, JobGridGivesOpenSlotsAndJobsWithNobody) {
+    const auto report = analyze_with(csv("Job,Mon 3/10,Tue 3/11,Wed 3/12\n"
+                                         "Oak St,Ana Ruiz,Ana Ruiz,TBD\n"
+                                         "Elm St,Ben Carter,,Ben Carter\n"
+                                         "Pine Rd,,,\n"
+                                         "Cedar Ln,Cal Dunn,Cal Dunn,need a guy\n"),
+                                     march_10(), {}, matching::NoModel{});
+    ASSERT_FALSE(report.error);
+    EXPECT_EQ(messages(report), (std::vector<std::string>{
+                                        "Nobody is on Pine Rd on Mon 3/10.",
+                                        "Ben Carter has nothing on Tue 3/11.",
+                                        "Nobody is on Elm St on Tue 3/11.",
+                                        "Nobody is on Pine Rd on Tue 3/11.",
+                                        "Ana Ruiz has nothing on Wed 3/12.",
+                                        "Cal Dunn has nothing on Wed 3/12.",
+                                        "Cedar Ln still needs someone on Wed 3/12.",
+                                        "Oak St still needs someone on Wed 3/12.",
+                                        "Nobody is on Pine Rd on Wed 3/12.",
+                                })) << "the reading's entries changed";
+    // Every unstaffed job cell and every mark comes from a finding of the report.
+    std::size_t unstaffed = 0, marks = 0;
+    for (const auto& row : report.week_view.jobs)
+        for (const auto& cell : row.cells) unstaffed += cell.unstaffed;
+    for (const auto& row : report.week_view.people)
+        for (const auto& cell : row.cells) marks += cell.mark.has_value();
+    EXPECT_EQ(unstaffed, 6u);
+    EXPECT_EQ(marks, 3u);
+}
+
+TEST(AnalyzeWith, QuestionsOfTheReadingComeFirst) {
+    // The day headings disagree with their dates, and two spellings of Ana are left open.
+    const auto report = analyze_with(csv("Name,Tue 3/10,Wed 3/11\nAna Ruiz,Oak St,Oak St\nAnna Ruiz,Elm St,\n"),
+                                     march_10(), {}, matching::NoModel{});
+    ASSERT_FALSE(report.error);
+    std::vector<std::string> subjects;
+    for (const auto& q : report.questions) subjects.push_back(q.subject());
+    EXPECT_EQ(subjects, (std::vector<std::string>{"weekday_mismatch:tue 3/10", "weekday_mismatch:wed 3/11",
+                                                  "same_person:ana ruiz|anna ruiz"}));
+    ASSERT_EQ(report.reading.questions.size(), 2u);
+    EXPECT_EQ(report.reading.questions[0].subject(), "weekday_mismatch:tue 3/10");
+}
+
+TEST(AnalyzeWith, PastedLinesWithoutAnAssistantAskForTableCells) {
+    const auto report = analyze_with(model::TextInput{"Ana is at Oak St on Monday\nBen at Elm St\n"}, march_10(),
+                                     {}, matching::NoModel{});
+    ASSERT_FALSE(report.error);
+    ASSERT_EQ(report.questions.size(), 1u);
+    EXPECT_EQ(report.questions[0].kind(), model::QuestionKind::PasteAsTable);
+    EXPECT_TRUE(report.flags.empty());
 }
