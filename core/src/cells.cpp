@@ -54,18 +54,6 @@ std::string_view trim_start(std::string_view s) {
 
 std::string_view trim(std::string_view s) { return trim_start(trim_end(s)); }
 
-std::string_view strip_front(std::string_view s, std::string_view chars) {
-    while (!s.empty() && chars.find(s.front()) != std::string_view::npos) s.remove_prefix(1);
-    return s;
-}
-
-std::string_view strip_back(std::string_view s, std::string_view chars) {
-    while (!s.empty() && chars.find(s.back()) != std::string_view::npos) s.remove_suffix(1);
-    return s;
-}
-
-std::string_view strip_both(std::string_view s, std::string_view chars) { return strip_back(strip_front(s, chars), chars); }
-
 bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 
 // The text with a span cut out, the two sides joined by one space and cleaned.
@@ -132,11 +120,11 @@ StrippedView strip_part_keyed(std::string_view clean, std::string_view k) {
         if (k.size() <= phrase.size()) continue;
         if (k.back() == phrase.back() && k.ends_with(phrase) && k[k.size() - phrase.size() - 1] == ' ') {
             const std::size_t cut = nth_space_from_end(clean, words);
-            if (cut != std::string_view::npos) return {strip_back(clean.substr(0, cut), " ,-"), part};
+            if (cut != std::string_view::npos) return {text::strip_back(clean.substr(0, cut), " ,-"), part};
         }
         if (k.front() == phrase.front() && k.starts_with(phrase) && k[phrase.size()] == ' ') {
             const std::size_t cut = nth_space_from_start(clean, words);
-            if (cut != std::string_view::npos) return {strip_front(clean.substr(cut + 1), " -:"), part};
+            if (cut != std::string_view::npos) return {text::strip_front(clean.substr(cut + 1), " -:"), part};
         }
     }
     return {clean, std::nullopt};
@@ -148,7 +136,7 @@ std::optional<StatusPart> status_keyed(std::string_view clean, std::string_view 
     if (!stripped.part) return std::nullopt;
     const std::string rest = text::key(stripped.text);
     // The key holds no white space but single spaces, so the ASCII set covers it.
-    if (auto s = lexicon::status_word(strip_both(rest, " ()-"))) return StatusPart{*s, stripped.part};
+    if (auto s = lexicon::status_word(text::strip(rest, " ()-"))) return StatusPart{*s, stripped.part};
     return std::nullopt;
 }
 
@@ -421,7 +409,7 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, Parse
         } else {
             line_span = first->span();
             const std::string rest = cut_out(line, *first);
-            line = std::string(strip_both(rest, " ,-@"));
+            line = std::string(text::strip(rest, " ,-@"));
             line_cut = true;
         }
     }

@@ -83,20 +83,6 @@ std::optional<uint32_t> ascii_number(std::string_view s) {
     return n;
 }
 
-std::string_view strip_front(std::string_view s, std::string_view chars) {
-    while (!s.empty() && chars.find(s.front()) != std::string_view::npos) s.remove_prefix(1);
-    return s;
-}
-
-std::string_view strip_back(std::string_view s, std::string_view chars) {
-    while (!s.empty() && chars.find(s.back()) != std::string_view::npos) s.remove_suffix(1);
-    return s;
-}
-
-// Keys hold no white space but single spaces (text::clean collapses every White_Space run), so
-// stripping ASCII characters is stripping white space as well.
-std::string_view strip_both(std::string_view s, std::string_view chars) { return strip_back(strip_front(s, chars), chars); }
-
 // Whether a key that starts with a letter can give a month-word date: three to ten letters, an
 // optional dot and spaces, then an ASCII digit (a digit of another script would not read).
 bool may_be_month_day(std::string_view k) {
@@ -282,7 +268,7 @@ std::optional<Day> written_weekday(const DayTok& tok) {
 
 std::optional<DayTok> parse(std::string_view text) {
     const std::string k = key_of(text);
-    const std::string_view s = strip_both(k, " *:");
+    const std::string_view s = text::strip(k, " *:");
     if (s.empty() || s.size() > 40) return std::nullopt;
     if (auto d = weekday_word(s)) return Weekday{*d};
     if (auto code = letter(s)) return WeekdayLetter{*code};
@@ -302,7 +288,7 @@ std::optional<DayTok> parse(std::string_view text) {
     if (last_begin < first_end) return std::nullopt;  // one word
     const std::string_view first = s.substr(first_begin, first_end - first_begin);
     const std::string_view last = s.substr(last_begin, last_end - last_begin);
-    const std::string_view after_first = strip_front(s.substr(first_end), " ,-.");
+    const std::string_view after_first = text::strip_front(s.substr(first_end), " ,-.");
     if (auto d = weekday_word(first)) {
         if (auto tok = parse_date_part(after_first)) return with_weekday(tok, *d);
     }
@@ -310,7 +296,7 @@ std::optional<DayTok> parse(std::string_view text) {
         if (auto tok = parse_date_part(after_first)) return tok;
     }
     if (auto d = weekday_word(last)) {
-        const std::string_view before_last = strip_back(s.substr(0, last_begin), " ,-");
+        const std::string_view before_last = text::strip_back(s.substr(0, last_begin), " ,-");
         if (auto tok = parse_date_part(before_last)) return with_weekday(tok, *d);
     }
     return std::nullopt;
@@ -350,7 +336,7 @@ std::optional<int32_t> year_of(std::string_view digits) {
 }
 
 std::optional<Day> weekday_word(std::string_view key) {
-    const std::string_view s = strip_back(key, ":,.");
+    const std::string_view s = text::strip_back(key, ":,.");
     if (s.size() < 2 || s.size() > 9) return std::nullopt;
     for (const auto& w : kWeekdayWords)
         if (w.word == s) return w.day;
@@ -358,7 +344,7 @@ std::optional<Day> weekday_word(std::string_view key) {
 }
 
 std::optional<Letter> letter(std::string_view key) {
-    const std::string_view s = strip_back(key, ".");
+    const std::string_view s = text::strip_back(key, ".");
     if (s.size() == 2) {
         if (s == "th") return Letter::Th;
         if (s == "sa") return Letter::Sa;
@@ -424,7 +410,7 @@ std::optional<Date> week_anchor(std::string_view text, Date today) {
     const std::string k = key_of(text);
     auto m = week_of_pattern().find(k);
     if (!m) return std::nullopt;
-    const std::string_view rest = strip_both(m->group(1), " ");
+    const std::string_view rest = text::strip(m->group(1), " ");
 
     auto up_to = [&](std::string_view stop) {
         auto at = rest.find(stop);
@@ -437,7 +423,7 @@ std::optional<Date> week_anchor(std::string_view text, Date today) {
     }
     const std::array<std::string_view, 4> pieces = {rest, first_word, up_to(" - "), up_to(" to ")};
     for (std::string_view piece : pieces) {
-        auto tok = parse(strip_back(piece, ":,."));
+        auto tok = parse(text::strip_back(piece, ":,."));
         if (!tok || !is_dated(*tok)) continue;
         const auto* pair = std::get_if<NumericPair>(&*tok);
         const bool day_first = pair && pair->first > 12 && pair->second <= 12;
@@ -530,7 +516,7 @@ bool is_day_not_name(std::string_view text) {
     if (!tok) return false;
     if (!std::holds_alternative<Weekday>(*tok)) return true;
     const std::string k = key_of(text);
-    const std::string_view s = strip_both(k, " *.:");
+    const std::string_view s = text::strip(k, " *.:");
     return std::find(kDayNotName.begin(), kDayNotName.end(), s) != kDayNotName.end();
 }
 

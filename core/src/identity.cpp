@@ -28,21 +28,6 @@ std::string_view fold_word(std::string_view word) {
     return word;
 }
 
-struct SpellingWeight {
-    std::size_t chars = 0;
-    std::size_t non_ascii = 0;
-};
-
-SpellingWeight weigh(std::string_view s) {
-    SpellingWeight w;
-    for (std::size_t i = 0; i < s.size();) {
-        auto d = unicode::decode_at(s, i);
-        ++w.chars;
-        if (d.cp > 127) ++w.non_ascii;
-        i += d.len;
-    }
-    return w;
-}
 
 }  // namespace
 
@@ -64,6 +49,17 @@ std::string site_key(std::string_view text) {
     return out;
 }
 
+SpellingWeight spelling_weight(std::string_view s) {
+    SpellingWeight w;
+    for (std::size_t i = 0; i < s.size();) {
+        auto d = unicode::decode_at(s, i);
+        ++w.chars;
+        if (d.cp > 127) ++w.non_ascii;
+        i += d.len;
+    }
+    return w;
+}
+
 void Names::add(std::string_view key, std::string_view spelling) {
     std::string cleaned = text::clean(spelling);
     auto it = entries_.find(key);
@@ -71,11 +67,7 @@ void Names::add(std::string_view key, std::string_view spelling) {
         entries_.emplace(std::string(key), std::move(cleaned));
         return;
     }
-    const SpellingWeight now = weigh(it->second);
-    const SpellingWeight candidate = weigh(cleaned);
-    // A longer spelling is the fuller one; at equal length the accented one is the careful one.
-    if (candidate.chars > now.chars || (candidate.chars == now.chars && candidate.non_ascii > now.non_ascii))
-        it->second = std::move(cleaned);
+    if (spelling_weight(cleaned).beats(spelling_weight(it->second))) it->second = std::move(cleaned);
 }
 
 void Names::set(std::string_view key, std::string display) {

@@ -57,4 +57,16 @@ std::vector<std::string> tokens(std::string_view s) {
     return out;
 }
 
+std::string_view strip_front(std::string_view s, std::string_view chars) {
+    while (!s.empty() && chars.find(s.front()) != std::string_view::npos) s.remove_prefix(1);
+    return s;
+}
+
+std::string_view strip_back(std::string_view s, std::string_view chars) {
+    while (!s.empty() && chars.find(s.back()) != std::string_view::npos) s.remove_suffix(1);
+    return s;
+}
+
+std::string_view strip(std::string_view s, std::string_view chars) { return strip_back(strip_front(s, chars), chars); }
+
 }  // namespace crewlark::text

@@ -16,4 +16,9 @@ std::string key(std::string_view s);
 // The words of key(s): runs of word characters; apostrophes (' and ’) inside are dropped.
 std::vector<std::string> tokens(std::string_view s);
 
+// Drops every leading / trailing / leading-and-trailing byte that is one of the ASCII `chars`.
+std::string_view strip_front(std::string_view s, std::string_view chars);
+std::string_view strip_back(std::string_view s, std::string_view chars);
+std::string_view strip(std::string_view s, std::string_view chars);
+
 }  // namespace crewlark::text

@@ -7,6 +7,7 @@
 
 #include "crewlark/lexicon.hpp"
 #include "crewlark/pattern.hpp"
+#include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
 
 namespace crewlark::lexicon {
@@ -38,15 +39,7 @@ bool starts_with_any(std::string_view s, std::initializer_list<std::string_view>
     return false;
 }
 
-std::string_view strip_trailing(std::string_view s, std::string_view chars) {
-    while (!s.empty() && chars.find(s.back()) != std::string_view::npos) s.remove_suffix(1);
-    return s;
-}
 
-std::string_view strip_both(std::string_view s, std::string_view chars) {
-    while (!s.empty() && chars.find(s.front()) != std::string_view::npos) s.remove_prefix(1);
-    return strip_trailing(s, chars);
-}
 
 constexpr std::string_view kStreetSuffixes[] = {
     "st", "street", "ave", "av", "avenue", "rd", "road", "blvd", "boulevard", "dr", "drive", "ln", "lane",
@@ -338,19 +331,19 @@ std::span<const NicknamePair> nickname_table() { return kNicknames; }
 std::optional<HeaderRole> header_role(std::string_view key) {
     // A header that is nothing but a number sign (or "job #:") is a job-number column; the second
     // trimming below would strip its "#" away, so these are caught on a lighter trim first.
-    const std::string_view light = unicode::trim(strip_trailing(key, ": "));
+    const std::string_view light = unicode::trim(text::strip_back(key, ": "));
     if (in(kJobNumberHeaders, light)) return HeaderRole::JobNumber;
-    const std::string_view word = unicode::trim(strip_trailing(key, " #.:"));
+    const std::string_view word = unicode::trim(text::strip_back(key, " #.:"));
     return look_up(kHeaderWords, word);
 }
 
 std::optional<model::Status> status_word(std::string_view key) {
-    return look_up(kStatusWords, strip_both(key, "!*."));
+    return look_up(kStatusWords, text::strip(key, "!*."));
 }
 
 std::optional<model::Part> part_word(std::string_view key) { return look_up(kPartWords, key); }
 
-std::optional<int> is_month_word(std::string_view key) { return look_up(kMonthWords, strip_trailing(key, ".")); }
+std::optional<int> is_month_word(std::string_view key) { return look_up(kMonthWords, text::strip_back(key, ".")); }
 
 bool is_trade_word(std::string_view token) { return in(kTradeWords, token); }
 bool is_company_token(std::string_view token) { return in(kCompanyTokens, token); }
@@ -360,8 +353,8 @@ bool is_total_label(std::string_view key) {
     return in(kTotalWords, key) || starts_with_any(key, {"total "sv, "totals "sv, "total:"sv, "# of "sv, "number of "sv});
 }
 
-bool is_roster_title(std::string_view key) { return in(kRosterTitles, strip_trailing(key, ":")); }
-bool is_crew_roster_title(std::string_view key) { return in(kCrewRosterTitles, strip_trailing(key, ":")); }
+bool is_roster_title(std::string_view key) { return in(kRosterTitles, text::strip_back(key, ":")); }
+bool is_crew_roster_title(std::string_view key) { return in(kCrewRosterTitles, text::strip_back(key, ":")); }
 bool is_inactive_marker(std::string_view key) { return in(kInactiveMarkers, key); }
 
 bool is_unstaffed_marker(std::string_view key) {

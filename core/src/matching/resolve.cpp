@@ -6,6 +6,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "crewlark/identity.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
 
@@ -53,21 +54,6 @@ struct Attempt {
     std::vector<model::Question> questions;
 };
 
-struct SpellingWeight {
-    std::size_t chars = 0;
-    std::size_t non_ascii = 0;
-};
-
-SpellingWeight weigh(std::string_view s) {
-    SpellingWeight w;
-    for (std::size_t i = 0; i < s.size();) {
-        auto d = unicode::decode_at(s, i);
-        ++w.chars;
-        if (d.cp > 127) ++w.non_ascii;
-        i += d.len;
-    }
-    return w;
-}
 
 class Resolver {
 public:
@@ -75,7 +61,7 @@ public:
              const model::Answers& answers, const AskHook& ask)
         : kind_(kind), names_(names), decisions_(decisions), answers_(kind, answers), ask_(ask) {
         weights_.reserve(names.size());
-        for (const auto& name : names) weights_.push_back(weigh(name));
+        for (const auto& name : names) weights_.push_back(identity::spelling_weight(name));
         std::vector<std::vector<std::string>> single;
         single.reserve(names.size());
         for (const auto& name : names) single.push_back({name});
@@ -253,7 +239,7 @@ private:
             }
             const auto& now = weights_[best[r]];
             const auto& w = weights_[i];
-            if (w.chars > now.chars || (w.chars == now.chars && w.non_ascii > now.non_ascii)) best[r] = i;
+            if (w.beats(now)) best[r] = i;
         }
         std::vector<std::size_t> out(n);
         for (std::size_t i = 0; i < n; ++i) out[i] = best[groups.find(i)];
@@ -274,7 +260,7 @@ private:
     Decisions& decisions_;
     AnswerIndex answers_;
     const AskHook& ask_;
-    std::vector<SpellingWeight> weights_;
+    std::vector<identity::SpellingWeight> weights_;
     std::vector<IndexPair> apart_;
     std::map<std::pair<std::string, std::string>, Verdict> verdicts_;
 };
