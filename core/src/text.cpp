@@ -4,7 +4,39 @@
 
 namespace crewlark::text {
 
+namespace {
+
+bool is_ascii(std::string_view s) {
+    unsigned char any = 0;
+    for (char c : s) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
+// The ASCII White_Space characters: tab to carriage return, and space.
+bool is_ascii_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// clean and key of an ASCII text (nearly every cell) in one pass: ASCII has nothing to decompose, and
+// lower-casing it needs no Unicode tables.
+std::string clean_ascii(std::string_view s, bool lower) {
+    std::string out;
+    out.reserve(s.size());
+    bool space_pending = false;
+    for (char c : s) {
+        if (is_ascii_space(c)) {
+            space_pending = !out.empty();
+            continue;
+        }
+        if (space_pending) out.push_back(' ');
+        space_pending = false;
+        out.push_back(lower && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string clean(std::string_view s) {
+    if (is_ascii(s)) return clean_ascii(s, false);
     std::string out;
     out.reserve(s.size());
     bool space_pending = false;
@@ -23,9 +55,7 @@ std::string clean(std::string_view s) {
 }
 
 std::string fold_accents(std::string_view s) {
-    bool ascii = true;
-    for (char c : s) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii) return std::string(s);
+    if (is_ascii(s)) return std::string(s);
     std::string decomposed = unicode::nfd(s);
     std::string out;
     out.reserve(decomposed.size());
@@ -37,7 +67,10 @@ std::string fold_accents(std::string_view s) {
     return out;
 }
 
-std::string key(std::string_view s) { return unicode::to_lower(fold_accents(clean(s))); }
+std::string key(std::string_view s) {
+    if (is_ascii(s)) return clean_ascii(s, true);
+    return unicode::to_lower(fold_accents(clean(s)));
+}
 
 std::vector<std::string> tokens(std::string_view s) {
     const std::string k = key(s);

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "crewlark/lexicon.hpp"
@@ -21,15 +24,24 @@ using model::Status;
 template <typename T>
 using Entry = std::pair<std::string_view, T>;
 
-// string_view equality checks the length before the bytes, so a scan costs little per word.
-bool in(std::span<const std::string_view> words, std::string_view s) {
-    return std::find(words.begin(), words.end(), s) != words.end();
+// The tests run on every cell of every candidate layout, so each table becomes a hash set (or map)
+// the first time it is asked, and a test hashes its argument once instead of scanning the table.
+template <const auto& Words>
+bool in(std::string_view s) {
+    static const std::unordered_set<std::string_view> set(std::begin(Words), std::end(Words));
+    return set.contains(s);
 }
 
-template <typename T, std::size_t N>
-std::optional<T> look_up(const Entry<T> (&table)[N], std::string_view s) {
-    for (const auto& [word, value] : table)
-        if (word == s) return value;
+// The first entry of a word wins, as in a scan of the table.
+template <const auto& Table>
+auto look_up(std::string_view s) -> std::optional<typename std::remove_cvref_t<decltype(Table[0])>::second_type> {
+    using Value = typename std::remove_cvref_t<decltype(Table[0])>::second_type;
+    static const std::unordered_map<std::string_view, Value> map = [] {
+        std::unordered_map<std::string_view, Value> m;
+        for (const auto& [word, value] : Table) m.try_emplace(word, value);
+        return m;
+    }();
+    if (const auto it = map.find(s); it != map.end()) return it->second;
     return std::nullopt;
 }
 
@@ -332,33 +344,33 @@ std::optional<HeaderRole> header_role(std::string_view key) {
     // A header that is nothing but a number sign (or "job #:") is a job-number column; the second
     // trimming below would strip its "#" away, so these are caught on a lighter trim first.
     const std::string_view light = unicode::trim(text::strip_back(key, ": "));
-    if (in(kJobNumberHeaders, light)) return HeaderRole::JobNumber;
+    if (in<kJobNumberHeaders>(light)) return HeaderRole::JobNumber;
     const std::string_view word = unicode::trim(text::strip_back(key, " #.:"));
-    return look_up(kHeaderWords, word);
+    return look_up<kHeaderWords>(word);
 }
 
 std::optional<model::Status> status_word(std::string_view key) {
-    return look_up(kStatusWords, text::strip(key, "!*."));
+    return look_up<kStatusWords>(text::strip(key, "!*."));
 }
 
-std::optional<model::Part> part_word(std::string_view key) { return look_up(kPartWords, key); }
+std::optional<model::Part> part_word(std::string_view key) { return look_up<kPartWords>(key); }
 
-std::optional<int> is_month_word(std::string_view key) { return look_up(kMonthWords, text::strip_back(key, ".")); }
+std::optional<int> is_month_word(std::string_view key) { return look_up<kMonthWords>(text::strip_back(key, ".")); }
 
-bool is_trade_word(std::string_view token) { return in(kTradeWords, token); }
-bool is_company_token(std::string_view token) { return in(kCompanyTokens, token); }
-bool is_legal_suffix(std::string_view token) { return in(kLegalSuffixes, token); }
+bool is_trade_word(std::string_view token) { return in<kTradeWords>(token); }
+bool is_company_token(std::string_view token) { return in<kCompanyTokens>(token); }
+bool is_legal_suffix(std::string_view token) { return in<kLegalSuffixes>(token); }
 
 bool is_total_label(std::string_view key) {
-    return in(kTotalWords, key) || starts_with_any(key, {"total "sv, "totals "sv, "total:"sv, "# of "sv, "number of "sv});
+    return in<kTotalWords>(key) || starts_with_any(key, {"total "sv, "totals "sv, "total:"sv, "# of "sv, "number of "sv});
 }
 
-bool is_roster_title(std::string_view key) { return in(kRosterTitles, text::strip_back(key, ":")); }
-bool is_crew_roster_title(std::string_view key) { return in(kCrewRosterTitles, text::strip_back(key, ":")); }
-bool is_inactive_marker(std::string_view key) { return in(kInactiveMarkers, key); }
+bool is_roster_title(std::string_view key) { return in<kRosterTitles>(text::strip_back(key, ":")); }
+bool is_crew_roster_title(std::string_view key) { return in<kCrewRosterTitles>(text::strip_back(key, ":")); }
+bool is_inactive_marker(std::string_view key) { return in<kInactiveMarkers>(key); }
 
 bool is_unstaffed_marker(std::string_view key) {
-    if (in(kUnstaffedWords, key)) return true;
+    if (in<kUnstaffedWords>(key)) return true;
     if (!key.starts_with("need")) return false;  // spares the pattern for nearly every cell
     static const pattern::Regex NEED(
         R"(^needs?\s+(\d+|a|one|two|three|guy|guys|man|men|help|crew|someone|body|bodies)(\s+(guy|guys|man|men|more|people))?$)");
@@ -367,11 +379,11 @@ bool is_unstaffed_marker(std::string_view key) {
 
 bool is_internal_location(std::string_view key) {
     if (key.starts_with("the ")) key.remove_prefix(4);
-    return in(kInternalLocations, key);
+    return in<kInternalLocations>(key);
 }
 
 bool is_travel(std::string_view key) {
-    return in(kTravelWords, key) ||
+    return in<kTravelWords>(key) ||
            starts_with_any(key, {"drive to "sv, "travel to "sv, "driving to "sv, "viaje"sv});
 }
 
@@ -382,6 +394,12 @@ bool is_placeholder(std::string_view key) {
 }
 
 bool crew_name(std::string_view key) {
+    // Every crew name holds one of these words; checking for them first spares the pattern for
+    // nearly every cell.
+    constexpr std::string_view kCrewWords[] = {"crew", "team", "cuadrilla", "equipo", "grupo"};
+    if (std::none_of(std::begin(kCrewWords), std::end(kCrewWords),
+                     [key](std::string_view w) { return key.find(w) != std::string_view::npos; }))
+        return false;
     static const pattern::Regex CREW(
         R"(^((crew|team|cuadrilla|equipo|grupo)\s*#?\s*[a-z0-9]{1,8}|[a-z]{1,12}\s+(crew|team))$)");
     return !key.empty() && CREW.search(key);
