@@ -87,7 +87,23 @@ std::string format(Date d, std::string_view pattern) {
     return out;
 }
 
-std::string iso(Date d) { return format(d, "%Y-%m-%d"); }
+std::string iso(Date d) {
+    // Every date cell of a workbook is written this way, so the common years skip the pattern.
+    const int y = static_cast<int>(d.year());
+    if (y < 0 || y > 9999) return format(d, "%Y-%m-%d");
+    const unsigned m = static_cast<unsigned>(d.month());
+    const unsigned day = static_cast<unsigned>(d.day());
+    std::string out(10, '-');
+    out[0] = static_cast<char>('0' + y / 1000);
+    out[1] = static_cast<char>('0' + y / 100 % 10);
+    out[2] = static_cast<char>('0' + y / 10 % 10);
+    out[3] = static_cast<char>('0' + y % 10);
+    out[5] = static_cast<char>('0' + m / 10);
+    out[6] = static_cast<char>('0' + m % 10);
+    out[8] = static_cast<char>('0' + day / 10);
+    out[9] = static_cast<char>('0' + day % 10);
+    return out;
+}
 
 std::optional<Date> parse_iso(std::string_view s) {
     if (s.size() != 10 || s[4] != '-' || s[7] != '-') return std::nullopt;

@@ -408,6 +408,10 @@ std::optional<Date> week_anchor(std::string_view text, Date today) {
     // A title names its date in ASCII digits, which keying neither adds nor removes: most cells stop here.
     if (!has_ascii_digit(text)) return std::nullopt;
     const std::string k = key_of(text);
+    // Each wording of the pattern holds a "w" or one of these words; most dated cells have none.
+    if (k.find('w') == std::string::npos && k.find("semana") == std::string::npos &&
+        k.find("starting") == std::string::npos && k.find("beginning") == std::string::npos)
+        return std::nullopt;
     auto m = week_of_pattern().find(k);
     if (!m) return std::nullopt;
     const std::string_view rest = text::strip(m->group(1), " ");

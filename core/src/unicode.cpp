@@ -163,6 +163,9 @@ std::string to_upper(std::string_view s) {
 }
 
 std::string_view trim(std::string_view s) {
+    // Most texts begin and end with a visible ASCII character: nothing to trim, nothing to decode.
+    auto visible_ascii = [](char c) { return c > ' ' && static_cast<unsigned char>(c) < 0x80; };
+    if (s.empty() || (visible_ascii(s.front()) && visible_ascii(s.back()))) return s;
     std::size_t begin = 0;
     while (begin < s.size()) {
         auto d = decode_at(s, begin);

@@ -22,7 +22,17 @@ constexpr long k1904Offset = 1462;
 // far-apart positions free to cost a million blank cells each.
 constexpr std::size_t kLayoutPerCell = 2;
 
-std::string two_digits_time(uint16_t minutes) { return fmt::format("{:02}:{:02}", minutes / 60, minutes % 60); }
+// "hh:mm"; every time cell of a workbook is written this way.
+std::string two_digits_time(uint16_t minutes) {
+    const unsigned h = minutes / 60 % 100, m = minutes % 60;
+    return {static_cast<char>('0' + h / 10), static_cast<char>('0' + h % 10), ':', static_cast<char>('0' + m / 10),
+            static_cast<char>('0' + m % 10)};
+}
+
+std::string integer_text(int64_t i) {
+    char buffer[24];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, i).ptr);
+}
 
 Cell text_value_cell(std::string text) {
     Cell cell;
@@ -158,7 +168,7 @@ std::string number_text(double x) {
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
         return std::string(buffer, end);
     }
-    if (x == std::trunc(x) && std::fabs(x) < 1e15) return fmt::format("{}", static_cast<int64_t>(x));
+    if (x == std::trunc(x) && std::fabs(x) < 1e15) return integer_text(static_cast<int64_t>(x));
     // The shortest digits that read back as x, then placed around the decimal point by hand: fixed
     // notation would print every digit of the binary value (1e23 as 99999999999999991611392).
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific).ptr;
@@ -197,7 +207,7 @@ std::string number_text(double x) {
 Cell convert_value(RawValue v, bool date1904) {
     switch (v.kind) {
         case RawValue::Kind::Empty: return Cell{};
-        case RawValue::Kind::Integer: return Cell{fmt::format("{}", v.integer), value::Number{static_cast<double>(v.integer)}};
+        case RawValue::Kind::Integer: return Cell{integer_text(v.integer), value::Number{static_cast<double>(v.integer)}};
         case RawValue::Kind::Float: return number_cell(v.number);
         case RawValue::Kind::Text: return text_value_cell(std::move(v.text));
         case RawValue::Kind::Bool: return Cell{v.boolean ? "true" : "false", value::Bool{}};

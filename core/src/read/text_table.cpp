@@ -147,6 +147,8 @@ void neutralize_errors(std::vector<std::vector<Cell>>& rows, std::vector<std::st
 }
 
 bool is_formula_text(std::string_view text) {
+    // Every cell of a workbook is asked; only a text that starts with "=" can match.
+    if (text.empty() || text.front() != '=') return false;
     static const pattern::Regex FORMULA(R"(^=\s*([A-Za-z][A-Za-z0-9.]*\s*\(|\$?[A-Za-z]{1,3}\$?\d+|'[^']+'!))");
     return FORMULA.search(text);
 }
