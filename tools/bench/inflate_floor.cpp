@@ -1,12 +1,12 @@
 // crewlark-inflate-floor FILE [REPEAT]
 // The floor under reading an xlsx: zlib inflating every member of the ZIP archive into memory and
-// nothing else (no XML, no cells). Prints the median time of REPEAT runs in milliseconds, and the
+// nothing else (no XML, no cells). Prints the median CPU time of REPEAT runs in milliseconds, and the
 // inflated bytes. The file's bytes are read once, before timing, as the engine's own timing does.
 
 #include <zlib.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +71,13 @@ std::size_t inflate_all(const std::string& zip, const std::vector<Member>& list)
     return total;
 }
 
+// Thread CPU time, as the engine's stage timing measures it.
+double cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,9 +96,9 @@ int main(int argc, char** argv) {
     std::vector<double> ms;
     std::size_t bytes = 0;
     for (int i = 0; i < repeat; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const double t0 = cpu_ms();
         bytes = inflate_all(zip, list);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ms.push_back(cpu_ms() - t0);
     }
     std::sort(ms.begin(), ms.end());
     std::printf("inflate %.3f ms %zu bytes\n", ms[ms.size() / 2], bytes);

@@ -3,14 +3,15 @@
 // Reads FILE as the application would (its bytes as a file, or with --paste its text as pasted cells)
 // and prints what the engine read as one JSON object on standard output: the reading of the chosen
 // sheet, or the read error. --answer answers a question the first reading raised and reads again;
-// --repeat times each stage over N reads and prints the medians on standard error; --workbook prints
-// the cells the input readers produced instead of the reading; --report adds, under "report", the
-// whole check without a model (findings, notes, merges, questions, week grid) with the same date
-// and answers.
+// --repeat times each stage over N reads and prints the medians (thread CPU time) on standard error;
+// --workbook prints the cells the input readers produced instead of the reading; --report adds, under
+// "report", the whole check without a model (findings, notes, merges, questions, week grid) with the
+// same date and answers.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -22,12 +23,15 @@
 
 #include <fmt/format.h>
 
+#include "crewlark/analyze.hpp"
 #include "crewlark/calendar.hpp"
 #include "crewlark/layout_choice.hpp"
 #include "crewlark/lib.hpp"
+#include "crewlark/matching.hpp"
 #include "crewlark/read.hpp"
 #include "crewlark/settings.hpp"
 #include "crewlark/tiebreaker.hpp"
+#include "crewlark/view.hpp"
 #include "inspect_json.hpp"
 
 namespace {
@@ -152,25 +156,54 @@ double median(std::vector<double> v) {
     return v.size() % 2 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
 }
 
-// Reads the input `repeat` times, timing each stage, and prints the median of each on standard error.
+// Milliseconds this thread has spent on a core: on a shared machine, time spent waiting for a core
+// does not count, so the medians measure the work and not the neighbours.
+double cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Runs the whole check of the input `repeat` times, stage by stage as the pipeline entry runs them,
+// and prints the median of each stage and of the whole (freeing what the stages made included) on
+// standard error. Stages after a read error, or after a reading with nothing in it, are not timed.
 void time_stages(const model::Input& input, const settings::Settings& settings, const model::Answers& answers,
                  int repeat) {
-    using Clock = std::chrono::steady_clock;
-    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
-    std::vector<double> read_ms, layout_ms;
+    constexpr const char* kStages[] = {"read", "layout", "match", "check", "view"};
+    std::vector<std::vector<double>> ms(std::size(kStages));
+    std::vector<double> total_ms;
     const matching::NoModel no_model;
     for (int i = 0; i < repeat; ++i) {
-        const auto t0 = Clock::now();
-        const auto workbook = read::read(input);
-        const auto t1 = Clock::now();
-        read_ms.push_back(ms(t1 - t0));
-        if (const auto* book = std::get_if<read::Workbook>(&workbook)) {
-            const auto reading = layout::read_workbook(*book, settings, answers, no_model);
-            layout_ms.push_back(ms(Clock::now() - t1));
+        const double start = cpu_ms();
+        double t = start;
+        auto lap = [&](std::size_t stage) {
+            const double now = cpu_ms();
+            ms[stage].push_back(now - t);
+            t = now;
+        };
+        {
+            model::Reading reading;
+            {
+                const auto workbook = read::read(input);
+                lap(0);
+                const auto* book = std::get_if<read::Workbook>(&workbook);
+                if (!book) continue;
+                reading = layout::read_workbook(*book, settings, answers, no_model);
+            }  // the workbook is freed here, as the schedule reader frees it
+            lap(1);
+            if (reading.assignments.empty() && reading.jobs.empty()) continue;
+            const auto matching = matching::match_entities(reading, answers, no_model);
+            lap(2);
+            const auto checked = analyze::analyze(reading, settings, matching);
+            lap(3);
+            const auto week = view::build(reading, settings, matching, checked.flags);
+            lap(4);
         }
+        total_ms.push_back(cpu_ms() - start);
     }
-    std::cerr << fmt::format("read: {:.3f} ms\n", median(read_ms));
-    if (!layout_ms.empty()) std::cerr << fmt::format("layout: {:.3f} ms\n", median(layout_ms));
+    for (std::size_t stage = 0; stage < ms.size(); ++stage)
+        if (!ms[stage].empty()) std::cerr << fmt::format("{}: {:.3f} ms\n", kStages[stage], median(ms[stage]));
+    if (!total_ms.empty()) std::cerr << fmt::format("total: {:.3f} ms\n", median(total_ms));
     std::cerr << fmt::format("(medians of {} runs)\n", repeat);
 }
 
