@@ -255,6 +255,14 @@ private:
                !lexicon::status_word(k);
     }
 
+    // Whether grid row r carries on the roster that reaches down to row r - 1. The grid drops empty
+    // rows, so a blank row left between the list and a table below it shows only as a gap in the
+    // sheet row numbers; and a row of day headers is a table's head, whatever its first cell says
+    // («Name» passes as a person). Either ends the list, or the table is swallowed as roster names.
+    bool roster_continues(std::size_t r, std::size_t c) const {
+        return g_.row_numbers[r] == g_.row_numbers[r - 1] + 1 && !has_day_headers(r) && roster_name(r, c);
+    }
+
     // «Employees» alone in its row, with one name per row below it.
     bool find_titled_roster() {
         for (std::size_t r = 0; r < rows_; ++r) {
@@ -264,7 +272,7 @@ private:
             std::vector<std::string> names;
             std::size_t below = r + 1;
             for (; below < rows_; ++below) {
-                if (lexicon::is_roster_title(key(below, c)) || !roster_name(below, c)) break;
+                if (lexicon::is_roster_title(key(below, c)) || !roster_continues(below, c)) break;
                 auto items = item_texts(cells::parse_cell(text(below, c), cells::Mode::People));
                 names.insert(names.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
             }
@@ -310,7 +318,7 @@ private:
                                      lexicon::is_roster_title(key(r, c));
                 if (!heading) continue;
                 std::size_t below = r + 1;
-                while (below < rows_ && roster_name(below, c)) ++below;
+                while (below < rows_ && roster_continues(below, c)) ++below;
                 if (below - r - 1 < 2) continue;
 
                 if (table_header) {
