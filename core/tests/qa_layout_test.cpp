@@ -70,4 +70,53 @@ TEST(QaLayout, ARosterNeverTakesARowOfDayHeaders) {
     EXPECT_TRUE(has(people_days(r), "Ben Ortiz 2025-03-12"));
 }
 
+// Whole small sheets kept the way owners keep them: the layout, and a few entries a user would
+// check by eye, including the ones most easily lost to titles, footers, notes and legends.
+struct Sheet {
+    const char* file;
+    model::Layout layout;
+    std::size_t entries;
+    std::vector<std::string> expected;  // «person job date» or «person status date»
+};
+
+std::string status_name(model::Status s) {
+    static const char* const kNames[] = {"Off", "Pto", "Vacation", "Sick", "Holiday", "Out"};
+    return kNames[static_cast<std::size_t>(s)];
+}
+
+std::vector<std::string> entry_texts(const model::Reading& r) {
+    std::vector<std::string> out;
+    for (const auto& a : r.assignments) {
+        std::string what = a.job ? *a.job : (a.status ? status_name(*a.status) : "?");
+        out.push_back((a.person ? *a.person : "-") + " " + what + " " + calendar::iso(a.date));
+    }
+    return out;
+}
+
+TEST(QaLayout, RealisticSheetsReadAsTheirOwnersMeantThem) {
+    const std::vector<Sheet> sheets = {
+        {"qa_title_notes_footer.csv", model::Layout::PersonByDay, 15,
+         {"Robert \"Bobby\" Diaz Oak St 2025-03-10", "Dana Reyes Pto 2025-03-11", "Ben Ortiz Sick 2025-03-10"}},
+        {"qa_jobs_sunday_first.csv", model::Layout::JobByDay, 12,
+         {"Ben Oak St Remodel 2025-03-11", "Luis 1420 Elm St 2025-03-12", "Dana Oak St Remodel 2025-03-14"}},
+        {"qa_spanish_dates.csv", model::Layout::PersonByDay, 10,
+         {"José Off 2025-03-12", "Luis Sick 2025-03-13", "Luis Obra Norte 2025-03-14"}},
+        {"qa_jobs_crews_below.csv", model::Layout::CrewBased, 18,
+         {"Maria 1420 Elm St 2025-03-12", "Ben Oak St Remodel 2025-03-14"}},
+        {"qa_month_names_in_days.csv", model::Layout::CalendarMonth, 7,
+         {"Ray Off 2025-03-07", "Ben 1420 Elm 2025-03-11"}},
+        {"qa_stacked_week_titles.csv", model::Layout::PersonByDay, 20,
+         {"Dana Oak 2025-03-14", "Dana Elm 2025-03-17", "Ben Oak 2025-03-21"}},
+    };
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.file);
+        const auto r = read_fixture(sheet.file);
+        ASSERT_TRUE(r.layout.has_value());
+        EXPECT_EQ(*r.layout, sheet.layout);
+        const auto got = entry_texts(r);
+        EXPECT_EQ(got.size(), sheet.entries);
+        for (const auto& e : sheet.expected) EXPECT_TRUE(has(got, e)) << e;
+    }
+}
+
 }  // namespace
