@@ -56,6 +56,23 @@ TEST(QaLayout, ARosterEndsAtTheBlankRowAboveTheTableBelowIt) {
     EXPECT_EQ(days.size(), 15u);
 }
 
+TEST(QaLayout, ARosterEndsAtABlankRowAboveAListTable) {
+    // A spreadsheet exports its blank row as a row of empty cells; «Name» of the list's head passes
+    // as a person, so only the blank row tells the roster from the table.
+    const auto r = read_bytes("roster.csv",
+                              "Employees,,\nDana Reyes,,\nBen Ortiz,,\n,,\n"
+                              "Name,Date,Job\n"
+                              "Dana Reyes,3/10/2025,Oak St\n"
+                              "Ben Ortiz,3/10/2025,Elm Ave\n"
+                              "Dana Reyes,3/11/2025,Oak St\n");
+    ASSERT_TRUE(r.layout.has_value());
+    EXPECT_EQ(*r.layout, model::Layout::LongList);
+    ASSERT_TRUE(r.crew_list.has_value());
+    EXPECT_EQ(*r.crew_list, (std::vector<std::string>{"Dana Reyes", "Ben Ortiz"}));
+    EXPECT_EQ(people_days(r), (std::vector<std::string>{"Dana Reyes 2025-03-10", "Ben Ortiz 2025-03-10",
+                                                        "Dana Reyes 2025-03-11"}));
+}
+
 TEST(QaLayout, ARosterNeverTakesARowOfDayHeaders) {
     // No blank row this time: the table's head row stands right under the last name.
     const auto r = read_bytes("roster.csv",
