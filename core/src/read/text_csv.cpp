@@ -35,13 +35,23 @@ bool CsvRecords::next(std::vector<std::string>& fields) {
                 } else if (c == '"' && state == State::FieldStart) {
                     state = State::Quoted;
                 } else {
-                    field.push_back(c);
+                    // The ordinary characters that follow join the field in one step: a record can be
+                    // a whole file long, and this loop runs over every record four times while sniffing.
+                    const std::size_t start = pos_ - 1;
+                    while (pos_ < text_.size() && text_[pos_] != delimiter_ && !is_line_end(text_[pos_])) ++pos_;
+                    field.append(text_, start, pos_ - start);
                     state = State::Unquoted;
                 }
                 break;
             case State::Quoted:
-                if (c == '"') state = State::QuoteInQuoted;
-                else field.push_back(c);
+                if (c == '"') {
+                    state = State::QuoteInQuoted;
+                } else {
+                    const std::size_t start = pos_ - 1;
+                    const std::size_t quote = text_.find('"', pos_);
+                    pos_ = quote == std::string_view::npos ? text_.size() : quote;
+                    field.append(text_, start, pos_ - start);
+                }
                 break;
         }
     }
