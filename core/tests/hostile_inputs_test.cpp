@@ -1,0 +1,247 @@
+// Files people really open by mistake or receive from someone else: lying size fields, absurd
+// repeats and references, endless nesting, enormous lines. Every one gets an answer (a read error or
+// a workbook, with notes where something was passed over) without a crash, a hang, or memory sized
+// from what the file declares. The inputs are built here in memory.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+
+#include "crewlark/read.hpp"
+#include "crewlark/read/xml.hpp"
+#include "crewlark/read/zip.hpp"
+#include "crewlark/read_numbers.hpp"
+#include "numbers_builder.hpp"
+#include "read_numbers/iwa.hpp"
+#include "zip_builder.hpp"
+
+using namespace crewlark;
+namespace nb = numbers_builder;
+using crewlark::testing::make_zip;
+using crewlark::testing::put16;
+using crewlark::testing::put32;
+using crewlark::testing::ZipMember;
+
+namespace {
+
+// ---- Bounds ----
+
+// No hostile input may make a read take more memory than this on top of what the process holds.
+// Honest files of the same size need a small part of it; what this catches is memory sized from a
+// declared count.
+constexpr std::size_t kMemoryBoundKiB = 768 * 1024;
+
+// A read that has not answered after this long is taken to hang. This is a guard against loops and
+// quadratic blow-ups, far above what these reads take; speed itself is measured by benchmarks.
+constexpr std::chrono::seconds kHangGuard{60};
+
+std::size_t status_kib(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with(field)) return std::stoul(line.substr(field.size()));
+    }
+    return 0;
+}
+
+// The peak resident memory of this process since `reset`, as the kernel counts it.
+struct PeakMemory {
+    std::size_t base_kib = 0;
+    void reset() {
+        std::ofstream("/proc/self/clear_refs") << "5";  // resets the high-water mark to what is resident now
+        base_kib = status_kib("VmRSS:");
+    }
+    std::size_t growth_kib() const {
+        const std::size_t peak = status_kib("VmHWM:");
+        return peak > base_kib ? peak - base_kib : 0;
+    }
+};
+
+// Runs `work` on a thread of its own and gives its result, failing the test when it does not answer
+// within the hang guard or grows the process past the memory bound.
+template <class Result, class Work>
+std::optional<Result> within_bounds(Work work) {
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable done;
+        std::optional<Result> result;
+    };
+    auto shared = std::make_shared<Shared>();
+    PeakMemory memory;
+    memory.reset();
+    std::thread([shared, work = std::move(work)]() mutable {
+        Result result = work();
+        const std::lock_guard lock(shared->mutex);
+        shared->result = std::move(result);
+        shared->done.notify_one();
+    }).detach();
+    std::unique_lock lock(shared->mutex);
+    if (!shared->done.wait_for(lock, kHangGuard, [&] { return shared->result.has_value(); })) {
+        ADD_FAILURE() << "no answer within " << kHangGuard.count() << " s";
+        return std::nullopt;  // the thread is left behind: it only holds its own copy of the input
+    }
+    EXPECT_LT(memory.growth_kib(), kMemoryBoundKiB) << "peak memory grew by " << memory.growth_kib() / 1024 << " MiB";
+    return std::move(shared->result);
+}
+
+// Reads the bytes as a file through the one entry every input takes.
+std::optional<read::Result> read_file(std::string name, std::string bytes) {
+    return within_bounds<read::Result>([input = model::Input(model::FileInput{std::move(name), std::move(bytes)})] {
+        return read::read(input);
+    });
+}
+
+std::string describe(const read::Result& result) {
+    if (const auto* error = std::get_if<model::ReadError>(&result)) return std::string(model::debug_name(*error));
+    const auto& book = std::get<read::Workbook>(result);
+    std::string out = "workbook of " + std::to_string(book.sheets.size()) + " sheets";
+    for (const auto& note : book.notes) out += "; " + note;
+    return out;
+}
+
+// ---- ZIP packages ----
+
+constexpr uint32_t kLocalHeader = 0x04034b50;
+constexpr uint32_t kCentralHeader = 0x02014b50;
+
+uint32_t get32(std::string_view bytes, std::size_t at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
+    return v;
+}
+void set32(std::string& bytes, std::size_t at, uint32_t v) {
+    std::string le;
+    put32(le, v);
+    bytes.replace(at, 4, le);
+}
+
+// Makes the member `name` claim `size` uncompressed bytes in both its local and its central header.
+void claim_size(std::string& zip, std::string_view name, uint32_t size) {
+    for (std::size_t at = 0; at + 46 <= zip.size(); ++at) {
+        const uint32_t signature = get32(zip, at);
+        if (signature == kLocalHeader && std::string_view(zip).substr(at + 30, name.size()) == name) set32(zip, at + 22, size);
+        if (signature == kCentralHeader && std::string_view(zip).substr(at + 46, name.size()) == name) set32(zip, at + 24, size);
+    }
+}
+
+// A minimal xlsx package: a workbook with one sheet whose part holds `sheet_xml`.
+std::string xlsx_package(const std::string& sheet_xml) {
+    const std::string workbook =
+        R"(<?xml version="1.0" encoding="UTF-8"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )"
+        R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>)"
+        R"(<sheet name="Week" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+    const std::string rels =
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+        R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" )"
+        R"(Target="worksheets/sheet1.xml"/></Relationships>)";
+    return make_zip({{"xl/workbook.xml", workbook},
+                     {"xl/_rels/workbook.xml.rels", rels},
+                     {"xl/worksheets/sheet1.xml", sheet_xml}});
+}
+
+std::string worksheet(const std::string& sheet_data) {
+    return R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" + sheet_data +
+           "</sheetData></worksheet>";
+}
+
+}  // namespace
+
+TEST(HostileInputs, ZipMemberThatClaimsGigabytes) {
+    const std::string sheet = worksheet(R"(<row r="1"><c r="A1" t="inlineStr"><is><t>Ana</t></is></c></row>)");
+    for (const uint32_t claim : {0xFFFFFFFFu, 0x80000000u, 0x10000000u}) {
+        std::string zip = xlsx_package(sheet);
+        claim_size(zip, "xl/worksheets/sheet1.xml", claim);
+
+        // The member itself: whatever libzip makes of the lie, nothing is set aside for it.
+        const auto entry = within_bounds<std::optional<std::string>>([zip] {
+            const auto archive = read::ZipArchive::open(zip);
+            return archive ? read::zip_entry(*archive, "xl/worksheets/sheet1.xml") : std::nullopt;
+        });
+        ASSERT_TRUE(entry.has_value()) << claim;
+        if (*entry) {
+            EXPECT_LE((*entry)->size(), sheet.size()) << claim;
+        }
+
+        const auto result = read_file("week.xlsx", zip);
+        ASSERT_TRUE(result.has_value()) << claim;
+    }
+}
+
+TEST(HostileInputs, SnappyBlockDeclaringFourGibibytes) {
+    // Seven bytes whose preamble declares 4 GiB, in a package that is otherwise a Numbers document.
+    const std::string block = nb::bytes_of({0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 0x00, 0x61});
+    const std::string good = nb::iwa(nb::stream_of(nb::document_objects({{"Week", {{"Table 1", {{"Ana"}}}}}})));
+    for (const auto& member : {nb::chunk(block), good + nb::chunk(block)}) {
+        const std::string package = make_zip({{"Index/Document.iwa", member}, {"Metadata/Properties.plist", "x"}});
+
+        const auto stream = within_bounds<std::optional<std::string>>([member] { return read_numbers::object_stream(member); });
+        ASSERT_TRUE(stream.has_value());
+        EXPECT_EQ(*stream, std::nullopt);
+
+        const auto numbers = within_bounds<read::Result>([package] {
+            const auto archive = read::ZipArchive::open(package);
+            return archive ? read_numbers::read(*archive) : read::Result(model::ReadError::Unreadable);
+        });
+        ASSERT_TRUE(numbers.has_value());
+        EXPECT_EQ(*numbers, read::Result(model::ReadError::Unreadable)) << describe(*numbers);
+
+        const auto result = read_file("week.numbers", package);
+        ASSERT_TRUE(result.has_value());
+        EXPECT_TRUE(std::holds_alternative<model::ReadError>(*result)) << describe(*result);
+    }
+}
+
+TEST(HostileInputs, XmlNestedAHundredThousandDeep) {
+    std::string doc;
+    for (int i = 0; i < 100'000; ++i) doc += "<a>";
+    doc += "x";
+    for (int i = 0; i < 100'000; ++i) doc += "</a>";
+
+    const auto event = within_bounds<read::xml::Event>([doc] {
+        read::xml::Reader reader(doc);
+        read::xml::Event e;
+        do e = reader.next();
+        while (e != read::xml::Event::Eof && e != read::xml::Event::Error);
+        return e;
+    });
+    ASSERT_TRUE(event.has_value());
+    EXPECT_EQ(*event, read::xml::Event::Error);
+
+    // The same nesting inside a worksheet.
+    std::string deep;
+    for (int i = 0; i < 100'000; ++i) deep += "<x>";
+    const auto result = read_file("week.xlsx", xlsx_package(worksheet(deep)));
+    ASSERT_TRUE(result.has_value());
+}
+
+TEST(HostileInputs, FiftyMegabytesOfTextWithoutALineBreak) {
+    const std::string line_of_names = [] {
+        std::string s;
+        s.reserve(50u << 20);
+        while (s.size() < (50u << 20)) s += "Ana Ruiz Maple St ";
+        return s;
+    }();
+    const std::string line_of_commas = [] {
+        std::string s;
+        s.reserve(50u << 20);
+        while (s.size() < (50u << 20)) s += "Ana,Maple St,7:00,";
+        return s;
+    }();
+    for (const auto* text : {&line_of_names, &line_of_commas}) {
+        const auto result = read_file("week.txt", *text);
+        ASSERT_TRUE(result.has_value());
+        EXPECT_TRUE(std::holds_alternative<read::Workbook>(*result)) << describe(*result);
+
+        const auto pasted = within_bounds<read::Result>([text = *text] { return read::read(model::TextInput{text}); });
+        ASSERT_TRUE(pasted.has_value());
+    }
+}
