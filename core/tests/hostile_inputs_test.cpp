@@ -16,7 +16,9 @@
 #include <thread>
 #include <utility>
 
+#include "binary_builders.hpp"
 #include "crewlark/read.hpp"
+#include "crewlark/read/spreadsheet.hpp"
 #include "crewlark/read/xml.hpp"
 #include "crewlark/read/zip.hpp"
 #include "crewlark/read_numbers.hpp"
@@ -26,10 +28,9 @@
 
 using namespace crewlark;
 namespace nb = numbers_builder;
+namespace bb = crewlark::testing;
 using crewlark::testing::make_zip;
-using crewlark::testing::put16;
 using crewlark::testing::put32;
-using crewlark::testing::ZipMember;
 
 namespace {
 
@@ -106,6 +107,28 @@ std::string describe(const read::Result& result) {
     std::string out = "workbook of " + std::to_string(book.sheets.size()) + " sheets";
     for (const auto& note : book.notes) out += "; " + note;
     return out;
+}
+
+// Opens the bytes with the xls backend and reads every sheet, as the workbook reader would.
+std::optional<std::size_t> xls_cells(std::string bytes) {
+    return within_bounds<std::size_t>([bytes = std::move(bytes)] {
+        std::size_t cells = 0;
+        const auto book = read::open_xls(bytes);
+        if (!book) return cells;
+        for (std::size_t i = 0; i < book->sheets().size(); ++i) {
+            if (const auto sheet = book->read_sheet(i, read::kWorkbookCellLimit)) cells += sheet->cells.size();
+        }
+        return cells;
+    });
+}
+
+// An xls workbook of one sheet whose globals hold `globals`, its workbook stream padded past the mini
+// stream's cut-off so that it lies in ordinary sectors.
+bb::CfbImage xls_image(const std::string& globals = "") {
+    std::string sheet = bb::bof8(0x10);
+    for (uint16_t row = 0; row < 200; ++row) sheet += bb::label8(row, 0, u"Ana Ruiz");
+    sheet += bb::eof8();
+    return bb::build_cfb({{"Workbook", bb::xls_stream(globals, {{u"Week", 0, 0, sheet}})}});
 }
 
 // ---- ZIP packages ----
@@ -243,5 +266,69 @@ TEST(HostileInputs, FiftyMegabytesOfTextWithoutALineBreak) {
 
         const auto pasted = within_bounds<read::Result>([text = *text] { return read::read(model::TextInput{text}); });
         ASSERT_TRUE(pasted.has_value());
+    }
+}
+
+TEST(HostileInputs, CompoundFileWhoseSectorChainLoops) {
+    const auto image = xls_image();
+    const auto sound_cells = xls_cells(image.bytes);
+    ASSERT_TRUE(sound_cells.has_value());
+    ASSERT_EQ(*sound_cells, 200u);  // the builder makes a readable workbook
+    const uint32_t first = image.starts[0];  // the workbook stream's sectors follow one another
+    struct Case {
+        const char* what;
+        std::size_t at;
+        uint32_t value;
+    };
+    const std::size_t directory = 512 + static_cast<std::size_t>(image.directory_sector) * 512;
+    const Case cases[] = {
+        {"the workbook's chain loops back to its start", bb::fat_entry_offset(image, first + 5), first},
+        {"a sector of the workbook's chain points at itself", bb::fat_entry_offset(image, first + 2), first + 2},
+        {"the directory's chain loops", bb::fat_entry_offset(image, image.directory_sector), image.directory_sector},
+        {"the workbook claims 4 GiB", directory + 128 + 120, 0xFFFFFFF0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = image.bytes;
+        bb::set32(bytes, c.at, c.value);
+        const auto cells = xls_cells(bytes);
+        ASSERT_TRUE(cells.has_value());
+        EXPECT_EQ(*cells, 0u);
+        const auto result = read_file("week.xls", bytes);
+        ASSERT_TRUE(result.has_value());
+        EXPECT_TRUE(std::holds_alternative<model::ReadError>(*result)) << describe(*result);
+    }
+}
+
+TEST(HostileInputs, PasswordProtectedWorkbooks) {
+    // An xls whose records after the globals' FILEPASS are ciphertext (RC4, as a password set in
+    // the spreadsheet writes it).
+    std::string filepass;
+    bb::put16(filepass, 1);  // RC4
+    bb::put16(filepass, 1);
+    bb::put16(filepass, 1);
+    filepass += std::string(48, '\x5A');  // salt, verifier and its hash
+    const std::string xls = xls_image(bb::rec8(0x002F, filepass)).bytes;
+    const auto cells = xls_cells(xls);
+    ASSERT_TRUE(cells.has_value());
+    EXPECT_EQ(*cells, 0u);
+
+    // A password-protected xlsx is no ZIP package at all: a compound file holding the encryption
+    // description and the encrypted package.
+    std::string info;
+    bb::put16(info, 4);
+    bb::put16(info, 4);
+    bb::put32(info, 0x40);
+    info += R"(<?xml version="1.0" encoding="UTF-8"?><encryption xmlns="http://schemas.microsoft.com/office/2006/encryption"/>)";
+    std::string package;
+    bb::put64(package, 20000);
+    for (std::size_t i = 0; package.size() < 20008; ++i) package.push_back(static_cast<char>(i * 131 + 7));
+    const std::string xlsx = bb::build_cfb({{"EncryptionInfo", info}, {"EncryptedPackage", package}}).bytes;
+
+    for (const auto& [name, bytes] : {std::pair{"week.xls", xls}, std::pair{"week.xlsx", xlsx}}) {
+        SCOPED_TRACE(name);
+        const auto result = read_file(name, bytes);
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(*result, read::Result(model::ReadError::Unreadable)) << describe(*result);
     }
 }
