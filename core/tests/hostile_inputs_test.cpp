@@ -8,7 +8,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -17,6 +19,7 @@
 #include <utility>
 
 #include "binary_builders.hpp"
+#include "crewlark/lib.hpp"
 #include "crewlark/read.hpp"
 #include "crewlark/read/spreadsheet.hpp"
 #include "crewlark/read/xml.hpp"
@@ -331,4 +334,25 @@ TEST(HostileInputs, PasswordProtectedWorkbooks) {
         ASSERT_TRUE(result.has_value());
         EXPECT_EQ(*result, read::Result(model::ReadError::Unreadable)) << describe(*result);
     }
+}
+
+// Every input a fuzz target once crashed on, through the reading entry and the whole pipeline.
+TEST(HostileInputs, FuzzRegressionsReadAndAnalyze) {
+    const std::filesystem::path folder = std::filesystem::path(CREWLARK_FIXTURES_DIR) / "fuzz_regressions";
+    std::size_t replayed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().filename() == "README.md") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string name = entry.path().filename().string();
+
+        ASSERT_TRUE(read_file(name, bytes).has_value());
+        const auto reading = within_bounds<ReadingResult>([input = model::Input(model::FileInput{name, bytes})] {
+            return read_schedule_with(input, settings::Settings{}, model::Answers{}, matching::NoModel{});
+        });
+        ASSERT_TRUE(reading.has_value());
+        ++replayed;
+    }
+    RecordProperty("replayed", static_cast<int>(replayed));
 }
