@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "crewlark/read_numbers.hpp"
@@ -55,6 +56,9 @@ std::string rich_text(std::string bytes) {
 std::unordered_map<uint32_t, std::string> rich_text_table(const Object* table, const ObjectMap& objects) {
     std::unordered_map<uint32_t, std::string> out;
     if (!table) return out;
+    // Each text storage gives its text to one entry only: a few bytes per entry could otherwise make
+    // thousands of entries copy the same large storage.
+    std::unordered_set<const Object*> storages_read;
     FieldScan scan(table->message);
     while (const auto entry = scan.next()) {
         if (entry->number != 3 || entry->wire != Wire::Bytes) continue;
@@ -63,7 +67,7 @@ std::unordered_map<uint32_t, std::string> rich_text_table(const Object* table, c
         const Object* payload = find(objects, first_ref(entry->bytes, 9));
         if (!payload) continue;
         const Object* storage = find(objects, first_ref(payload->message, 1));
-        if (!storage) continue;
+        if (!storage || !storages_read.insert(storage).second) continue;
         // The pieces are joined before decoding so that a character split between two stays whole.
         std::string joined;
         FieldScan pieces(storage->message);
@@ -131,11 +135,14 @@ std::optional<Rows> table_rows(std::string_view data_store, uint64_t row_count, 
     if (rows_per_tile == 0) rows_per_tile = kDefaultRowsPerTile;
 
     Rows rows(static_cast<std::size_t>(std::min(row_count, kMaxTableRows)));
+    // A tile is read once: a few bytes per tile entry could otherwise make thousands of entries decode
+    // the same large tile again and again.
+    std::unordered_set<const Object*> tiles_read;
     FieldScan tile_entries(*tiles);
     while (const auto tile_entry = tile_entries.next()) {
         if (tile_entry->number != 1 || tile_entry->wire != Wire::Bytes) continue;
         const Object* tile = find(objects, first_ref(tile_entry->bytes, 2));
-        if (!tile) continue;
+        if (!tile || !tiles_read.insert(tile).second) continue;
         // A product or sum that overflows lies past every row, like any row number past the last.
         uint64_t base = 0;
         if (__builtin_mul_overflow(varint_field(tile_entry->bytes, 1).value_or(0), rows_per_tile, &base)) continue;
