@@ -226,6 +226,45 @@ TEST(HostileInputs, SnappyBlockDeclaringFourGibibytes) {
     }
 }
 
+// A Numbers table whose few bytes of tile and rich-text entries all point at the same large objects.
+TEST(HostileInputs, NumbersEntriesThatRepeatOneLargeObject) {
+    // One tile of 256 rows of 50 cells, and one rich text of 256 KiB.
+    std::string tile;
+    for (uint64_t r = 0; r < 256; ++r) {
+        std::vector<std::string> cells(50, nb::number_cell(7.5));
+        cells[0] = nb::cell(9, 0x10, nb::u32le(1));  // rich text key 1
+        tile += nb::bfield(5, nb::row_entry(r, cells));
+    }
+    const std::string storage = nb::bfield(3, std::string(256 << 10, 'a'));
+    constexpr uint64_t kInfo = 10, kModel = 11, kTile = 12, kRich = 13, kPayload = 14, kStorage = 15;
+    std::string tile_entries, rich_entries;
+    for (uint32_t i = 0; i < 20'000; ++i) {
+        tile_entries += nb::bfield(1, nb::vfield(1, 0) + nb::ref(2, kTile));
+        rich_entries += nb::bfield(3, nb::vfield(1, i + 1) + nb::ref(9, kPayload));
+    }
+    const std::string store = nb::bfield(3, tile_entries) + nb::ref(17, kRich);
+    const std::vector<nb::Obj> objects = {
+        {1, 1, nb::ref(1, 2)},
+        {2, 2, nb::bfield(1, "Week") + nb::ref(2, kInfo)},
+        {kInfo, 6000, nb::ref(2, kModel)},
+        {kModel, 6001, nb::bfield(4, store) + nb::vfield(6, 256) + nb::vfield(7, 50)},
+        {kTile, 6002, tile},
+        {kRich, 6005, rich_entries},
+        {kPayload, 2001, nb::ref(1, kStorage)},
+        {kStorage, 2002, storage},
+    };
+    const auto result = within_bounds<read::Result>([package = nb::package_of(objects)] {
+        const auto archive = read::ZipArchive::open(package);
+        return archive ? read_numbers::read(*archive) : read::Result(model::ReadError::Unreadable);
+    });
+    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(std::holds_alternative<read::Workbook>(*result)) << describe(*result);
+    const auto& rows = std::get<read::Workbook>(*result).sheets.at(0).rows;
+    ASSERT_EQ(rows.size(), 256u);
+    EXPECT_EQ(rows[255].size(), 50u);
+    EXPECT_EQ(rows[0][1].text, "7.5");
+}
+
 TEST(HostileInputs, XmlNestedAHundredThousandDeep) {
     std::string doc;
     for (int i = 0; i < 100'000; ++i) doc += "<a>";
