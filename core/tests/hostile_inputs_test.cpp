@@ -179,6 +179,27 @@ std::string worksheet(const std::string& sheet_data) {
            "</sheetData></worksheet>";
 }
 
+// A minimal ods package whose one table holds `rows` (table:table-row elements).
+std::string ods_package(const std::string& rows) {
+    const std::string content =
+        R"(<?xml version="1.0" encoding="UTF-8"?><office:document-content )"
+        R"(xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
+        R"(xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" )"
+        R"(xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"><office:body><office:spreadsheet>)"
+        R"(<table:table table:name="Week">)" + rows + "</table:table></office:spreadsheet></office:body></office:document-content>";
+    return make_zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", content}});
+}
+
+std::string ods_cell(std::string_view text, std::string_view repeat = "") {
+    std::string out = R"(<table:table-cell office:value-type="string")";
+    if (!repeat.empty()) out += R"( table:number-columns-repeated=")" + std::string(repeat) + "\"";
+    return out + "><text:p>" + std::string(text) + "</text:p></table:table-cell>";
+}
+
+const read::Workbook* workbook_of(const std::optional<read::Result>& result) {
+    return result ? std::get_if<read::Workbook>(&*result) : nullptr;
+}
+
 }  // namespace
 
 TEST(HostileInputs, ZipMemberThatClaimsGigabytes) {
@@ -200,6 +221,64 @@ TEST(HostileInputs, ZipMemberThatClaimsGigabytes) {
         const auto result = read_file("week.xlsx", zip);
         ASSERT_TRUE(result.has_value()) << claim;
     }
+}
+
+TEST(HostileInputs, OdsRowRepeatedAMillionTimes) {
+    // One filled cell, a million rows: a million filled cells, within what a workbook may hold.
+    {
+        const auto result = read_file("week.ods", ods_package(R"(<table:table-row table:number-rows-repeated="1000000">)" +
+                                                                ods_cell("Ana") + "</table:table-row>"));
+        const auto* book = workbook_of(result);
+        ASSERT_NE(book, nullptr) << (result ? describe(*result) : "no answer");
+        ASSERT_EQ(book->sheets.size(), 1u);
+        EXPECT_EQ(book->sheets[0].rows.size(), 1'000'000u);
+        EXPECT_EQ(book->sheets[0].rows.back().at(0).text, "Ana");
+    }
+    // A whole row of filled cells repeated a million times, then far more than anything can hold:
+    // reading stops at the workbook's cell limit with a note.
+    for (const char* repeat : {"1000000", "4294967295", "18446744073709551615"}) {
+        SCOPED_TRACE(repeat);
+        const auto result = read_file("week.ods", ods_package(std::string(R"(<table:table-row table:number-rows-repeated=")") +
+                                                                repeat + "\">" + ods_cell("Ana", "16384") + "</table:table-row>" +
+                                                                R"(<table:table-row>)" + ods_cell("Ben") + "</table:table-row>"));
+        const auto* book = workbook_of(result);
+        ASSERT_NE(book, nullptr) << (result ? describe(*result) : "no answer");
+        ASSERT_EQ(book->sheets.size(), 1u);
+        EXPECT_LT(book->sheets[0].rows.size(), 1'000'000u);
+        EXPECT_FALSE(book->notes.empty());
+    }
+}
+
+TEST(HostileInputs, CellReferenceAtTheLastCellOfASheet) {
+    // One cell at XFD1048576, the last a sheet can have, and references past it.
+    const std::string last = worksheet(R"(<row r="1048576"><c r="XFD1048576" t="inlineStr"><is><t>Ana</t></is></c></row>)");
+    const auto result = read_file("week.xlsx", xlsx_package(last));
+    ASSERT_TRUE(result.has_value());
+    if (const auto* book = workbook_of(result)) {
+        // Kept at its place, or dropped with a note: never a sheet laid out cell by cell to get there.
+        for (const auto& sheet : book->sheets) {
+            std::size_t laid_out = 0;
+            for (const auto& row : sheet.rows) laid_out += row.size();
+            EXPECT_LE(laid_out, 16'384u);
+        }
+    }
+    for (const char* reference : {"XFE1048576", "A1048577", "ZZZZ99999999999", "A0", "1A"}) {
+        SCOPED_TRACE(reference);
+        const auto far = read_file(
+            "week.xlsx", xlsx_package(worksheet(std::string(R"(<row><c r=")") + reference +
+                                                R"(" t="inlineStr"><is><t>Ana</t></is></c></row>)")));
+        ASSERT_TRUE(far.has_value());
+    }
+    // A thousand cells scattered to the far corners of the sheet.
+    std::string scattered;
+    for (int i = 0; i < 1000; ++i) {
+        const int row = 1 + i * 1048;
+        const std::string column = i % 2 ? "XFD" : "A";
+        scattered += "<row r=\"" + std::to_string(row) + "\"><c r=\"" + column + std::to_string(row) +
+                     R"(" t="inlineStr"><is><t>Ana</t></is></c></row>)";
+    }
+    const auto result2 = read_file("week.xlsx", xlsx_package(worksheet(scattered)));
+    ASSERT_TRUE(result2.has_value());
 }
 
 TEST(HostileInputs, SnappyBlockDeclaringFourGibibytes) {
