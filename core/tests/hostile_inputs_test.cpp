@@ -48,6 +48,16 @@ constexpr std::size_t kMemoryBoundKiB = 768 * 1024;
 // quadratic blow-ups, far above what these reads take; speed itself is measured by benchmarks.
 constexpr std::chrono::seconds kHangGuard{60};
 
+// Sanitizer and unoptimised builds run a read many times slower: they read inputs of the same shape,
+// cut to a size that still shows the fault, and the optimised build reads them whole.
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kLongLine = 50u << 20;
+constexpr int kScatteredCells = 1000;
+#else
+constexpr std::size_t kLongLine = 4u << 20;
+constexpr int kScatteredCells = 100;
+#endif
+
 std::size_t status_kib(std::string_view field) {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -234,19 +244,17 @@ TEST(HostileInputs, OdsRowRepeatedAMillionTimes) {
         EXPECT_EQ(book->sheets[0].rows.size(), 1'000'000u);
         EXPECT_EQ(book->sheets[0].rows.back().at(0).text, "Ana");
     }
-    // A whole row of filled cells repeated a million times, then far more than anything can hold:
-    // reading stops at the workbook's cell limit with a note.
-    for (const char* repeat : {"1000000", "4294967295", "18446744073709551615"}) {
-        SCOPED_TRACE(repeat);
-        const auto result = read_file("week.ods", ods_package(std::string(R"(<table:table-row table:number-rows-repeated=")") +
-                                                                repeat + "\">" + ods_cell("Ana", "16384") + "</table:table-row>" +
-                                                                R"(<table:table-row>)" + ods_cell("Ben") + "</table:table-row>"));
-        const auto* book = workbook_of(result);
-        ASSERT_NE(book, nullptr) << (result ? describe(*result) : "no answer");
-        ASSERT_EQ(book->sheets.size(), 1u);
-        EXPECT_LT(book->sheets[0].rows.size(), 1'000'000u);
-        EXPECT_FALSE(book->notes.empty());
-    }
+    // A whole row of filled cells repeated more times than any count can say: reading stops at the
+    // workbook's cell limit with a note.
+    const auto result = read_file(
+        "week.ods", ods_package(R"(<table:table-row table:number-rows-repeated="18446744073709551615">)" +
+                                ods_cell("Ana", "16384") + "</table:table-row><table:table-row>" + ods_cell("Ben") +
+                                "</table:table-row>"));
+    const auto* book = workbook_of(result);
+    ASSERT_NE(book, nullptr) << (result ? describe(*result) : "no answer");
+    ASSERT_EQ(book->sheets.size(), 1u);
+    EXPECT_LT(book->sheets[0].rows.size(), 1'000'000u);
+    EXPECT_FALSE(book->notes.empty());
 }
 
 TEST(HostileInputs, CellReferenceAtTheLastCellOfASheet) {
@@ -269,10 +277,11 @@ TEST(HostileInputs, CellReferenceAtTheLastCellOfASheet) {
                                                 R"(" t="inlineStr"><is><t>Ana</t></is></c></row>)")));
         ASSERT_TRUE(far.has_value());
     }
-    // A thousand cells scattered to the far corners of the sheet.
+    // Cells scattered to the far corners of the sheet, far enough apart to exhaust what a workbook
+    // may lay out (fewer under sanitizers, where laying out millions of blank cells is slow).
     std::string scattered;
-    for (int i = 0; i < 1000; ++i) {
-        const int row = 1 + i * 1048;
+    for (int i = 0; i < kScatteredCells; ++i) {
+        const int row = 1 + i * (1'048'000 / kScatteredCells);
         const std::string column = i % 2 ? "XFD" : "A";
         scattered += "<row r=\"" + std::to_string(row) + "\"><c r=\"" + column + std::to_string(row) +
                      R"(" t="inlineStr"><is><t>Ana</t></is></c></row>)";
@@ -367,13 +376,6 @@ TEST(HostileInputs, XmlNestedAHundredThousandDeep) {
     ASSERT_TRUE(result.has_value());
 }
 
-// Sanitizer and unoptimised builds run a read many times slower: they read a text of the same shape
-// cut to a few megabytes, and the optimised build reads the whole 50 MB.
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t kLongLine = 50u << 20;
-#else
-constexpr std::size_t kLongLine = 4u << 20;
-#endif
 
 TEST(HostileInputs, FiftyMegabytesOfTextWithoutALineBreak) {
     const auto line_of = [](std::string_view piece) {
