@@ -474,10 +474,10 @@ TEST(HostileInputs, FuzzRegressionsReadAndAnalyze) {
         const std::string name = entry.path().filename().string();
 
         ASSERT_TRUE(read_file(name, bytes).has_value());
-        const auto reading = within_bounds<ReadingResult>([input = model::Input(model::FileInput{name, bytes})] {
-            return read_schedule_with(input, settings::Settings{}, model::Answers{}, matching::NoModel{});
+        const auto report = within_bounds<model::Report>([input = model::Input(model::FileInput{name, bytes})] {
+            return analyze_with(input, settings::Settings{}, model::Answers{}, matching::NoModel{});
         });
-        ASSERT_TRUE(reading.has_value());
+        ASSERT_TRUE(report.has_value());
         ++replayed;
     }
     RecordProperty("replayed", static_cast<int>(replayed));
