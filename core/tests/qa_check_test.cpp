@@ -184,3 +184,42 @@ TEST(QaCheck, OpenSlotsAtAJob) {
     ASSERT_EQ(r.week_view.people.size(), 1u);  // TBD is not a person
     for (const auto& f : r.flags) EXPECT_TRUE(f.open_slot);
 }
+
+TEST(QaCheck, HalfDayOffSuffixesNicknamesAndAJobNumberSite) {
+    const auto r = check("qa_check_halfday.csv");
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(merges(r), (std::vector<std::string>{
+                             "Okafor, Bill -> William Okafor (" + reason(kNickname) + ")",
+                             "Pat Reyes -> Pat Reyes Jr. (0)",
+                             "Pat Reyes Sr -> Pat Reyes Jr. (0)",
+                             "Smith House -> The Smith House (" + reason(kAddress) + ")",
+                         }));
+    // Off in the afternoon but booked until 3pm; the night shift ends the next morning and does not
+    // meet the early shift of the same date.
+    EXPECT_EQ(messages(r), (std::vector<std::string>{
+                               "Pat Reyes Jr. is at The Smith House and Smith job #4521 on Mon 3/2.",
+                               "Lou Park is on PTO on Mon 3/2 but is also on The Smith House.",
+                               "Pat Reyes Jr. is out sick on Mon 3/2 but is also on The Smith House and Smith job #4521.",
+                           }));
+    EXPECT_EQ(notes(r), (std::vector<std::string>{
+                            "Nia Cole splits Mon 3/2 between Smith job #4521 and The Smith House at different times.",
+                            "William Okafor splits Mon 3/2 between The Smith House and Smith job #4521 at different times.",
+                        }));
+    EXPECT_EQ(subjects(r), (std::vector<std::string>{"same_site:smith job #4521|the smith house"}));
+
+    // Saying yes (the two texts in either order) joins the two sites; the split days become
+    // single-place days and the question is gone; the two same-hour entries of Pat Reyes (Sr) meet.
+    const auto yes = check("qa_check_halfday.csv",
+                           answered({{model::question::SameSite{"The Smith House", "Smith job #4521"},
+                                      model::Answer::yes()}}));
+    EXPECT_TRUE(yes.questions.empty());
+    EXPECT_EQ(notes(yes),
+              (std::vector<std::string>{"Pat Reyes Jr. is listed twice at The Smith House on Mon 3/2."}));
+    ASSERT_EQ(yes.week_view.jobs.size(), 1u);
+    // A picked text is no answer to a yes-or-no question: it is asked again.
+    const auto picked = check("qa_check_halfday.csv",
+                              answered({{model::question::SameSite{"Smith job #4521", "The Smith House"},
+                                         model::Answer::pick("The Smith House")}}));
+    EXPECT_EQ(subjects(picked), subjects(r));
+    EXPECT_EQ(picked.flags, r.flags);
+}
