@@ -47,27 +47,8 @@ const pattern::Regex& week_of_pattern() {
 
 // ---- Small text helpers ----
 
-bool is_ascii_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// text::key, with a shortcut for plain ASCII (most cells): the ASCII White_Space characters are
-// tab to carriage return and space, and lower-casing ASCII needs no Unicode tables.
-std::string key_of(std::string_view text) {
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return text::key(text);
-    std::string out;
-    out.reserve(text.size());
-    bool space_pending = false;
-    for (char c : text) {
-        if (is_ascii_space(c)) {
-            space_pending = !out.empty();
-            continue;
-        }
-        if (space_pending) out.push_back(' ');
-        space_pending = false;
-        out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-    }
-    return out;
-}
+// text::key, which keys plain ASCII (most cells) in one pass.
+std::string key_of(std::string_view text) { return text::key(text); }
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -320,7 +301,9 @@ std::optional<DayTok> parse_date_part(std::string_view key) {
     if (key.find_first_of("/.-") != std::string_view::npos) {
         if (auto m = numeric_pattern().find(key)) return read_numeric(*m);
     }
-    if (std::any_of(key.begin(), key.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; })) {
+    // A day before a month name has one or two digits: a house number («1473 oak st») has more.
+    const bool long_number = key.size() >= 3 && is_ascii_digit(key[1]) && is_ascii_digit(key[2]);
+    if (!long_number && std::any_of(key.begin(), key.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; })) {
         if (auto m = day_month_pattern().find(key)) return read_day_month(*m);
     }
     return std::nullopt;
@@ -338,6 +321,9 @@ std::optional<int32_t> year_of(std::string_view digits) {
 std::optional<Day> weekday_word(std::string_view key) {
     const std::string_view s = text::strip_back(key, ":,.");
     if (s.size() < 2 || s.size() > 9) return std::nullopt;
+    // Every word starts with one of these letters; a date or a name mostly does not.
+    constexpr std::string_view kFirstLetters = "dfjlmstvw";
+    if (kFirstLetters.find(s.front()) == std::string_view::npos) return std::nullopt;
     for (const auto& w : kWeekdayWords)
         if (w.word == s) return w.day;
     return std::nullopt;
@@ -407,6 +393,12 @@ std::optional<Date> closest_year(uint32_t month, uint32_t day, Date today) {
 std::optional<Date> week_anchor(std::string_view text, Date today) {
     // A title names its date in ASCII digits, which keying neither adds nor removes: most cells stop here.
     if (!has_ascii_digit(text)) return std::nullopt;
+    // Each wording of the pattern holds a "w", a "g" or an "m" (week, wk, w/e, starting, beginning,
+    // semana): an ASCII text with none of them needs no key.
+    if (std::all_of(text.begin(), text.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x80 && std::string_view("wWgGmM").find(c) == std::string_view::npos;
+        }))
+        return std::nullopt;
     const std::string k = key_of(text);
     // Each wording of the pattern holds a "w" or one of these words; most dated cells have none.
     if (k.find('w') == std::string::npos && k.find("semana") == std::string::npos &&

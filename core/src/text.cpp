@@ -18,18 +18,19 @@ bool is_ascii_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 // clean and key of an ASCII text (nearly every cell) in one pass: ASCII has nothing to decompose, and
 // lower-casing it needs no Unicode tables.
 std::string clean_ascii(std::string_view s, bool lower) {
-    std::string out;
-    out.reserve(s.size());
+    std::string out(s.size(), '\0');
+    std::size_t n = 0;
     bool space_pending = false;
     for (char c : s) {
         if (is_ascii_space(c)) {
-            space_pending = !out.empty();
+            space_pending = n > 0;
             continue;
         }
-        if (space_pending) out.push_back(' ');
+        if (space_pending) out[n++] = ' ';
         space_pending = false;
-        out.push_back(lower && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+        out[n++] = lower && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
+    out.resize(n);
     return out;
 }
 
@@ -90,13 +91,24 @@ std::vector<std::string> tokens(std::string_view s) {
     return out;
 }
 
+namespace {
+
+// The sets are a few characters long: a plain loop costs less than a library search per character.
+bool one_of(char c, std::string_view chars) {
+    for (char x : chars)
+        if (x == c) return true;
+    return false;
+}
+
+}  // namespace
+
 std::string_view strip_front(std::string_view s, std::string_view chars) {
-    while (!s.empty() && chars.find(s.front()) != std::string_view::npos) s.remove_prefix(1);
+    while (!s.empty() && one_of(s.front(), chars)) s.remove_prefix(1);
     return s;
 }
 
 std::string_view strip_back(std::string_view s, std::string_view chars) {
-    while (!s.empty() && chars.find(s.back()) != std::string_view::npos) s.remove_suffix(1);
+    while (!s.empty() && one_of(s.back(), chars)) s.remove_suffix(1);
     return s;
 }
 

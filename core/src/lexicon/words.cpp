@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <cstring>
 #include <type_traits>
-#include <unordered_map>
-#include <unordered_set>
+#include <vector>
 #include <utility>
 
 #include "crewlark/lexicon.hpp"
@@ -24,24 +24,48 @@ using model::Status;
 template <typename T>
 using Entry = std::pair<std::string_view, T>;
 
-// The tests run on every cell of every candidate layout, so each table becomes a hash set (or map)
-// the first time it is asked, and a test hashes its argument once instead of scanning the table.
+// A table's words grouped by length, each group in table order. A test compares the argument's length
+// first and then its bytes against the few words of that length only; nothing allocates and nothing
+// is hashed. Built once per table on first use.
+class ByLength {
+public:
+    template <typename Words, typename WordOf>
+    ByLength(const Words& words, WordOf word_of) {
+        std::size_t longest = 0;
+        for (const auto& w : words) longest = std::max(longest, word_of(w).size());
+        start_.assign(longest + 2, 0);
+        for (const auto& w : words) ++start_[word_of(w).size() + 1];
+        for (std::size_t n = 1; n < start_.size(); ++n) start_[n] += start_[n - 1];
+        order_.resize(std::size(words));
+        std::vector<std::size_t> next(start_.begin(), start_.end() - 1);
+        std::size_t i = 0;
+        for (const auto& w : words) order_[next[word_of(w).size()]++] = {word_of(w), i++};
+    }
+
+    // The table position of the first entry equal to `s`.
+    std::optional<std::size_t> find(std::string_view s) const {
+        if (s.size() + 1 >= start_.size()) return std::nullopt;
+        for (std::size_t k = start_[s.size()]; k < start_[s.size() + 1]; ++k)
+            if (std::memcmp(order_[k].first.data(), s.data(), s.size()) == 0) return order_[k].second;
+        return std::nullopt;
+    }
+
+private:
+    std::vector<std::size_t> start_;                             // by length: first place in order_
+    std::vector<std::pair<std::string_view, std::size_t>> order_;  // words by length, with their positions
+};
+
 template <const auto& Words>
 bool in(std::string_view s) {
-    static const std::unordered_set<std::string_view> set(std::begin(Words), std::end(Words));
-    return set.contains(s);
+    static const ByLength index(Words, [](std::string_view w) { return w; });
+    return index.find(s).has_value();
 }
 
 // The first entry of a word wins, as in a scan of the table.
 template <const auto& Table>
 auto look_up(std::string_view s) -> std::optional<typename std::remove_cvref_t<decltype(Table[0])>::second_type> {
-    using Value = typename std::remove_cvref_t<decltype(Table[0])>::second_type;
-    static const std::unordered_map<std::string_view, Value> map = [] {
-        std::unordered_map<std::string_view, Value> m;
-        for (const auto& [word, value] : Table) m.try_emplace(word, value);
-        return m;
-    }();
-    if (const auto it = map.find(s); it != map.end()) return it->second;
+    static const ByLength index(Table, [](const auto& entry) { return std::string_view(entry.first); });
+    if (const auto at = index.find(s)) return Table[*at].second;
     return std::nullopt;
 }
 
