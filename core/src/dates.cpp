@@ -393,12 +393,21 @@ std::optional<Date> closest_year(uint32_t month, uint32_t day, Date today) {
 std::optional<Date> week_anchor(std::string_view text, Date today) {
     // A title names its date in ASCII digits, which keying neither adds nor removes: most cells stop here.
     if (!has_ascii_digit(text)) return std::nullopt;
-    // Each wording of the pattern holds a "w", a "g" or an "m" (week, wk, w/e, starting, beginning,
-    // semana): an ASCII text with none of them needs no key.
-    if (std::all_of(text.begin(), text.end(), [](char c) {
-            return static_cast<unsigned char>(c) < 0x80 && std::string_view("wWgGmM").find(c) == std::string_view::npos;
-        }))
-        return std::nullopt;
+    // Each wording of the pattern holds one of these (week, wk, w/e, we, semana, starting, beginning),
+    // and keying an ASCII text changes only its case and its white space, which none of them holds:
+    // an ASCII text without any of them, in any case, needs no key.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        constexpr std::string_view kWordParts[] = {"we", "wk", "w/", "semana", "starting", "beginning"};
+        auto holds = [text](std::string_view part) {
+            for (std::size_t i = 0; i + part.size() <= text.size(); ++i) {
+                std::size_t j = 0;
+                while (j < part.size() && (text[i + j] == part[j] || (text[i + j] | 0x20) == part[j])) ++j;
+                if (j == part.size()) return true;
+            }
+            return false;
+        };
+        if (std::none_of(std::begin(kWordParts), std::end(kWordParts), holds)) return std::nullopt;
+    }
     const std::string k = key_of(text);
     // Each wording of the pattern holds a "w" or one of these words; most dated cells have none.
     if (k.find('w') == std::string::npos && k.find("semana") == std::string::npos &&

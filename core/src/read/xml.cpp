@@ -310,9 +310,15 @@ std::optional<std::string_view> Reader::attribute(std::string_view local, std::s
 }
 
 void append_text(std::string& out, std::string_view raw) {
+    // One pass over the characters (a set search would look each one up in the set).
+    auto find_special = [raw](std::size_t from) {
+        for (std::size_t k = from; k < raw.size(); ++k)
+            if (raw[k] == '&' || raw[k] == '\r') return k;
+        return std::string_view::npos;
+    };
     std::size_t i = 0;
     while (i < raw.size()) {
-        const std::size_t special = raw.find_first_of("&\r", i);
+        const std::size_t special = find_special(i);
         if (special == std::string_view::npos) {
             out.append(raw.substr(i));
             return;
