@@ -73,6 +73,18 @@ TEST(QaLayout, ARosterEndsAtABlankRowAboveAListTable) {
                                                         "Dana Reyes 2025-03-11"}));
 }
 
+TEST(QaLayout, ARosterHeadedInARowAlsoEndsAtTheBlankRow) {
+    // «Employees | Phone»: a contact list whose roster title shares its row.
+    const auto r = read_bytes("contacts.csv",
+                              "Employees,Phone,\nDana Reyes,555-1234,\nBen Ortiz,555-2222,\n,,\n"
+                              "Name,Date,Job\n"
+                              "Dana Reyes,3/10/2025,Oak St\n"
+                              "Maria Lopez,3/11/2025,Oak St\n");
+    ASSERT_TRUE(r.crew_list.has_value());
+    EXPECT_EQ(*r.crew_list, (std::vector<std::string>{"Dana Reyes", "Ben Ortiz"}));
+    EXPECT_EQ(people_days(r), (std::vector<std::string>{"Dana Reyes 2025-03-10", "Maria Lopez 2025-03-11"}));
+}
+
 TEST(QaLayout, ARosterNeverTakesARowOfDayHeaders) {
     // No blank row this time: the table's head row stands right under the last name.
     const auto r = read_bytes("roster.csv",
