@@ -2,7 +2,8 @@
 //                  [--workbook] [--report] FILE
 // Reads FILE as the application would (its bytes as a file, or with --paste its text as pasted cells)
 // and prints what the engine read as one JSON object on standard output: the reading of the chosen
-// sheet, or the read error. --answer answers a question the first reading raised and reads again;
+// sheet, or the read error. --answer answers a question the first run raised (with --report, the
+// name matching's too) and reads again;
 // --repeat times each stage over N reads and prints the medians (thread CPU time) on standard error;
 // --workbook prints the cells the input readers produced instead of the reading; --report adds, under
 // "report", the whole check without a model (findings, notes, merges, questions, week grid) with the
@@ -131,18 +132,16 @@ void print(const nlohmann::ordered_json& json) {
     std::cout << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
 }
 
-// Turns the requested answers into answers to the first reading's questions; false (with a message)
-// when a subject names no question of that reading.
-bool resolve_answers(const ReadingResult& first, const std::vector<AnswerRequest>& requests, model::Answers& out) {
-    const auto* reading = std::get_if<model::Reading>(&first);
+// Turns the requested answers into answers to the first run's questions; false (with a message)
+// when a subject names none of them.
+bool resolve_answers(const std::vector<model::Question>& asked, const std::vector<AnswerRequest>& requests,
+                     model::Answers& out) {
     for (const auto& request : requests) {
         const model::Question* question = nullptr;
-        if (reading) {
-            for (const auto& q : reading->questions)
-                if (q.subject() == request.subject) question = &q;
-        }
+        for (const auto& q : asked)
+            if (q.subject() == request.subject) question = &q;
         if (!question) {
-            std::cerr << "crewlark-inspect: the reading raised no question \"" << request.subject << "\"\n";
+            std::cerr << "crewlark-inspect: the first run raised no question \"" << request.subject << "\"\n";
             return false;
         }
         out.push(*question, request.answer);
@@ -241,7 +240,11 @@ int main(int argc, char** argv) {
     model::Answers answers;
     auto result = read_schedule_with(input, settings, answers, no_model);
     if (!options->answers.empty()) {
-        if (!resolve_answers(result, options->answers, answers)) return 2;
+        // With --report the name matching's questions can be answered too.
+        std::vector<model::Question> asked;
+        if (options->report) asked = analyze_with(input, settings, answers, no_model).questions;
+        else if (const auto* reading = std::get_if<model::Reading>(&result)) asked = reading->questions;
+        if (!resolve_answers(asked, options->answers, answers)) return 2;
         result = read_schedule_with(input, settings, answers, no_model);
     }
     auto json = inspect::to_json(result);
