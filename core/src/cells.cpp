@@ -56,11 +56,22 @@ std::string_view trim(std::string_view s) { return trim_start(trim_end(s)); }
 
 bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 
-// The text with a span cut out, the two sides joined by one space and cleaned.
+// The text with a span cut out, the two sides joined by one space and cleaned. A span that stood
+// alone in brackets («Oak St (7-3:30)») takes its brackets with it, so no empty «( )» is left on the name.
 std::string cut_out(std::string_view s, const times::Found& f) {
+    std::string_view before = trim_end(s.substr(0, f.from));
+    std::string_view after = trim_start(s.substr(f.to));
+    if (!before.empty() && !after.empty() &&
+        ((before.back() == '(' && after.front() == ')') || (before.back() == '[' && after.front() == ']'))) {
+        before.remove_suffix(1);
+        after.remove_prefix(1);
+    } else {
+        before = s.substr(0, f.from);
+        after = s.substr(f.to);
+    }
     std::string joined;
-    joined.reserve(s.size() - (f.to - f.from) + 1);
-    joined.append(s.substr(0, f.from)).append(" ").append(s.substr(f.to));
+    joined.reserve(before.size() + after.size() + 1);
+    joined.append(before).append(" ").append(after);
     return text::clean(joined);
 }
 

@@ -317,6 +317,10 @@ TEST(CellsParse, MendedFaults) {
         // Digits of other scripts are no time; the text stays as written.
         {"Carlos ٧-٣", Mode::People, "item{Carlos ٧-٣}"},
         {"Carlos ７-３:３０", Mode::People, "item{Carlos ７-３:３０}"},
+        // A span alone in brackets takes its brackets with it.
+        {"Oak St (7-3:30)", Mode::Sites, "item{Oak St,span:420-930}"},
+        {"Dana [7-3]", Mode::People, "item{Dana,span:420-900}"},
+        {"Dana (from 7-3 ok)", Mode::People, "item{Dana,span:420-900,note:from ok}"},
     };
     for (const auto& c : cases) {
         auto parsed = cells::parse_cell(c.text, c.mode);
