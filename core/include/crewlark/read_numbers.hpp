@@ -30,7 +30,8 @@ using ObjectMap = std::unordered_map<uint64_t, Object>;
 // One table's cells: row i is the table's row i, cell j of a row its column j.
 using Rows = std::vector<std::vector<read::Cell>>;
 
-// The most rows made for one table; rows past it are not read.
+// The most rows made for one table, and for all the tables of a document together; rows past it are
+// not read (a table cut by what its document's earlier tables took gets a note).
 inline constexpr uint64_t kMaxTableRows = 1'000'000;
 
 // Every table of the document as one sheet; only Unreadable is ever the error.

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "crewlark/read_numbers.hpp"
 #include "read_numbers/iwa.hpp"
 #include "read_numbers/wire.hpp"
@@ -33,16 +36,29 @@ const Object* find_document(const ObjectMap& objects) {
     return best;
 }
 
+// What the walk over one document has used up. A sheet or table costs the file a few bytes and may be
+// referred to any number of times, and every table may declare a million rows: each sheet and table
+// is read once, and all tables together make at most kMaxTableRows rows.
+struct Walk {
+    std::unordered_set<const Object*> sheets_read;
+    std::unordered_set<const Object*> tables_read;
+    uint64_t rows_left = kMaxTableRows;
+};
+
 // One table's rows, or nothing when its model lacks a count or its data store, or has no tiles.
-std::optional<Rows> read_table(const Object& model, const ObjectMap& objects) {
+// `cut` tells whether the rows left to the document held fewer rows than the table declares.
+std::optional<Rows> read_table(const Object& model, const ObjectMap& objects, Walk& walk, bool& cut) {
     const auto row_count = varint_field(model.message, 6);
     const auto column_count = varint_field(model.message, 7);
     const auto data_store = bytes_field(model.message, 4);
     if (!row_count || !column_count || !data_store) return std::nullopt;
-    return table_rows(*data_store, *row_count, *column_count, objects);
+    cut = std::min(*row_count, kMaxTableRows) > walk.rows_left;
+    auto rows = table_rows(*data_store, std::min(*row_count, walk.rows_left), *column_count, objects);
+    if (rows) walk.rows_left -= rows->size();
+    return rows;
 }
 
-void read_sheet(const Object& sheet, const ObjectMap& objects, read::Workbook& book) {
+void read_sheet(const Object& sheet, const ObjectMap& objects, Walk& walk, read::Workbook& book) {
     const std::string sheet_name = utf8_text(bytes_field(sheet.message, 1).value_or(std::string_view{}));
     std::vector<const Object*> tables;
     for (const uint64_t id : refs(sheet.message, 2)) {
@@ -50,8 +66,9 @@ void read_sheet(const Object& sheet, const ObjectMap& objects, read::Workbook& b
     }
     for (std::size_t n = 1; n <= tables.size(); ++n) {
         const Object* model = find_of_type(objects, first_ref(tables[n - 1]->message, 2), kTableModelType);
-        if (!model) continue;
-        auto rows = read_table(*model, objects);
+        if (!model || !walk.tables_read.insert(model).second) continue;
+        bool cut = false;
+        auto rows = read_table(*model, objects, walk, cut);
         if (!rows) {
             book.notes.push_back(fmt::format("A table on sheet “{}” ({}) couldn't be read.", sheet_name, n));
             continue;
@@ -62,6 +79,11 @@ void read_sheet(const Object& sheet, const ObjectMap& objects, read::Workbook& b
         } else {
             const std::string table_name = utf8_text(bytes_field(model->message, 8).value_or(std::string_view{}));
             out.name = fmt::format("{} – {}", sheet_name, table_name);
+        }
+        if (cut) {
+            const std::size_t kept = rows->size();
+            book.notes.push_back(fmt::format("“{}” is larger than Crewlark reads; only its first {} {} read.", out.name,
+                                             kept, kept == 1 ? "row was" : "rows were"));
         }
         out.rows = std::move(*rows);
         book.sheets.push_back(std::move(out));
@@ -78,9 +100,11 @@ read::Result read(const read::ZipArchive& archive) {
 
     read::Workbook book;
     book.kind = read::SourceKind::Numbers;
+    Walk walk;
     for (const uint64_t id : refs(document->message, 1)) {
         const auto it = objects->find(id);
-        if (it != objects->end()) read_sheet(it->second, *objects, book);
+        if (it != objects->end() && walk.sheets_read.insert(&it->second).second)
+            read_sheet(it->second, *objects, walk, book);
     }
     if (book.sheets.empty()) return model::ReadError::Unreadable;
     return book;
