@@ -353,6 +353,49 @@ TEST(HostileInputs, NumbersEntriesThatRepeatOneLargeObject) {
     EXPECT_EQ(rows[0][1].text, "7.5");
 }
 
+// A few hundred bytes that refer to one sheet a thousand times, or lay out a thousand tables that
+// each declare a million rows: each sheet and table is read once, and a document makes at most a
+// million rows in all.
+TEST(HostileInputs, NumbersSheetsAndTablesThatMultiplyRows) {
+    const std::string tile = nb::bfield(5, nb::row_entry(0, {nb::number_cell(1)}));
+    const std::string store = nb::bfield(3, nb::bfield(1, nb::vfield(1, 0) + nb::ref(2, 12)));
+    const std::string model = nb::bfield(4, store) + nb::vfield(6, 1'000'000) + nb::vfield(7, 1);
+    const auto read_package = [](const std::vector<nb::Obj>& objects) {
+        return within_bounds<read::Result>([package = nb::package_of(objects)] { return read::read(model::FileInput{"week.numbers", package}); });
+    };
+
+    std::string one_sheet_many_times;
+    for (int i = 0; i < 1000; ++i) one_sheet_many_times += nb::ref(1, 2);
+    const auto repeated = read_package({{1, 1, one_sheet_many_times},
+                                        {2, 2, nb::bfield(1, "Week") + nb::ref(2, 10)},
+                                        {10, 6000, nb::ref(2, 11)},
+                                        {11, 6001, model},
+                                        {12, 6002, tile}});
+    const auto* book = workbook_of(repeated);
+    ASSERT_NE(book, nullptr) << (repeated ? describe(*repeated) : "no answer");
+    ASSERT_EQ(book->sheets.size(), 1u);
+    EXPECT_EQ(book->sheets[0].rows.size(), 1'000'000u);
+
+    std::vector<nb::Obj> objects = {{12, 6002, tile}};
+    std::string sheet = nb::bfield(1, "Week");
+    for (uint64_t i = 0; i < 1000; ++i) {
+        objects.push_back({100 + 2 * i, 6000, nb::ref(2, 101 + 2 * i)});
+        objects.push_back({101 + 2 * i, 6001, model + nb::bfield(8, "T" + std::to_string(i))});
+        sheet += nb::ref(2, 100 + 2 * i);
+    }
+    objects.push_back({2, 2, sheet});
+    objects.insert(objects.begin(), nb::Obj{1, 1, nb::ref(1, 2)});
+    const auto many = read_package(objects);
+    book = workbook_of(many);
+    ASSERT_NE(book, nullptr) << (many ? describe(*many) : "no answer");
+    ASSERT_EQ(book->sheets.size(), 1000u);
+    std::size_t rows = 0;
+    for (const auto& s : book->sheets) rows += s.rows.size();
+    EXPECT_EQ(rows, 1'000'000u);
+    ASSERT_EQ(book->notes.size(), 999u);
+    EXPECT_EQ(book->notes[0], "“Week – T1” is larger than Crewlark reads; only its first 0 rows were read.");
+}
+
 TEST(HostileInputs, XmlNestedAHundredThousandDeep) {
     std::string doc;
     for (int i = 0; i < 100'000; ++i) doc += "<a>";
