@@ -1,6 +1,7 @@
 // The xls backend: BIFF8 records in the "Workbook" stream of a compound file.
 
 #include <map>
+#include <set>
 
 #include "crewlark/read/biff.hpp"
 #include "crewlark/read/byte_cursor.hpp"
@@ -195,6 +196,7 @@ std::unique_ptr<XlsBackend> XlsBackend::open(std::string stream) {
 
     std::map<uint16_t, std::string> formats;
     std::vector<uint16_t> xf_formats;
+    std::set<uint32_t> offsets_taken;
     bool ended = false;
     while (auto r = records.next()) {
         ByteCursor c(r->body);
@@ -217,6 +219,9 @@ std::unique_ptr<XlsBackend> XlsBackend::open(std::string stream) {
                 SheetState s = SheetState::Visible;
                 if ((state & 3) == 2) s = SheetState::VeryHidden;
                 else if ((state & 3) != 0) s = SheetState::Hidden;
+                // A substream belongs to one sheet: a few bytes per BOUNDSHEET could otherwise make
+                // thousands of sheets read the same large substream again.
+                if (!offsets_taken.insert(b.offset).second) b.offset = UINT32_MAX;
                 book->entries_.push_back(SheetEntry{std::move(*text), s});
                 book->bound_.push_back(b);
                 break;

@@ -1,6 +1,7 @@
 // The xlsb backend: BIFF12 records in the parts of a ZIP package, found through its relationships.
 
 #include <map>
+#include <set>
 
 #include "crewlark/read/biff.hpp"
 #include "crewlark/read/byte_cursor.hpp"
@@ -177,6 +178,7 @@ std::unique_ptr<XlsbBackend> XlsbBackend::open(std::string_view bytes) {
     if (!first || first->type != rec::BeginBook) return nullptr;
 
     const auto rels = relationships(zip, workbook_name);
+    std::set<std::string, std::less<>> parts_taken;
     while (auto r = records.next()) {
         ByteCursor c(r->body);
         if (r->type == rec::WbProp) {
@@ -195,6 +197,9 @@ std::unique_ptr<XlsbBackend> XlsbBackend::open(std::string_view bytes) {
                 auto it = rels.find(*rel_id);
                 if (it != rels.end()) target = it->second;
             }
+            // A part belongs to one sheet: a few bytes per sheet record could otherwise make thousands
+            // of sheets read the same large part again.
+            if (target && !parts_taken.insert(target->target).second) target.reset();
             book->entries_.push_back(SheetEntry{std::move(*name), s});
             book->sheet_parts_.push_back(std::move(target));
         }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "crewlark/read/numfmt.hpp"
 #include "crewlark/read/spreadsheet.hpp"
@@ -256,8 +258,8 @@ std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes) {
     const auto workbook = zip_entry(*zip, "xl/workbook.xml");
     if (!workbook) return nullptr;
 
-    // Relationship id -> worksheet part ("" for chart, dialog and macro sheets).
-    std::vector<std::pair<std::string, std::string>> targets;
+    // Relationship id -> worksheet part ("" for chart, dialog and macro sheets); the first of an id counts.
+    std::unordered_map<std::string, std::string> targets;
     std::string shared_strings_part = "xl/sharedStrings.xml";
     std::string styles_part = "xl/styles.xml";
     if (const auto rels = zip_entry(*zip, "xl/_rels/workbook.xml.rels")) {
@@ -273,14 +275,15 @@ std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes) {
             if (!id || !target || !type || (mode && *mode == "External")) continue;
             const std::string part = resolve_target("xl/", *target);
             const std::string_view kind = type->substr(std::min(type->size(), type->rfind('/') + 1));
-            if (kind == "worksheet") targets.emplace_back(std::string(*id), part);
+            if (kind == "worksheet") targets.try_emplace(std::string(*id), part);
             else if (kind == "sharedStrings") shared_strings_part = part;
             else if (kind == "styles") styles_part = part;
-            else targets.emplace_back(std::string(*id), std::string());
+            else targets.try_emplace(std::string(*id), std::string());
         }
     }
 
     std::unique_ptr<XlsxBackend> backend(new XlsxBackend());
+    std::unordered_set<std::string> parts_taken;
     xml::Reader reader(*workbook);
     std::string name_scratch, id_scratch;
     bool any_root = false;
@@ -305,10 +308,12 @@ std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes) {
             }
             std::string part;
             if (const auto id = reader.attribute("id", id_scratch)) {
-                const auto found =
-                    std::find_if(targets.begin(), targets.end(), [&](const auto& t) { return t.first == *id; });
+                const auto found = targets.find(std::string(*id));
                 if (found != targets.end()) part = found->second;
             }
+            // A part belongs to one sheet: a few bytes per sheet entry could otherwise make thousands
+            // of sheets read the same large part again.
+            if (!part.empty() && !parts_taken.insert(part).second) part.clear();
             backend->sheets_.push_back(std::move(entry));
             backend->parts_.push_back(std::move(part));
         }
