@@ -396,6 +396,54 @@ TEST(HostileInputs, NumbersSheetsAndTablesThatMultiplyRows) {
     EXPECT_EQ(book->notes[0], "“Week – T1” is larger than Crewlark reads; only its first 0 rows were read.");
 }
 
+// A thousand sheet entries that all name one large sheet: it is read once, and the other entries are
+// passed over with a note each instead of reading it a thousand times.
+TEST(HostileInputs, SheetEntriesThatAllNameOnePart) {
+    constexpr int kEntries = 1000;
+    std::string empty_rows;
+    for (int i = 0; i < 100'000; ++i) empty_rows += "<row/>";
+    std::string workbook =
+        R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )"
+        R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>)";
+    for (int i = 0; i < kEntries; ++i)
+        workbook += "<sheet name=\"S" + std::to_string(i) + "\" sheetId=\"" + std::to_string(i + 1) + "\" r:id=\"rId1\"/>";
+    workbook += "</sheets></workbook>";
+    const std::string rels =
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+        R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" )"
+        R"(Target="worksheets/sheet1.xml"/></Relationships>)";
+    const std::string xlsx = make_zip({{"xl/workbook.xml", workbook},
+                                       {"xl/_rels/workbook.xml.rels", rels},
+                                       {"xl/worksheets/sheet1.xml", worksheet(empty_rows + R"(<row r="100001"><c r="A100001" t="inlineStr"><is><t>Ana</t></is></c></row>)")}});
+
+    // The same in an xls: every BOUNDSHEET gives the offset of one long substream.
+    std::string substream = bb::bof8(0x10);
+    for (int i = 0; i < 20'000; ++i) substream += bb::rec8(0x0208, std::string(16, '\0'));  // ROW records
+    substream += bb::label8(0, 0, u"Ana") + bb::eof8();
+    std::string head = bb::bof8(5);
+    std::vector<std::size_t> offsets;
+    for (int i = 0; i < kEntries; ++i) {
+        std::string body(4, '\0');
+        const std::string name = "S" + std::to_string(i);
+        body += std::string{'\0', '\0', static_cast<char>(name.size()), '\0'} + name;
+        offsets.push_back(head.size() + 4);
+        head += bb::rec8(0x0085, body);
+    }
+    head += bb::eof8();
+    for (const std::size_t at : offsets) bb::set32(head, at, static_cast<uint32_t>(head.size()));
+    const std::string xls = bb::build_cfb({{"Workbook", head + substream}}).bytes;
+
+    for (const auto& [name, bytes] : {std::pair{"week.xlsx", xlsx}, std::pair{"week.xls", xls}}) {
+        SCOPED_TRACE(name);
+        const auto result = read_file(name, bytes);
+        const auto* book = workbook_of(result);
+        ASSERT_NE(book, nullptr) << (result ? describe(*result) : "no answer");
+        ASSERT_EQ(book->sheets.size(), 1u);
+        EXPECT_EQ(book->sheets[0].name, "S0");
+        EXPECT_EQ(book->notes.size(), static_cast<std::size_t>(kEntries - 1));
+    }
+}
+
 TEST(HostileInputs, XmlNestedAHundredThousandDeep) {
     std::string doc;
     for (int i = 0; i < 100'000; ++i) doc += "<a>";
