@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -166,18 +167,24 @@ std::vector<ColumnStats> count_cells(const layout::SheetCtx& ctx, const std::vec
 
 void add_likeness(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows, std::size_t c, ColumnStats& s) {
     const grid::Grid& g = ctx.grid;
-    std::unordered_map<std::string, std::pair<float, float>> memo;
+    // Per distinct text: its likenesses, or none for a status word or an open-slot marker (which
+    // count for neither). A column repeats a few texts thousands of times.
+    std::unordered_map<std::string, std::optional<std::pair<float, float>>> memo;
     s.person_sum = 0;
     s.site_sum = 0;
     for (std::size_t r : rows) {
         if (!counted_cell(ctx, r, c) || g.day_tokens[r][c]) continue;
         const std::string& t = g.cells[r][c].text;
-        const std::string k = text::key(t);
-        if (lexicon::status_word(k) || lexicon::is_unstaffed_marker(k)) continue;
         auto it = memo.find(t);
-        if (it == memo.end()) it = memo.emplace(t, likeness_of(t)).first;
-        s.person_sum += it->second.first;
-        s.site_sum += it->second.second;
+        if (it == memo.end()) {
+            const std::string k = text::key(t);
+            std::optional<std::pair<float, float>> likeness;
+            if (!lexicon::status_word(k) && !lexicon::is_unstaffed_marker(k)) likeness = likeness_of(t);
+            it = memo.emplace(t, likeness).first;
+        }
+        if (!it->second) continue;
+        s.person_sum += it->second->first;
+        s.site_sum += it->second->second;
     }
 }
 

@@ -95,36 +95,37 @@ unsigned PersonName::surname_weight() const {
     return w;
 }
 
-double jaro_winkler(std::string_view a_text, std::string_view b_text) {
-    std::u32string a;
-    std::u32string b;
-    for (std::size_t i = 0; i < a_text.size();) {
-        auto d = unicode::decode_at(a_text, i);
-        a.push_back(d.cp);
+namespace {
+
+// The code points of a text into `out`, which has room for one per byte; gives how many.
+std::size_t decode_into(std::string_view text, char32_t* out) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        auto d = unicode::decode_at(text, i);
+        out[n++] = d.cp;
         i += d.len;
     }
-    for (std::size_t i = 0; i < b_text.size();) {
-        auto d = unicode::decode_at(b_text, i);
-        b.push_back(d.cp);
-        i += d.len;
-    }
-    const std::size_t la = a.size();
-    const std::size_t lb = b.size();
+    return n;
+}
+
+// Jaro-Winkler over two code-point arrays, with one matched flag per code point in `flags`.
+double jaro_winkler_of(const char32_t* a, std::size_t la, const char32_t* b, std::size_t lb, char* flags) {
     if (la == 0 && lb == 0) return 1.0;
     if (la == 0 || lb == 0) return 0.0;
+    char* matched_a = flags;
+    char* matched_b = flags + la;
+    std::fill(flags, flags + la + lb, 0);
 
     const std::size_t half = std::max(la, lb) / 2;
     const std::size_t window = half >= 1 ? half - 1 : 0;
-    std::vector<bool> matched_a(la, false);
-    std::vector<bool> matched_b(lb, false);
     std::size_t m = 0;
     for (std::size_t j = 0; j < la; ++j) {
         const std::size_t lo = j >= window ? j - window : 0;
         const std::size_t hi = std::min(lb, j + window + 1);
         for (std::size_t k = lo; k < hi; ++k) {
             if (matched_b[k] || b[k] != a[j]) continue;
-            matched_a[j] = true;
-            matched_b[k] = true;
+            matched_a[j] = 1;
+            matched_b[k] = 1;
             ++m;
             break;
         }
@@ -147,6 +148,26 @@ double jaro_winkler(std::string_view a_text, std::string_view b_text) {
     while (prefix < limit && a[prefix] == b[prefix]) ++prefix;
     const double bonus = static_cast<double>(prefix) * 0.1;
     return jaro + (1.0 - jaro) * bonus;
+}
+
+}  // namespace
+
+double jaro_winkler(std::string_view a_text, std::string_view b_text) {
+    // It runs for every pair of spellings: names of ordinary length are worked on in place, without
+    // allocating; longer texts get arrays of their own.
+    constexpr std::size_t kInPlace = 64;
+    if (a_text.size() <= kInPlace && b_text.size() <= kInPlace) {
+        char32_t a[kInPlace], b[kInPlace];
+        char flags[2 * kInPlace];
+        const std::size_t la = decode_into(a_text, a);
+        const std::size_t lb = decode_into(b_text, b);
+        return jaro_winkler_of(a, la, b, lb, flags);
+    }
+    std::vector<char32_t> a(a_text.size()), b(b_text.size());
+    const std::size_t la = decode_into(a_text, a.data());
+    const std::size_t lb = decode_into(b_text, b.data());
+    std::vector<char> flags(la + lb);
+    return jaro_winkler_of(a.data(), la, b.data(), lb, flags.data());
 }
 
 const std::vector<std::string>& nick_forms(std::string_view first) {
