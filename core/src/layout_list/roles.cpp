@@ -166,10 +166,13 @@ std::vector<ColumnStats> count_cells(const layout::SheetCtx& ctx, const std::vec
 }
 
 void add_likeness(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows, std::size_t c, ColumnStats& s) {
+    LikenessMemo memo;
+    add_likeness(ctx, rows, c, s, memo);
+}
+
+void add_likeness(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows, std::size_t c, ColumnStats& s,
+                  LikenessMemo& memo) {
     const grid::Grid& g = ctx.grid;
-    // Per distinct text: its likenesses, or none for a status word or an open-slot marker (which
-    // count for neither). A column repeats a few texts thousands of times.
-    std::unordered_map<std::string, std::optional<std::pair<float, float>>> memo;
     s.person_sum = 0;
     s.site_sum = 0;
     for (std::size_t r : rows) {
@@ -190,7 +193,8 @@ void add_likeness(const layout::SheetCtx& ctx, const std::vector<std::size_t>& r
 
 std::vector<ColumnStats> column_stats(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows) {
     auto stats = count_cells(ctx, rows);
-    for (std::size_t c = 0; c < stats.size(); ++c) add_likeness(ctx, rows, c, stats[c]);
+    LikenessMemo memo;
+    for (std::size_t c = 0; c < stats.size(); ++c) add_likeness(ctx, rows, c, stats[c], memo);
     return stats;
 }
 
@@ -214,9 +218,10 @@ std::optional<std::vector<Role>> decide_roles(const layout::SheetCtx& ctx, std::
     // The likeness sums are the costly part of the evidence; they are worked out only for the
     // columns that come to need them.
     std::vector<char> have_likeness(stats.size(), likeness_known ? 1 : 0);
+    LikenessMemo memo;
     const auto likeness = [&](std::size_t c) -> const ColumnStats& {
         if (!have_likeness[c]) {
-            add_likeness(ctx, rows, c, stats[c]);
+            add_likeness(ctx, rows, c, stats[c], memo);
             have_likeness[c] = 1;
         }
         return stats[c];
