@@ -67,6 +67,7 @@ void Names::add(std::string_view key, std::string_view spelling) {
         entries_.emplace(std::string(key), std::move(cleaned));
         return;
     }
+    if (cleaned == it->second) return;  // the same spelling again (the common case) cannot beat itself
     if (spelling_weight(cleaned).beats(spelling_weight(it->second))) it->second = std::move(cleaned);
 }
 

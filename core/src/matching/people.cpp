@@ -25,8 +25,15 @@ struct PeopleSeen {
     identity::Names spellings;                           // key -> best spelling
     std::vector<std::vector<std::string>> written;       // per key: every cleaned spelling, once
     std::set<IndexPair> cell_mates;                      // ordered pairs of keys written in one cell
+    std::unordered_map<std::string, std::size_t> filed;  // spelling -> its key's position, once filed
 
     std::size_t file(std::string_view spelling) {
+        // A schedule writes each name many times: its key and cleaned form are worked out once.
+        std::string written_as(spelling);
+        if (const auto hit = filed.find(written_as); hit != filed.end()) {
+            spellings.add(keys[hit->second], spelling);
+            return hit->second;
+        }
         std::string key = identity::person_key(spelling);
         auto [it, fresh] = index.try_emplace(key, keys.size());
         if (fresh) {
@@ -37,6 +44,7 @@ struct PeopleSeen {
         auto cleaned = text::clean(spelling);
         auto& list = written[it->second];
         if (std::find(list.begin(), list.end(), cleaned) == list.end()) list.push_back(std::move(cleaned));
+        filed.emplace(std::move(written_as), it->second);
         return it->second;
     }
 };

@@ -78,10 +78,15 @@ SiteTexts gather(const model::Reading& reading) {
     for (const auto& a : reading.assignments)
         if (a.job) out.texts.push_back(*a.job);
     for (const auto& label : reading.jobs) out.texts.push_back(label);
+    // A schedule writes each site many times: its key is worked out once per spelling.
+    std::unordered_map<std::string_view, std::string> keys;
     for (const auto& t : out.texts) {
-        auto key = identity::site_key(t);
-        out.best.add(key, t);
-        out.by_key[key].insert(text::clean(t));
+        auto [it, fresh] = keys.try_emplace(t);
+        if (fresh) {
+            it->second = identity::site_key(t);
+            out.by_key[it->second].insert(text::clean(t));
+        }
+        out.best.add(it->second, t);
     }
     return out;
 }
