@@ -395,18 +395,24 @@ std::optional<Date> week_anchor(std::string_view text, Date today) {
     if (!has_ascii_digit(text)) return std::nullopt;
     // Each wording of the pattern holds one of these (week, wk, w/e, we, semana, starting, beginning),
     // and keying an ASCII text changes only its case and its white space, which none of them holds:
-    // an ASCII text without any of them, in any case, needs no key.
-    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        constexpr std::string_view kWordParts[] = {"we", "wk", "w/", "semana", "starting", "beginning"};
-        auto holds = [text](std::string_view part) {
-            for (std::size_t i = 0; i + part.size() <= text.size(); ++i) {
-                std::size_t j = 0;
-                while (j < part.size() && (text[i + j] == part[j] || (text[i + j] | 0x20) == part[j])) ++j;
-                if (j == part.size()) return true;
-            }
-            return false;
+    // an ASCII text without any of them, in any case, needs no key. One pass over the text decides.
+    {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        auto word_at = [&](std::size_t i, std::string_view word) {
+            if (i + word.size() > text.size()) return false;
+            for (std::size_t j = 0; j < word.size(); ++j)
+                if (lower(text[i + j]) != word[j]) return false;
+            return true;
         };
-        if (std::none_of(std::begin(kWordParts), std::end(kWordParts), holds)) return std::nullopt;
+        bool may_hold = false;
+        for (std::size_t i = 0; i < text.size() && !may_hold; ++i) {
+            const char c = lower(text[i]);
+            if (static_cast<unsigned char>(c) >= 0x80) may_hold = true;  // not ASCII: key it
+            else if (c == 'w') may_hold = word_at(i, "we") || word_at(i, "wk") || word_at(i, "w/");
+            else if (c == 's') may_hold = word_at(i, "semana") || word_at(i, "starting");
+            else if (c == 'b') may_hold = word_at(i, "beginning");
+        }
+        if (!may_hold) return std::nullopt;
     }
     const std::string k = key_of(text);
     // Each wording of the pattern holds a "w" or one of these words; most dated cells have none.
