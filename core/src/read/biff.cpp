@@ -133,10 +133,11 @@ RawValue error_value(uint8_t code) {
 bool SheetCells::add(uint32_t row, uint32_t col, RawValue value) {
     if (value.kind == RawValue::Kind::Empty) return !sheet_.cut;
     if (sheet_.cut) return false;
-    if (sheet_.cells.size() >= budget_) {
+    if (sheet_.cells.size() >= budget_ || value.text.size() > text_left_) {
         sheet_.cut = true;
         return false;
     }
+    text_left_ -= value.text.size();
     sheet_.cells.push_back(RawCell{row, col, std::move(value)});
     return true;
 }

@@ -185,6 +185,7 @@ public:
 
 private:
     std::string content_;
+    std::size_t text_left_ = kWorkbookTextLimit;
     std::vector<SheetEntry> sheets_;
     std::vector<TableSpan> spans_;
 };
@@ -272,10 +273,11 @@ std::optional<RawSheet> OdsBackend::read_sheet(std::size_t index, std::size_t ce
         }
         for (uint64_t k = 0; k < rows_repeated && row < kMaxRows && !sheet.cut; ++k, ++row)
             for (const RawCell& cell : row_cells) {
-                if (sheet.cells.size() >= cell_budget) {
+                if (sheet.cells.size() >= cell_budget || cell.value.text.size() > text_left_) {
                     sheet.cut = true;
                     break;
                 }
+                text_left_ -= cell.value.text.size();
                 sheet.cells.push_back(RawCell{static_cast<uint32_t>(row), cell.col, cell.value});
             }
     };

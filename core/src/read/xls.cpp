@@ -163,6 +163,7 @@ private:
     std::vector<SheetEntry> entries_;
     std::vector<BoundSheet> bound_;
     std::vector<std::string> strings_;
+    std::size_t text_left_ = kWorkbookTextLimit;
     std::vector<numfmt::Kind> xf_kinds_;
     bool date1904_ = false;
 };
@@ -264,7 +265,7 @@ std::optional<RawSheet> XlsBackend::read_sheet(std::size_t index, std::size_t ce
     biff::Biff8Records records(stream_, bound_[index].offset);
     if (!is_biff8_bof(records.next(), kWorksheetType)) return std::nullopt;
 
-    biff::SheetCells cells(cell_budget);
+    biff::SheetCells cells(cell_budget, text_left_);
     std::vector<Merge> merges;
     // A formula whose result is text leaves its cell waiting for the STRING record that follows.
     std::optional<std::pair<uint16_t, uint16_t>> awaiting_string;

@@ -158,6 +158,7 @@ private:
     std::vector<SheetEntry> entries_;
     std::vector<std::optional<Relationship>> sheet_parts_;  // per sheet; none when its id names no part
     std::vector<std::string> strings_;
+    std::size_t text_left_ = kWorkbookTextLimit;
     std::vector<numfmt::Kind> xf_kinds_;
     bool date1904_ = false;
 };
@@ -259,7 +260,7 @@ std::optional<RawSheet> XlsbBackend::read_sheet(std::size_t index, std::size_t c
     auto bytes = part(*zip_, target.target);
     if (!bytes) return std::nullopt;
 
-    biff::SheetCells cells(cell_budget);
+    biff::SheetCells cells(cell_budget, text_left_);
     biff::Biff12Records records(*bytes);
     bool in_data = false, data_ended = false;
     uint32_t row = 0;

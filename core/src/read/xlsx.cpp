@@ -249,6 +249,7 @@ private:
     std::vector<std::string> parts_;  // the worksheet part of each sheet; empty for other sheet kinds
     bool date1904_ = false;
     SharedStrings strings_;
+    std::size_t text_left_ = kWorkbookTextLimit;
     std::vector<numfmt::Kind> formats_;
 };
 
@@ -475,11 +476,12 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
                 }
             }
             if (value.kind == RawValue::Kind::Empty || sheet.cut) continue;
-            if (sheet.cells.size() >= cell_budget) {
+            if (sheet.cells.size() >= cell_budget || value.text.size() > text_left_) {
                 // Read on without keeping cells: the merged ranges come after the cells.
                 sheet.cut = true;
                 continue;
             }
+            text_left_ -= value.text.size();
             sheet.cells.push_back(RawCell{at.row, at.col, std::move(value)});
         } else if (name == "mergeCell") {
             if (const auto ref = reader.raw_attribute("ref"))

@@ -66,18 +66,20 @@ RawValue bool_value(bool b);
 // An error cell from its stored code.
 RawValue error_value(uint8_t code);
 
-// The cells of one sheet as records deliver them: stops at the cell budget and hands them over in
-// row and column order, the later of two cells at one position kept.
+// The cells of one sheet as records deliver them: stops at the cell budget, or once the workbook's
+// cell text would pass what `text_left` allows, and hands them over in row and column order, the
+// later of two cells at one position kept.
 class SheetCells {
 public:
-    explicit SheetCells(std::size_t budget) : budget_(budget) {}
-    // Keeps a non-empty value; false once the budget is spent (the sheet is then cut).
+    SheetCells(std::size_t budget, std::size_t& text_left) : budget_(budget), text_left_(text_left) {}
+    // Keeps a non-empty value; false once a budget is spent (the sheet is then cut).
     bool add(uint32_t row, uint32_t col, RawValue value);
     bool full() const { return sheet_.cut; }
     RawSheet finish() &&;
 
 private:
     std::size_t budget_;
+    std::size_t& text_left_;
     RawSheet sheet_;
 };
 

@@ -73,6 +73,10 @@ public:
 
 // The most filled cells kept from one workbook.
 inline constexpr std::size_t kWorkbookCellLimit = 2'000'000;
+// The most bytes of cell text a backend keeps from one workbook, over all its sheets; a sheet that
+// would pass it is cut like one that reaches the cell budget. Shared strings and repeated cells let a
+// small file give one long text to millions of cells, and each cell keeps a copy of its own.
+inline constexpr std::size_t kWorkbookTextLimit = std::size_t{128} << 20;
 
 // Backends: each gives null when the bytes are not a workbook of its format it can open. A backend
 // reads from the caller's bytes, which must outlive it.
