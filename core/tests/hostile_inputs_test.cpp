@@ -444,6 +444,64 @@ TEST(HostileInputs, SheetEntriesThatAllNameOnePart) {
     }
 }
 
+// One long text given to a great many cells through shared strings or repeats: every cell would keep
+// a copy of its own, so a workbook keeps at most so much cell text and cuts the sheet with a note.
+TEST(HostileInputs, OneLongTextSharedByAGreatManyCells) {
+    const std::string long_text(8000, 'a');
+    constexpr int kCells = 100'000;  // 800 MB of copies
+
+    // xls: one shared string, a LABELSST record per cell.
+    std::string sst;
+    put32(sst, kCells);
+    put32(sst, 1);
+    bb::put16(sst, static_cast<uint32_t>(long_text.size()));
+    sst.push_back('\0');
+    sst += long_text;
+    std::string sheet = bb::bof8(0x10);
+    for (int i = 0; i < kCells; ++i) {
+        std::string body = bb::cell_head(static_cast<uint16_t>(i / 100), static_cast<uint16_t>(i % 100), 0);
+        put32(body, 0);
+        sheet += bb::rec8(0x00FD, body);
+    }
+    sheet += bb::eof8();
+    const std::string xls = bb::build_cfb({{"Workbook", bb::xls_stream(bb::rec8(0x00FC, sst), {{u"Week", 0, 0, sheet}})}}).bytes;
+
+    // xlsx: one shared string, a cell referring to it per cell.
+    std::string rows;
+    for (int r = 1; r <= kCells / 100; ++r) {
+        rows += "<row r=\"" + std::to_string(r) + "\">";
+        for (int c = 0; c < 100; ++c) rows += R"(<c t="s"><v>0</v></c>)";
+        rows += "</row>";
+    }
+    std::string xlsx_members = xlsx_package(worksheet(rows));
+    const auto archive = read::ZipArchive::open(xlsx_members);
+    ASSERT_TRUE(archive);
+    std::vector<bb::ZipMember> members;
+    for (const auto& name : archive->names()) members.push_back({name, *read::zip_entry(*archive, name)});
+    members.push_back({"xl/sharedStrings.xml", R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>)" +
+                                                   long_text + "</t></si></sst>"});
+    const std::string xlsx = make_zip(members);
+
+    // ods: one cell repeated across rows and columns.
+    const std::string ods = ods_package(std::string(R"(<table:table-row table:number-rows-repeated=")") +
+                                        std::to_string(kCells / 100) + "\">" + ods_cell(long_text, "100") + "</table:table-row>");
+
+    for (const auto& [name, bytes] : {std::pair{"week.xls", xls}, std::pair{"week.xlsx", xlsx}, std::pair{"week.ods", ods}}) {
+        SCOPED_TRACE(name);
+        const auto result = read_file(name, bytes);
+        const auto* book = workbook_of(result);
+        ASSERT_NE(book, nullptr) << (result ? describe(*result) : "no answer");
+        ASSERT_EQ(book->sheets.size(), 1u);
+        std::size_t text = 0;
+        for (const auto& row : book->sheets[0].rows)
+            for (const auto& cell : row) text += cell.text.size();
+        EXPECT_GT(text, 0u);
+        EXPECT_LE(text, read::kWorkbookTextLimit);
+        ASSERT_EQ(book->notes.size(), 1u);
+        EXPECT_TRUE(book->notes[0].starts_with("“Week” is larger than Crewlark reads")) << book->notes[0];
+    }
+}
+
 TEST(HostileInputs, XmlNestedAHundredThousandDeep) {
     std::string doc;
     for (int i = 0; i < 100'000; ++i) doc += "<a>";
