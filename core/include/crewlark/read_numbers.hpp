@@ -33,6 +33,9 @@ using Rows = std::vector<std::vector<read::Cell>>;
 // The most rows made for one table, and for all the tables of a document together; rows past it are
 // not read (a table cut by what its document's earlier tables took gets a note).
 inline constexpr uint64_t kMaxTableRows = 1'000'000;
+// The most bytes of cell text kept from one document: a string or rich text is stored once and may be
+// given to millions of cells, each of which keeps a copy.
+inline constexpr std::size_t kDocumentTextLimit = std::size_t{128} << 20;
 
 // Every table of the document as one sheet; only Unreadable is ever the error.
 read::Result read(const read::ZipArchive& archive);
@@ -45,8 +48,9 @@ std::optional<std::string_view> bytes_field(std::string_view message, uint32_t f
 std::vector<uint64_t> refs(std::string_view message, uint32_t field);
 
 // One table's rows from its data store: exactly min(row_count, kMaxTableRows) rows, or nothing when
-// the data store has no tile storage.
+// the data store has no tile storage. With `text_left`, the cell text kept is taken from it, and once a
+// row would need more than is left that row and every later one stay empty and `text_left` becomes 0.
 std::optional<Rows> table_rows(std::string_view data_store, uint64_t row_count, uint64_t column_count,
-                               const ObjectMap& objects);
+                               const ObjectMap& objects, std::size_t* text_left = nullptr);
 
 }  // namespace crewlark::read_numbers

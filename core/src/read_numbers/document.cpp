@@ -43,6 +43,7 @@ struct Walk {
     std::unordered_set<const Object*> sheets_read;
     std::unordered_set<const Object*> tables_read;
     uint64_t rows_left = kMaxTableRows;
+    std::size_t text_left = kDocumentTextLimit;
 };
 
 // One table's rows, or nothing when its model lacks a count or its data store, or has no tiles.
@@ -53,8 +54,14 @@ std::optional<Rows> read_table(const Object& model, const ObjectMap& objects, Wa
     const auto data_store = bytes_field(model.message, 4);
     if (!row_count || !column_count || !data_store) return std::nullopt;
     cut = std::min(*row_count, kMaxTableRows) > walk.rows_left;
-    auto rows = table_rows(*data_store, std::min(*row_count, walk.rows_left), *column_count, objects);
+    auto rows = table_rows(*data_store, std::min(*row_count, walk.rows_left), *column_count, objects, &walk.text_left);
     if (rows) walk.rows_left -= rows->size();
+    if (rows && walk.text_left == 0) {
+        // The document's text ran out (in this table or before it): the rows kept end at the last
+        // one read.
+        cut = true;
+        while (!rows->empty() && rows->back().empty()) rows->pop_back();
+    }
     return rows;
 }
 

@@ -123,7 +123,7 @@ std::vector<read::Cell> decode_row(std::string_view entry, uint64_t column_count
 }  // namespace
 
 std::optional<Rows> table_rows(std::string_view data_store, uint64_t row_count, uint64_t column_count,
-                               const ObjectMap& objects) {
+                               const ObjectMap& objects, std::size_t* text_left) {
     const auto tiles = bytes_field(data_store, 3);
     if (!tiles) return std::nullopt;
 
@@ -153,7 +153,17 @@ std::optional<Rows> table_rows(std::string_view data_store, uint64_t row_count, 
             uint64_t row = 0;
             if (__builtin_add_overflow(base, varint_field(row_entry->bytes, 1).value_or(0), &row)) continue;
             if (row >= rows.size()) continue;
-            rows[static_cast<std::size_t>(row)] = decode_row(row_entry->bytes, column_count, texts);
+            auto cells = decode_row(row_entry->bytes, column_count, texts);
+            if (text_left) {
+                std::size_t text = 0;
+                for (const auto& cell : cells) text += cell.text.size();
+                if (text > *text_left) {
+                    *text_left = 0;
+                    return rows;
+                }
+                *text_left -= text;
+            }
+            rows[static_cast<std::size_t>(row)] = std::move(cells);
         }
     }
     return rows;
