@@ -486,7 +486,21 @@ TEST(HostileInputs, OneLongTextSharedByAGreatManyCells) {
     const std::string ods = ods_package(std::string(R"(<table:table-row table:number-rows-repeated=")") +
                                         std::to_string(kCells / 100) + "\">" + ods_cell(long_text, "100") + "</table:table-row>");
 
-    for (const auto& [name, bytes] : {std::pair{"week.xls", xls}, std::pair{"week.xlsx", xlsx}, std::pair{"week.ods", ods}}) {
+    // Numbers: one entry of the table's string table, a string cell referring to it per cell.
+    std::string tile;
+    for (uint64_t r = 0; r < kCells / 100; ++r) tile += nb::bfield(5, nb::row_entry(r, std::vector<std::string>(100, nb::string_cell(1))));
+    const std::string store = nb::bfield(3, nb::bfield(1, nb::vfield(1, 0) + nb::ref(2, 12))) + nb::ref(4, 13);
+    const std::string numbers = nb::package_of({
+        {1, 1, nb::ref(1, 2)},
+        {2, 2, nb::bfield(1, "Week") + nb::ref(2, 10)},
+        {10, 6000, nb::ref(2, 11)},
+        {11, 6001, nb::bfield(4, store) + nb::vfield(6, kCells / 100) + nb::vfield(7, 100)},
+        {12, 6002, tile},
+        {13, 6005, nb::bfield(3, nb::vfield(1, 1) + nb::bfield(3, long_text))},
+    });
+
+    for (const auto& [name, bytes] : {std::pair{"week.xls", xls}, std::pair{"week.xlsx", xlsx}, std::pair{"week.ods", ods},
+                                      std::pair{"week.numbers", numbers}}) {
         SCOPED_TRACE(name);
         const auto result = read_file(name, bytes);
         const auto* book = workbook_of(result);
@@ -496,7 +510,7 @@ TEST(HostileInputs, OneLongTextSharedByAGreatManyCells) {
         for (const auto& row : book->sheets[0].rows)
             for (const auto& cell : row) text += cell.text.size();
         EXPECT_GT(text, 0u);
-        EXPECT_LE(text, read::kWorkbookTextLimit);
+        EXPECT_LE(text, std::max(read::kWorkbookTextLimit, read_numbers::kDocumentTextLimit));
         ASSERT_EQ(book->notes.size(), 1u);
         EXPECT_TRUE(book->notes[0].starts_with("“Week” is larger than Crewlark reads")) << book->notes[0];
     }
