@@ -8,7 +8,7 @@ using namespace crewlark;
 namespace {
 
 // A tiebreaker that counts how often name matching asks it.
-class Counting final : public matching::Tiebreaker {
+class Counting final : public matching::NoModel {
 public:
     mutable int asked = 0;
     matching::Verdict same_person(std::string_view, std::string_view, const std::vector<std::string>&) const override {
@@ -19,18 +19,6 @@ public:
         ++asked;
         return matching::Verdict::NoOpinion;
     }
-    std::optional<std::string> cell_meaning(std::string_view, std::string_view,
-                                            const std::vector<std::string>&) const override {
-        return std::nullopt;
-    }
-    std::optional<std::string> column_role(std::string_view, const std::vector<std::string>&) const override {
-        return std::nullopt;
-    }
-    std::optional<std::vector<matching::TextEntry>> free_text(std::string_view, const std::vector<std::string>&,
-                                                              const std::vector<std::string>&) const override {
-        return std::nullopt;
-    }
-    bool available() const override { return false; }
 };
 
 }  // namespace

@@ -59,7 +59,7 @@ struct ReadingBuilder {
 };
 
 // A tiebreaker that answers one fixed verdict and records what it was asked.
-class RecordingTiebreaker final : public matching::Tiebreaker {
+class RecordingTiebreaker final : public matching::NoModel {
 public:
     struct Call {
         std::string a, b;
@@ -78,17 +78,6 @@ public:
         std::lock_guard lock(mutex_);
         site_calls.push_back({std::string(a), std::string(b), others});
         return verdict_;
-    }
-    std::optional<std::string> cell_meaning(std::string_view, std::string_view,
-                                            const std::vector<std::string>&) const override {
-        return std::nullopt;
-    }
-    std::optional<std::string> column_role(std::string_view, const std::vector<std::string>&) const override {
-        return std::nullopt;
-    }
-    std::optional<std::vector<matching::TextEntry>> free_text(std::string_view, const std::vector<std::string>&,
-                                                              const std::vector<std::string>&) const override {
-        return std::nullopt;
     }
     bool available() const override { return true; }
 

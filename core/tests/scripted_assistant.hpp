@@ -12,7 +12,7 @@
 
 namespace crewlark::test_support {
 
-class ScriptedAssistant final : public matching::Tiebreaker {
+class ScriptedAssistant final : public matching::NoModel {
 public:
     std::map<std::string, std::vector<matching::TextEntry>> answers;  // by piece, exactly as sent
     struct Call {
@@ -21,19 +21,6 @@ public:
     };
     mutable std::vector<Call> calls;
 
-    matching::Verdict same_person(std::string_view, std::string_view, const std::vector<std::string>&) const override {
-        return matching::Verdict::NoOpinion;
-    }
-    matching::Verdict same_site(std::string_view, std::string_view, const std::vector<std::string>&) const override {
-        return matching::Verdict::NoOpinion;
-    }
-    std::optional<std::string> cell_meaning(std::string_view, std::string_view,
-                                            const std::vector<std::string>&) const override {
-        return std::nullopt;
-    }
-    std::optional<std::string> column_role(std::string_view, const std::vector<std::string>&) const override {
-        return std::nullopt;
-    }
     std::optional<std::vector<matching::TextEntry>> free_text(std::string_view piece,
                                                               const std::vector<std::string>& people,
                                                               const std::vector<std::string>& sites) const override {

@@ -44,8 +44,9 @@ public:
     virtual bool available() const = 0;
 };
 
-// The tiebreaker when no assistant is present: unavailable, no opinion, no answers.
-class NoModel final : public Tiebreaker {
+// The tiebreaker when no assistant is present: unavailable, no opinion, no answers. An assistant
+// that settles only some questions derives from it and overrides just those.
+class NoModel : public Tiebreaker {
 public:
     Verdict same_person(std::string_view, std::string_view, const std::vector<std::string>&) const override {
         return Verdict::NoOpinion;
