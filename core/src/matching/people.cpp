@@ -30,10 +30,8 @@ struct PeopleSeen {
     std::size_t file(std::string_view spelling) {
         // A schedule writes each name many times: its key and cleaned form are worked out once.
         std::string written_as(spelling);
-        if (const auto hit = filed.find(written_as); hit != filed.end()) {
-            spellings.add(keys[hit->second], spelling);
-            return hit->second;
-        }
+        // A repeat cannot outweigh its own first writing, so it leaves the best spelling alone.
+        if (const auto hit = filed.find(written_as); hit != filed.end()) return hit->second;
         std::string key = identity::person_key(spelling);
         auto [it, fresh] = index.try_emplace(key, keys.size());
         if (fresh) {

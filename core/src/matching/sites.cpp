@@ -82,10 +82,9 @@ SiteTexts gather(const model::Reading& reading) {
     std::unordered_map<std::string_view, std::string> keys;
     for (const auto& t : out.texts) {
         auto [it, fresh] = keys.try_emplace(t);
-        if (fresh) {
-            it->second = identity::site_key(t);
-            out.by_key[it->second].insert(text::clean(t));
-        }
+        if (!fresh) continue;  // a repeat cannot outweigh its own first writing
+        it->second = identity::site_key(t);
+        out.by_key[it->second].insert(text::clean(t));
         out.best.add(it->second, t);
     }
     return out;
@@ -139,7 +138,11 @@ struct SiteGroups {
 SiteGroups group(const SiteTexts& seen, const KeyMap& split) {
     SiteGroups out;
     identity::Names best;
+    // Each written text is cleaned, keyed and filed once. Its repeats cannot change the best spelling:
+    // a spelling replaces another only by outweighing it, so the first of the heaviest stays.
+    std::unordered_set<std::string_view> filed;
     for (const auto& t : seen.texts) {
+        if (!filed.insert(t).second) continue;
         auto spelling = text::clean(t);
         auto it = split.find(spelling);
         std::string key = it != split.end() ? it->second : identity::site_key(t);
@@ -148,8 +151,8 @@ SiteGroups group(const SiteTexts& seen, const KeyMap& split) {
             out.keys.push_back(key);
             out.spellings.emplace_back();
         }
-        best.add(key, t);
         out.spellings[pos->second].insert(std::move(spelling));
+        best.add(key, t);
     }
     out.names.reserve(out.keys.size());
     for (const auto& key : out.keys) out.names.push_back(best.display(key));
