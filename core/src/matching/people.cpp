@@ -49,19 +49,22 @@ struct PeopleSeen {
 
 PeopleSeen gather(const model::Reading& reading) {
     PeopleSeen seen;
-    std::map<model::CellRef, std::set<std::string>> per_cell;
-    for (const auto& a : reading.assignments) {
-        if (!a.person) continue;
-        const auto i = seen.file(*a.person);
-        per_cell[a.cell].insert(seen.keys[i]);
-    }
+    std::vector<std::pair<model::CellRef, std::size_t>> per_cell;  // (cell, key position) of each entry
+    per_cell.reserve(reading.assignments.size());
+    for (const auto& a : reading.assignments)
+        if (a.person) per_cell.emplace_back(a.cell, seen.file(*a.person));
     if (reading.crew_list)
         for (const auto& name : *reading.crew_list) seen.file(name);
     // Two names written in one cell are different people (a crew, or "Jon & Rhea").
-    for (const auto& [cell, keys] : per_cell)
-        for (const auto& x : keys)
-            for (const auto& y : keys)
-                if (x != y) seen.cell_mates.insert({seen.index.at(x), seen.index.at(y)});
+    std::sort(per_cell.begin(), per_cell.end());
+    per_cell.erase(std::unique(per_cell.begin(), per_cell.end()), per_cell.end());
+    for (std::size_t first = 0, end = 0; first < per_cell.size(); first = end) {
+        end = first + 1;
+        while (end < per_cell.size() && per_cell[end].first == per_cell[first].first) ++end;
+        for (std::size_t x = first; x < end; ++x)
+            for (std::size_t y = first; y < end; ++y)
+                if (x != y) seen.cell_mates.insert({per_cell[x].second, per_cell[y].second});
+    }
     return seen;
 }
 
