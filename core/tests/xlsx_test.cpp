@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "crewlark/read/spreadsheet.hpp"
+#include "read/xlsx.hpp"
 #include "cell_printer.hpp"
 #include "fixture_file.hpp"
 #include "zip_builder.hpp"
@@ -266,4 +267,125 @@ TEST(Xlsx, UnreadableSheetsAndPackages) {
             EXPECT_FALSE(book->sheets.empty());
         }
     }
+}
+
+namespace {
+
+// Reads the package both ways, with the one-pass cell scanner and with the general reader alone, with
+// a budget large enough for everything and with one that cuts the sheet, and expects the same result.
+void expect_scanner_reads_as_general(const std::string& bytes, const std::string& label) {
+    for (const std::size_t limit : {kWorkbookCellLimit, std::size_t{3}}) {
+        const auto fast = open_xlsx(bytes, XlsxCellPath::Scanner);
+        const auto general = open_xlsx(bytes, XlsxCellPath::GeneralReader);
+        ASSERT_TRUE(fast && general) << label;
+        const Result a = read_workbook(*fast, limit);
+        const Result b = read_workbook(*general, limit);
+        ASSERT_EQ(a.index(), b.index()) << label << " limit " << limit;
+        if (const auto* error = std::get_if<model::ReadError>(&a)) {
+            EXPECT_EQ(*error, std::get<model::ReadError>(b)) << label;
+            continue;
+        }
+        const Workbook& x = std::get<Workbook>(a);
+        const Workbook& y = std::get<Workbook>(b);
+        EXPECT_EQ(x.notes, y.notes) << label << " limit " << limit;
+        ASSERT_EQ(x.sheets.size(), y.sheets.size()) << label;
+        for (std::size_t i = 0; i < x.sheets.size(); ++i) {
+            EXPECT_EQ(x.sheets[i].rows, y.sheets[i].rows) << label << " limit " << limit;
+            EXPECT_EQ(x.sheets[i].merges, y.sheets[i].merges) << label;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(XlsxCellScanner, ReadsEveryShapeAsTheGeneralReader) {
+    const std::string shared = R"(<sst><si><t>Ann</t></si><si><t>Site_x000D_A</t></si><si/></sst>)";
+    const std::string styles = R"(<styleSheet><cellXfs count="4"><xf numFmtId="0"/><xf numFmtId="14"/>)"
+                               R"(<xf numFmtId="20"/><xf numFmtId="46"/></cellXfs></styleSheet>)";
+    // The bodies of <sheetData>: the common shapes the scanner takes, and around them every shape it
+    // must leave to the general reader.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"common shapes",
+         R"(<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" s="1"><v>45663</v></c><c r="C1" s="2"><v>0.25</v></c>)"
+         R"(<c r="D1"/><c r="E1"></c><c r="F1"><v>1.5</v></c><c r="G1" s="3"><v>1.25</v></c></row>)"
+         R"(<row r="2"><c r="A2" t="s"><v>1</v></c><c r="C2" t="s"><v>2</v></c><c r="D2" t="s"><v>9</v></c></row>)"},
+        {"no references", R"(<row><c t="s"><v>0</v></c><c><v>2</v></c></row><row><c><v>3</v></c><c/><c><v>4</v></c></row>)"},
+        {"attribute order, repeats and unknown attributes",
+         R"(<row r="3"><c t="s" s="1" r="B3"><v>0</v></c><c r="A3" r="D3"><v>1</v></c><c s="1" s="0"><v>7</v></c>)"
+         R"(<c cm="1" vm="2" ph="1" r="H3"><v>8</v></c><c r="J3" t="n" t="s"><v>0</v></c></row>)"},
+        {"references outside the sheet or malformed",
+         R"(<row r="4"><c r="C4" r="bogus"><v>1</v></c><c><v>2</v></c><c r="XFE4"><v>3</v></c><c r="A0"><v>4</v></c>)"
+         R"(<c r="b4"><v>5</v></c><c r="B$4"><v>6</v></c><c r="$B$4"><v>7</v></c><c r="AAAA4"><v>8</v></c>)"
+         R"(<c r="A1048577"><v>9</v></c><c r=""><v>10</v></c><c r="A4" t="s"><v>0</v></c></row>)"},
+        {"rows without a usable number", R"(<row r="0"><c><v>1</v></c></row><row r="x"><c><v>2</v></c></row><row r="7" spans="1:3"><c><v>3</v></c></row>)"},
+        {"white space in and around tags",
+         R"(<row r="1"><c  r="A1"><v>1</v></c><c r = "B1"><v>2</v></c><c r="C1" ><v>3</v></c><c r="D1" />)"
+         "<c\nr=\"E1\"><v>5</v></c><c r='F1'><v>6</v></c><c r=\"G1\"\t><v>7</v></c><c r=\"H1\"><v> 8 </v></c>"
+         R"(<c r="I1"><v>9</v ></c><c r="J1"> <v>10</v> </c><c r="K1"><v>11</v></c ><c r="L1" / ></row>)"},
+        {"references and line ends in values",
+         "<row><c t=\"str\"><v>a&amp;b</v></c><c><v>&#49;2</v></c><c r=\"A&#49;\"><v>3</v></c><c t=\"str\"><v>x\r\ny</v></c>"
+         "<c><v>4\r</v></c><c t=\"str\"><v>a\nb</v></c><c t=\"str\"><v>caf\xC3\xA9</v></c><c><v><![CDATA[5]]></v></c></row>"},
+        {"namespace prefixes", R"(<row><x:c r="A1"><x:v>1</x:v></x:c><c x:r="B1"><v>2</v></c><c r="C1"><x:v>3</x:v></c></row>)"},
+        {"formulas and inline strings",
+         R"(<row><c r="A1"><f>1+1</f><v>2</v></c><c t="str"><f>A1</f><v>x</v></c><c><f>1+1</f></c>)"
+         R"(<c t="inlineStr"><is><t>hi</t></is></c><c t="inlineStr"><v>a_x0041_</v></c><c t="inlineStr"></c>)"
+         R"(<c t="str"><v>one_x000D_two</v></c><c><v>1</v><v>2</v></c><c><v>1<b>2</b></v></c></row>)"},
+        {"every cell type",
+         R"(<row><c t="b"><v>1</v></c><c t="b"><v>0</v></c><c t="b"><v/></c><c t="e"><v>#N/A</v></c><c t="e"><v></v></c>)"
+         R"(<c t="d"><v>2024-03-05T00:00:00</v></c><c t="d"><v> </v></c><c><v>abc</v></c><c><v>1e3</v></c><c><v>-0.5</v></c>)"
+         R"(<c><v>+1</v></c><c><v>007</v></c><c><v>123456789012345</v></c><c><v>1234567890123456789</v></c><c><v>inf</v></c>)"
+         R"(<c><v>nan</v></c><c><v></v></c><c><v> </v></c><c t="s"><v>99</v></c><c t="s"><v> 1 </v></c><c t="s"><v>x</v></c>)"
+         R"(<c s="99"><v>2</v></c><c s="x"><v>3</v></c><c s="1"><v>0.5</v></c><c s="1"><v>3000000</v></c><c t="zz"><v>1</v></c></row>)"},
+        {"comments and text between cells", R"(<row><c><v>1</v></c><!-- x --><c><v>2</v></c> <c><v>3</v></c>text<c><v>4</v></c></row>)"},
+        {"cells outside rows and duplicate positions",
+         R"(<c r="B2"><v>1</v></c><row r="2"><c r="B2"><v>2</v></c><c r="A2"><v>3</v></c></row>)"},
+        {"a cell budget reached mid-row", R"(<row><c><v>1</v></c><c><v>2</v></c><c><v>3</v></c><c><v>4</v></c></row><row><c><v>5</v></c></row>)"},
+    };
+    for (const auto& [label, data] : cases)
+        expect_scanner_reads_as_general(xlsx_package({{"S", worksheet(data)}}, shared, styles), label);
+
+    // Damaged sheets: the scanner must not take what the general reader rejects.
+    const std::vector<std::pair<std::string, std::string>> damaged = {
+        {"wrong end tag", worksheet(R"(<row><c r="A1"><v>1</v></x></row>)")},
+        {"wrong end of value", worksheet(R"(<row><c r="A1"><v>1</c></v></row>)")},
+        {"bare ampersand", worksheet(R"(<row><c r="A1"><v>1&2</v></c></row>)")},
+        {"bare ampersand in attribute", worksheet(R"(<row><c r="A1" t="a&b"><v>1</v></c></row>)")},
+        {"unclosed attribute", worksheet(R"(<row><c r="A1 t="s"><v>1</v></c></row>)")},
+        {"markup in attribute", worksheet(R"(<row><c r="<A1>"><v>1</v></c></row>)")},
+        {"cell cut at the end", R"(<worksheet><sheetData><row><c r="A1"><v>1</v></c><c r="B1"><v>2</v>)"},
+        {"tag cut at the end", R"(<worksheet><sheetData><row><c r="A1"><v>1</v></c><c r="B1")"},
+        {"value cut at the end", R"(<worksheet><sheetData><row><c r="A1"><v>12)"},
+        {"no end tags", R"(<worksheet><sheetData><row><c r="A1"><v>1</v></c><c r="B1"/>)"},
+        {"a cell named like c", worksheet(R"(<row><cc r="A1"><v>1</v></cc><c r="B1"><v>2</v></c></row>)")},
+        {"not UTF-8", worksheet("<row><c r=\"A1\"><v>1</v></c><c r=\"B1\" t=\"str\"><v>\xFF</v></c></row>")},
+    };
+    for (const auto& [label, sheet] : damaged) expect_scanner_reads_as_general(xlsx_package({{"S", sheet}, {"T", worksheet("<row><c><v>1</v></c></row>")}}, shared, styles), label);
+
+    // Near the reader's depth limit the scanner leaves cells to the general reader, which knows where
+    // opening one more element fails.
+    for (const std::size_t wrappers : {1018u, 1019u, 1020u, 1021u}) {
+        std::string sheet = "<worksheet><sheetData>";
+        for (std::size_t i = 0; i < wrappers; ++i) sheet += "<a>";
+        sheet += R"(<row><c r="A1"/><c r="B1"><v>1</v></c><c r="C1"></c><c r="D1"><v>2</v></c></row>)";
+        expect_scanner_reads_as_general(xlsx_package({{"S", sheet}}), "depth " + std::to_string(wrappers));
+    }
+}
+
+TEST(XlsxCellScanner, CommonShapesGiveTheirCells) {
+    // The shapes of the scanner's own path, checked against values and not only against the general reader.
+    const std::string shared = R"(<sst><si><t>Ann</t></si><si><t>Site</t></si></sst>)";
+    const std::string styles = R"(<styleSheet><cellXfs count="3"><xf numFmtId="0"/><xf numFmtId="14"/><xf numFmtId="20"/></cellXfs></styleSheet>)";
+    const std::string sheet = worksheet(
+        R"(<row r="2"><c r="A2" t="s"><v>0</v></c><c r="B2" s="1"><v>45663</v></c><c r="C2" s="2"><v>0.25</v></c>)"
+        R"(<c r="D2"/><c r="E2"></c><c r="F2"><v>1.5</v></c><c r="H2" t="s"><v>1</v></c></row>)");
+    const Workbook wb = read_ok(xlsx_package({{"S", sheet}}, shared, styles));
+    ASSERT_EQ(wb.sheets[0].rows.size(), 2u);
+    EXPECT_EQ(wb.sheets[0].rows[1], (std::vector<Cell>{{"Ann", value::Text{}},
+                                                       {"2025-01-06", value::Date{ymd(2025, 1, 6)}},
+                                                       {"06:00", value::Time{360}},
+                                                       {},
+                                                       {},
+                                                       {"1.5", value::Number{1.5}},
+                                                       {},
+                                                       {"Site", value::Text{}}}));
 }

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
+
+#include "read/xlsx.hpp"
 
 #include "crewlark/read/numfmt.hpp"
 #include "crewlark/read/spreadsheet.hpp"
@@ -25,7 +28,8 @@ struct Position {
     uint32_t col = 0;
 };
 
-// "B3" as (2, 1); none for anything that is not a reference inside the sheet's bounds.
+// "B3" as (2, 1); none for anything that is not a reference inside the sheet's bounds. Every cell of a
+// sheet may carry one, so the digits are read by hand.
 std::optional<Position> parse_ref(std::string_view ref) {
     std::size_t i = 0;
     uint32_t col = 0;
@@ -37,12 +41,15 @@ std::optional<Position> parse_ref(std::string_view ref) {
         ++i;
     }
     if (i == 0 || col > kMaxCols) return std::nullopt;
-    std::string_view digits = ref.substr(i);
-    if (!digits.empty() && digits[0] == '$') digits.remove_prefix(1);
+    if (i < ref.size() && ref[i] == '$') ++i;
+    const std::size_t digits = ref.size() - i;
+    if (digits == 0 || digits > 7) return std::nullopt;
     uint32_t row = 0;
-    if (digits.empty() || digits.size() > 7) return std::nullopt;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), row);
-    if (ec != std::errc() || end != digits.data() + digits.size() || row == 0 || row > kMaxRows) return std::nullopt;
+    for (; i < ref.size(); ++i) {
+        if (ref[i] < '0' || ref[i] > '9') return std::nullopt;
+        row = row * 10 + static_cast<uint32_t>(ref[i] - '0');
+    }
+    if (row == 0 || row > kMaxRows) return std::nullopt;
     return Position{row - 1, col - 1};
 }
 
@@ -235,15 +242,25 @@ std::vector<numfmt::Kind> read_styles(std::string_view part) {
     return kinds;
 }
 
+struct CellTag;
+struct SheetCells;
+
 class XlsxBackend final : public SpreadsheetBackend {
 public:
-    static std::unique_ptr<XlsxBackend> open(std::string_view bytes);
+    static std::unique_ptr<XlsxBackend> open(std::string_view bytes, XlsxCellPath path);
 
     const std::vector<SheetEntry>& sheets() const override { return sheets_; }
     bool date1904() const override { return date1904_; }
     std::optional<RawSheet> read_sheet(std::size_t index, std::size_t cell_budget) override;
 
 private:
+    // The stored value of a cell with this tag, from the text of its <v> (`v`, when `has_v`) and its
+    // inline string (when not null).
+    RawValue cell_value(const CellTag& tag, std::string_view v, bool has_v, std::string* inline_text) const;
+    // Takes the cells in the common shapes that follow the reader's position, moving it past them.
+    void scan_cells(xml::Reader& reader, std::string_view doc, SheetCells& cells) const;
+
+    XlsxCellPath cell_path_ = XlsxCellPath::Scanner;
     std::unique_ptr<ZipArchive> zip_;
     std::vector<SheetEntry> sheets_;
     std::vector<std::string> parts_;  // the worksheet part of each sheet; empty for other sheet kinds
@@ -253,7 +270,7 @@ private:
     std::vector<numfmt::Kind> formats_;
 };
 
-std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes) {
+std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes, XlsxCellPath path) {
     auto zip = ZipArchive::open(bytes);
     if (!zip) return nullptr;
     const auto workbook = zip_entry(*zip, "xl/workbook.xml");
@@ -284,6 +301,7 @@ std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes) {
     }
 
     std::unique_ptr<XlsxBackend> backend(new XlsxBackend());
+    backend->cell_path_ = path;
     std::unordered_set<std::string> parts_taken;
     xml::Reader reader(*workbook);
     std::string name_scratch, id_scratch;
@@ -352,18 +370,240 @@ std::string_view trim_ascii(std::string_view s) {
     return s;
 }
 
+// A cell's attributes as its tag gives them; an attribute written twice counts with its last value.
+struct CellTag {
+    Position at;         // the cell's place: its own reference, else the one after the previous cell
+    bool placed = true;  // false when its reference is no position inside the sheet: the cell is dropped
+    std::string_view type = "n";
+    std::size_t xf = 0;
+
+    void take(std::string_view local, std::string_view raw_value) {
+        if (local.size() != 1) return;
+        if (local[0] == 'r') {
+            const auto ref = parse_ref(raw_value);
+            placed = ref.has_value();
+            if (ref) at = *ref;
+        } else if (local[0] == 't') {
+            type = raw_value;
+        } else if (local[0] == 's') {
+            xf = parse_unsigned<std::size_t>(raw_value).value_or(0);
+        }
+    }
+};
+
+// The cells of one worksheet as they are read, whichever reader met them: the running position that
+// cells without a reference follow on from, and the budgets that cut the sheet.
+struct SheetCells {
+    RawSheet sheet;
+    int64_t row = -1;  // current row, 0-based
+    int64_t col = -1;  // last cell's column in the current row
+    std::size_t cell_budget = 0;
+    std::size_t& text_left;
+
+    CellTag next_tag() const {
+        return CellTag{Position{static_cast<uint32_t>(std::max<int64_t>(row, 0)), static_cast<uint32_t>(col + 1)}};
+    }
+    void start_row(std::optional<std::string_view> r) {
+        const auto n = r ? parse_unsigned<uint32_t>(*r) : std::nullopt;
+        row = (n && *n >= 1 && *n <= kMaxRows) ? static_cast<int64_t>(*n) - 1 : row + 1;
+        col = -1;
+    }
+    // Moves the running position to the cell, kept or not.
+    void place(const CellTag& tag) {
+        if (!tag.placed) return;
+        row = tag.at.row;
+        col = tag.at.col;
+    }
+    bool keeps(const CellTag& tag) const {
+        return tag.placed && tag.at.row < kMaxRows && tag.at.col < kMaxCols && !sheet.cut;
+    }
+    void keep(const CellTag& tag, RawValue value) {
+        if (value.kind == RawValue::Kind::Empty || sheet.cut) return;
+        if (sheet.cells.size() >= cell_budget || value.text.size() > text_left) {
+            // Read on without keeping cells: the merged ranges come after the cells.
+            sheet.cut = true;
+            return;
+        }
+        text_left -= value.text.size();
+        sheet.cells.push_back(RawCell{tag.at.row, tag.at.col, std::move(value)});
+    }
+};
+
+// A number as a cell stores it. Whole numbers of up to 15 digits, most of a sheet's numbers, are exact
+// in a double and taken digit by digit; the rest go through the full decimal conversion.
+bool parse_number(std::string_view t, double& x) {
+    if (!t.empty() && t.size() <= 15) {
+        uint64_t n = 0;
+        std::size_t i = 0;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') n = n * 10 + static_cast<uint64_t>(t[i++] - '0');
+        if (i == t.size()) {
+            x = static_cast<double>(n);
+            return true;
+        }
+    }
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), x);
+    return !t.empty() && ec == std::errc() && end == t.data() + t.size() && std::isfinite(x);
+}
+
+// A cell that the general reader would read the same, taken in one pass by scan_cell.
+struct ScannedCell {
+    CellTag tag;
+    std::string_view v;  // the text of its <v>, which needs no decoding
+    bool has_v = false;
+    std::size_t end = 0;  // the offset just past the cell
+};
+
+// Bytes that may stand in a scanned attribute name: a name without a prefix that the general reader
+// splits the same way.
+bool is_name_byte(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           c == '.';
+}
+
+bool starts_with(const char* p, const char* end, std::string_view prefix) {
+    return static_cast<std::size_t>(end - p) >= prefix.size() && std::memcmp(p, prefix.data(), prefix.size()) == 0;
+}
+
+// Reads the cell at `pos` when it has one of the shapes nearly every writer uses for nearly every cell:
+//   <c a="v" ...></c>   <c a="v" .../>   <c a="v" ...><v>text</v></c>
+// with attributes separated by single spaces, double-quoted values without references or markup
+// characters, and a text without markup, references or carriage returns. Anything else gives none and
+// is left to the general reader, so every shape it meets reads as before; `may_open` is false when
+// opening two more elements would pass the reader's depth limit.
+std::optional<ScannedCell> scan_cell(std::string_view doc, std::size_t pos, CellTag tag, bool may_open) {
+    const char* const begin = doc.data();
+    const char* const end = begin + doc.size();
+    const char* p = begin + pos;
+    if (end - p < 4 || p[0] != '<' || p[1] != 'c') return std::nullopt;
+    p += 2;
+    bool empty = false;
+    for (;;) {
+        if (p >= end) return std::nullopt;
+        if (*p == '>') {
+            ++p;
+            break;
+        }
+        if (*p == '/') {
+            if (p + 1 >= end || p[1] != '>') return std::nullopt;
+            p += 2;
+            empty = true;
+            break;
+        }
+        if (*p != ' ') return std::nullopt;
+        ++p;
+        const char* const name = p;
+        while (p < end && is_name_byte(*p)) ++p;
+        if (p == name) {
+            // A space before the tag's end is fine; anything else is not a simple attribute.
+            if (p < end && (*p == '>' || *p == '/')) continue;
+            return std::nullopt;
+        }
+        if (end - p < 2 || p[0] != '=' || p[1] != '"') return std::nullopt;
+        const std::string_view attribute_name(name, static_cast<std::size_t>(p - name));
+        p += 2;
+        const char* const value = p;
+        while (p < end && *p != '"') {
+            if (*p == '&' || *p == '<') return std::nullopt;
+            ++p;
+        }
+        if (p >= end) return std::nullopt;
+        tag.take(attribute_name, std::string_view(value, static_cast<std::size_t>(p - value)));
+        ++p;
+    }
+    ScannedCell cell{tag, {}, false, 0};
+    if (!empty) {
+        if (!may_open) return std::nullopt;
+        if (starts_with(p, end, "</c>")) {
+            p += 4;
+        } else {
+            if (!starts_with(p, end, "<v>")) return std::nullopt;
+            p += 3;
+            const char* const text = p;
+            while (p < end && *p != '<') {
+                if (*p == '&' || *p == '\r') return std::nullopt;
+                ++p;
+            }
+            if (!starts_with(p, end, "</v></c>")) return std::nullopt;
+            cell.v = std::string_view(text, static_cast<std::size_t>(p - text));
+            cell.has_v = true;
+            p += 8;
+        }
+    }
+    cell.end = static_cast<std::size_t>(p - begin);
+    return cell;
+}
+
+RawValue XlsxBackend::cell_value(const CellTag& tag, std::string_view v, bool has_v, std::string* inline_text) const {
+    RawValue value;
+    const std::string_view type = tag.type;
+    if (type == "s") {
+        const auto i = parse_unsigned<std::size_t>(trim_ascii(v));
+        const auto s = i ? strings_.at(*i) : std::nullopt;
+        if (s && !s->empty()) {
+            value.kind = RawValue::Kind::Text;
+            value.text = std::string(*s);
+        }
+    } else if (type == "inlineStr" || type == "str") {
+        std::string text = inline_text ? std::move(*inline_text) : std::string(v);
+        if (type == "str" || !inline_text) unescape_xstring(text);
+        if (!text.empty()) {
+            value.kind = RawValue::Kind::Text;
+            value.text = std::move(text);
+        }
+    } else if (type == "b") {
+        const auto t = trim_ascii(v);
+        if (!t.empty()) {
+            value.kind = RawValue::Kind::Bool;
+            value.boolean = is_true(t);
+        }
+    } else if (type == "e") {
+        if (!trim_ascii(v).empty()) {
+            value.kind = RawValue::Kind::Error;
+            value.text = std::string(trim_ascii(v));
+        }
+    } else if (type == "d") {
+        if (!trim_ascii(v).empty()) {
+            value.kind = RawValue::Kind::IsoDateTime;
+            value.text = std::string(trim_ascii(v));
+        }
+    } else if (has_v) {
+        const auto t = trim_ascii(v);
+        double x = 0;
+        if (parse_number(t, x)) {
+            const numfmt::Kind kind = tag.xf < formats_.size() ? formats_[tag.xf] : numfmt::Kind::Plain;
+            value.kind = kind == numfmt::Kind::Plain ? RawValue::Kind::Float : RawValue::Kind::Serial;
+            value.duration = kind == numfmt::Kind::Duration;
+            value.number = x;
+        } else if (!t.empty()) {
+            value.kind = RawValue::Kind::Text;
+            value.text = std::string(v);
+        }
+    }
+    return value;
+}
+
+void XlsxBackend::scan_cells(xml::Reader& reader, std::string_view doc, SheetCells& cells) const {
+    if (cell_path_ != XlsxCellPath::Scanner) return;
+    const bool may_open = reader.depth() + 2 <= reader.max_depth();
+    std::size_t pos = reader.end_offset();
+    while (const auto cell = scan_cell(doc, pos, cells.next_tag(), may_open)) {
+        cells.place(cell->tag);
+        if (cells.keeps(cell->tag)) cells.keep(cell->tag, cell_value(cell->tag, cell->v, cell->has_v, nullptr));
+        pos = cell->end;
+    }
+    reader.skip_to(pos);
+}
+
 std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t cell_budget) {
     if (index >= parts_.size() || parts_[index].empty()) return std::nullopt;
     const auto part = zip_entry(*zip_, parts_[index]);
     if (!part) return std::nullopt;
 
-    RawSheet sheet;
+    SheetCells cells{RawSheet{}, -1, -1, cell_budget, text_left_};
     std::vector<Merge> merges;
     bool any_root = false;
     xml::Reader reader(*part);
-    int64_t row = -1;  // current row, 0-based
-    int64_t col = -1;  // last cell's column in the current row
-    std::string v_text, inline_text, scratch;
+    std::string v_text, inline_text;
 
     for (;;) {
         const auto event = reader.next();
@@ -374,35 +614,14 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
         if (name == "worksheet") {
             any_root = true;
         } else if (name == "row") {
-            const auto r = reader.raw_attribute("r");
-            const auto n = r ? parse_unsigned<uint32_t>(*r) : std::nullopt;
-            row = (n && *n >= 1 && *n <= kMaxRows) ? static_cast<int64_t>(*n) - 1 : row + 1;
-            col = -1;
+            cells.start_row(reader.raw_attribute("r"));
+            scan_cells(reader, *part, cells);
         } else if (name == "c") {
-            // Position: the cell's own reference, else the one after the previous cell.
-            // A reference that is no position inside the sheet is damage: that cell is dropped.
-            Position at{static_cast<uint32_t>(std::max<int64_t>(row, 0)), static_cast<uint32_t>(col + 1)};
-            bool placed = true;
-            std::string_view type = "n";
-            std::size_t xf = 0;
+            CellTag tag = cells.next_tag();
             std::size_t cursor = 0;
             xml::Attribute attribute;
-            while (reader.next_attribute(cursor, attribute)) {
-                const std::string_view attribute_name = xml::local_name(attribute.name);
-                if (attribute_name == "r") {
-                    const auto ref = parse_ref(attribute.raw_value);
-                    placed = ref.has_value();
-                    if (ref) at = *ref;
-                } else if (attribute_name == "t") {
-                    type = attribute.raw_value;
-                } else if (attribute_name == "s") {
-                    xf = parse_unsigned<std::size_t>(attribute.raw_value).value_or(0);
-                }
-            }
-            if (placed) {
-                row = at.row;
-                col = at.col;
-            }
+            while (reader.next_attribute(cursor, attribute)) tag.take(xml::local_name(attribute.name), attribute.raw_value);
+            cells.place(tag);
 
             v_text.clear();
             inline_text.clear();
@@ -428,73 +647,26 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
                     }
                 }
             }
-            if (!placed || at.row >= kMaxRows || at.col >= kMaxCols) continue;
-
-            RawValue value;
-            if (type == "s") {
-                const auto i = parse_unsigned<std::size_t>(trim_ascii(v_text));
-                const auto s = i ? strings_.at(*i) : std::nullopt;
-                if (s && !s->empty()) {
-                    value.kind = RawValue::Kind::Text;
-                    value.text = std::string(*s);
-                }
-            } else if (type == "inlineStr" || type == "str") {
-                std::string& text = has_inline ? inline_text : v_text;
-                if (type == "str" || !has_inline) unescape_xstring(text);
-                if (!text.empty()) {
-                    value.kind = RawValue::Kind::Text;
-                    value.text = std::move(text);
-                }
-            } else if (type == "b") {
-                const auto t = trim_ascii(v_text);
-                if (!t.empty()) {
-                    value.kind = RawValue::Kind::Bool;
-                    value.boolean = is_true(t);
-                }
-            } else if (type == "e") {
-                if (!trim_ascii(v_text).empty()) {
-                    value.kind = RawValue::Kind::Error;
-                    value.text = std::string(trim_ascii(v_text));
-                }
-            } else if (type == "d") {
-                if (!trim_ascii(v_text).empty()) {
-                    value.kind = RawValue::Kind::IsoDateTime;
-                    value.text = std::string(trim_ascii(v_text));
-                }
-            } else if (has_v) {
-                const auto t = trim_ascii(v_text);
-                double x = 0;
-                const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), x);
-                if (!t.empty() && ec == std::errc() && end == t.data() + t.size() && std::isfinite(x)) {
-                    const numfmt::Kind kind = xf < formats_.size() ? formats_[xf] : numfmt::Kind::Plain;
-                    value.kind = kind == numfmt::Kind::Plain ? RawValue::Kind::Float : RawValue::Kind::Serial;
-                    value.duration = kind == numfmt::Kind::Duration;
-                    value.number = x;
-                } else if (!t.empty()) {
-                    value.kind = RawValue::Kind::Text;
-                    value.text = std::string(v_text);
-                }
-            }
-            if (value.kind == RawValue::Kind::Empty || sheet.cut) continue;
-            if (sheet.cells.size() >= cell_budget || value.text.size() > text_left_) {
-                // Read on without keeping cells: the merged ranges come after the cells.
-                sheet.cut = true;
-                continue;
-            }
-            text_left_ -= value.text.size();
-            sheet.cells.push_back(RawCell{at.row, at.col, std::move(value)});
+            if (cells.keeps(tag)) cells.keep(tag, cell_value(tag, v_text, has_v, has_inline ? &inline_text : nullptr));
+            scan_cells(reader, *part, cells);
         } else if (name == "mergeCell") {
             if (const auto ref = reader.raw_attribute("ref"))
                 if (const auto merge = parse_merge(*ref)) merges.push_back(*merge);
         }
     }
     if (!any_root) return std::nullopt;
-    sheet.merges = std::move(merges);
-    return sheet;
+    cells.sheet.merges = std::move(merges);
+    return std::move(cells.sheet);
 }
 
 }  // namespace
 
-std::unique_ptr<SpreadsheetBackend> open_xlsx(std::string_view bytes) { return XlsxBackend::open(bytes); }
+std::unique_ptr<SpreadsheetBackend> open_xlsx(std::string_view bytes) {
+    return XlsxBackend::open(bytes, XlsxCellPath::Scanner);
+}
+
+std::unique_ptr<SpreadsheetBackend> open_xlsx(std::string_view bytes, XlsxCellPath path) {
+    return XlsxBackend::open(bytes, path);
+}
 
 }  // namespace crewlark::read

@@ -56,6 +56,14 @@ public:
     std::size_t end_offset() const { return pos_; }
     // What went wrong, once next() gave Error.
     std::string_view error() const { return error_; }
+    // The deepest nesting of open elements this reader allows.
+    std::size_t max_depth() const { return max_depth_; }
+
+    // Moves on to `offset` (at or past end_offset()) over markup the caller has read itself, so that
+    // a format's own scanner can take its common shapes in one pass. The bytes passed over must be
+    // whole elements that the caller has checked as this reader would: they leave the open elements
+    // as they were.
+    void skip_to(std::size_t offset) { pos_ = offset; }
 
     // Steps through the attributes of the current Start or Empty tag: start with `cursor` 0, and each
     // call fills `out` and gives true until there are no more. Attributes that cannot be parsed are
