@@ -353,14 +353,17 @@ std::optional<uint32_t> leading_day_number(const std::vector<std::vector<read::C
 }
 
 std::optional<std::pair<std::size_t, std::vector<WeekdayColumn>>> header_row(const grid::Grid& g) {
+    std::vector<std::size_t> cols;
+    std::vector<dates::DayTok> toks;
     for (std::size_t r = 0; r < g.rows(); ++r) {
-        std::vector<std::size_t> cols;
-        std::vector<dates::DayTok> toks;
+        cols.clear();
+        toks.clear();
         bool all_words = true;
-        for (std::size_t c = 0; c < g.columns(); ++c) {
+        for (std::size_t c = 0; c < g.columns() && all_words; ++c) {
             const dates::DayTok* t = token_at(g, r, c);
             if (!t) continue;
-            all_words = all_words && std::holds_alternative<dates::Weekday>(*t);
+            // One date that is no weekday word rules the row out: a list has a date in every row.
+            all_words = std::holds_alternative<dates::Weekday>(*t);
             cols.push_back(c);
             toks.push_back(*t);
         }

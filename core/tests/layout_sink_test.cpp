@@ -261,6 +261,38 @@ TEST(FillDown, RunsDecideTheQuestion) {
     }
 }
 
+TEST(FillDown, SourcesNameTheLabelEachRecordEndsWith) {
+    const model::Answers none;
+    using Slots = std::vector<layout::FillSlot>;
+    using Sources = std::vector<std::size_t>;
+    struct Case {
+        const char* what;
+        Slots slots;
+        Sources sources;
+        std::size_t questions;
+    };
+    const Case cases[] = {
+        {"two runs take the label written above each", {{false, true}, {true, true}, {false, true}, {true, true}},
+         {0, 0, 2, 2}, 0},
+        {"one run, and the question", {{false, true}, {true, true}, {true, true}}, {0, 0, 0}, 1},
+        {"a blank that needs no label keeps its own", {{false, true}, {true, true}, {true, false}, {true, true}},
+         {0, 0, 2, 0}, 1},
+        {"nothing above", {{true, true}, {false, true}}, {0, 1}, 0},
+        {"no blanks", {{false, true}, {false, false}}, {0, 1}, 0},
+        {"one record", {{true, true}}, {0}, 0},
+    };
+    for (const Case& c : cases) {
+        Sink s;
+        EXPECT_EQ(layout::fill_down_sources(c.slots, "Job", s, 7, none), c.sources) << c.what;
+        EXPECT_EQ(s.questions.size(), c.questions) << c.what;
+    }
+    model::Answers no;
+    no.push(kFill, model::Answer::no());
+    Sink s;
+    EXPECT_EQ(layout::fill_down_sources({{false, true}, {true, true}}, "Job", s, 7, no), (Sources{0, 1}));
+    EXPECT_EQ(s.questions, (std::vector<model::Question>{kFill}));
+}
+
 TEST(FillDown, AnswerNoFillsNothing) {
     model::Answers no;
     no.push(model::question::FillDown{"  job ", 7}, model::Answer::no());

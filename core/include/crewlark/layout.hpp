@@ -171,6 +171,15 @@ void job_cell(Sink& sink, const Crews& crews, std::string_view job, Date date, c
 // question when exactly one run of blanks was filled (or when the user said no).
 void fill_down_labels(std::vector<LabelEntry>& labels, std::string_view column, Sink& sink, uint32_t block_row,
                       const model::Answers& answers);
+// One record of such a block, told only by whether it has a label.
+struct FillSlot {
+    bool blank = false;     // the record has no label
+    bool fillable = false;  // the record holds an entry that needs a label
+};
+// The same fill-down for labels the caller keeps itself: per record, the record whose label it ends
+// with (its own, or for a filled blank the nearest labelled record above). Raises the same question.
+std::vector<std::size_t> fill_down_sources(const std::vector<FillSlot>& slots, std::string_view column, Sink& sink,
+                                           uint32_t block_row, const model::Answers& answers);
 // Two notes as one: equal notes once, different ones as "a; b", else whichever there is.
 std::optional<std::string> join_notes(const std::optional<std::string>& a, const std::optional<std::string>& b);
 

@@ -137,33 +137,47 @@ void job_cell(Sink& sink, const Crews& crews, std::string_view job, Date date, c
         ++sink.cells_unplaced;  // a status word with nobody to give it to
 }
 
-void fill_down_labels(std::vector<LabelEntry>& labels, std::string_view column, Sink& sink, uint32_t block_row,
-                      const model::Answers& answers) {
+std::vector<std::size_t> fill_down_sources(const std::vector<FillSlot>& slots, std::string_view column, Sink& sink,
+                                           uint32_t block_row, const model::Answers& answers) {
+    std::vector<std::size_t> sources(slots.size());
+    for (std::size_t i = 0; i < slots.size(); ++i) sources[i] = i;
     model::Question question = model::question::FillDown{std::string(column), block_row};
     if (const auto* answer = answers.get(question); answer && answer->kind == model::Answer::Kind::No) {
         model::push_question(sink.questions, std::move(question));
-        return;
+        return sources;
     }
-    if (labels.size() < 2) return;
+    if (slots.size() < 2) return sources;
 
     std::size_t runs = 0;
     bool in_run = false;
-    for (std::size_t i = 0; i + 1 < labels.size(); ++i) {
-        const LabelEntry& next = labels[i + 1];
-        const bool continues = next.text.empty() && next.fillable && (!labels[i].text.empty() || in_run);
+    for (std::size_t i = 0; i + 1 < slots.size(); ++i) {
+        const FillSlot& next = slots[i + 1];
+        const bool continues = next.blank && next.fillable && (!slots[i].blank || in_run);
         if (continues && !in_run) ++runs;
         in_run = continues;
     }
-    if (runs == 0) return;
+    if (runs == 0) return sources;
 
-    const std::string* recent = nullptr;
-    for (auto& label : labels) {
-        if (!label.text.empty())
-            recent = &label.text;
-        else if (label.fillable && recent)
-            label.text = *recent;  // copies; `recent` still points at the label that wrote it
+    // A filled blank takes the label written above it, never one filled in itself.
+    std::optional<std::size_t> recent;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (!slots[i].blank)
+            recent = i;
+        else if (slots[i].fillable && recent)
+            sources[i] = *recent;
     }
     if (runs == 1) model::push_question(sink.questions, std::move(question));
+    return sources;
+}
+
+void fill_down_labels(std::vector<LabelEntry>& labels, std::string_view column, Sink& sink, uint32_t block_row,
+                      const model::Answers& answers) {
+    std::vector<FillSlot> slots;
+    slots.reserve(labels.size());
+    for (const LabelEntry& label : labels) slots.push_back({label.text.empty(), label.fillable});
+    const std::vector<std::size_t> sources = fill_down_sources(slots, column, sink, block_row, answers);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (sources[i] != i) labels[i].text = labels[sources[i]].text;
 }
 
 }  // namespace crewlark::layout

@@ -89,10 +89,16 @@ struct Open {
     std::optional<WeekdayFollow> follow;
 
     bool empty() const { return cols.empty(); }
-    void start(std::size_t col, const DayTok& tok) {
-        cols = {col};
-        tokens = {tok};
+    // Empties the run, keeping its room: a long sheet starts and drops a run in nearly every row.
+    void clear() {
+        cols.clear();
+        tokens.clear();
         follow.reset();
+    }
+    void start(std::size_t col, const DayTok& tok) {
+        clear();
+        cols.push_back(col);
+        tokens.push_back(tok);
         if (dates::is_weekday_kind(tok)) follow.emplace(tok);
     }
     // Appends the header when it is of the run's kind and, for weekdays, follows on; else false.
@@ -130,11 +136,12 @@ std::vector<Run> gather(const layout::SheetCtx& ctx) {
             run.row = row;
             out.push_back(std::move(run));
         }
-        open = Open{};
+        open.clear();
     };
+    const bool any_used = !ctx.used.empty();
     for (std::size_t r = 0; r < g.rows(); ++r) {
         for (std::size_t c = 0; c < g.columns(); ++c) {
-            if (ctx.is_used(r, c)) {
+            if (any_used && ctx.is_used(r, c)) {
                 set_aside(r);
                 continue;
             }

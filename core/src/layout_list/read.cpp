@@ -2,7 +2,8 @@
 // four-week limit of very long files, and the entries of each row.
 
 #include <algorithm>
-#include <unordered_map>
+#include <map>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -12,6 +13,7 @@
 #include "crewlark/times.hpp"
 #include "crewlark/unicode.hpp"
 #include "layout_list/roles_detail.hpp"
+#include "layout_list/texts.hpp"
 
 namespace crewlark::layout_list {
 
@@ -31,52 +33,13 @@ struct Row {
     std::size_t row = 0;
     std::optional<Date> date;
     bool has_person = false;
+    std::optional<uint32_t> person_above;  // in a sparse sheet, the text filled into its first people cell
 };
 
 // A person (or crew) read from one of the row's people cells, with that cell's column.
 struct PeopleItem {
     cells::Item item;
     std::size_t column = 0;
-};
-
-// Cell texts repeat down a long list (the same names, the same jobs), so each text is read once.
-class ParseMemo {
-public:
-    const cells::Parsed& get(const std::string& text, cells::Mode mode) {
-        auto& memo = mode == cells::Mode::People ? people_ : sites_;
-        auto it = memo.find(text);
-        if (it == memo.end()) it = memo.emplace(text, cells::parse_cell(text, mode)).first;
-        return it->second;
-    }
-
-private:
-    std::unordered_map<std::string, cells::Parsed> people_;
-    std::unordered_map<std::string, cells::Parsed> sites_;
-};
-
-// The key of a cell text and what the header and status words make of it, once per distinct text.
-struct KeyFacts {
-    std::string key;
-    bool header_word = false;
-    bool status_word = false;
-};
-
-class KeyMemo {
-public:
-    const KeyFacts& get(const std::string& text) {
-        auto it = memo_.find(text);
-        if (it == memo_.end()) {
-            KeyFacts f;
-            f.key = text::key(text);
-            f.header_word = lexicon::header_role(f.key).has_value();
-            f.status_word = lexicon::status_word(f.key).has_value();
-            it = memo_.emplace(text, std::move(f)).first;
-        }
-        return it->second;
-    }
-
-private:
-    std::unordered_map<std::string, KeyFacts> memo_;
 };
 
 // Two notes joined as "a; b" (equal ones too), or whichever there is.
@@ -97,18 +60,45 @@ std::optional<std::size_t> only_filled(const grid::Grid& g, std::size_t r) {
     return std::nullopt;
 }
 
+std::vector<std::size_t> data_rows(const layout::SheetCtx& ctx, std::optional<std::size_t> header_row,
+                                   CellTexts& texts) {
+    const grid::Grid& g = ctx.grid;
+    std::vector<std::size_t> out;
+    for (std::size_t r = header_row ? *header_row + 1 : 0; r < g.rows(); ++r) {
+        const std::size_t filled = g.filled_counts[r];
+        if (filled == 0 || (filled == 1 && g.columns() > 1)) continue;
+        if (header_row) {
+            // A header row repeated inside the data.
+            std::size_t header_words = 0;
+            for (std::size_t c = 0; c < g.columns(); ++c)
+                if (const uint32_t id = texts.id(r, c); id != CellTexts::kEmpty && texts.words(id).header_word)
+                    ++header_words;
+            if (header_words > 1) continue;
+        }
+        const auto first = only_filled(g, r);
+        const uint32_t first_text = first ? texts.id(r, *first) : CellTexts::kEmpty;
+        if (texts.words(first_text).total_or_roster) continue;
+        if (filled <= 2 && layout::is_footer_text(texts.text(first_text))) continue;
+        bool free = false;
+        for (std::size_t c = 0; c < g.columns() && !free; ++c)
+            free = grid::is_filled(g.cells[r][c]) && !ctx.is_used(r, c);
+        if (free) out.push_back(r);
+    }
+    return out;
+}
+
 // Everything one call of the reader works with.
 class ListReader {
 public:
-    ListReader(const layout::SheetCtx& ctx) : ctx_(ctx), g_(ctx.grid) {}
+    ListReader(const layout::SheetCtx& ctx) : ctx_(ctx), g_(ctx.grid), texts_(ctx.grid) {}
 
     std::vector<layout::Candidate> run() {
         if (g_.columns() == 0 || g_.rows() == 0) return {};
         header_ = find_header_row(g_);
-        data_ = data_rows(ctx_, header_);
+        data_ = data_rows(ctx_, header_, texts_);
         if (data_.empty()) return {};
-        stats_ = count_cells(ctx_, data_);
-        auto roles = decide_roles(ctx_, header_, data_, stats_, false, sink_);
+        stats_ = count_cells(ctx_, data_, texts_);
+        auto roles = decide_roles(ctx_, header_, data_, stats_, false, texts_, sink_);
         if (!roles) return {};
         roles_ = std::move(*roles);
         date_col_ = first_with(roles_, Role::Date);
@@ -136,8 +126,7 @@ private:
     const layout::SheetCtx& ctx_;
     const grid::Grid& g_;
     layout::Sink sink_;
-    ParseMemo memo_;
-    KeyMemo keys_;
+    CellTexts texts_;
     std::optional<std::size_t> header_;
     std::vector<std::size_t> data_;
     std::vector<ColumnStats> stats_;
@@ -146,9 +135,12 @@ private:
     std::vector<std::size_t> person_cols_;
     bool day_first_ = false;
     std::vector<Row> rows_;
-    std::vector<std::string> job_texts_;                      // per Row, when there is a job column
-    std::unordered_map<std::size_t, std::string> replaced_;  // grid row -> name filled into its first people cell
-    std::vector<Date> allowed_weeks_;                        // Mondays; empty when every week is read
+    std::vector<uint32_t> job_labels_;  // per Row, the text of its job label, when there is a job column
+    std::vector<Date> allowed_weeks_;   // Mondays; empty when every week is read
+    // The start and end texts of the rows read, and the span they make.
+    std::map<std::pair<uint32_t, uint32_t>, std::optional<times::Span>> spans_;
+    std::optional<Date> last_day_;  // the day monday_of last saw, and its Monday
+    Date last_monday_;
 
     const std::string& text(std::size_t r, std::size_t c) const { return g_.cells[r][c].text; }
     bool filled(std::size_t r, std::size_t c) const { return grid::is_filled(g_.cells[r][c]); }
@@ -191,6 +183,7 @@ private:
         std::vector<char> is_data(g_.rows(), 0);
         for (std::size_t r : data_) is_data[r] = 1;
         const std::size_t width = g_.columns();
+        const Date default_week = layout::default_monday(ctx_.today);
         std::optional<Date> week;     // the current week title
         std::optional<Date> heading;  // the current heading date
         for (std::size_t r = 0; r < g_.rows(); ++r) {
@@ -206,8 +199,9 @@ private:
                 }
             }
             if (!is_data[r]) continue;
-            Date anchor = week ? *week : ctx_.anchor_for(r, 0, width).value_or(layout::default_monday(ctx_.today));
-            Row row{r, std::nullopt, false};
+            Date anchor = week ? *week : ctx_.anchor_for(r, 0, width).value_or(default_week);
+            Row row;
+            row.row = r;
             if (date_col_) {
                 if (const auto& tok = g_.day_tokens[r][*date_col_]) row.date = date_cell(r, *tok, anchor);
             } else if (day_col_) {
@@ -228,31 +222,34 @@ private:
     void fill_dates() {
         const auto col = date_col_ ? date_col_ : day_col_;
         if (!col || rows_.empty()) return;
-        std::vector<layout::LabelEntry> labels;
-        labels.reserve(rows_.size());
-        for (const Row& row : rows_)
-            labels.push_back({row.date ? calendar::iso(*row.date) : std::string(), row.row, row.has_person});
-        layout::fill_down_labels(labels, label_name(*col, "Date"), sink_, sheet_row(rows_.front().row), ctx_.answers);
+        std::vector<layout::FillSlot> slots;
+        slots.reserve(rows_.size());
+        for (const Row& row : rows_) slots.push_back({!row.date, row.has_person});
+        const auto sources = layout::fill_down_sources(slots, label_name(*col, "Date"), sink_,
+                                                       sheet_row(rows_.front().row), ctx_.answers);
+        // A date goes down as its label, its ISO text, and is read back from it.
         for (std::size_t i = 0; i < rows_.size(); ++i)
-            if (!rows_[i].date) rows_[i].date = calendar::parse_iso(labels[i].text);
+            if (sources[i] != i) rows_[i].date = calendar::parse_iso(calendar::iso(*rows_[sources[i]].date));
     }
 
     bool row_says_status(std::size_t r) {
         for (std::size_t c = 0; c < g_.columns(); ++c)
-            if (!text(r, c).empty() && keys_.get(text(r, c)).status_word) return true;
+            if (const uint32_t id = texts_.id(r, c); id != CellTexts::kEmpty && texts_.words(id).status_word) return true;
         return false;
     }
 
     void fill_jobs() {
         if (!job_col_ || rows_.empty()) return;
-        std::vector<layout::LabelEntry> labels;
-        labels.reserve(rows_.size());
+        std::vector<layout::FillSlot> slots;
+        slots.reserve(rows_.size());
         // People who are off never take the job from the row above.
         for (const Row& row : rows_)
-            labels.push_back({text::clean(text(row.row, *job_col_)), row.row, row.has_person && !row_says_status(row.row)});
-        layout::fill_down_labels(labels, label_name(*job_col_, "Job"), sink_, sheet_row(rows_.front().row), ctx_.answers);
-        job_texts_.reserve(labels.size());
-        for (auto& label : labels) job_texts_.push_back(std::move(label.text));
+            slots.push_back({texts_.cleaned(texts_.id(row.row, *job_col_)).empty(),
+                             row.has_person && !row_says_status(row.row)});
+        const auto sources = layout::fill_down_sources(slots, label_name(*job_col_, "Job"), sink_,
+                                                       sheet_row(rows_.front().row), ctx_.answers);
+        job_labels_.reserve(rows_.size());
+        for (std::size_t source : sources) job_labels_.push_back(texts_.id(rows_[source].row, *job_col_));
     }
 
     // In a sheet that names a person once for a run of rows, the rows below take the name above.
@@ -266,22 +263,34 @@ private:
             }
         if (dated == 0 || 10 * nameless < 3 * dated) return;
         const std::size_t first = person_cols_.front();
-        std::optional<std::string> remembered;
-        for (const Row& row : rows_) {
+        std::optional<uint32_t> remembered;
+        for (Row& row : rows_) {
             if (!row.date) continue;
             if (row.has_person) {
-                if (filled(row.row, first)) remembered = text(row.row, first);
-            } else if (remembered && !remembered->empty()) {
-                replaced_[row.row] = *remembered;
+                if (filled(row.row, first)) remembered = texts_.id(row.row, first);
+            } else if (remembered && *remembered != CellTexts::kEmpty) {
+                row.person_above = remembered;
             }
         }
+    }
+
+    // The Monday of a row's week. The rows of one day usually stand together, so the last day's
+    // Monday is kept.
+    Date monday_of(Date day) {
+        if (day != last_day_) {
+            last_day_ = day;
+            last_monday_ = calendar::monday_of(day);
+        }
+        return last_monday_;
     }
 
     void limit_long_file() {
         if (g_.rows() <= kLongFileRows) return;
         std::vector<Date> mondays;
         for (const Row& row : rows_)
-            if (row.date) mondays.push_back(calendar::monday_of(*row.date));
+            if (row.date)
+                if (const Date monday = monday_of(*row.date); mondays.empty() || mondays.back() != monday)
+                    mondays.push_back(monday);
         std::sort(mondays.begin(), mondays.end());
         mondays.erase(std::unique(mondays.begin(), mondays.end()), mondays.end());
         if (mondays.size() <= kLongFileWeeks) return;
@@ -291,6 +300,14 @@ private:
                                           calendar::format(calendar::add_days(allowed_weeks_.back(), 6), "%-m/%-d/%Y")));
     }
 
+    // The span of a start and an end text, read once per pair.
+    const std::optional<times::Span>& span_of(uint32_t start, uint32_t end) {
+        auto it = spans_.find({start, end});
+        if (it == spans_.end())
+            it = spans_.emplace(std::pair{start, end}, times::from_pair(texts_.text(start), texts_.text(end))).first;
+        return it->second;
+    }
+
     void read_row(std::size_t i) {
         const Row& row = rows_[i];
         if (!row.date) {
@@ -298,28 +315,29 @@ private:
             return;
         }
         if (!allowed_weeks_.empty() &&
-            !std::binary_search(allowed_weeks_.begin(), allowed_weeks_.end(), calendar::monday_of(*row.date)))
+            !std::binary_search(allowed_weeks_.begin(), allowed_weeks_.end(), monday_of(*row.date)))
             return;
         const Date date = *row.date;
         const std::size_t r = row.row;
 
         // The row's facts from its time, status and note columns; a later column of a role wins.
         std::optional<times::Span> span;
-        std::optional<std::string> start_text, end_text, row_note;
+        std::optional<uint32_t> start_text, end_text;
+        std::optional<std::string> row_note;
         std::optional<cells::StatusPart> column_status;
         for (std::size_t c = 0; c < roles_.size(); ++c) {
-            const std::string& t = text(r, c);
-            if (unicode::is_blank(t)) continue;
+            const uint32_t id = texts_.id(r, c);
+            if (texts_.blank(id)) continue;
             switch (roles_[c]) {
-                case Role::Time: span = times::parse_range(t); break;
-                case Role::StartTime: start_text = t; break;
-                case Role::EndTime: end_text = t; break;
-                case Role::Status: column_status = memo_.get(t, cells::Mode::Sites).status; break;
-                case Role::Note: row_note = text::clean(t); break;
+                case Role::Time: span = texts_.times(id).range; break;
+                case Role::StartTime: start_text = id; break;
+                case Role::EndTime: end_text = id; break;
+                case Role::Status: column_status = texts_.parsed(id, cells::Mode::Sites).status; break;
+                case Role::Note: row_note = texts_.cleaned(id); break;
                 default: break;
             }
         }
-        if (start_text && end_text) span = times::from_pair(*start_text, *end_text);
+        if (start_text && end_text) span = span_of(*start_text, *end_text);
 
         // The people.
         std::vector<PeopleItem> people;
@@ -327,10 +345,9 @@ private:
         std::optional<cells::StatusPart> people_status;
         std::optional<model::Part> part;
         for (std::size_t c : person_cols_) {
-            const auto repl = c == person_cols_.front() ? replaced_.find(r) : replaced_.end();
-            const std::string& t = repl != replaced_.end() ? repl->second : text(r, c);
-            if (unicode::is_blank(t)) continue;
-            const cells::Parsed& p = memo_.get(t, cells::Mode::People);
+            const uint32_t id = c == person_cols_.front() && row.person_above ? *row.person_above : texts_.id(r, c);
+            if (texts_.blank(id)) continue;
+            const cells::Parsed& p = texts_.parsed(id, cells::Mode::People);
             if (p.open_slot) marked = c;
             if (p.status && p.items.empty()) people_status = p.status;
             if (!part && p.part) part = p.part;
@@ -340,7 +357,7 @@ private:
 
         bool made = false;
         if (job_col_) {
-            const cells::Parsed& job = memo_.get(job_texts_[i], cells::Mode::Sites);
+            const cells::Parsed& job = texts_.parsed_label(job_labels_[i]);
             const layout::EntryDefaults defaults{concat_notes(job.note, row_note), span ? span : job.span,
                                                  part ? part : job.part};
             if (!job.items.empty() || !job.status) {
@@ -425,31 +442,8 @@ std::optional<std::size_t> find_header_row(const grid::Grid& grid) {
 }
 
 std::vector<std::size_t> data_rows(const layout::SheetCtx& ctx, std::optional<std::size_t> header_row) {
-    const grid::Grid& g = ctx.grid;
-    std::vector<std::size_t> out;
-    KeyMemo keys;
-    for (std::size_t r = header_row ? *header_row + 1 : 0; r < g.rows(); ++r) {
-        const std::size_t filled = g.filled_counts[r];
-        if (filled == 0 || (filled == 1 && g.columns() > 1)) continue;
-        if (header_row) {
-            // A header row repeated inside the data.
-            std::size_t header_words = 0;
-            for (const auto& cell : g.cells[r])
-                if (!cell.text.empty() && keys.get(cell.text).header_word) ++header_words;
-            if (header_words > 1) continue;
-        }
-        const auto first = only_filled(g, r);
-        static const std::string kEmpty;
-        const std::string& first_text = first ? g.cells[r][*first].text : kEmpty;
-        const std::string& first_key = keys.get(first_text).key;
-        if (lexicon::is_total_label(first_key) || lexicon::is_roster_title(first_key)) continue;
-        if (filled <= 2 && layout::is_footer_text(first_text)) continue;
-        bool free = false;
-        for (std::size_t c = 0; c < g.columns() && !free; ++c)
-            free = grid::is_filled(g.cells[r][c]) && !ctx.is_used(r, c);
-        if (free) out.push_back(r);
-    }
-    return out;
+    CellTexts texts(ctx.grid);
+    return data_rows(ctx, header_row, texts);
 }
 
 std::optional<Date> resolve_tok(Date today, const dates::DayTok& tok, bool day_first, std::optional<Date> anchor) {

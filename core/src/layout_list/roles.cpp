@@ -6,16 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <unordered_map>
 
 #include <fmt/format.h>
 
-#include "crewlark/classify.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/layout_list.hpp"
 #include "crewlark/text.hpp"
-#include "crewlark/times.hpp"
-#include "crewlark/unicode.hpp"
 #include "layout_list/roles_detail.hpp"
 
 namespace crewlark::layout_list {
@@ -24,47 +20,10 @@ namespace {
 
 using lexicon::HeaderRole;
 
-// What a cell's text reads as; the same text gives the same facts, so each is worked out once.
-struct TextFacts {
-    bool range = false;
-    bool time = false;
-    bool clock = false;
-    bool status = false;
-    bool unstaffed = false;
-};
-
-// «7:00», «7a», «3pm»: a time written like a clock, not a bare number.
-bool clock_like(std::string_view text) {
-    std::string t(unicode::trim(text));
-    for (char& ch : t)
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    if (t.find(':') != std::string::npos) return true;
-    return !t.empty() && (t.back() == 'a' || t.back() == 'm' || t.back() == 'p');
-}
-
-TextFacts facts_of(const std::string& text) {
-    TextFacts f;
-    const std::string k = text::key(text);
-    f.range = times::parse_range(text).has_value();
-    f.time = times::parse_single(text).has_value();
-    f.clock = f.time && clock_like(text);
-    f.status = lexicon::status_word(k).has_value();
-    f.unstaffed = lexicon::is_unstaffed_marker(k);
-    return f;
-}
-
-// How much a cell looks like people (the mean over the people it names) and like a job site.
-std::pair<float, float> likeness_of(const std::string& text) {
-    const auto parsed = cells::parse_cell(text, cells::Mode::People);
-    float sum = 0;
-    for (const auto& item : parsed.items) sum += classify::person_score(item.text);
-    const float person = parsed.items.empty() ? 0.0f : sum / static_cast<float>(parsed.items.size());
-    return {person, classify::site_score(text)};
-}
-
-// Whether a cell is counted in a column's evidence.
+// Whether a cell is counted in a column's evidence. Most sheets have no crew list or roster block,
+// and then no cell needs looking up among their cells.
 bool counted_cell(const layout::SheetCtx& ctx, std::size_t r, std::size_t c) {
-    return !ctx.grid.cells[r][c].text.empty() && !ctx.is_used(r, c);
+    return !ctx.grid.cells[r][c].text.empty() && (ctx.used.empty() || !ctx.is_used(r, c));
 }
 
 float share(std::size_t count, const ColumnStats& s) {
@@ -132,10 +91,10 @@ std::string column_title(const grid::Grid& grid, std::optional<std::size_t> head
     return fmt::format("Column {}", grid.cell_ref(0, column).column + 1);
 }
 
-std::vector<ColumnStats> count_cells(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows) {
+std::vector<ColumnStats> count_cells(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows,
+                                     CellTexts& texts) {
     const grid::Grid& g = ctx.grid;
     std::vector<ColumnStats> stats(g.columns());
-    std::unordered_map<std::string, TextFacts> memo;
     for (std::size_t r : rows)
         for (std::size_t c = 0; c < g.columns(); ++c) {
             if (!counted_cell(ctx, r, c)) continue;
@@ -153,75 +112,64 @@ std::vector<ColumnStats> count_cells(const layout::SheetCtx& ctx, const std::vec
                 else if (dates::is_weekday_kind(*tok))
                     ++s.weekdays;
             }
-            auto it = memo.find(cell.text);
-            if (it == memo.end()) it = memo.emplace(cell.text, facts_of(cell.text)).first;
-            const TextFacts& f = it->second;
-            s.ranges += f.range;
-            s.times += f.time;
-            s.clock_times += f.clock;
-            s.statuses += f.status;
-            if (!f.status && !f.unstaffed && !tok) ++s.scored;
+            const uint32_t id = texts.id(r, c);
+            const TimeFacts& t = texts.times(id);
+            const WordFacts& w = texts.words(id);
+            s.ranges += t.range.has_value();
+            s.times += t.time;
+            s.clock_times += t.clock;
+            s.statuses += w.status_word;
+            if (!w.status_word && !w.unstaffed && !tok) ++s.scored;
         }
     return stats;
 }
 
-void add_likeness(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows, std::size_t c, ColumnStats& s) {
-    LikenessMemo memo;
-    add_likeness(ctx, rows, c, s, memo);
-}
-
 void add_likeness(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows, std::size_t c, ColumnStats& s,
-                  LikenessMemo& memo) {
+                  CellTexts& texts) {
     const grid::Grid& g = ctx.grid;
     s.person_sum = 0;
     s.site_sum = 0;
     for (std::size_t r : rows) {
         if (!counted_cell(ctx, r, c) || g.day_tokens[r][c]) continue;
-        const std::string& t = g.cells[r][c].text;
-        auto it = memo.find(t);
-        if (it == memo.end()) {
-            const std::string k = text::key(t);
-            std::optional<std::pair<float, float>> likeness;
-            if (!lexicon::status_word(k) && !lexicon::is_unstaffed_marker(k)) likeness = likeness_of(t);
-            it = memo.emplace(t, likeness).first;
-        }
-        if (!it->second) continue;
-        s.person_sum += it->second->first;
-        s.site_sum += it->second->second;
+        const auto& likeness = texts.likeness(texts.id(r, c));
+        if (!likeness) continue;
+        s.person_sum += likeness->first;
+        s.site_sum += likeness->second;
     }
 }
 
 std::vector<ColumnStats> column_stats(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows) {
-    auto stats = count_cells(ctx, rows);
-    LikenessMemo memo;
-    for (std::size_t c = 0; c < stats.size(); ++c) add_likeness(ctx, rows, c, stats[c], memo);
+    CellTexts texts(ctx.grid);
+    auto stats = count_cells(ctx, rows, texts);
+    for (std::size_t c = 0; c < stats.size(); ++c) add_likeness(ctx, rows, c, stats[c], texts);
     return stats;
 }
 
 std::optional<std::vector<Role>> assign_roles(const layout::SheetCtx& ctx, std::optional<std::size_t> header_row,
                                               const std::vector<std::size_t>& rows, layout::Sink& sink) {
-    auto stats = count_cells(ctx, rows);
-    return decide_roles(ctx, header_row, rows, stats, false, sink);
+    CellTexts texts(ctx.grid);
+    auto stats = count_cells(ctx, rows, texts);
+    return decide_roles(ctx, header_row, rows, stats, false, texts, sink);
 }
 
 std::optional<std::vector<Role>> assign_roles(const layout::SheetCtx& ctx, std::optional<std::size_t> header_row,
                                               const std::vector<std::size_t>& rows,
                                               const std::vector<ColumnStats>& stats, layout::Sink& sink) {
     auto copy = stats;
-    return decide_roles(ctx, header_row, rows, copy, true, sink);
+    CellTexts texts(ctx.grid);
+    return decide_roles(ctx, header_row, rows, copy, true, texts, sink);
 }
 
 std::optional<std::vector<Role>> decide_roles(const layout::SheetCtx& ctx, std::optional<std::size_t> header_row,
                                               const std::vector<std::size_t>& rows, std::vector<ColumnStats>& stats,
-                                              bool likeness_known, layout::Sink& sink) {
+                                              bool likeness_known, CellTexts& texts, layout::Sink& sink) {
     const grid::Grid& g = ctx.grid;
     // The likeness sums are the costly part of the evidence; they are worked out only for the
     // columns that come to need them.
     std::vector<char> have_likeness(stats.size(), likeness_known ? 1 : 0);
-    LikenessMemo memo;
     const auto likeness = [&](std::size_t c) -> const ColumnStats& {
         if (!have_likeness[c]) {
-            add_likeness(ctx, rows, c, stats[c], memo);
+            add_likeness(ctx, rows, c, stats[c], texts);
             have_likeness[c] = 1;
         }
         return stats[c];

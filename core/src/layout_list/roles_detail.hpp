@@ -1,30 +1,25 @@
 #pragma once
 // Between the column-role decision and the list reader: the evidence counted without the costly
-// likeness sums, and the decision that adds those sums only for the columns that need them.
+// likeness sums, and the decision that adds those sums only for the columns that need them. Both
+// read the cells' texts through one CellTexts, so each distinct text is judged once per sheet.
 
 #include <optional>
-#include <string>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "crewlark/layout_list.hpp"
+#include "layout_list/texts.hpp"
 
 namespace crewlark::layout_list {
 
 // Every column's counts over the data rows, with person_sum and site_sum left at 0.
-std::vector<ColumnStats> count_cells(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows);
-// Per distinct cell text: its person and site likeness, or none for a status word or an open-slot
-// marker (which count for neither). Shared by the columns of one sheet, which repeat the same texts.
-using LikenessMemo = std::unordered_map<std::string, std::optional<std::pair<float, float>>>;
+std::vector<ColumnStats> count_cells(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows,
+                                     CellTexts& texts);
 // Fills in one column's person_sum and site_sum.
 void add_likeness(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows, std::size_t column,
-                  ColumnStats& stats);
-void add_likeness(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows, std::size_t column,
-                  ColumnStats& stats, LikenessMemo& memo);
+                  ColumnStats& stats, CellTexts& texts);
 // The role decision; with `likeness_known` false the sums are added to `stats` as columns need them.
 std::optional<std::vector<Role>> decide_roles(const layout::SheetCtx& ctx, std::optional<std::size_t> header_row,
                                               const std::vector<std::size_t>& rows, std::vector<ColumnStats>& stats,
-                                              bool likeness_known, layout::Sink& sink);
+                                              bool likeness_known, CellTexts& texts, layout::Sink& sink);
 
 }  // namespace crewlark::layout_list

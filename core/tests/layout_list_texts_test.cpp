@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "layout_list/texts.hpp"
+#include "layout_sheets.hpp"
+
+using namespace crewlark;
+using namespace crewlark::testing_sheets;
+using layout_list::CellTexts;
+
+// Equal texts share a number and different ones never do, whether they repeat the cell above, stand
+// in another column, come back further down, or differ only in case or white space.
+TEST(ListTexts, EqualTextsAndOnlyThoseShareANumber) {
+    const Rows rows = {{"Date", "Name", "Job", "Notes"},
+                       {"3/3/2025", "Dana Smith", "Oak St", ""},
+                       {"3/3/2025", "Ben Lee", "Oak St", "Oak St"},
+                       {"3/3/2025", "Dana Smith", "oak st", "Oak St "},
+                       {"3/4/2025", "", "Oak St", "3/3/2025"},
+                       {"3/4/2025", "Ben Lee", "  ", " "},
+                       {"3/4/2025", "Dana Smith", "Oak St", ""}};
+    const auto g = grid_of(rows);
+    const CellTexts texts(g);
+    std::vector<std::pair<std::string, uint32_t>> seen;
+    for (std::size_t r = 0; r < g.rows(); ++r)
+        for (std::size_t c = 0; c < g.columns(); ++c) {
+            const uint32_t id = texts.id(r, c);
+            const std::string& t = g.cells[r][c].text;
+            EXPECT_EQ(texts.text(id), t) << r << "," << c;
+            EXPECT_EQ(id == CellTexts::kEmpty, t.empty()) << r << "," << c;
+            for (const auto& [other, other_id] : seen)
+                EXPECT_EQ(other == t, other_id == id) << "«" << other << "» and «" << t << "»";
+            seen.emplace_back(t, id);
+        }
+    // "", the header words, three dates, two names, "Oak St", "oak st", "Oak St ", "  ", " ".
+    EXPECT_EQ(texts.size(), 1u + 4u + 2u + 2u + 3u + 2u);
+}
+
+TEST(ListTexts, ReadingsOfOneText) {
+    // The second row keeps the last column, blank in the first, in the grid.
+    const auto g = grid_of({{"Name", "off", "  Oak   St ", "7-3:30", "7:00", "7", "  "}, {"", "", "", "", "", "", "x"}});
+    ASSERT_EQ(g.columns(), 7u);
+    CellTexts texts(g);
+    const auto id = [&](std::size_t c) { return texts.id(0, c); };
+    EXPECT_TRUE(texts.words(id(0)).header_word);
+    EXPECT_FALSE(texts.words(id(0)).status_word);
+    EXPECT_TRUE(texts.words(id(1)).status_word);
+    EXPECT_FALSE(texts.likeness(id(1)));  // a status word counts for neither people nor sites
+    EXPECT_TRUE(texts.likeness(id(2)));
+    EXPECT_EQ(texts.cleaned(id(2)), "Oak St");
+    ASSERT_EQ(texts.parsed_label(id(2)).items.size(), 1u);
+    EXPECT_EQ(texts.parsed_label(id(2)).items[0].text, "Oak St");
+    EXPECT_TRUE(texts.times(id(3)).range);
+    EXPECT_FALSE(texts.times(id(3)).time);
+    EXPECT_TRUE(texts.times(id(4)).clock);
+    EXPECT_TRUE(texts.times(id(5)).time);
+    EXPECT_FALSE(texts.times(id(5)).clock);  // a bare number is no clock time
+    EXPECT_TRUE(texts.blank(id(6)));
+    EXPECT_TRUE(texts.blank(CellTexts::kEmpty));
+    EXPECT_FALSE(texts.blank(id(2)));
+}
