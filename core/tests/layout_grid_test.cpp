@@ -114,6 +114,27 @@ TEST(GridRuns, WhichHeaderRowsMakeRuns) {
     }
 }
 
+TEST(GridRuns, DayByDayHeadersUpToSixtyThreeMakeOneRun) {
+    // Day after day from 3/1/2025: 63 headers span 62 days and are one run; 64 span 63 and none.
+    for (const std::size_t days : {std::size_t{63}, std::size_t{64}}) {
+        std::vector<std::string> header = {"Name"};
+        std::vector<std::string> row = {"Joe Smith"};
+        for (std::size_t i = 0; i < days; ++i) {
+            header.push_back(calendar::format(calendar::add_days(day(2025, 3, 1), static_cast<long>(i)), "%-m/%-d/%Y"));
+            row.push_back("Oak St");
+        }
+        auto s = context_of(sheet_of({header, row}), kToday);
+        const auto runs = layout_grid::find_runs(*s->ctx);
+        if (days == 63) {
+            ASSERT_EQ(runs.size(), 1u);
+            EXPECT_EQ(runs[0].cols.size(), 63u);
+            EXPECT_EQ(runs[0].dates.back(), day(2025, 5, 2));
+        } else {
+            EXPECT_TRUE(runs.empty());
+        }
+    }
+}
+
 TEST(GridRuns, WeekdayLettersAreDatedInTheAnchorWeek) {
     auto s = context_of(sheet_of({{"Name", "M", "T", "W"}, {"Joe Smith", "Oak St", "", ""}}), kToday);
     const auto runs = layout_grid::find_runs(*s->ctx);

@@ -177,9 +177,15 @@ std::optional<std::vector<Date>> sunday_first(const Run& run, Date anchor) {
     return out;
 }
 
+// At most this many days from a run's first date to its last.
+constexpr long kMaxRunDays = 62;
+
 // Dates the run; false when it cannot be dated, is out of order or spans more than 62 days.
 bool date_run(const layout::SheetCtx& ctx, Run& run) {
     const grid::Grid& g = ctx.grid;
+    // A run is kept only with its dates strictly increasing, so a run of more headers than days
+    // allowed can never be kept: spare resolving it (a long list read across has one of 20,000).
+    if (run.tokens.size() > static_cast<std::size_t>(kMaxRunDays) + 1) return false;
     const Date anchor = ctx.anchor_for(run.row, run.cols.front(), run.cols.back() + 1)
                             .value_or(layout::default_monday(ctx.today));
     auto resolved = dates::resolve_run(run.tokens, anchor, ctx.today, ctx.day_first);
@@ -205,7 +211,7 @@ bool date_run(const layout::SheetCtx& ctx, Run& run) {
         if (!strictly_increasing(run.resolved)) return false;
         run.dates = run.resolved;
     }
-    return calendar::days_between(run.dates.front(), run.dates.back()) <= 62;
+    return calendar::days_between(run.dates.front(), run.dates.back()) <= kMaxRunDays;
 }
 
 // The first word of a key: up to its first ASCII space.
