@@ -336,6 +336,16 @@ TEST(XlsxCellScanner, ReadsEveryShapeAsTheGeneralReader) {
          R"(<c><v>+1</v></c><c><v>007</v></c><c><v>123456789012345</v></c><c><v>1234567890123456789</v></c><c><v>inf</v></c>)"
          R"(<c><v>nan</v></c><c><v></v></c><c><v> </v></c><c t="s"><v>99</v></c><c t="s"><v> 1 </v></c><c t="s"><v>x</v></c>)"
          R"(<c s="99"><v>2</v></c><c s="x"><v>3</v></c><c s="1"><v>0.5</v></c><c s="1"><v>3000000</v></c><c t="zz"><v>1</v></c></row>)"},
+        {"row changes in many shapes",
+         R"(<row r="1"><c><v>1</v></c></row><row r="3" spans="1:3" x14ac:dyDescent="0.25"><c><v>3</v></c></row>)"
+         R"(<row spans="1:2" r="5" r="9"><c><v>5</v></c></row><row><c><v>6</v></c></row><row r="x"><c><v>7</v></c></row>)"
+         R"(<row r="12" ><c><v>12</v></c></row><row r='14'><c><v>14</v></c></row> <row r="16"><c><v>16</v></c></row>)"
+         R"(<row r="18"><c><v>18</v></c></row ><row r="20"><c><v>20</v></c></row><row r="22"/><row r="23"><c><v>23</v></c>)"
+         R"(</row><row r="25" hidden="1"><c r="B25"><v>25</v></c></row><row r="&#50;7"><c><v>27</v></c></row>)"
+         R"(<row r="28" ht="&amp;"><c><v>28</v></c></row><row r="30"/ ><c><v>30</v></c></row><row r="31"><c><v>31</v></c></row>)"},
+        {"rows nested and prefixed",
+         R"(<row r="1"><c><v>1</v></c><row r="2"><c><v>2</v></c></row><row r="3"><c><v>3</v></c></row></row><row r="4"><c/></row>)"
+         R"(<x:row r="6"><c><v>6</v></c></x:row><x:row r="7"><c><v>7</v></c></x:row><row r="8"><c><v>8</v></c></x:row>)"},
         {"comments and text between cells", R"(<row><c><v>1</v></c><!-- x --><c><v>2</v></c> <c><v>3</v></c>text<c><v>4</v></c></row>)"},
         {"cells outside rows and duplicate positions",
          R"(<c r="B2"><v>1</v></c><row r="2"><c r="B2"><v>2</v></c><c r="A2"><v>3</v></c></row>)"},
@@ -356,6 +366,8 @@ TEST(XlsxCellScanner, ReadsEveryShapeAsTheGeneralReader) {
         {"tag cut at the end", R"(<worksheet><sheetData><row><c r="A1"><v>1</v></c><c r="B1")"},
         {"value cut at the end", R"(<worksheet><sheetData><row><c r="A1"><v>12)"},
         {"no end tags", R"(<worksheet><sheetData><row><c r="A1"><v>1</v></c><c r="B1"/>)"},
+        {"end tag of another element", worksheet(R"(<x:row r="1"><c r="A1"><v>1</v></c></row><row r="2"><c><v>2</v></c></x:row>)")},
+        {"row end without a row", worksheet(R"(<c r="A1"><v>1</v></c></row><row r="2"><c><v>2</v></c>)")},
         {"a cell named like c", worksheet(R"(<row><cc r="A1"><v>1</v></cc><c r="B1"><v>2</v></c></row>)")},
         {"not UTF-8", worksheet("<row><c r=\"A1\"><v>1</v></c><c r=\"B1\" t=\"str\"><v>\xFF</v></c></row>")},
     };

@@ -145,6 +145,11 @@ bool lay_out(std::vector<RawCell>& cells, bool date1904, std::vector<std::vector
             if (more > layout_left) return false;
             layout_left -= more;
             rows.resize(row + 1);
+            // The row's cells are sorted, so its last one gives its width: one allocation per row.
+            std::size_t last = i;
+            while (last + 1 < cells.size() && cells[last + 1].row == row) ++last;
+            const std::size_t width = std::size_t{cells[last].col} + 1;
+            if (width <= layout_left) rows[row].reserve(width);
         }
         auto& cells_of_row = rows[row];
         const std::size_t more = raw.col + 1 - std::min<std::size_t>(cells_of_row.size(), raw.col + 1);

@@ -257,7 +257,8 @@ private:
     // The stored value of a cell with this tag, from the text of its <v> (`v`, when `has_v`) and its
     // inline string (when not null).
     RawValue cell_value(const CellTag& tag, std::string_view v, bool has_v, std::string* inline_text) const;
-    // Takes the cells in the common shapes that follow the reader's position, moving it past them.
+    // Takes the cells in the common shapes that follow the reader's position, and the changes from one
+    // row to the next between them, moving the reader past them.
     void scan_cells(xml::Reader& reader, std::string_view doc, SheetCells& cells) const;
 
     XlsxCellPath cell_path_ = XlsxCellPath::Scanner;
@@ -453,12 +454,9 @@ struct ScannedCell {
     std::size_t end = 0;  // the offset just past the cell
 };
 
-// Bytes that may stand in a scanned attribute name: a name without a prefix that the general reader
-// splits the same way.
-bool is_name_byte(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-           c == '.';
-}
+// The bytes of a scanned attribute name. A cell's attributes (r, s, t, cm, vm, ph) are lowercase words;
+// any other name is left to the general reader.
+bool is_name_byte(char c) { return c >= 'a' && c <= 'z'; }
 
 bool starts_with(const char* p, const char* end, std::string_view prefix) {
     return static_cast<std::size_t>(end - p) >= prefix.size() && std::memcmp(p, prefix.data(), prefix.size()) == 0;
@@ -533,6 +531,55 @@ std::optional<ScannedCell> scan_cell(std::string_view doc, std::size_t pos, Cell
     return cell;
 }
 
+// The bytes of a scanned row attribute's name: rows also carry mixed-case and prefixed names.
+bool is_row_name_byte(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ':' || c == '_' ||
+           c == '-' || c == '.';
+}
+
+// The change from one row to the next, taken in one pass by scan_row_change.
+struct ScannedRowChange {
+    std::optional<std::string_view> r;  // the next row's first attribute named r, as the general reader finds it
+    std::size_t end = 0;                // the offset just past the next row's start tag
+};
+
+// Reads `</row><row a="v" ...>` at `pos`, with the attributes written as scan_cell takes them: the end
+// of one row and the start of the next leave the open elements as they were. Anything else gives none.
+std::optional<ScannedRowChange> scan_row_change(std::string_view doc, std::size_t pos) {
+    const char* const begin = doc.data();
+    const char* const end = begin + doc.size();
+    const char* p = begin + pos;
+    if (!starts_with(p, end, "</row><row")) return std::nullopt;
+    p += 10;
+    ScannedRowChange change;
+    for (;;) {
+        if (p >= end) return std::nullopt;
+        if (*p == '>') break;
+        if (*p != ' ') return std::nullopt;
+        ++p;
+        const char* const name = p;
+        while (p < end && is_row_name_byte(*p)) ++p;
+        if (p == name) {
+            if (p < end && *p == '>') continue;
+            return std::nullopt;
+        }
+        if (end - p < 2 || p[0] != '=' || p[1] != '"') return std::nullopt;
+        const std::string_view attribute_name(name, static_cast<std::size_t>(p - name));
+        p += 2;
+        const char* const value = p;
+        while (p < end && *p != '"') {
+            if (*p == '&' || *p == '<') return std::nullopt;
+            ++p;
+        }
+        if (p >= end) return std::nullopt;
+        if (!change.r && xml::local_name(attribute_name) == "r")
+            change.r = std::string_view(value, static_cast<std::size_t>(p - value));
+        ++p;
+    }
+    change.end = static_cast<std::size_t>(p + 1 - begin);
+    return change;
+}
+
 RawValue XlsxBackend::cell_value(const CellTag& tag, std::string_view v, bool has_v, std::string* inline_text) const {
     RawValue value;
     const std::string_view type = tag.type;
@@ -586,10 +633,18 @@ void XlsxBackend::scan_cells(xml::Reader& reader, std::string_view doc, SheetCel
     if (cell_path_ != XlsxCellPath::Scanner) return;
     const bool may_open = reader.depth() + 2 <= reader.max_depth();
     std::size_t pos = reader.end_offset();
-    while (const auto cell = scan_cell(doc, pos, cells.next_tag(), may_open)) {
-        cells.place(cell->tag);
-        if (cells.keeps(cell->tag)) cells.keep(cell->tag, cell_value(cell->tag, cell->v, cell->has_v, nullptr));
-        pos = cell->end;
+    for (;;) {
+        while (const auto cell = scan_cell(doc, pos, cells.next_tag(), may_open)) {
+            cells.place(cell->tag);
+            if (cells.keeps(cell->tag)) cells.keep(cell->tag, cell_value(cell->tag, cell->v, cell->has_v, nullptr));
+            pos = cell->end;
+        }
+        // The end tag must close the innermost open element, written exactly so.
+        if (reader.innermost() != "row") break;
+        const auto change = scan_row_change(doc, pos);
+        if (!change) break;
+        cells.start_row(change->r);
+        pos = change->end;
     }
     reader.skip_to(pos);
 }

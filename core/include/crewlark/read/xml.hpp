@@ -56,13 +56,15 @@ public:
     std::size_t end_offset() const { return pos_; }
     // What went wrong, once next() gave Error.
     std::string_view error() const { return error_; }
+    // The name of the innermost open element as written; empty when none is open.
+    std::string_view innermost() const { return stack_.empty() ? std::string_view() : stack_.back(); }
     // The deepest nesting of open elements this reader allows.
     std::size_t max_depth() const { return max_depth_; }
 
     // Moves on to `offset` (at or past end_offset()) over markup the caller has read itself, so that
     // a format's own scanner can take its common shapes in one pass. The bytes passed over must be
-    // whole elements that the caller has checked as this reader would: they leave the open elements
-    // as they were.
+    // markup that the caller has checked as this reader would and that leaves the open elements as
+    // they were: whole elements, or the end of the innermost element and the start of one named alike.
     void skip_to(std::size_t offset) { pos_ = offset; }
 
     // Steps through the attributes of the current Start or Empty tag: start with `cursor` 0, and each
