@@ -161,6 +161,55 @@ TEST(ListRoles, StartAndEndTimes) {
     EXPECT_EQ(roles->at(3), Role::Ignore);
 }
 
+TEST(ListRoles, ColumnStatsCountWhatTheCellsReadAs) {
+    const Rows rows = {{"Name", "Time", "Start"},
+                       {"Dana Smith", "7-3:30", "7:00"},
+                       {"Ben Lee", "7am-3pm", "7"},
+                       {"Raj Patel", "off", "3pm"},
+                       {"Ann Wu", "", "Oak St"}};
+    const auto g = grid_of(rows);
+    const model::Answers none;
+    const layout::SheetCtx ctx(g, today(), none, kNoModel);
+    const auto header = layout_list::find_header_row(g);
+    const auto stats = layout_list::column_stats(ctx, layout_list::data_rows(ctx, header));
+    ASSERT_EQ(stats.size(), 3u);
+    EXPECT_EQ(stats[1].counted, 3u);
+    EXPECT_EQ(stats[1].ranges, 2u);
+    EXPECT_EQ(stats[1].statuses, 1u);
+    EXPECT_EQ(stats[2].times, 3u);
+    EXPECT_EQ(stats[2].clock_times, 2u);  // «7» is a time, not written like a clock
+    EXPECT_EQ(stats[2].ranges, 0u);
+    EXPECT_GT(stats[0].person_sum, stats[0].site_sum);
+}
+
+// The reader counts the costly evidence only for the columns that come to need it; the roles are
+// those of the evidence counted in full.
+TEST(ListRoles, EvidenceCountedAsNeededDecidesAsTheFullCount) {
+    const Rows sheets[] = {
+        {{"Date", "Name", "Job", "Start", "End", "Notes"},
+         {"3/3/2025", "Dana Smith", "Oak St", "7:00", "3:30", ""},
+         {"3/3/2025", "Ben Lee", "Elm St", "6:30", "2:00", "bring ladder"}},
+        {{"Dana Smith", "Oak St", "7:00", "3:30"}, {"Ben Lee", "Elm St", "6:30", "2:00"}},
+        {{"3/3/2025", "Dana Smith", "Oak St", "7-3:30", "off"}, {"3/4/2025", "Ben Lee", "Elm St", "6-2", "PTO"}},
+        {{"Date", "Name", "Hours", "Job", "In", "Out"},
+         {"3/3/2025", "Dana Smith", "7-3:30", "Oak St", "7", "x"},
+         {"3/4/2025", "Ben Lee", "6-2", "Elm St", "6", "y"}},
+    };
+    for (const Rows& rows : sheets) {
+        const auto g = grid_of(rows);
+        const model::Answers none;
+        const layout::SheetCtx ctx(g, today(), none, kNoModel);
+        const auto header = layout_list::find_header_row(g);
+        const auto data = layout_list::data_rows(ctx, header);
+        layout::Sink counted_as_needed, counted_in_full;
+        const auto needed = layout_list::assign_roles(ctx, header, data, counted_as_needed);
+        const auto full = layout_list::assign_roles(ctx, header, data, layout_list::column_stats(ctx, data), counted_in_full);
+        EXPECT_EQ(needed, full) << rows[0][0];
+        EXPECT_TRUE(needed.has_value()) << rows[0][0];
+        EXPECT_EQ(counted_as_needed.questions, counted_in_full.questions) << rows[0][0];
+    }
+}
+
 TEST(ListRoles, UnheadedStatusColumnNeedsNinetyPercent) {
     Rows rows;
     for (int i = 0; i < 10; ++i) rows.push_back({"3/3/2025", "Dana Smith", i % 2 ? "off" : "PTO"});

@@ -43,19 +43,23 @@ std::optional<Role> answered_role(const layout::SheetCtx& ctx, const std::string
 }
 
 // Step 3: the role a header word gives a column that is still free, from what its cells read as.
-Role role_by_header(std::optional<HeaderRole> header, const ColumnStats& s) {
+// `evidence` gives the column's counts with its time counts; it is asked only where the header
+// leaves the role to the cells, as the time counts are costly.
+template <typename Evidence>
+Role role_by_header(std::optional<HeaderRole> header, const Evidence& evidence) {
     if (!header) {
+        const ColumnStats& s = evidence();
         if (share(s.ranges, s) >= 0.6f) return Role::Time;
         if (share(s.statuses, s) >= 0.9f) return Role::Status;
         return Role::Ignore;
     }
     switch (*header) {
-        case HeaderRole::TimeRange: return share(s.ranges, s) >= 0.3f ? Role::Time : Role::Ignore;
-        case HeaderRole::Start: return share(s.times, s) >= 0.5f ? Role::StartTime : Role::Ignore;
-        case HeaderRole::End: return share(s.times, s) >= 0.5f ? Role::EndTime : Role::Ignore;
+        case HeaderRole::TimeRange: return share(evidence().ranges, evidence()) >= 0.3f ? Role::Time : Role::Ignore;
+        case HeaderRole::Start: return share(evidence().times, evidence()) >= 0.5f ? Role::StartTime : Role::Ignore;
+        case HeaderRole::End: return share(evidence().times, evidence()) >= 0.5f ? Role::EndTime : Role::Ignore;
         case HeaderRole::Status: return Role::Status;
         case HeaderRole::Note: return Role::Note;
-        case HeaderRole::Hours: return share(s.ranges, s) >= 0.5f ? Role::Time : Role::Ignore;
+        case HeaderRole::Hours: return share(evidence().ranges, evidence()) >= 0.5f ? Role::Time : Role::Ignore;
         default: return Role::Ignore;  // people, jobs and dates are decided by their own steps
     }
 }
@@ -112,16 +116,25 @@ std::vector<ColumnStats> count_cells(const layout::SheetCtx& ctx, const std::vec
                 else if (dates::is_weekday_kind(*tok))
                     ++s.weekdays;
             }
-            const uint32_t id = texts.id(r, c);
-            const TimeFacts& t = texts.times(id);
-            const WordFacts& w = texts.words(id);
-            s.ranges += t.range.has_value();
-            s.times += t.time;
-            s.clock_times += t.clock;
+            const WordFacts& w = texts.words(texts.id(r, c));
             s.statuses += w.status_word;
             if (!w.status_word && !w.unstaffed && !tok) ++s.scored;
         }
     return stats;
+}
+
+void add_times(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows, std::size_t c, ColumnStats& s,
+               CellTexts& texts) {
+    s.ranges = 0;
+    s.times = 0;
+    s.clock_times = 0;
+    for (std::size_t r : rows) {
+        if (!counted_cell(ctx, r, c)) continue;
+        const TimeFacts& t = texts.times(texts.id(r, c));
+        s.ranges += t.range.has_value();
+        s.times += t.time;
+        s.clock_times += t.clock;
+    }
 }
 
 void add_likeness(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows, std::size_t c, ColumnStats& s,
@@ -141,7 +154,10 @@ void add_likeness(const layout::SheetCtx& ctx, const std::vector<std::size_t>& r
 std::vector<ColumnStats> column_stats(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows) {
     CellTexts texts(ctx.grid);
     auto stats = count_cells(ctx, rows, texts);
-    for (std::size_t c = 0; c < stats.size(); ++c) add_likeness(ctx, rows, c, stats[c], texts);
+    for (std::size_t c = 0; c < stats.size(); ++c) {
+        add_times(ctx, rows, c, stats[c], texts);
+        add_likeness(ctx, rows, c, stats[c], texts);
+    }
     return stats;
 }
 
@@ -162,15 +178,24 @@ std::optional<std::vector<Role>> assign_roles(const layout::SheetCtx& ctx, std::
 
 std::optional<std::vector<Role>> decide_roles(const layout::SheetCtx& ctx, std::optional<std::size_t> header_row,
                                               const std::vector<std::size_t>& rows, std::vector<ColumnStats>& stats,
-                                              bool likeness_known, CellTexts& texts, layout::Sink& sink) {
+                                              bool evidence_known, CellTexts& texts, layout::Sink& sink) {
     const grid::Grid& g = ctx.grid;
     // The likeness sums are the costly part of the evidence; they are worked out only for the
     // columns that come to need them.
-    std::vector<char> have_likeness(stats.size(), likeness_known ? 1 : 0);
+    std::vector<char> have_likeness(stats.size(), evidence_known ? 1 : 0);
     const auto likeness = [&](std::size_t c) -> const ColumnStats& {
         if (!have_likeness[c]) {
             add_likeness(ctx, rows, c, stats[c], texts);
             have_likeness[c] = 1;
+        }
+        return stats[c];
+    };
+    // So are the time counts: only columns that no earlier step decided need them.
+    std::vector<char> have_times(stats.size(), evidence_known ? 1 : 0);
+    const auto timed = [&](std::size_t c) -> const ColumnStats& {
+        if (!have_times[c]) {
+            add_times(ctx, rows, c, stats[c], texts);
+            have_times[c] = 1;
         }
         return stats[c];
     };
@@ -246,13 +271,13 @@ std::optional<std::vector<Role>> decide_roles(const layout::SheetCtx& ctx, std::
             continue;
         }
         if (stats[c].counted == 0) continue;
-        roles[c] = role_by_header(headers[c], stats[c]);
+        roles[c] = role_by_header(headers[c], [&]() -> const ColumnStats& { return timed(c); });
     }
 
     // 4. Two unheaded neighbours of clock times are a start and an end.
     const auto pair_free = [&](std::size_t c) {
         return !headers[c] && !answers[c] && roles[c] == Role::Ignore && stats[c].counted != 0 &&
-               share(stats[c].clock_times, stats[c]) >= 0.8f;
+               share(timed(c).clock_times, stats[c]) >= 0.8f;
     };
     for (std::size_t c = 0; c + 1 < width; ++c)
         if (pair_free(c) && pair_free(c + 1)) {
