@@ -79,6 +79,24 @@ TEST(XmlReader, MalformedInputIsAnErrorAndStaysOne) {
     EXPECT_EQ(reader.next(), Event::Error);
 }
 
+TEST(XmlReader, TagBoundariesWithQuotesAndOddNames) {
+    const std::vector<std::pair<std::string_view, Trace>> cases = {
+        {"<a b='x\"y>' c=\"q'r<>\"/><d/>", {"<a/", "<d/"}},  // each quote kind holds the other, '<' and '>'
+        {"<a b=\"1\"c='2'></a >", {"<a", "/a"}},            // white space before an end tag's '>'
+        {"<a\tb=\"1\"\n/>", {"<a/"}},
+        {"<a></a/>", {"<a", "!"}},                           // "a/" is not the open element
+        {"<a></a\tb>", {"<a", "!"}},
+        {"<a=b/>", {"!"}},
+        {"<a\"b/>", {"!"}},
+        {"<a'b/>", {"!"}},
+        {"<>", {"!"}},
+        {"<a b=\"x\" <c/>", {"!"}},                          // '<' outside quotes
+        {"<a b='never closed>", {"!"}},
+        {"<a/", {"!"}},
+    };
+    for (const auto& [doc, expected] : cases) EXPECT_EQ(trace(doc), expected) << doc;
+}
+
 TEST(XmlReader, OpenElementsAtTheEndAreNoError) {
     EXPECT_EQ(trace("<a><b>text"), (Trace{"<a", "<b", "'text"}));
     xml::Reader reader("<a><b>");

@@ -184,16 +184,19 @@ std::string number_text(double x) {
     std::string_view exp_text = sci.substr(e + 1);
     if (!exp_text.empty() && exp_text[0] == '+') exp_text.remove_prefix(1);
     std::from_chars(exp_text.data(), exp_text.data() + exp_text.size(), exponent);
-    std::string out;
-    if (!mantissa.empty() && mantissa[0] == '-') {
-        out.push_back('-');
-        mantissa.remove_prefix(1);
-    }
-    std::string digits;
+    const bool negative = !mantissa.empty() && mantissa[0] == '-';
+    if (negative) mantissa.remove_prefix(1);
+    // At most 17 significant digits: they are gathered in place, and the text is sized once.
+    char digit_buffer[32];
+    std::size_t digit_count = 0;
     for (char c : mantissa)
-        if (c != '.') digits.push_back(c);
+        if (c != '.') digit_buffer[digit_count++] = c;
+    const std::string_view digits(digit_buffer, digit_count);
     const long point = exponent + 1;  // digits before the decimal point
     const long count = static_cast<long>(digits.size());
+    std::string out;
+    out.reserve((negative ? 1 : 0) + static_cast<std::size_t>(point <= 0 ? 2 - point + count : std::max(point, count + 1)));
+    if (negative) out.push_back('-');
     if (point <= 0) {
         out += "0.";
         out.append(static_cast<std::size_t>(-point), '0');

@@ -1,5 +1,6 @@
 #include "crewlark/read/xml.hpp"
 
+#include <array>
 #include <cstring>
 
 #include "crewlark/unicode.hpp"
@@ -9,6 +10,26 @@ namespace crewlark::read::xml {
 namespace {
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The bytes that stop the scan of a tag, looked up once per byte: tags are most of a spreadsheet's
+// content, and their names and attributes are read byte by byte.
+struct TagStops {
+    std::array<bool, 256> start_name{};  // what ends a start tag's name, and what no name may hold
+    std::array<bool, 256> end_name{};    // what ends an end tag's name: '>' and white space
+    std::array<bool, 256> attributes{};  // what needs a look between the name and the tag's end
+};
+
+constexpr TagStops make_tag_stops() {
+    TagStops stops;
+    for (const char c : std::string_view(">/ \t\n\r<\"'=")) stops.start_name[static_cast<unsigned char>(c)] = true;
+    for (const char c : std::string_view("> \t\n\r")) stops.end_name[static_cast<unsigned char>(c)] = true;
+    for (const char c : std::string_view("\"'><")) stops.attributes[static_cast<unsigned char>(c)] = true;
+    return stops;
+}
+
+constexpr TagStops kTagStops = make_tag_stops();
+
+bool stops(const std::array<bool, 256>& set, char c) { return set[static_cast<unsigned char>(c)]; }
 
 // Whether the bytes are well-formed UTF-8; runs of ASCII are skipped eight bytes at a time because
 // a worksheet is mostly ASCII and this runs over all of it.
@@ -210,7 +231,7 @@ std::optional<Event> Reader::read_tag() {
     if (first == '/') {
         const std::size_t name_start = i + 1;
         std::size_t j = name_start;
-        while (j < size && doc_[j] != '>' && !is_space(doc_[j])) ++j;
+        while (j < size && !stops(kTagStops.end_name, doc_[j])) ++j;
         name_ = doc_.substr(name_start, j - name_start);
         while (j < size && is_space(doc_[j])) ++j;
         if (j >= size) return fail("the document ends inside a tag");
@@ -221,29 +242,26 @@ std::optional<Event> Reader::read_tag() {
         return Event::End;
     }
     const std::size_t name_start = i;
-    while (i < size) {
-        const char c = doc_[i];
-        if (c == '>' || c == '/' || is_space(c)) break;
-        if (c == '<' || c == '"' || c == '\'' || c == '=') return fail("a malformed tag name");
-        ++i;
-    }
+    while (i < size && !stops(kTagStops.start_name, doc_[i])) ++i;
     if (i >= size) return fail("the document ends inside a tag");
+    if (const char c = doc_[i]; c == '<' || c == '"' || c == '\'' || c == '=') return fail("a malformed tag name");
     if (i == name_start) return fail("a tag without a name");
     name_ = doc_.substr(name_start, i - name_start);
     const std::size_t attrs_start = i;
-    char quote = 0;
     while (i < size) {
         const char c = doc_[i];
-        if (quote) {
-            if (c == quote) quote = 0;
+        if (!stops(kTagStops.attributes, c)) {
+            ++i;
         } else if (c == '"' || c == '\'') {
-            quote = c;
+            // A quoted value may hold '>' and '<': skip to its closing quote.
+            ++i;
+            while (i < size && doc_[i] != c) ++i;
+            if (i < size) ++i;
         } else if (c == '>') {
             break;
-        } else if (c == '<') {
+        } else {
             return fail("a '<' inside a tag");
         }
-        ++i;
     }
     if (i >= size) return fail("the document ends inside a tag");
     const bool empty = doc_[i - 1] == '/' && i - 1 >= attrs_start;
