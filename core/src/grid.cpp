@@ -28,7 +28,7 @@ std::string_view trim_white(std::string_view s) {
 
 // read::is_filled, settled without Unicode tables as soon as an ASCII character that is not white
 // space shows; every cell of a sheet goes through it.
-bool filled(const read::Cell& cell) {
+bool cell_filled(const read::Cell& cell) {
     if (std::holds_alternative<read::value::Blank>(cell.value)) return false;
     for (char c : cell.text) {
         if (!is_ascii(c)) return read::is_filled(cell);
@@ -57,14 +57,14 @@ public:
         const std::size_t rows = sheet_.rows.size();
         if (rows == 0) return;
         const read::Cell& top = at(m.first_row, m.first_col);
-        if (!filled(top)) return;
+        if (!cell_filled(top)) return;
         const uint64_t lo = static_cast<uint64_t>(m.first_row) + 1;
         const uint64_t hi = std::min<uint64_t>(m.last_row, rows - 1);
         if (lo > hi) return;
         // Rows an earlier range of this column already covered are filled by now, so each row is
         // visited once however the ranges overlap.
         for_each_uncovered(covered_[m.first_col], lo, hi, [&](uint64_t r) {
-            if (!filled(at(r, m.first_col)))
+            if (!cell_filled(at(r, m.first_col)))
                 overlay_.emplace(position_key(r, m.first_col), &top);
         });
     }
@@ -109,6 +109,47 @@ private:
     std::unordered_map<uint32_t, std::map<uint64_t, uint64_t>> covered_;  // per column: row intervals [lo, hi]
 };
 
+// Numbers the distinct texts of a grid's cells and settles once per text whether it is blank and,
+// for text cells, its date token: a long list holds a few hundred texts in a hundred thousand cells.
+class TextTable {
+public:
+    explicit TextTable(std::vector<std::string>& texts) : texts_(texts) {
+        texts_.clear();
+        add("");
+    }
+
+    // The id of a text. The view is kept as the lookup key, so it must stay valid while the table
+    // lives: it points into a cell of the grid's finished rows, which are never moved meanwhile.
+    uint32_t id_of(std::string_view text) {
+        if (text.empty()) return 0;
+        const auto [it, fresh] = ids_.try_emplace(text, static_cast<uint32_t>(texts_.size()));
+        if (fresh) add(text);
+        return it->second;
+    }
+    bool blank(uint32_t id) const { return blank_[id] != 0; }
+    const std::optional<dates::DayTok>& day_token(uint32_t id) {
+        if (!token_known_[id]) {
+            tokens_[id] = text_day_token(texts_[id]);
+            token_known_[id] = 1;
+        }
+        return tokens_[id];
+    }
+
+private:
+    void add(std::string_view text) {
+        texts_.emplace_back(text);
+        blank_.push_back(unicode::is_blank(text) ? 1 : 0);
+        tokens_.emplace_back();
+        token_known_.push_back(0);
+    }
+
+    std::vector<std::string>& texts_;
+    std::unordered_map<std::string_view, uint32_t> ids_;
+    std::vector<char> blank_;
+    std::vector<std::optional<dates::DayTok>> tokens_;
+    std::vector<char> token_known_;
+};
+
 }  // namespace
 
 Grid::Grid(const read::Sheet& source, uint16_t sheet_index) : name(source.name), sheet(sheet_index) {
@@ -125,7 +166,7 @@ Grid::Grid(const read::Sheet& source, uint16_t sheet_index) : name(source.name),
     for (std::size_t r = 0; r < source.rows.size(); ++r) {
         const auto& row = source.rows[r];
         for (std::size_t c = 0; c < row.size(); ++c) {
-            if (filled(row[c])) {
+            if (cell_filled(row[c])) {
                 column_filled[c] = 1;
                 row_kept[r] = 1;
             }
@@ -162,6 +203,10 @@ Grid::Grid(const read::Sheet& source, uint16_t sheet_index) : name(source.name),
     cells.resize(n_rows);
     day_tokens.resize(n_rows);
     merged.resize(n_rows);
+    filled_counts.resize(n_rows);
+    text_ids.resize(n_rows * n_cols);
+    filled.resize(n_rows * n_cols);
+    TextTable table(texts);
     auto next_fill = filled_down.begin();
     for (std::size_t gr = 0; gr < n_rows; ++gr) {
         const uint32_t r = row_numbers[gr];
@@ -177,9 +222,19 @@ Grid::Grid(const read::Sheet& source, uint16_t sheet_index) : name(source.name),
         }
         auto& tokens = day_tokens[gr];
         tokens.reserve(n_cols);
-        for (const auto& cell : out) tokens.push_back(day_token(cell));
+        uint32_t count = 0;
+        for (std::size_t gc = 0; gc < n_cols; ++gc) {
+            const read::Cell& cell = out[gc];
+            const uint32_t id = table.id_of(cell.text);
+            const bool is_text = std::holds_alternative<read::value::Text>(cell.value);
+            tokens.push_back(is_text ? table.day_token(id) : day_token(cell));
+            const bool is_filled = !std::holds_alternative<read::value::Blank>(cell.value) && !table.blank(id);
+            text_ids[gr * n_cols + gc] = id;
+            filled[gr * n_cols + gc] = is_filled ? 1 : 0;
+            count += is_filled ? 1 : 0;
+        }
+        filled_counts[gr] = count;
     }
-    *this = counted(std::move(*this));
 }
 
 Grid Grid::transposed() const {
@@ -189,31 +244,30 @@ Grid Grid::transposed() const {
     t.column_numbers = row_numbers;
     t.sheet = sheet;
     t.is_transposed = !is_transposed;
+    t.texts = texts;
     const std::size_t n_rows = columns();
     const std::size_t n_cols = rows();
     t.cells.assign(n_rows, {});
     t.day_tokens.assign(n_rows, {});
     t.merged.assign(n_rows, {});
+    t.filled_counts.assign(n_rows, 0);
+    t.text_ids.resize(n_rows * n_cols);
+    t.filled.resize(n_rows * n_cols);
     for (std::size_t r = 0; r < n_rows; ++r) {
         t.cells[r].reserve(n_cols);
         t.day_tokens[r].reserve(n_cols);
         for (std::size_t c = 0; c < n_cols; ++c) {
             t.cells[r].push_back(cells[c][r]);
             t.day_tokens[r].push_back(day_tokens[c][r]);
+            t.text_ids[r * n_cols + c] = text_ids[c * n_rows + r];
+            t.filled[r * n_cols + c] = filled[c * n_rows + r];
+            t.filled_counts[r] += filled[c * n_rows + r] ? 1 : 0;
         }
     }
     // Source rows in ascending order give each new row its columns in ascending order.
     for (std::size_t r = 0; r < merged.size(); ++r)
         for (uint32_t c : merged[r]) t.merged[c].push_back(static_cast<uint32_t>(r));
-    return counted(std::move(t));
-}
-
-Grid Grid::counted(Grid grid) {
-    grid.filled_counts.assign(grid.cells.size(), 0);
-    for (std::size_t r = 0; r < grid.cells.size(); ++r)
-        grid.filled_counts[r] =
-            static_cast<uint32_t>(std::count_if(grid.cells[r].begin(), grid.cells[r].end(), filled));
-    return grid;
+    return t;
 }
 
 bool Grid::is_merged(std::size_t r, std::size_t c) const {
@@ -257,6 +311,13 @@ std::optional<dates::DayTok> serial_day(double number) {
     return dates::SerialDay{static_cast<int64_t>(number)};
 }
 
+std::optional<dates::DayTok> text_day_token(std::string_view text) {
+    const std::string_view trimmed = trim_white(text);
+    // A text that reads as a number is judged as a number and never offered to the date reader.
+    if (auto n = decimal_number(trimmed)) return serial_day(*n);
+    return dates::parse(trimmed);
+}
+
 std::optional<dates::DayTok> day_token(const read::Cell& cell) {
     auto calendar_token = [](const Date& d) -> dates::DayTok {
         return dates::Calendar{static_cast<int32_t>(static_cast<int>(d.year())), static_cast<unsigned>(d.month()),
@@ -266,10 +327,7 @@ std::optional<dates::DayTok> day_token(const read::Cell& cell) {
         [&](const auto& v) -> std::optional<dates::DayTok> {
             using V = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<V, read::value::Text>) {
-                const std::string_view trimmed = trim_white(cell.text);
-                // A text that reads as a number is judged as a number and never offered to the date reader.
-                if (auto n = decimal_number(trimmed)) return serial_day(*n);
-                return dates::parse(trimmed);
+                return text_day_token(cell.text);
             } else if constexpr (std::is_same_v<V, read::value::Number>) {
                 return serial_day(v.value);
             } else if constexpr (std::is_same_v<V, read::value::Date> || std::is_same_v<V, read::value::DateTime>) {

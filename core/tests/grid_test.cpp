@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <string>
@@ -256,4 +257,88 @@ TEST(Grid, TransposeSwapsAndComesBack) {
     grid::Grid empty = grid::Grid(read::Sheet{}, 0).transposed();
     EXPECT_EQ(empty.rows(), 0u);
     EXPECT_TRUE(empty.is_transposed);
+}
+
+namespace {
+
+// Every cell's text id names its own text, and its filled flag is what is_filled says of the cell.
+void expect_ids_and_flags_follow_cells(const grid::Grid& g, const std::string& what) {
+    ASSERT_FALSE(g.texts.empty()) << what;
+    EXPECT_EQ(g.texts[0], "") << what;
+    ASSERT_EQ(g.text_ids.size(), g.rows() * g.columns()) << what;
+    ASSERT_EQ(g.filled.size(), g.rows() * g.columns()) << what;
+    for (std::size_t r = 0; r < g.rows(); ++r) {
+        uint32_t count = 0;
+        for (std::size_t c = 0; c < g.columns(); ++c) {
+            const auto& cell = g.cells[r][c];
+            ASSERT_LT(g.text_id(r, c), g.texts.size()) << what;
+            EXPECT_EQ(g.texts[g.text_id(r, c)], cell.text) << what << " at " << r << "," << c;
+            EXPECT_EQ(g.is_filled_at(r, c), read::is_filled(cell)) << what << " at " << r << "," << c;
+            count += g.is_filled_at(r, c) ? 1 : 0;
+        }
+        EXPECT_EQ(g.filled_counts[r], count) << what << " row " << r;
+    }
+    // Each text once in the table.
+    std::vector<std::string> sorted = g.texts;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << what;
+}
+
+}  // namespace
+
+// Equal texts share one id, whatever each cell's typed value; the filled flag and the date token
+// still follow each cell's own type, so a text judged once must not lend one cell's type to another.
+TEST(Grid, TextIdsAreSharedButTypesStayPerCell) {
+    read::Sheet sheet = sheet_of({{"Ann", "45292", "Ann", "3/5"}, {"", "", "", ""}, {"Bob", "", "", "3/5"}});
+    sheet.rows[1][0] = Cell{"Ann", read::value::Blank{}};        // a typed blank that shows a text
+    sheet.rows[1][1] = Cell{"45292", read::value::Time{420}};    // the same text as a time: no date token
+    sheet.rows[1][2] = Cell{"\u00A0\u2003", read::value::Text{}};  // a text of white space only: not filled
+    sheet.rows[1][3] = Cell{"3/5", read::value::Number{3.5}};    // the same text as a number: no date token
+    grid::Grid g(sheet, 0);
+    expect_ids_and_flags_follow_cells(g, "typed cells");
+    EXPECT_EQ(g.text_id(0, 0), g.text_id(0, 2));
+    EXPECT_EQ(g.text_id(0, 0), g.text_id(1, 0));
+    EXPECT_EQ(g.text_id(0, 1), g.text_id(1, 1));
+    EXPECT_NE(g.text_id(0, 0), g.text_id(2, 0));
+    EXPECT_EQ(g.text_id(2, 1), 0u);
+    EXPECT_EQ(g.texts.size(), 6u);  // "", Ann, 45292, 3/5, the white space, Bob
+    EXPECT_EQ(g.filled_counts, (Numbers{4, 2, 2}));
+    EXPECT_FALSE(g.is_filled_at(1, 0));
+    EXPECT_FALSE(g.is_filled_at(1, 2));
+    EXPECT_EQ(g.day_tokens[0][1], (dates::DayTok{dates::SerialDay{45292}}));
+    EXPECT_EQ(g.day_tokens[1][1], std::nullopt);
+    EXPECT_EQ(g.day_tokens[0][3], (dates::DayTok{dates::NumericPair{std::nullopt, 3, 5, std::nullopt}}));
+    EXPECT_EQ(g.day_tokens[1][3], std::nullopt);
+    EXPECT_EQ(g.day_tokens[2][3], g.day_tokens[0][3]);
+}
+
+// Ids and flags hold for every kind of grid, and the transposed grid keeps the table and moves them
+// with their cells.
+TEST(Grid, TextIdsFollowMergesAndTransposition) {
+    struct Case {
+        std::string what;
+        read::Sheet sheet;
+    };
+    std::vector<Case> cases = {
+        {"empty", read::Sheet{}},
+        {"plain", sheet_of({{"Name", "Mon", "Tue"}, {"Ann", "Site A", "Site A"}, {"Bob", "", "Site B"}})},
+        {"merged", sheet_of({{"Crew", "Day"}, {"", "1"}, {"Crew A", "2"}, {"", "3"}, {"Crew B", "4"}, {"", "5"}},
+                            {{2, 0, 5, 0}})},
+        {"gaps and spaces", sheet_of({{"", "x", " ", "x"}, {}, {"\u00A0Zoë\u00A0", "", "", "\t"}})},
+    };
+    for (const auto& c : cases) {
+        const grid::Grid g(c.sheet, 0);
+        expect_ids_and_flags_follow_cells(g, c.what);
+        const grid::Grid t = g.transposed();
+        expect_ids_and_flags_follow_cells(t, c.what + ", transposed");
+        EXPECT_EQ(t.texts, g.texts) << c.what;
+        for (std::size_t r = 0; r < g.rows(); ++r)
+            for (std::size_t col = 0; col < g.columns(); ++col) {
+                EXPECT_EQ(t.text_id(col, r), g.text_id(r, col)) << c.what;
+                EXPECT_EQ(t.is_filled_at(col, r), g.is_filled_at(r, col)) << c.what;
+            }
+        const grid::Grid back = t.transposed();
+        EXPECT_EQ(back.text_ids, g.text_ids) << c.what;
+        EXPECT_EQ(back.filled, g.filled) << c.what;
+    }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "crewlark/layout.hpp"
+#include "crewlark/text.hpp"
 #include "crewlark/tiebreaker.hpp"
 #include "layout_sheets.hpp"
 
@@ -223,6 +224,60 @@ TEST(SheetContext, WideTransposedGrid) {
     const auto ctx = ctx_of(t);
     EXPECT_TRUE(ctx.crews.empty());
     EXPECT_FALSE(ctx.roster);
+}
+
+// The facts of a text are those the context's steps ask of it; the empty text is no title, crew or header.
+TEST(SheetContext, TextFactsPerDistinctText) {
+    const std::vector<std::string> texts = {"", "Week of 3/4", "Crew A", "Employees", "Name",
+                                            "Crew 2: Dana, Ben", "Note: call Dana", "Dana Smith", "3/4"};
+    const auto table = layout::text_facts(texts, today());
+    ASSERT_EQ(table->size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ((*table)[i].key, text::key(texts[i])) << texts[i];
+    auto names = [&](auto pick) {
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            if (pick((*table)[i])) out.push_back(texts[i]);
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names([](const layout::TextFacts& f) { return f.week_anchor.has_value(); }), Names{"Week of 3/4"});
+    EXPECT_EQ((*table)[1].week_anchor, day(2025, 3, 4));
+    EXPECT_EQ(names([](const layout::TextFacts& f) { return f.crew; }), Names{"Crew A"});
+    EXPECT_EQ(names([](const layout::TextFacts& f) { return f.roster_title; }), Names{"Employees"});
+    EXPECT_EQ(names([](const layout::TextFacts& f) { return f.named_crew_before_colon; }),
+              Names{"Crew 2: Dana, Ben"});
+    EXPECT_EQ((*table)[4].role, lexicon::HeaderRole::Person);
+    EXPECT_EQ((*table)[0].role, std::nullopt);
+}
+
+// A context over the transposed grid that takes the upright one's text facts finds what a context
+// with facts of its own finds; a table made for other texts is not used.
+TEST(SheetContext, SharedTextFactsGiveTheSameContext) {
+    const std::vector<Rows> sheets = {
+        {{"Week of 3/10", "", ""}, {"Crew A", "Dana Smith", "Ben Lee"}, {"Name", "Mon 3/10", "Tue 3/11"}},
+        {{"Crew A", "Crew B"}, {"Dana Smith", "Raj Patel"}, {"Ben Lee", "Ann Wu"}},
+        {{"Employees", ""}, {"Dana Smith", "555"}, {"Ben Lee", ""}, {"Crew 2: Raj Patel, Ann Wu", ""}},
+        {{"Staff", "Phone"}, {"Dana Smith", "555"}, {"Ben Lee", "556"}, {"13/3", "5/6"}},
+        {{"Date", "Name", "Job"}, {"3/3", "Dana Smith", "Oak St"}, {"3/4", "Ben Lee", "Elm St"}},
+    };
+    auto same = [](const SheetCtx& a, const SheetCtx& b) {
+        return a.anchors == b.anchors && a.crews == b.crews && a.roster == b.roster && a.used == b.used &&
+               a.day_first == b.day_first;
+    };
+    for (const auto& rows : sheets) {
+        const std::string what = rows[0][0];
+        const auto g = grid_of(rows);
+        const auto t = g.transposed();
+        const auto upright = ctx_of(g);
+        const SheetCtx shared(t, today(), kNoAnswers, kNoModel, upright.facts);
+        EXPECT_EQ(shared.facts.get(), upright.facts.get()) << what;
+        EXPECT_TRUE(same(shared, ctx_of(t))) << what;
+
+        const auto other = grid_of({{"Dana Smith"}});
+        const SheetCtx mismatched(g, today(), kNoAnswers, kNoModel, ctx_of(other).facts);
+        EXPECT_EQ(mismatched.facts->size(), g.texts.size()) << what;
+        EXPECT_TRUE(same(mismatched, upright)) << what;
+    }
 }
 
 TEST(SheetText, Titles) {

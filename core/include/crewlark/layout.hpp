@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -67,10 +68,26 @@ struct Crews {
     bool operator==(const Crews&) const = default;
 };
 
+// What the sheet context knows of one distinct text of a grid (an entry of grid::Grid::texts).
+struct TextFacts {
+    std::string key;                          // text::key of the text
+    std::optional<Date> week_anchor;          // the date it names as a week title (texts of 6 to 80 bytes)
+    std::optional<lexicon::HeaderRole> role;  // the header role of the key
+    bool crew = false;                        // the key names a crew
+    bool roster_title = false;                // the key is a roster title («Employees»)
+    bool named_crew_before_colon = false;     // «Crew 2: ...»: the key before the first colon names a crew
+};
+// The facts of a grid's texts, by text id. Both orientations of a sheet number their texts alike,
+// so one table serves both contexts.
+using TextFactTable = std::vector<TextFacts>;
+// The facts of each of a grid's texts, with `today` the reference date of the check.
+std::shared_ptr<const TextFactTable> text_facts(const std::vector<std::string>& texts, Date today);
+
 // What every reader needs to know about one grid (upright or transposed) before it reads it. Built
 // once, then only read. It refers to the grid, the answers and the tiebreaker without owning them.
 struct SheetCtx {
     const grid::Grid& grid;
+    std::shared_ptr<const TextFactTable> facts;      // per text id of the grid
     std::vector<Anchor> anchors;                     // every week-title cell, row-major
     Crews crews;                                     // the crew lists found on the sheet
     std::optional<std::vector<std::string>> roster;  // the roster block's names, when there is one
@@ -80,15 +97,24 @@ struct SheetCtx {
     Date today;                              // the reference date of the check
     bool day_first = false;                  // numeric dates such as «5/6» are day first on this sheet
 
-    // Finds the week titles, crew lists, roster block and the day-first flag. Never fails.
+    // Finds the week titles, crew lists, roster block and the day-first flag. Never fails. `facts`, when
+    // given, is text_facts(grid.texts, today) already worked out for the other orientation of the sheet.
     SheetCtx(const grid::Grid& grid, Date today, const model::Answers& answers,
-             const matching::Tiebreaker& tiebreaker);
+             const matching::Tiebreaker& tiebreaker, std::shared_ptr<const TextFactTable> facts = nullptr);
     // The context keeps references: it must not be built from temporaries.
-    SheetCtx(grid::Grid&&, Date, const model::Answers&, const matching::Tiebreaker&) = delete;
-    SheetCtx(const grid::Grid&, Date, model::Answers&&, const matching::Tiebreaker&) = delete;
+    SheetCtx(grid::Grid&&, Date, const model::Answers&, const matching::Tiebreaker&,
+             std::shared_ptr<const TextFactTable> = nullptr) = delete;
+    SheetCtx(const grid::Grid&, Date, model::Answers&&, const matching::Tiebreaker&,
+             std::shared_ptr<const TextFactTable> = nullptr) = delete;
 
     // Whether grid cell (row, column) belongs to a crew list or the roster block.
-    bool is_used(std::size_t row, std::size_t column) const { return used.contains(Pos{row, column}); }
+    bool is_used(std::size_t row, std::size_t column) const {
+        return !used.empty() && used.contains(Pos{row, column});  // most sheets use no cell: spare the hash
+    }
+    // The facts of the text of grid cell (row, column).
+    const TextFacts& facts_at(std::size_t row, std::size_t column) const {
+        return (*facts)[grid.text_id(row, column)];
+    }
     // The date of the week title that governs row `row` over the columns [first, end).
     std::optional<Date> anchor_for(std::size_t row, std::size_t first, std::size_t end) const;
 };

@@ -140,7 +140,8 @@ std::optional<Candidate> read_sheet(const grid::Grid& grid, const settings::Sett
                                     const model::Answers& answers, const matching::Tiebreaker& tiebreaker) {
     const grid::Grid flipped = grid.transposed();
     const SheetCtx upright(grid, settings.today, answers, tiebreaker);
-    const SheetCtx transposed(flipped, settings.today, answers, tiebreaker);
+    // Both orientations hold the same texts, numbered alike: their facts are worked out once.
+    const SheetCtx transposed(flipped, settings.today, answers, tiebreaker, upright.facts);
     static const std::optional<std::vector<std::string>> kNoRoster;
     return choose_layout(reader_candidates(upright, transposed), answers,
                          grid.is_transposed ? kNoRoster : upright.roster);

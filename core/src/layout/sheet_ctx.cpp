@@ -7,8 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
-#include <unordered_map>
+#include <memory>
 
 #include "crewlark/classify.hpp"
 #include "crewlark/dates.hpp"
@@ -48,33 +47,38 @@ struct RowRuns {
     std::vector<std::size_t> end;
 };
 
-// What the steps ask of a cell's text. Long sheets repeat their texts (the same names, the same
-// jobs), so each distinct text is looked at once.
-struct TextFacts {
-    std::string key;
-    bool crew = false;  // the key names a crew
-    std::optional<HeaderRole> role;
-    bool named_crew_before_colon = false;  // «Crew 2: ...»
-};
+// Whether a cell text is one person's name, judged once per distinct text of the grid.
+enum class Person : signed char { Unknown = -1, No = 0, Yes = 1 };
 
-// Builds one context. Holds the per-cell facts every step asks for, computed once.
+TextFacts facts_of(const std::string& text, Date today) {
+    TextFacts f;
+    if (text.empty()) {
+        f.roster_title = lexicon::is_roster_title(f.key);
+        return f;
+    }
+    f.key = text::key(text);
+    if (text.size() >= 6 && text.size() <= 80) f.week_anchor = dates::week_anchor(text, today);
+    f.role = lexicon::header_role(f.key);
+    f.crew = lexicon::crew_name(f.key);
+    f.roster_title = lexicon::is_roster_title(f.key);
+    if (const auto colon = text.find(':'); colon != std::string::npos)
+        f.named_crew_before_colon = lexicon::crew_name(text::key(std::string_view(text).substr(0, colon)));
+    return f;
+}
+
+// Builds one context. What each step asks of a cell's text comes from the facts of its text id, so
+// a long sheet that repeats its texts (the same names, the same jobs) has each text looked at once.
 class Builder {
 public:
-    Builder(SheetCtx& ctx) : ctx_(ctx), g_(ctx.grid), rows_(g_.rows()), cols_(g_.columns()) {
-        filled_.resize(rows_ * cols_);
-        facts_.resize(rows_ * cols_, &kNoText);
-        first_filled_.resize(rows_);
-        std::unordered_map<std::string_view, const TextFacts*> seen;
+    explicit Builder(SheetCtx& ctx)
+        : ctx_(ctx), g_(ctx.grid), facts_(*ctx.facts), rows_(g_.rows()), cols_(g_.columns()),
+          first_filled_(rows_), person_(facts_.size(), Person::Unknown) {
         for (std::size_t r = 0; r < rows_; ++r)
-            for (std::size_t c = 0; c < cols_; ++c) {
-                const auto& cell = g_.cells[r][c];
-                filled_[r * cols_ + c] = grid::is_filled(cell);
-                if (filled_[r * cols_ + c] && !first_filled_[r]) first_filled_[r] = c;
-                if (cell.text.empty()) continue;
-                auto [it, fresh] = seen.try_emplace(cell.text, nullptr);
-                if (fresh) it->second = &memo_.emplace_back(facts_of(cell.text));
-                facts_[r * cols_ + c] = it->second;
-            }
+            for (std::size_t c = 0; c < cols_; ++c)
+                if (filled(r, c)) {
+                    first_filled_[r] = c;
+                    break;
+                }
     }
 
     void run() {
@@ -85,34 +89,30 @@ public:
     }
 
 private:
-    static inline const TextFacts kNoText{};
-
     SheetCtx& ctx_;
     const grid::Grid& g_;
+    const TextFactTable& facts_;
     std::size_t rows_;
     std::size_t cols_;
-    std::vector<char> filled_;
-    std::deque<TextFacts> memo_;             // one entry per distinct text; stable addresses
-    std::vector<const TextFacts*> facts_;    // per cell
     std::vector<std::optional<std::size_t>> first_filled_;
+    std::vector<Person> person_;  // per text id, filled in as asked
+    RowRuns runs_;                // the runs of the row a step is looking at
 
-    static TextFacts facts_of(const std::string& text) {
-        TextFacts f;
-        f.key = text::key(text);
-        f.crew = lexicon::crew_name(f.key);
-        f.role = lexicon::header_role(f.key);
-        if (const auto colon = text.find(':'); colon != std::string::npos)
-            f.named_crew_before_colon = lexicon::crew_name(text::key(std::string_view(text).substr(0, colon)));
-        return f;
-    }
-
-    const TextFacts& facts(std::size_t r, std::size_t c) const { return *facts_[r * cols_ + c]; }
+    const TextFacts& facts(std::size_t r, std::size_t c) const { return facts_[g_.text_id(r, c)]; }
     const std::string& key(std::size_t r, std::size_t c) const { return facts(r, c).key; }
     bool crew(std::size_t r, std::size_t c) const { return facts(r, c).crew; }
-    bool filled(std::size_t r, std::size_t c) const { return filled_[r * cols_ + c] != 0; }
+    bool filled(std::size_t r, std::size_t c) const { return g_.is_filled_at(r, c); }
+    bool has_text(std::size_t r, std::size_t c) const { return g_.text_id(r, c) != 0; }
     const std::string& text(std::size_t r, std::size_t c) const { return g_.cells[r][c].text; }
     bool has_token(std::size_t r, std::size_t c) const { return g_.day_tokens[r][c].has_value(); }
     void use(std::size_t r, std::size_t c) { ctx_.used.insert(Pos{r, c}); }
+
+    // Whether the text of cell (r, c) passes as a person's name.
+    bool person(std::size_t r, std::size_t c) {
+        Person& p = person_[g_.text_id(r, c)];
+        if (p == Person::Unknown) p = looks_like_person(text(r, c)) ? Person::Yes : Person::No;
+        return p == Person::Yes;
+    }
 
     // Cells c and c + 1 of a row are joined when both are filled and stand side by side in the
     // sheet (a column dropped from the grid as empty breaks the run).
@@ -120,14 +120,23 @@ private:
         return filled(r, c) && filled(r, c + 1) && g_.column_numbers[c + 1] == g_.column_numbers[c] + 1;
     }
 
-    RowRuns runs_of(std::size_t r) const {
-        RowRuns runs{std::vector<std::size_t>(cols_), std::vector<std::size_t>(cols_)};
-        for (std::size_t c = 0; c < cols_; ++c) runs.start[c] = (c > 0 && joined(r, c - 1)) ? runs.start[c - 1] : c;
-        for (std::size_t c = cols_; c-- > 0;) runs.end[c] = (c + 1 < cols_ && joined(r, c)) ? runs.end[c + 1] : c + 1;
-        return runs;
+    // The runs of row r, into `runs_` (whose buffers every row reuses).
+    const RowRuns& runs_of(std::size_t r) {
+        runs_.start.resize(cols_);
+        runs_.end.resize(cols_);
+        for (std::size_t c = 0; c < cols_; ++c) runs_.start[c] = (c > 0 && joined(r, c - 1)) ? runs_.start[c - 1] : c;
+        for (std::size_t c = cols_; c-- > 0;) runs_.end[c] = (c + 1 < cols_ && joined(r, c)) ? runs_.end[c + 1] : c + 1;
+        return runs_;
     }
 
     std::optional<std::size_t> first_filled(std::size_t r) const { return first_filled_[r]; }
+
+    // Whether some text of the grid has a fact. A step that looks for cells whose text has a fact
+    // no text has (most sheets name no crew and hold no week title) is done without a scan.
+    template <typename Pred>
+    bool some_text(Pred pred) const {
+        return std::any_of(facts_.begin(), facts_.end(), pred);
+    }
 
     void register_crew(std::string_view name, const std::vector<std::string>& members) {
         std::vector<std::string> cleaned;
@@ -140,40 +149,38 @@ private:
     // ---- Step 1: week titles ----
 
     void find_anchors() {
+        if (!some_text([](const TextFacts& f) { return f.week_anchor.has_value(); })) return;
         for (std::size_t r = 0; r < rows_; ++r)
-            for (std::size_t c = 0; c < cols_; ++c) {
-                const std::string& t = text(r, c);
-                if (t.size() < 6 || t.size() > 80) continue;
-                if (auto date = dates::week_anchor(t, ctx_.today)) ctx_.anchors.push_back(Anchor{r, c, *date});
-            }
+            for (std::size_t c = 0; c < cols_; ++c)
+                if (const auto& date = facts(r, c).week_anchor) ctx_.anchors.push_back(Anchor{r, c, *date});
     }
 
     // ---- Step 2: crew lists ----
 
     void find_crews() {
+        auto may_name_crew = [](const TextFacts& f) { return f.crew || f.named_crew_before_colon; };
+        if (!some_text(may_name_crew)) return;
         for (std::size_t r = 0; r < rows_; ++r) {
-            RowRuns runs;  // worked out only for rows that hold a crew name
-            bool have_runs = false;
+            const RowRuns* runs = nullptr;  // worked out only for rows that hold a crew name
             // Per run start: how many cells are crew names, and whether every cell is a crew heading.
             std::vector<std::size_t> crew_count;
             std::vector<char> all_headings;
             for (std::size_t c = 0; c < cols_; ++c) {
-                if (text(r, c).empty()) continue;
+                if (!may_name_crew(facts(r, c))) continue;  // the empty text names none
                 if (crew_in_one_cell(r, c)) continue;
                 if (!crew(r, c)) continue;
-                if (!have_runs) {
-                    runs = runs_of(r);
+                if (!runs) {
+                    runs = &runs_of(r);
                     crew_count.assign(cols_, 0);
                     all_headings.assign(cols_, 1);
                     for (std::size_t x = 0; x < cols_; ++x) {
                         const bool named = crew(r, x);
-                        crew_count[runs.start[x]] += named ? 1 : 0;
-                        if (!named && !is_misc_heading(key(r, x))) all_headings[runs.start[x]] = 0;
+                        crew_count[runs->start[x]] += named ? 1 : 0;
+                        if (!named && !is_misc_heading(key(r, x))) all_headings[runs->start[x]] = 0;
                     }
-                    have_runs = true;
                 }
-                if (crew_along_row(r, c, runs)) continue;
-                const std::size_t s = runs.start[c];
+                if (crew_along_row(r, c, *runs)) continue;
+                const std::size_t s = runs->start[c];
                 if (all_headings[s] && crew_count[s] >= 2) crew_down_column(r, c);
             }
         }
@@ -181,12 +188,12 @@ private:
 
     // «Crew 2: Dana, Ben»: the name before the first colon, the people after it.
     bool crew_in_one_cell(std::size_t r, std::size_t c) {
+        if (!facts(r, c).named_crew_before_colon) return false;  // also when the text has no colon
         const std::string& t = text(r, c);
         const auto colon = t.find(':');
-        if (colon == std::string::npos) return false;
         const std::string_view name = std::string_view(t).substr(0, colon);
         const std::string_view after = std::string_view(t).substr(colon + 1);
-        if (!facts(r, c).named_crew_before_colon || unicode::is_blank(after)) return false;
+        if (unicode::is_blank(after)) return false;
         const auto parsed = cells::parse_cell(after, cells::Mode::People);
         for (const auto& item : parsed.items)
             if (!looks_like_person(item.text)) return false;
@@ -236,9 +243,8 @@ private:
         std::vector<std::string> members;
         for (std::size_t below = r + 1; below < rows_; ++below) {
             if (!filled(below, c) || has_token(below, c)) break;
-            const std::string& t = text(below, c);
-            if (!looks_like_person(t) || crew(below, c)) break;
-            members.push_back(t);
+            if (!person(below, c) || crew(below, c)) break;
+            members.push_back(text(below, c));
             use(below, c);
         }
         if (members.empty()) return;
@@ -249,30 +255,29 @@ private:
     // ---- Steps 3 and 4: the roster block ----
 
     // Whether a cell below a roster heading is one more employee.
-    bool roster_name(std::size_t r, std::size_t c) const {
-        const std::string& k = key(r, c);
-        return !text(r, c).empty() && looks_like_person(text(r, c)) && !crew(r, c) &&
-               !lexicon::status_word(k);
+    bool roster_name(std::size_t r, std::size_t c) {
+        return has_text(r, c) && person(r, c) && !crew(r, c) && !lexicon::status_word(key(r, c));
     }
 
     // Whether grid row r carries on the roster that reaches down to row r - 1. The grid drops empty
     // rows, so a blank row left between the list and a table below it shows only as a gap in the
     // sheet row numbers; and a row of day headers is a table's head, whatever its first cell says
     // («Name» passes as a person). Either ends the list, or the table is swallowed as roster names.
-    bool roster_continues(std::size_t r, std::size_t c) const {
+    bool roster_continues(std::size_t r, std::size_t c) {
         return g_.row_numbers[r] == g_.row_numbers[r - 1] + 1 && !has_day_headers(r) && roster_name(r, c);
     }
 
     // «Employees» alone in its row, with one name per row below it.
     bool find_titled_roster() {
+        if (!some_text([](const TextFacts& f) { return f.roster_title; })) return false;
         for (std::size_t r = 0; r < rows_; ++r) {
             if (g_.filled_counts[r] != 1) continue;
             const std::size_t c = *first_filled(r);
-            if (!lexicon::is_roster_title(key(r, c))) continue;
+            if (!facts(r, c).roster_title) continue;
             std::vector<std::string> names;
             std::size_t below = r + 1;
             for (; below < rows_; ++below) {
-                if (lexicon::is_roster_title(key(below, c)) || !roster_continues(below, c)) break;
+                if (facts(below, c).roster_title || !roster_continues(below, c)) break;
                 auto items = item_texts(cells::parse_cell(text(below, c), cells::Mode::People));
                 names.insert(names.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
             }
@@ -294,11 +299,21 @@ private:
         return tokens >= 2;
     }
 
+    // Whether some cell of row r could head a roster below it: a person header or a roster title.
+    // Nearly every row of a long list has neither, and need not be looked at further.
+    static bool may_head(const TextFacts& f) { return f.role == HeaderRole::Person || f.roster_title; }
+    bool may_head_roster(std::size_t r) const {
+        for (std::size_t c = 0; c < cols_; ++c)
+            if (may_head(facts(r, c))) return true;
+        return false;
+    }
+
     // A roster heading inside a row: a «Name» column beside a table's other headers, or a roster title.
     void find_headed_roster() {
+        if (!some_text(may_head)) return;
         for (std::size_t r = 0; r < rows_; ++r) {
-            if (g_.filled_counts[r] <= 1 || has_day_headers(r)) continue;
-            const RowRuns runs = runs_of(r);
+            if (g_.filled_counts[r] <= 1 || !may_head_roster(r) || has_day_headers(r)) continue;
+            const RowRuns& runs = runs_of(r);
             // Header roles left of each column, and how many of them are neither Person nor Crew.
             std::vector<std::size_t> roles_before(cols_ + 1, 0), others_before(cols_ + 1, 0), tokens_before(cols_ + 1, 0);
             std::vector<std::optional<HeaderRole>> roles(cols_);
@@ -314,8 +329,7 @@ private:
                 const std::size_t e = runs.end[c];
                 const bool table_header = roles_before[s] >= 2 && others_before[s] >= 1 && s != 0 &&
                                           tokens_before[e] == tokens_before[s];
-                const bool heading = (roles[c] == HeaderRole::Person && table_header) ||
-                                     lexicon::is_roster_title(key(r, c));
+                const bool heading = (roles[c] == HeaderRole::Person && table_header) || facts(r, c).roster_title;
                 if (!heading) continue;
                 std::size_t below = r + 1;
                 while (below < rows_ && roster_continues(below, c)) ++below;
@@ -359,9 +373,18 @@ const std::vector<std::string>* Crews::members(std::string_view text) const {
     return it == by_key.end() ? nullptr : &it->second.members;
 }
 
+std::shared_ptr<const TextFactTable> text_facts(const std::vector<std::string>& texts, Date today) {
+    auto table = std::make_shared<TextFactTable>();
+    table->reserve(texts.size());
+    for (const auto& text : texts) table->push_back(facts_of(text, today));
+    return table;
+}
+
 SheetCtx::SheetCtx(const grid::Grid& grid, Date today, const model::Answers& answers,
-                   const matching::Tiebreaker& tiebreaker)
-    : grid(grid), answers(answers), tiebreaker(tiebreaker), today(today) {
+                   const matching::Tiebreaker& tiebreaker, std::shared_ptr<const TextFactTable> facts)
+    : grid(grid), facts(std::move(facts)), answers(answers), tiebreaker(tiebreaker), today(today) {
+    // A table for another grid cannot serve; the size is the one mismatch that could be seen.
+    if (!this->facts || this->facts->size() != grid.texts.size()) this->facts = text_facts(grid.texts, today);
     Builder(*this).run();
 }
 
@@ -388,15 +411,14 @@ std::optional<Date> SheetCtx::anchor_for(std::size_t row, std::size_t first, std
 }
 
 std::vector<std::size_t> header_block(const grid::Grid& grid, std::size_t row, std::size_t column) {
-    const auto& cells = grid.cells[row];
     auto joined = [&](std::size_t c) {  // cells c and c + 1
-        return grid::is_filled(cells[c]) && grid::is_filled(cells[c + 1]) &&
+        return grid.is_filled_at(row, c) && grid.is_filled_at(row, c + 1) &&
                grid.column_numbers[c + 1] == grid.column_numbers[c] + 1;
     };
     std::size_t first = column;
     while (first > 0 && joined(first - 1)) --first;
     std::size_t last = column;
-    while (last + 1 < cells.size() && joined(last)) ++last;
+    while (last + 1 < grid.columns() && joined(last)) ++last;
     std::vector<std::size_t> out;
     out.reserve(last - first + 1);
     for (std::size_t c = first; c <= last; ++c) out.push_back(c);
