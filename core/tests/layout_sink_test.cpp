@@ -278,6 +278,7 @@ TEST(FillDown, SourcesNameTheLabelEachRecordEndsWith) {
         {"a blank that needs no label keeps its own", {{false, true}, {true, true}, {true, false}, {true, true}},
          {0, 0, 2, 0}, 1},
         {"nothing above", {{true, true}, {false, true}}, {0, 1}, 0},
+        {"a labelled record needs no label of its own", {{false, false}, {true, true}, {false, false}}, {0, 0, 2}, 1},
         {"no blanks", {{false, true}, {false, false}}, {0, 1}, 0},
         {"one record", {{true, true}}, {0}, 0},
     };

@@ -200,7 +200,7 @@ void fill_down_labels(std::vector<LabelEntry>& labels, std::string_view column, 
 // One record of such a block, told only by whether it has a label.
 struct FillSlot {
     bool blank = false;     // the record has no label
-    bool fillable = false;  // the record holds an entry that needs a label
+    bool fillable = false;  // the record holds an entry that needs a label (read only when blank)
 };
 // The same fill-down for labels the caller keeps itself: per record, the record whose label it ends
 // with (its own, or for a filled blank the nearest labelled record above). Raises the same question.

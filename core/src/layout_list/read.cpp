@@ -139,6 +139,13 @@ private:
     std::vector<Date> allowed_weeks_;   // Mondays; empty when every week is read
     // The start and end texts of the rows read, and the span they make.
     std::map<std::pair<uint32_t, uint32_t>, std::optional<times::Span>> spans_;
+    // The last date cell that raised no question, and its date: the rows of one day repeat it.
+    struct PlainDate {
+        dates::DayTok tok;
+        Date anchor;
+        std::optional<Date> date;
+    };
+    std::optional<PlainDate> last_date_;
     std::optional<Date> last_day_;  // the day monday_of last saw, and its Monday
     Date last_monday_;
 
@@ -169,9 +176,13 @@ private:
 
     // The date of a date cell, with its written weekday checked against it.
     std::optional<Date> date_cell(std::size_t r, const dates::DayTok& tok, Date anchor) {
+        if (last_date_ && last_date_->tok == tok && last_date_->anchor == anchor) return last_date_->date;
         std::optional<Date> date = resolve_tok(ctx_.today, tok, day_first_, anchor);
         const auto written = dates::written_weekday(tok);
-        if (!date || !written || calendar::weekday(*date) == dates::number(*written)) return date;
+        if (!date || !written || calendar::weekday(*date) == dates::number(*written)) {
+            last_date_ = PlainDate{tok, anchor, date};
+            return date;
+        }
         model::Question q = model::question::WeekdayMismatch{text::clean(text(r, *date_col_)), *date};
         if (const auto* a = ctx_.answers.get(q); a && a->kind == model::Answer::Kind::No)
             date = calendar::add_days(calendar::monday_of(*date), dates::number(*written));
@@ -242,10 +253,12 @@ private:
         if (!job_col_ || rows_.empty()) return;
         std::vector<layout::FillSlot> slots;
         slots.reserve(rows_.size());
-        // People who are off never take the job from the row above.
-        for (const Row& row : rows_)
-            slots.push_back({texts_.cleaned(texts_.id(row.row, *job_col_)).empty(),
-                             row.has_person && !row_says_status(row.row)});
+        for (const Row& row : rows_) {
+            const bool blank = texts_.cleaned(texts_.id(row.row, *job_col_)).empty();
+            // People who are off never take the job from the row above. Only a row without a job
+            // can take one, so only such a row is searched for a status word.
+            slots.push_back({blank, blank && row.has_person && !row_says_status(row.row)});
+        }
         const auto sources = layout::fill_down_sources(slots, label_name(*job_col_, "Job"), sink_,
                                                        sheet_row(rows_.front().row), ctx_.answers);
         job_labels_.reserve(rows_.size());
