@@ -486,6 +486,19 @@ TEST(ListRead, HeadingRowsDateTheRowsBelow) {
     EXPECT_EQ(lines(weekdays.only()), (Lines{"2025-03-19 Dana Smith Oak St r3", "2025-03-19 Ben Lee Elm St r4"}));
 }
 
+TEST(ListRead, AWeekdayInTheDateColumnFallsInTheWeekOfItsTitle) {
+    // The two «Tue» cells stand one under the other, each in its own week.
+    const auto read = read_rows({{"Week of 3/3/2025", "", ""},
+                                 {"Date", "Name", "Job"},
+                                 {"3/3/2025", "Dana Smith", "Oak St"},
+                                 {"Tue", "Ben Lee", "Elm St"},
+                                 {"Week of 3/10/2025", "", ""},
+                                 {"Tue", "Ben Lee", "Oak St"},
+                                 {"3/10/2025", "Dana Smith", "Elm St"}});
+    EXPECT_EQ(lines(read.only()), (Lines{"2025-03-03 Dana Smith Oak St r2", "2025-03-04 Ben Lee Elm St r3",
+                                         "2025-03-11 Ben Lee Oak St r5", "2025-03-10 Dana Smith Elm St r6"}));
+}
+
 TEST(ListRead, DayFirstFromTheDateColumn) {
     auto read = read_rows({{"Date", "Name", "Job"}, {"13/3", "Dana Smith", "Oak St"}, {"4/3", "Ben Lee", "Elm St"}});
     EXPECT_EQ(lines(read.only()), (Lines{"2025-03-13 Dana Smith Oak St r1", "2025-03-04 Ben Lee Elm St r2"}));
