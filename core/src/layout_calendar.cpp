@@ -39,7 +39,7 @@ const dates::DayTok* token_at(const grid::Grid& g, std::size_t r, std::size_t c)
 
 bool filled_at(const grid::Grid& g, std::size_t r, std::size_t c) {
     if (r >= g.cells.size() || c >= g.cells[r].size()) return false;
-    return read::is_filled(g.cells[r][c]);
+    return g.is_filled_at(r, c);
 }
 
 // A year and a month (1 to 12) moved by a number of months, carrying into the year.

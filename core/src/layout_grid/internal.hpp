@@ -28,7 +28,9 @@ inline const dates::DayTok* token(const grid::Grid& g, std::size_t r, std::size_
     if (r >= g.day_tokens.size() || c >= g.day_tokens[r].size() || !g.day_tokens[r][c]) return nullptr;
     return &*g.day_tokens[r][c];
 }
-inline bool filled(const grid::Grid& g, std::size_t r, std::size_t c) { return read::is_filled(cell(g, r, c)); }
+inline bool filled(const grid::Grid& g, std::size_t r, std::size_t c) {
+    return r < g.rows() && c < g.columns() && g.is_filled_at(r, c);
+}
 
 // The readings of cell texts during one read of a sheet. Schedules repeat the same few texts («Oak
 // St», «off») in many cells, and the reader looks at each day cell twice (to weigh the orientation,

@@ -56,7 +56,7 @@ std::optional<std::size_t> first_with(const std::vector<Role>& roles, Role role)
 
 std::optional<std::size_t> only_filled(const grid::Grid& g, std::size_t r) {
     for (std::size_t c = 0; c < g.columns(); ++c)
-        if (grid::is_filled(g.cells[r][c])) return c;
+        if (g.is_filled_at(r, c)) return c;
     return std::nullopt;
 }
 
@@ -81,7 +81,7 @@ std::vector<std::size_t> data_rows(const layout::SheetCtx& ctx, std::optional<st
         if (filled <= 2 && layout::is_footer_text(texts.text(first_text))) continue;
         bool free = false;
         for (std::size_t c = 0; c < g.columns() && !free; ++c)
-            free = grid::is_filled(g.cells[r][c]) && !ctx.is_used(r, c);
+            free = g.is_filled_at(r, c) && !ctx.is_used(r, c);
         if (free) out.push_back(r);
     }
     return out;
@@ -150,7 +150,7 @@ private:
     Date last_monday_;
 
     const std::string& text(std::size_t r, std::size_t c) const { return g_.cells[r][c].text; }
-    bool filled(std::size_t r, std::size_t c) const { return grid::is_filled(g_.cells[r][c]); }
+    bool filled(std::size_t r, std::size_t c) const { return g_.is_filled_at(r, c); }
     uint32_t sheet_row(std::size_t r) const { return g_.cell_ref(r, 0).row; }
 
     // A row whose only filled cell is a date can date the rows below it.

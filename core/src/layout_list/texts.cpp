@@ -1,4 +1,4 @@
-// Numbering a sheet's distinct cell texts, and what each text reads as, judged once per text.
+// What each distinct cell text of a sheet reads as, judged once per text.
 
 #include "layout_list/texts.hpp"
 
@@ -9,12 +9,6 @@
 
 namespace crewlark::layout_list {
 
-namespace {
-
-const std::string kNoText;
-
-}  // namespace
-
 bool clock_like(std::string_view text) {
     std::string t(unicode::trim(text));
     for (char& ch : t)
@@ -23,33 +17,16 @@ bool clock_like(std::string_view text) {
     return !t.empty() && (t.back() == 'a' || t.back() == 'm' || t.back() == 'p');
 }
 
-CellTexts::CellTexts(const grid::Grid& grid) : width_(grid.columns()) {
-    texts_.push_back(&kNoText);
-    ids_.resize(grid.rows() * width_, kEmpty);
-    std::unordered_map<std::string_view, uint32_t> numbers;
-    for (std::size_t r = 0; r < grid.rows(); ++r) {
-        const auto& row = grid.cells[r];
-        for (std::size_t c = 0; c < width_ && c < row.size(); ++c) {
-            const std::string& t = row[c].text;
-            if (t.empty()) continue;
-            // A column often repeats the text of the row above (one date over a day's rows).
-            if (r > 0 && c < grid.cells[r - 1].size() && grid.cells[r - 1][c].text == t) {
-                ids_[r * width_ + c] = ids_[(r - 1) * width_ + c];
-                continue;
-            }
-            const auto [it, added] = numbers.try_emplace(t, static_cast<uint32_t>(texts_.size()));
-            if (added) texts_.push_back(&t);
-            ids_[r * width_ + c] = it->second;
-        }
-    }
-    words_.resize(texts_.size());
-    times_.resize(texts_.size());
-    likeness_.resize(texts_.size());
-    cleaned_.resize(texts_.size());
-    blank_.assign(texts_.size(), -1);
-    people_.resize(texts_.size());
-    sites_.resize(texts_.size());
-    labels_.resize(texts_.size());
+CellTexts::CellTexts(const grid::Grid& grid) : grid_(grid) {
+    const std::size_t n = grid.texts.size();
+    words_.resize(n);
+    times_.resize(n);
+    likeness_.resize(n);
+    cleaned_.resize(n);
+    blank_.assign(n, -1);
+    people_.resize(n);
+    sites_.resize(n);
+    labels_.resize(n);
 }
 
 void CellTexts::judge_words(uint32_t id) {

@@ -1,8 +1,8 @@
 #pragma once
-// The distinct cell texts of one sheet, numbered once, and what each reads as, worked out the first
-// time it is asked for. A long list holds a few hundred distinct texts in a hundred thousand cells
-// (the same dates, names, jobs and times row after row), so every judgement the list reader makes of
-// a cell's text goes through here and is made once per text rather than once per cell.
+// What the distinct cell texts of one sheet read as for the list reader, worked out the first time
+// it is asked for. A long list holds a few hundred distinct texts in a hundred thousand cells (the
+// same dates, names, jobs and times row after row); the grid numbers them, and every judgement the
+// list reader makes of a cell's text goes through here, so it is made once per text, not per cell.
 
 #include <cstddef>
 #include <cstdint>
@@ -43,14 +43,14 @@ public:
     // The number of the empty text.
     static constexpr uint32_t kEmpty = 0;
 
-    // Numbers every cell of the grid. The grid must outlive this.
+    // Readings of the texts of `grid`, which must outlive this.
     explicit CellTexts(const grid::Grid& grid);
     CellTexts(grid::Grid&&) = delete;
 
     // The number of the text of grid cell (row, column); equal texts have equal numbers.
-    uint32_t id(std::size_t row, std::size_t column) const { return ids_[row * width_ + column]; }
-    const std::string& text(uint32_t id) const { return *texts_[id]; }
-    std::size_t size() const { return texts_.size(); }
+    uint32_t id(std::size_t row, std::size_t column) const { return grid_.text_id(row, column); }
+    const std::string& text(uint32_t id) const { return grid_.texts[id]; }
+    std::size_t size() const { return grid_.texts.size(); }
 
     // Each reading is worked out on the first call for its text; later calls only look it up.
     const WordFacts& words(uint32_t id) {
@@ -81,9 +81,7 @@ private:
     void judge_times(uint32_t id);
     void judge_likeness(uint32_t id);
 
-    std::size_t width_ = 0;
-    std::vector<const std::string*> texts_;  // by number; the texts stay in the grid's cells
-    std::vector<uint32_t> ids_;              // row-major, one per grid cell
+    const grid::Grid& grid_;
     std::vector<std::optional<WordFacts>> words_;
     std::vector<std::optional<TimeFacts>> times_;
     std::vector<std::optional<std::optional<Likeness>>> likeness_;
