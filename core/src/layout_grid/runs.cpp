@@ -140,12 +140,13 @@ std::vector<Run> gather(const layout::SheetCtx& ctx) {
     };
     const bool any_used = !ctx.used.empty();
     for (std::size_t r = 0; r < g.rows(); ++r) {
+        const auto& tokens = g.day_tokens[r];
         for (std::size_t c = 0; c < g.columns(); ++c) {
             if (any_used && ctx.is_used(r, c)) {
                 set_aside(r);
                 continue;
             }
-            if (const DayTok* tok = detail::token(g, r, c)) {
+            if (const auto& tok = tokens[c]) {
                 if (open.empty()) {
                     open.start(c, *tok);
                 } else if (!open.join(c, *tok)) {
@@ -154,7 +155,7 @@ std::vector<Run> gather(const layout::SheetCtx& ctx) {
                 }
                 continue;
             }
-            if (detail::filled(g, r, c)) set_aside(r);
+            if (g.is_filled_at(r, c)) set_aside(r);
         }
         set_aside(r);
     }
