@@ -363,7 +363,7 @@ bool element_text(xml::Reader& reader, std::string& out) {
     }
 }
 
-std::string_view trim_ascii(std::string_view s) {
+inline std::string_view trim_ascii(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
         s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
@@ -458,8 +458,11 @@ struct ScannedCell {
 // any other name is left to the general reader.
 bool is_name_byte(char c) { return c >= 'a' && c <= 'z'; }
 
-bool starts_with(const char* p, const char* end, std::string_view prefix) {
-    return static_cast<std::size_t>(end - p) >= prefix.size() && std::memcmp(p, prefix.data(), prefix.size()) == 0;
+// Whether the bytes at p start with the literal `prefix`; its size is known here, so the comparison
+// needs no call.
+template <std::size_t N>
+bool starts_with(const char* p, const char* end, const char (&prefix)[N]) {
+    return static_cast<std::size_t>(end - p) >= N - 1 && std::memcmp(p, prefix, N - 1) == 0;
 }
 
 // Reads the cell at `pos` when it has one of the shapes nearly every writer uses for nearly every cell:
