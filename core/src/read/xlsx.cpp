@@ -418,7 +418,7 @@ struct SheetCells {
     bool keeps(const CellTag& tag) const {
         return tag.placed && tag.at.row < kMaxRows && tag.at.col < kMaxCols && !sheet.cut;
     }
-    void keep(const CellTag& tag, RawValue value) {
+    void keep(const CellTag& tag, RawValue&& value) {
         if (value.kind == RawValue::Kind::Empty || sheet.cut) return;
         if (sheet.cells.size() >= cell_budget || value.text.size() > text_left) {
             // Read on without keeping cells: the merged ranges come after the cells.
@@ -426,7 +426,7 @@ struct SheetCells {
             return;
         }
         text_left -= value.text.size();
-        sheet.cells.push_back(RawCell{tag.at.row, tag.at.col, std::move(value)});
+        sheet.cells.emplace_back(tag.at.row, tag.at.col, std::move(value));
     }
 };
 
@@ -468,70 +468,70 @@ bool starts_with(const char* p, const char* end, const char (&prefix)[N]) {
 // Reads the cell at `pos` when it has one of the shapes nearly every writer uses for nearly every cell:
 //   <c a="v" ...></c>   <c a="v" .../>   <c a="v" ...><v>text</v></c>
 // with attributes separated by single spaces, double-quoted values without references or markup
-// characters, and a text without markup, references or carriage returns. Anything else gives none and
-// is left to the general reader, so every shape it meets reads as before; `may_open` is false when
-// opening two more elements would pass the reader's depth limit.
-std::optional<ScannedCell> scan_cell(std::string_view doc, std::size_t pos, CellTag tag, bool may_open) {
+// characters, and a text without markup, references or carriage returns: `cell`, its tag holding the
+// position the cell follows on from, is filled and true given. Anything else gives false and is left to
+// the general reader, so every shape it meets reads as before; `may_open` is false when opening two more
+// elements would pass the reader's depth limit.
+bool scan_cell(std::string_view doc, std::size_t pos, bool may_open, ScannedCell& cell) {
     const char* const begin = doc.data();
     const char* const end = begin + doc.size();
     const char* p = begin + pos;
-    if (end - p < 4 || p[0] != '<' || p[1] != 'c') return std::nullopt;
+    if (end - p < 4 || p[0] != '<' || p[1] != 'c') return false;
     p += 2;
     bool empty = false;
     for (;;) {
-        if (p >= end) return std::nullopt;
+        if (p >= end) return false;
         if (*p == '>') {
             ++p;
             break;
         }
         if (*p == '/') {
-            if (p + 1 >= end || p[1] != '>') return std::nullopt;
+            if (p + 1 >= end || p[1] != '>') return false;
             p += 2;
             empty = true;
             break;
         }
-        if (*p != ' ') return std::nullopt;
+        if (*p != ' ') return false;
         ++p;
         const char* const name = p;
         while (p < end && is_name_byte(*p)) ++p;
         if (p == name) {
             // A space before the tag's end is fine; anything else is not a simple attribute.
             if (p < end && (*p == '>' || *p == '/')) continue;
-            return std::nullopt;
+            return false;
         }
-        if (end - p < 2 || p[0] != '=' || p[1] != '"') return std::nullopt;
+        if (end - p < 2 || p[0] != '=' || p[1] != '"') return false;
         const std::string_view attribute_name(name, static_cast<std::size_t>(p - name));
         p += 2;
         const char* const value = p;
         while (p < end && *p != '"') {
-            if (*p == '&' || *p == '<') return std::nullopt;
+            if (*p == '&' || *p == '<') return false;
             ++p;
         }
-        if (p >= end) return std::nullopt;
-        tag.take(attribute_name, std::string_view(value, static_cast<std::size_t>(p - value)));
+        if (p >= end) return false;
+        cell.tag.take(attribute_name, std::string_view(value, static_cast<std::size_t>(p - value)));
         ++p;
     }
-    ScannedCell cell{tag, {}, false, 0};
     if (!empty) {
-        if (!may_open) return std::nullopt;
+        if (!may_open) return false;
         if (starts_with(p, end, "</c>")) {
             p += 4;
         } else {
-            if (!starts_with(p, end, "<v>")) return std::nullopt;
+            if (!starts_with(p, end, "<v>")) return false;
             p += 3;
             const char* const text = p;
             while (p < end && *p != '<') {
-                if (*p == '&' || *p == '\r') return std::nullopt;
+                if (*p == '&' || *p == '\r') return false;
                 ++p;
             }
-            if (!starts_with(p, end, "</v></c>")) return std::nullopt;
+            if (!starts_with(p, end, "</v></c>")) return false;
             cell.v = std::string_view(text, static_cast<std::size_t>(p - text));
             cell.has_v = true;
             p += 8;
         }
     }
     cell.end = static_cast<std::size_t>(p - begin);
-    return cell;
+    return true;
 }
 
 // The bytes of a scanned row attribute's name: rows also carry mixed-case and prefixed names.
@@ -637,10 +637,12 @@ void XlsxBackend::scan_cells(xml::Reader& reader, std::string_view doc, SheetCel
     const bool may_open = reader.depth() + 2 <= reader.max_depth();
     std::size_t pos = reader.end_offset();
     for (;;) {
-        while (const auto cell = scan_cell(doc, pos, cells.next_tag(), may_open)) {
-            cells.place(cell->tag);
-            if (cells.keeps(cell->tag)) cells.keep(cell->tag, cell_value(cell->tag, cell->v, cell->has_v, nullptr));
-            pos = cell->end;
+        for (;;) {
+            ScannedCell cell{cells.next_tag(), {}, false, 0};
+            if (!scan_cell(doc, pos, may_open, cell)) break;
+            cells.place(cell.tag);
+            if (cells.keeps(cell.tag)) cells.keep(cell.tag, cell_value(cell.tag, cell.v, cell.has_v, nullptr));
+            pos = cell.end;
         }
         // The end tag must close the innermost open element, written exactly so.
         if (reader.innermost() != "row") break;
