@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "crewlark/read/spreadsheet.hpp"
 #include "read/xlsx.hpp"
 #include "cell_printer.hpp"
@@ -400,4 +402,32 @@ TEST(XlsxCellScanner, CommonShapesGiveTheirCells) {
                                                        {"1.5", value::Number{1.5}},
                                                        {},
                                                        {"Site", value::Text{}}}));
+}
+
+TEST(XlsxCellScanner, DamagedSheetsReadAsTheGeneralReader) {
+    // A sheet with every shape side by side, damaged a few bytes at a time: whatever the damage makes
+    // of it, both ways of reading must agree.
+    const std::string shared = R"(<sst><si><t>Ann</t></si><si><t>Bob</t></si></sst>)";
+    const std::string styles = R"(<styleSheet><cellXfs count="3"><xf numFmtId="0"/><xf numFmtId="14"/><xf numFmtId="20"/></cellXfs></styleSheet>)";
+    const std::string base = worksheet(
+        R"(<row r="1" spans="1:4"><c r="A1" t="s"><v>0</v></c><c r="B1" s="1"><v>45663</v></c><c r="C1" s="2"><v>0.25</v></c><c r="D1"/></row>)"
+        R"(<row r="2"><c r="A2" t="s"><v>1</v></c><c r="B2"></c><c r="C2" t="str"><v>x</v></c><c r="D2" t="inlineStr"><is><t>y</t></is></c></row>)"
+        R"(<row r="3"><c r="A3"><f>1+1</f><v>2</v></c><c t="b"><v>1</v></c><c><v>3.5</v></c></row>)",
+        R"(<mergeCells><mergeCell ref="A1:B1"/></mergeCells>)");
+    static constexpr std::string_view kBytes = "<>/\"'= &;\r\nrcvst01:x#";
+    std::mt19937 random(20261216);
+    for (int round = 0; round < 3000; ++round) {
+        std::string sheet = base;
+        const int edits = 1 + static_cast<int>(random() % 3);
+        for (int e = 0; e < edits; ++e) {
+            const std::size_t at = random() % sheet.size();
+            const char byte = kBytes[random() % kBytes.size()];
+            switch (random() % 3) {
+                case 0: sheet[at] = byte; break;
+                case 1: sheet.erase(at, 1); break;
+                default: sheet.insert(sheet.begin() + static_cast<std::ptrdiff_t>(at), byte); break;
+            }
+        }
+        expect_scanner_reads_as_general(xlsx_package({{"S", sheet}}, shared, styles), sheet);
+    }
 }
