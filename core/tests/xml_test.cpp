@@ -97,6 +97,18 @@ TEST(XmlReader, TagBoundariesWithQuotesAndOddNames) {
     for (const auto& [doc, expected] : cases) EXPECT_EQ(trace(doc), expected) << doc;
 }
 
+TEST(XmlReader, Utf8IsCheckedAtEveryOffsetOfALongText) {
+    // Runs of ASCII are skipped in blocks: a bad sequence at any offset of a block is still found.
+    const std::string ascii(40, 'x');
+    for (std::size_t at = 0; at <= ascii.size(); ++at) {
+        std::string bad = ascii, good = ascii;
+        bad.insert(at, "\xC3(");
+        good.insert(at, "\xC3\xA9");
+        EXPECT_EQ(trace("<a>" + bad + "</a>"), Trace{"!"}) << at;
+        EXPECT_EQ(trace("<a>" + good + "</a>"), (Trace{"<a", "'" + good, "/a"})) << at;
+    }
+}
+
 TEST(XmlReader, OpenElementsAtTheEndAreNoError) {
     EXPECT_EQ(trace("<a><b>text"), (Trace{"<a", "<b", "'text"}));
     xml::Reader reader("<a><b>");

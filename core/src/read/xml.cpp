@@ -31,12 +31,21 @@ constexpr TagStops kTagStops = make_tag_stops();
 
 bool stops(const std::array<bool, 256>& set, char c) { return set[static_cast<unsigned char>(c)]; }
 
-// Whether the bytes are well-formed UTF-8; runs of ASCII are skipped eight bytes at a time because
-// a worksheet is mostly ASCII and this runs over all of it.
+// Whether the bytes are well-formed UTF-8; runs of ASCII are skipped sixteen or eight bytes at a time
+// because a worksheet is mostly ASCII and this runs over all of it.
 bool valid_utf8(std::string_view s) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const auto* end = p + s.size();
     while (p < end) {
+        if (end - p >= 16) {
+            uint64_t first, second;
+            std::memcpy(&first, p, 8);
+            std::memcpy(&second, p + 8, 8);
+            if (((first | second) & 0x8080808080808080ULL) == 0) {
+                p += 16;
+                continue;
+            }
+        }
         if (end - p >= 8) {
             uint64_t word;
             std::memcpy(&word, p, 8);
@@ -127,8 +136,10 @@ bool append_reference(std::string& out, std::string_view body) {
 }  // namespace
 
 std::string_view local_name(std::string_view qualified) {
-    const auto colon = qualified.find(':');
-    return colon == std::string_view::npos ? qualified : qualified.substr(colon + 1);
+    // Names are short: a plain loop costs less than a library search.
+    for (std::size_t i = 0; i < qualified.size(); ++i)
+        if (qualified[i] == ':') return qualified.substr(i + 1);
+    return qualified;
 }
 
 Reader::Reader(std::string_view document, std::size_t max_depth) : doc_(document), max_depth_(max_depth) {
