@@ -11,7 +11,6 @@
 #include "crewlark/layout_list.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/times.hpp"
-#include "crewlark/unicode.hpp"
 #include "layout_list/roles_detail.hpp"
 #include "layout_list/texts.hpp"
 
