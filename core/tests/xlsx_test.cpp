@@ -201,7 +201,7 @@ TEST(Xlsx, FarReferencesStaySparse) {
     ASSERT_TRUE(backend);
     const auto raw = backend->read_sheet(0, kWorkbookCellLimit);
     ASSERT_TRUE(raw);
-    EXPECT_EQ(raw->cells.size(), 2u);
+    EXPECT_EQ(raw->placed.size(), 2u);
     const Workbook wb = std::get<Workbook>(read_workbook(*open_spreadsheet(bytes)));
     ASSERT_EQ(wb.sheets[0].rows.size(), 1'048'576u);
     EXPECT_EQ(wb.sheets[0].rows.back().size(), 16'384u);
@@ -218,12 +218,12 @@ TEST(Xlsx, CellBudgetStopsReadingButKeepsMerges) {
     const auto raw = backend->read_sheet(0, 5);
     ASSERT_TRUE(raw);
     EXPECT_TRUE(raw->cut);
-    EXPECT_EQ(raw->cells.size(), 5u);
+    EXPECT_EQ(raw->placed.size(), 5u);
     ASSERT_TRUE(raw->merges);
     EXPECT_EQ(*raw->merges, (std::vector<Merge>{{0, 0, 1, 1}, {3, 2, 8, 3}}));
     const auto whole = backend->read_sheet(0, 100);
     EXPECT_FALSE(whole->cut);
-    EXPECT_EQ(whole->cells.size(), 20u);
+    EXPECT_EQ(whole->placed.size(), 20u);
 }
 
 TEST(Xlsx, UnreadableSheetsAndPackages) {
@@ -402,6 +402,40 @@ TEST(XlsxCellScanner, CommonShapesGiveTheirCells) {
                                                        {"1.5", value::Number{1.5}},
                                                        {},
                                                        {"Site", value::Text{}}}));
+}
+
+TEST(XlsxCellScanner, RepeatedNumbersKeepTheValueOfTheirOwnFormat) {
+    // Each number text is converted once per sheet and format kind: the same text under another
+    // format, written with spaces, in another sheet or on the 1904 date system must read as its own.
+    const std::string styles = R"(<styleSheet><cellXfs count="4"><xf numFmtId="0"/><xf numFmtId="14"/>)"
+                               R"(<xf numFmtId="20"/><xf numFmtId="46"/></cellXfs></styleSheet>)";
+    const std::string row = R"(<c s="1"><v>45663.5</v></c><c><v>45663.5</v></c><c s="2"><v>45663.5</v></c>)"
+                            R"(<c s="3"><v>45663.5</v></c><c s="1"><v> 45663.5 </v></c><c s="1"><v>45663.5</v></c>)"
+                            R"(<c s="9"><v>45663.5</v></c><c s="2"><v>0.5</v></c><c><v>0.5</v></c>)";
+    const std::string sheet = worksheet("<row>" + row + "</row><row>" + row + "</row>");
+    struct Case {
+        std::string workbook_pr;
+        Date date;
+    };
+    for (const Case& c : {Case{"", ymd(2025, 1, 6)}, Case{R"(<workbookPr date1904="1"/>)", ymd(2029, 1, 7)}}) {
+        const std::string bytes = xlsx_package({{"A", sheet}, {"B", sheet}}, "", styles, c.workbook_pr);
+        const Workbook wb = read_ok(bytes);
+        const std::vector<Cell> expected = {{calendar::iso(c.date) + " 12:00", value::DateTime{c.date, 720}},
+                                            {"45663.5", value::Number{45663.5}},
+                                            {calendar::iso(c.date) + " 12:00", value::DateTime{c.date, 720}},
+                                            {"12:00", value::Time{720}},  // elapsed time keeps its time of day
+                                            {calendar::iso(c.date) + " 12:00", value::DateTime{c.date, 720}},
+                                            {calendar::iso(c.date) + " 12:00", value::DateTime{c.date, 720}},
+                                            {"45663.5", value::Number{45663.5}},
+                                            {"12:00", value::Time{720}},
+                                            {"0.5", value::Number{0.5}}};
+        ASSERT_EQ(wb.sheets.size(), 2u);
+        for (const auto& s : wb.sheets) {
+            ASSERT_EQ(s.rows.size(), 2u) << s.name;
+            for (const auto& cells : s.rows) EXPECT_EQ(cells, expected) << s.name;
+        }
+        expect_scanner_reads_as_general(bytes, "repeated numbers " + c.workbook_pr);
+    }
 }
 
 TEST(XlsxCellScanner, DamagedSheetsReadAsTheGeneralReader) {

@@ -127,18 +127,27 @@ void trim_row(std::vector<Cell>& row) {
     while (!row.empty() && !is_filled(row.back())) row.pop_back();
 }
 
-bool by_position(const RawCell& a, const RawCell& b) { return a.row != b.row ? a.row < b.row : a.col < b.col; }
+template <typename Stored>
+bool by_position(const Stored& a, const Stored& b) {
+    return a.row != b.row ? a.row < b.row : a.col < b.col;
+}
+
+// The workbook cell of one stored cell, which gives up its contents.
+Cell take_cell(RawCell& raw, bool date1904) { return convert_value(std::move(raw.value), date1904); }
+Cell take_cell(PlacedCell& placed, bool /*date1904*/) { return std::move(placed.cell); }
 
 // Lays the stored cells out as rows that keep the sheet's own row and column numbers. `layout_left`
 // is what the workbook may still spend on rows and cells; false when the sheet had to be cut.
-bool lay_out(std::vector<RawCell>& cells, bool date1904, std::vector<std::vector<Cell>>& rows,
+template <typename Stored>
+bool lay_out(std::vector<Stored>& cells, bool date1904, std::vector<std::vector<Cell>>& rows,
              std::size_t& layout_left) {
-    if (!std::is_sorted(cells.begin(), cells.end(), by_position)) std::stable_sort(cells.begin(), cells.end(), by_position);
+    if (!std::is_sorted(cells.begin(), cells.end(), by_position<Stored>))
+        std::stable_sort(cells.begin(), cells.end(), by_position<Stored>);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         // A position stored twice keeps its last value.
         if (i + 1 < cells.size() && cells[i + 1].row == cells[i].row && cells[i + 1].col == cells[i].col) continue;
-        RawCell& raw = cells[i];
-        const std::size_t row = raw.row;
+        Stored& stored = cells[i];
+        const std::size_t row = stored.row;
         if (row >= rows.size()) {
             if (!rows.empty()) trim_row(rows.back());
             const std::size_t more = row + 1 - rows.size();
@@ -152,14 +161,14 @@ bool lay_out(std::vector<RawCell>& cells, bool date1904, std::vector<std::vector
             if (width <= layout_left) rows[row].reserve(width);
         }
         auto& cells_of_row = rows[row];
-        const std::size_t more = raw.col + 1 - std::min<std::size_t>(cells_of_row.size(), raw.col + 1);
+        const std::size_t more = stored.col + 1 - std::min<std::size_t>(cells_of_row.size(), stored.col + 1);
         if (more > layout_left) {
             rows.pop_back();
             return false;
         }
         layout_left -= more;
-        cells_of_row.resize(raw.col);
-        cells_of_row.push_back(convert_value(std::move(raw.value), date1904));
+        cells_of_row.resize(stored.col);
+        cells_of_row.push_back(take_cell(stored, date1904));
     }
     if (!rows.empty()) trim_row(rows.back());
     return true;
@@ -264,8 +273,10 @@ Result read_workbook(SpreadsheetBackend& backend, std::size_t cell_limit) {
         }
         Sheet sheet;
         sheet.name = name;
-        cells_left -= std::min(cells_left, raw->cells.size());
-        bool whole = lay_out(raw->cells, date1904, sheet.rows, layout_left);
+        const bool placed = !raw->placed.empty();
+        cells_left -= std::min(cells_left, placed ? raw->placed.size() : raw->cells.size());
+        bool whole = placed ? lay_out(raw->placed, date1904, sheet.rows, layout_left)
+                            : lay_out(raw->cells, date1904, sheet.rows, layout_left);
         if (raw->cut && whole && !sheet.rows.empty()) {
             // The backend stopped at its budget, perhaps inside a row: keep whole rows only.
             sheet.rows.pop_back();

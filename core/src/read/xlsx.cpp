@@ -136,13 +136,20 @@ std::string resolve_target(std::string_view folder, std::string_view target) {
 
 // Shared strings kept in one buffer: a table of 100,000 strings costs no allocation per string.
 struct SharedStrings {
+    struct Span {
+        std::size_t offset = 0;  // in pool
+        std::size_t size = 0;
+        bool blank = true;  // only white space: the cells that show it are blank, however many there are
+    };
     std::string pool;
-    std::vector<std::pair<std::size_t, std::size_t>> spans;  // offset and length in pool
+    std::vector<Span> spans;
 
-    std::optional<std::string_view> at(std::size_t i) const {
-        if (i >= spans.size()) return std::nullopt;
-        return std::string_view(pool).substr(spans[i].first, spans[i].second);
+    void add(std::string_view text) {
+        spans.push_back(Span{pool.size(), text.size(), unicode::is_blank(text)});
+        pool += text;
     }
+    const Span* at(std::size_t i) const { return i < spans.size() ? &spans[i] : nullptr; }
+    std::string_view text(const Span& span) const { return std::string_view(pool).substr(span.offset, span.size); }
 };
 
 // Gathers the text of a string item (<si>, <is>): its <t> elements, phonetic runs (<rPh>) left out.
@@ -187,12 +194,11 @@ SharedStrings read_shared_strings(std::string_view part) {
         const auto event = reader.next();
         if (event == xml::Event::Eof || event == xml::Event::Error) break;
         if (event == xml::Event::Empty && reader.local_name() == "si") {
-            strings.spans.emplace_back(strings.pool.size(), 0);
+            strings.add({});
         } else if (event == xml::Event::Start && reader.local_name() == "si") {
             text.clear();
             const bool whole = read_string_item(reader, text);
-            strings.spans.emplace_back(strings.pool.size(), text.size());
-            strings.pool += text;
+            strings.add(text);
             if (!whole) break;
         }
     }
@@ -245,6 +251,41 @@ std::vector<numfmt::Kind> read_styles(std::string_view part) {
 struct CellTag;
 struct SheetCells;
 
+// A cell's value ready for the workbook; not `present` when the cell holds none and is not kept.
+struct CellContent {
+    bool present = false;
+    std::size_t stored_text = 0;  // bytes of stored text the cell keeps, counted against the text budget
+    Cell cell;
+};
+
+// The number cells of one sheet, converted once for each stored text and number kind: a long list
+// repeats a few hundred dates and times in many thousands of cells. Keys point into the worksheet
+// part being read; past a bound further numbers are converted without being kept here.
+class NumberMemo {
+public:
+    const Cell* find(numfmt::Kind kind, std::string_view text) const {
+        const auto found = cells_.find(Key{text, kind});
+        return found != cells_.end() ? &found->second : nullptr;
+    }
+    void add(numfmt::Kind kind, std::string_view text, const Cell& cell) {
+        if (cells_.size() < kLimit) cells_.emplace(Key{text, kind}, cell);
+    }
+
+private:
+    static constexpr std::size_t kLimit = 4096;
+    struct Key {
+        std::string_view text;
+        numfmt::Kind kind;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<std::string_view>{}(key.text) ^ static_cast<std::size_t>(key.kind);
+        }
+    };
+    std::unordered_map<Key, Cell, KeyHash> cells_;
+};
+
 class XlsxBackend final : public SpreadsheetBackend {
 public:
     static std::unique_ptr<XlsxBackend> open(std::string_view bytes, XlsxCellPath path);
@@ -254,12 +295,16 @@ public:
     std::optional<RawSheet> read_sheet(std::size_t index, std::size_t cell_budget) override;
 
 private:
-    // The stored value of a cell with this tag, from the text of its <v> (`v`, when `has_v`) and its
-    // inline string (when not null).
-    RawValue cell_value(const CellTag& tag, std::string_view v, bool has_v, std::string* inline_text) const;
+    // The value of a cell with this tag, from the text of its <v> (`v`, when `has_v`) and its inline
+    // string (when not null); numbers are converted through `memo` when given one.
+    CellContent cell_value(const CellTag& tag, std::string_view v, bool has_v, std::string* inline_text,
+                           NumberMemo* memo) const;
+    // The stored value of a cell of the other types: inline and formula strings, booleans, errors and
+    // ISO dates.
+    RawValue stored_value(const CellTag& tag, std::string_view v, std::string* inline_text) const;
     // Takes the cells in the common shapes that follow the reader's position, and the changes from one
     // row to the next between them, moving the reader past them.
-    void scan_cells(xml::Reader& reader, std::string_view doc, SheetCells& cells) const;
+    void scan_cells(xml::Reader& reader, std::string_view doc, SheetCells& cells, NumberMemo& memo) const;
 
     XlsxCellPath cell_path_ = XlsxCellPath::Scanner;
     std::unique_ptr<ZipArchive> zip_;
@@ -418,15 +463,15 @@ struct SheetCells {
     bool keeps(const CellTag& tag) const {
         return tag.placed && tag.at.row < kMaxRows && tag.at.col < kMaxCols && !sheet.cut;
     }
-    void keep(const CellTag& tag, RawValue&& value) {
-        if (value.kind == RawValue::Kind::Empty || sheet.cut) return;
-        if (sheet.cells.size() >= cell_budget || value.text.size() > text_left) {
+    void keep(const CellTag& tag, CellContent&& content) {
+        if (!content.present || sheet.cut) return;
+        if (sheet.placed.size() >= cell_budget || content.stored_text > text_left) {
             // Read on without keeping cells: the merged ranges come after the cells.
             sheet.cut = true;
             return;
         }
-        text_left -= value.text.size();
-        sheet.cells.emplace_back(tag.at.row, tag.at.col, std::move(value));
+        text_left -= content.stored_text;
+        sheet.placed.push_back(PlacedCell{tag.at.row, tag.at.col, std::move(content.cell)});
     }
 };
 
@@ -583,17 +628,56 @@ std::optional<ScannedRowChange> scan_row_change(std::string_view doc, std::size_
     return change;
 }
 
-RawValue XlsxBackend::cell_value(const CellTag& tag, std::string_view v, bool has_v, std::string* inline_text) const {
-    RawValue value;
+CellContent XlsxBackend::cell_value(const CellTag& tag, std::string_view v, bool has_v, std::string* inline_text,
+                                    NumberMemo* memo) const {
     const std::string_view type = tag.type;
     if (type == "s") {
         const auto i = parse_unsigned<std::size_t>(trim_ascii(v));
-        const auto s = i ? strings_.at(*i) : std::nullopt;
-        if (s && !s->empty()) {
-            value.kind = RawValue::Kind::Text;
-            value.text = std::string(*s);
+        const auto* span = i ? strings_.at(*i) : nullptr;
+        if (!span || span->size == 0) return {};
+        return CellContent{true, span->size,
+                           Cell{std::string(strings_.text(*span)),
+                                span->blank ? CellValue{value::Blank{}} : CellValue{value::Text{}}}};
+    }
+    CellContent content;
+    const bool number_type = type != "inlineStr" && type != "str" && type != "b" && type != "e" && type != "d";
+    if (number_type) {
+        if (!has_v) return content;
+        const auto t = trim_ascii(v);
+        const numfmt::Kind kind = tag.xf < formats_.size() ? formats_[tag.xf] : numfmt::Kind::Plain;
+        if (const Cell* known = memo ? memo->find(kind, t) : nullptr) return CellContent{true, 0, *known};
+        double x = 0;
+        if (parse_number(t, x)) {
+            RawValue number;
+            number.kind = kind == numfmt::Kind::Plain ? RawValue::Kind::Float : RawValue::Kind::Serial;
+            number.duration = kind == numfmt::Kind::Duration;
+            number.number = x;
+            content.present = true;
+            content.cell = convert_value(std::move(number), date1904_);
+            if (memo) memo->add(kind, t, content.cell);
+            return content;
         }
-    } else if (type == "inlineStr" || type == "str") {
+        // Not a number: the cell shows its text as written.
+        if (t.empty()) return content;
+        RawValue text;
+        text.kind = RawValue::Kind::Text;
+        text.text = std::string(v);
+        content.present = true;
+        content.stored_text = text.text.size();
+        content.cell = convert_value(std::move(text), date1904_);
+        return content;
+    }
+    RawValue value = stored_value(tag, v, inline_text);
+    content.present = value.kind != RawValue::Kind::Empty;
+    content.stored_text = value.text.size();
+    content.cell = convert_value(std::move(value), date1904_);
+    return content;
+}
+
+RawValue XlsxBackend::stored_value(const CellTag& tag, std::string_view v, std::string* inline_text) const {
+    RawValue value;
+    const std::string_view type = tag.type;
+    if (type == "inlineStr" || type == "str") {
         std::string text = inline_text ? std::move(*inline_text) : std::string(v);
         if (type == "str" || !inline_text) unescape_xstring(text);
         if (!text.empty()) {
@@ -616,23 +700,11 @@ RawValue XlsxBackend::cell_value(const CellTag& tag, std::string_view v, bool ha
             value.kind = RawValue::Kind::IsoDateTime;
             value.text = std::string(trim_ascii(v));
         }
-    } else if (has_v) {
-        const auto t = trim_ascii(v);
-        double x = 0;
-        if (parse_number(t, x)) {
-            const numfmt::Kind kind = tag.xf < formats_.size() ? formats_[tag.xf] : numfmt::Kind::Plain;
-            value.kind = kind == numfmt::Kind::Plain ? RawValue::Kind::Float : RawValue::Kind::Serial;
-            value.duration = kind == numfmt::Kind::Duration;
-            value.number = x;
-        } else if (!t.empty()) {
-            value.kind = RawValue::Kind::Text;
-            value.text = std::string(v);
-        }
     }
     return value;
 }
 
-void XlsxBackend::scan_cells(xml::Reader& reader, std::string_view doc, SheetCells& cells) const {
+void XlsxBackend::scan_cells(xml::Reader& reader, std::string_view doc, SheetCells& cells, NumberMemo& memo) const {
     if (cell_path_ != XlsxCellPath::Scanner) return;
     const bool may_open = reader.depth() + 2 <= reader.max_depth();
     std::size_t pos = reader.end_offset();
@@ -641,7 +713,7 @@ void XlsxBackend::scan_cells(xml::Reader& reader, std::string_view doc, SheetCel
             ScannedCell cell{cells.next_tag(), {}, false, 0};
             if (!scan_cell(doc, pos, may_open, cell)) break;
             cells.place(cell.tag);
-            if (cells.keeps(cell.tag)) cells.keep(cell.tag, cell_value(cell.tag, cell.v, cell.has_v, nullptr));
+            if (cells.keeps(cell.tag)) cells.keep(cell.tag, cell_value(cell.tag, cell.v, cell.has_v, nullptr, &memo));
             pos = cell.end;
         }
         // The end tag must close the innermost open element, written exactly so.
@@ -664,6 +736,7 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
     bool any_root = false;
     xml::Reader reader(*part);
     std::string v_text, inline_text;
+    NumberMemo memo;  // for scanned cells only: the general reader's <v> texts are not kept
 
     for (;;) {
         const auto event = reader.next();
@@ -675,7 +748,7 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
             any_root = true;
         } else if (name == "row") {
             cells.start_row(reader.raw_attribute("r"));
-            scan_cells(reader, *part, cells);
+            scan_cells(reader, *part, cells, memo);
         } else if (name == "c") {
             CellTag tag = cells.next_tag();
             std::size_t cursor = 0;
@@ -707,8 +780,9 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
                     }
                 }
             }
-            if (cells.keeps(tag)) cells.keep(tag, cell_value(tag, v_text, has_v, has_inline ? &inline_text : nullptr));
-            scan_cells(reader, *part, cells);
+            if (cells.keeps(tag))
+                cells.keep(tag, cell_value(tag, v_text, has_v, has_inline ? &inline_text : nullptr, nullptr));
+            scan_cells(reader, *part, cells, memo);
         } else if (name == "mergeCell") {
             if (const auto ref = reader.raw_attribute("ref"))
                 if (const auto merge = parse_merge(*ref)) merges.push_back(*merge);

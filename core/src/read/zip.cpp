@@ -2,7 +2,17 @@
 
 #include <zip.h>
 
+#include <algorithm>
+
 namespace crewlark::read {
+
+namespace {
+
+// How many times its compressed size a member's declared size is believed when room is made for it:
+// sheets compress tenfold or so, and room past this grows as the bytes really arrive.
+constexpr zip_uint64_t kExpansionTrusted = 64;
+
+}  // namespace
 
 struct ZipArchive::Handle {
     zip_t* archive = nullptr;
@@ -54,20 +64,35 @@ std::optional<std::string> zip_entry(const ZipArchive& archive, std::string_view
     if (index == names.size()) return std::nullopt;
     zip_file_t* file = zip_fopen_index(archive.handle_->archive, index, 0);
     if (!file) return std::nullopt;
-    // Grow as bytes arrive: the sizes a member declares are never trusted for allocation.
+    // The bytes are inflated straight into the text, which starts with room for the size the member
+    // declares, trusted only as far as its compressed bytes could expand, and grows as bytes arrive
+    // beyond it. The one byte more lets the read that meets the member's end find room.
     std::string out;
-    char buffer[65536];
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive.handle_->archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) &&
+        (stat.valid & ZIP_STAT_COMP_SIZE)) {
+        const zip_uint64_t plausible =
+            stat.comp_size > limit / kExpansionTrusted ? limit : stat.comp_size * kExpansionTrusted;
+        out.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>({stat.size, plausible, limit})) + 1);
+    }
+    constexpr std::size_t kChunk = 65536;
+    std::size_t filled = 0;
     bool ok = true;
-    while (out.size() < limit) {
-        const std::size_t want = std::min(sizeof buffer, limit - out.size());
-        const zip_int64_t n = zip_fread(file, buffer, want);
+    while (filled < limit) {
+        if (filled == out.size()) {
+            const std::size_t room = out.capacity() > filled ? out.capacity() - filled : kChunk;
+            out.resize(filled + std::min(room, limit - filled));
+        }
+        const zip_int64_t n = zip_fread(file, out.data() + filled, out.size() - filled);
         if (n < 0) {
             ok = false;
             break;
         }
         if (n == 0) break;
-        out.append(buffer, static_cast<std::size_t>(n));
+        filled += static_cast<std::size_t>(n);
     }
+    out.resize(filled);
     zip_fclose(file);
     if (!ok) return std::nullopt;
     return out;

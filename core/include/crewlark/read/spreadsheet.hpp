@@ -42,9 +42,19 @@ struct RawCell {
     RawValue value;
 };
 
-// What a backend gives for one sheet: its stored cells (sparse, never sized from declared counts).
+// One cell a backend has already given its text and typed value, at its 0-based sheet position.
+struct PlacedCell {
+    uint32_t row = 0;
+    uint32_t col = 0;
+    Cell cell;
+};
+
+// What a backend gives for one sheet: its stored cells (sparse, never sized from declared counts), in
+// one of two lists: as stored values for the driver to convert, or already converted (a backend that
+// meets the same value many times converts it once).
 struct RawSheet {
     std::vector<RawCell> cells;                // in row order, columns ascending within a row
+    std::vector<PlacedCell> placed;            // used instead of `cells` when not empty; same order
     std::optional<std::vector<Merge>> merges;  // xlsx and xls only; none when absent or unreadable
     bool cut = false;                          // reading stopped at the cell budget
 };
