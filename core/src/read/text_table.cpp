@@ -29,6 +29,8 @@ constexpr std::array<std::string_view, 10> kErrorTexts = {
 };
 
 bool is_error_text(std::string_view trimmed) {
+    // Every cell of a workbook is asked; only a text that starts with "#" can match.
+    if (trimmed.empty() || trimmed.front() != '#') return false;
     return std::find(kErrorTexts.begin(), kErrorTexts.end(), trimmed) != kErrorTexts.end();
 }
 
