@@ -22,6 +22,8 @@ namespace {
 // A worksheet holds at most this many rows and columns; positions past them are damage.
 constexpr uint32_t kMaxRows = 1'048'576;
 constexpr uint32_t kMaxCols = 16'384;
+// Worksheet bytes per stored cell: a cell with its reference and value takes twenty bytes or more.
+constexpr std::size_t kBytesPerCellExpected = 32;
 
 struct Position {
     uint32_t row = 0;
@@ -732,6 +734,9 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
     if (!part) return std::nullopt;
 
     SheetCells cells{RawSheet{}, -1, -1, cell_budget, text_left_};
+    // Room for one cell per kBytesPerCellExpected bytes of the part, which every sheet's cells take
+    // and more: a sheet's cells are gathered without growing the list again and again.
+    cells.sheet.placed.reserve(std::min(cell_budget, part->size() / kBytesPerCellExpected));
     std::vector<Merge> merges;
     bool any_root = false;
     xml::Reader reader(*part);
