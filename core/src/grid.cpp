@@ -150,9 +150,8 @@ private:
     std::vector<char> token_known_;
 };
 
-}  // namespace
-
-Grid::Grid(const read::Sheet& source, uint16_t sheet_index) : name(source.name), sheet(sheet_index) {
+// Builds the upright grid of a sheet into `g`.
+void build_upright(Grid& g, const read::Sheet& source) {
     MergeFill fill(source);
     for (const auto& m : source.merges) fill.apply(m);
     const std::vector<FilledDown> filled_down = fill.sorted();
@@ -181,6 +180,8 @@ Grid::Grid(const read::Sheet& source, uint16_t sheet_index) : name(source.name),
     std::sort(far_columns.begin(), far_columns.end());
     far_columns.erase(std::unique(far_columns.begin(), far_columns.end()), far_columns.end());
 
+    auto& row_numbers = g.row_numbers;
+    auto& column_numbers = g.column_numbers;
     for (std::size_t r = 0; r < row_kept.size(); ++r)
         if (row_kept[r]) row_numbers.push_back(static_cast<uint32_t>(r));
     if (row_numbers.empty()) return;
@@ -200,41 +201,50 @@ Grid::Grid(const read::Sheet& source, uint16_t sheet_index) : name(source.name),
 
     const std::size_t n_rows = row_numbers.size();
     const std::size_t n_cols = column_numbers.size();
-    cells.resize(n_rows);
-    day_tokens.resize(n_rows);
-    merged.resize(n_rows);
-    filled_counts.resize(n_rows);
-    text_ids.resize(n_rows * n_cols);
-    filled.resize(n_rows * n_cols);
-    TextTable table(texts);
+    std::vector<read::Cell> cells;
+    std::vector<std::optional<dates::DayTok>> day_tokens;
+    cells.reserve(n_rows * n_cols);
+    day_tokens.reserve(n_rows * n_cols);
+    g.merged.resize(n_rows);
+    g.filled_counts.resize(n_rows);
+    g.text_ids.resize(n_rows * n_cols);
+    g.filled.resize(n_rows * n_cols);
+    TextTable table(g.texts);
     auto next_fill = filled_down.begin();
     for (std::size_t gr = 0; gr < n_rows; ++gr) {
         const uint32_t r = row_numbers[gr];
         const auto& row = source.rows[r];
-        auto& out = cells[gr];
-        out.reserve(n_cols);
-        for (uint32_t c : column_numbers) out.push_back(c < row.size() ? row[c] : read::EMPTY_CELL);
+        // The table is reserved whole, so the texts the text table keeps views of never move.
+        const std::size_t first = cells.size();
+        for (uint32_t c : column_numbers) cells.push_back(c < row.size() ? row[c] : read::EMPTY_CELL);
+        read::Cell* out = cells.data() + first;
         while (next_fill != filled_down.end() && next_fill->row < r) ++next_fill;
         for (; next_fill != filled_down.end() && next_fill->row == r; ++next_fill) {
             const uint32_t gc = grid_column_of(next_fill->column);
             out[gc] = *next_fill->top;
-            merged[gr].push_back(gc);
+            g.merged[gr].push_back(gc);
         }
-        auto& tokens = day_tokens[gr];
-        tokens.reserve(n_cols);
         uint32_t count = 0;
         for (std::size_t gc = 0; gc < n_cols; ++gc) {
             const read::Cell& cell = out[gc];
             const uint32_t id = table.id_of(cell.text);
             const bool is_text = std::holds_alternative<read::value::Text>(cell.value);
-            tokens.push_back(is_text ? table.day_token(id) : day_token(cell));
+            day_tokens.push_back(is_text ? table.day_token(id) : day_token(cell));
             const bool is_filled = !std::holds_alternative<read::value::Blank>(cell.value) && !table.blank(id);
-            text_ids[gr * n_cols + gc] = id;
-            filled[gr * n_cols + gc] = is_filled ? 1 : 0;
+            g.text_ids[gr * n_cols + gc] = id;
+            g.filled[gr * n_cols + gc] = is_filled ? 1 : 0;
             count += is_filled ? 1 : 0;
         }
-        filled_counts[gr] = count;
+        g.filled_counts[gr] = count;
     }
+    g.cells = Table<read::Cell>(std::move(cells), n_rows, n_cols);
+    g.day_tokens = Table<std::optional<dates::DayTok>>(std::move(day_tokens), n_rows, n_cols);
+}
+
+}  // namespace
+
+Grid::Grid(const read::Sheet& source, uint16_t sheet_index) : name(source.name), sheet(sheet_index) {
+    build_upright(*this, source);
 }
 
 Grid Grid::transposed() const {
@@ -247,18 +257,14 @@ Grid Grid::transposed() const {
     t.texts = texts;
     const std::size_t n_rows = columns();
     const std::size_t n_cols = rows();
-    t.cells.assign(n_rows, {});
-    t.day_tokens.assign(n_rows, {});
+    t.cells = cells.transposed();
+    t.day_tokens = day_tokens.transposed();
     t.merged.assign(n_rows, {});
     t.filled_counts.assign(n_rows, 0);
     t.text_ids.resize(n_rows * n_cols);
     t.filled.resize(n_rows * n_cols);
     for (std::size_t r = 0; r < n_rows; ++r) {
-        t.cells[r].reserve(n_cols);
-        t.day_tokens[r].reserve(n_cols);
         for (std::size_t c = 0; c < n_cols; ++c) {
-            t.cells[r].push_back(cells[c][r]);
-            t.day_tokens[r].push_back(day_tokens[c][r]);
             t.text_ids[r * n_cols + c] = text_ids[c * n_rows + r];
             t.filled[r * n_cols + c] = filled[c * n_rows + r];
             t.filled_counts[r] += filled[c * n_rows + r] ? 1 : 0;

@@ -27,6 +27,26 @@ namespace {
 // instead of every day in between.
 constexpr long kMaxCoveredSpan = 3660;
 
+// The day of the month that leads one cell, as leading_day_number reads it.
+std::optional<uint32_t> leading_day_number_of(const read::Cell& cell) {
+    if (const auto* n = std::get_if<read::value::Number>(&cell.value)) {
+        // Compared as a double first: a huge, fractional or not-a-number value is never cast.
+        const double v = n->value;
+        if (!(v >= 1.0 && v <= 31.0) || std::floor(v) != v) return std::nullopt;
+        return static_cast<uint32_t>(v);
+    }
+    std::string_view s = cell.text;
+    s = s.substr(0, s.find('\n'));
+    s = unicode::trim(s);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (s.empty()) return std::nullopt;
+    uint32_t value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;  // overflow, or more than a number
+    if (value < 1 || value > 31) return std::nullopt;
+    return value;
+}
+
 const std::string& text_at(const grid::Grid& g, std::size_t r, std::size_t c) {
     if (r >= g.cells.size() || c >= g.cells[r].size()) return read::EMPTY_CELL.text;
     return g.cells[r][c].text;
@@ -78,7 +98,10 @@ std::vector<std::optional<uint32_t>> numbers_of(const grid::Grid& g, std::size_t
                                                 const std::vector<WeekdayColumn>& columns) {
     std::vector<std::optional<uint32_t>> out;
     out.reserve(columns.size());
-    for (const auto& wc : columns) out.push_back(leading_day_number(g.cells, r, wc.column));
+    for (const auto& wc : columns) {
+        const bool inside = r < g.rows() && wc.column < g.columns();
+        out.push_back(inside ? leading_day_number_of(g.cells[r][wc.column]) : std::nullopt);
+    }
     return out;
 }
 
@@ -333,23 +356,7 @@ const pattern::Regex& MONTH_TITLE() {
 std::optional<uint32_t> leading_day_number(const std::vector<std::vector<read::Cell>>& cells, std::size_t row,
                                            std::size_t column) {
     if (row >= cells.size() || column >= cells[row].size()) return std::nullopt;
-    const read::Cell& cell = cells[row][column];
-    if (const auto* n = std::get_if<read::value::Number>(&cell.value)) {
-        // Compared as a double first: a huge, fractional or not-a-number value is never cast.
-        const double v = n->value;
-        if (!(v >= 1.0 && v <= 31.0) || std::floor(v) != v) return std::nullopt;
-        return static_cast<uint32_t>(v);
-    }
-    std::string_view s = cell.text;
-    s = s.substr(0, s.find('\n'));
-    s = unicode::trim(s);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return std::nullopt;
-    uint32_t value = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;  // overflow, or more than a number
-    if (value < 1 || value > 31) return std::nullopt;
-    return value;
+    return leading_day_number_of(cells[row][column]);
 }
 
 std::optional<std::pair<std::size_t, std::vector<WeekdayColumn>>> header_row(const grid::Grid& g) {

@@ -342,3 +342,65 @@ TEST(Grid, TextIdsFollowMergesAndTransposition) {
         EXPECT_EQ(back.filled, g.filled) << c.what;
     }
 }
+
+// The shared table behind a grid's cells and date tokens: every way of reading it (index, row
+// iteration, row size) must give the same values, upright, transposed and transposed back.
+TEST(GridTable, ReadsAlikeEveryWayInBothOrientations) {
+    using Table = grid::Table<int>;
+    struct Case {
+        const char* name;
+        std::size_t rows;
+        std::size_t columns;
+    };
+    for (const Case& k : {Case{"one cell", 1, 1}, Case{"one row", 1, 5}, Case{"one column", 4, 1},
+                          Case{"wide", 3, 7}, Case{"tall", 9, 2}}) {
+        SCOPED_TRACE(k.name);
+        std::vector<int> values;
+        for (std::size_t i = 0; i < k.rows * k.columns; ++i) values.push_back(static_cast<int>(i) * 3 + 1);
+        const Table upright(values, k.rows, k.columns);
+        const Table flipped = upright.transposed();
+        ASSERT_EQ(upright.size(), k.rows);
+        ASSERT_EQ(flipped.size(), k.columns);
+        for (std::size_t r = 0; r < k.rows; ++r) {
+            ASSERT_EQ(upright[r].size(), k.columns);
+            for (std::size_t c = 0; c < k.columns; ++c) {
+                EXPECT_EQ(upright[r][c], values[r * k.columns + c]);
+                EXPECT_EQ(flipped[c][r], upright[r][c]);
+            }
+        }
+        // Iterating rows and their values visits the same values in the same order as indexing.
+        std::vector<int> by_index, by_iteration;
+        for (std::size_t r = 0; r < flipped.size(); ++r)
+            for (std::size_t c = 0; c < flipped[r].size(); ++c) by_index.push_back(flipped[r][c]);
+        for (const auto& row : flipped)
+            for (int v : row) by_iteration.push_back(v);
+        EXPECT_EQ(by_iteration, by_index);
+        EXPECT_EQ(by_iteration.size(), values.size());
+
+        EXPECT_EQ(flipped.transposed(), upright);
+        if (k.rows != k.columns) {
+            EXPECT_FALSE(flipped == upright);
+        }
+    }
+}
+
+TEST(GridTable, EqualityLooksAtValuesAndShape) {
+    using Table = grid::Table<int>;
+    const Table a({1, 2, 3, 4, 5, 6}, 2, 3);
+    EXPECT_EQ(a, Table({1, 2, 3, 4, 5, 6}, 2, 3));       // separate storage, same values
+    EXPECT_FALSE(a == Table({1, 2, 3, 4, 5, 7}, 2, 3));  // one value differs
+    EXPECT_FALSE(a == Table({1, 2, 3, 4, 5, 6}, 3, 2));  // same storage order, other shape
+    EXPECT_EQ(Table(), Table({}, 0, 0));
+    EXPECT_TRUE(Table().empty());
+    EXPECT_EQ(Table().begin(), Table().end());
+}
+
+// A copy of a grid's transpose keeps reading the cells after the grid it came from is gone.
+TEST(GridTable, TransposeOutlivesItsGrid) {
+    grid::Grid t;
+    {
+        const grid::Grid g(sheet_of({{"Ann", "a long text that does not fit inline"}, {"Bob", "x"}}), 0);
+        t = g.transposed();
+    }
+    EXPECT_EQ(texts(t), (Rows{{"Ann", "Bob"}, {"a long text that does not fit inline", "x"}}));
+}

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,12 +21,134 @@ namespace crewlark::grid {
 // The one filled-cell test of every grid reader: not Blank, and not only white space.
 using read::is_filled;
 
+// A rows × columns table of values stored once, row-major, and shared by a grid and its transpose:
+// transposing swaps the strides instead of copying every value. Read as `table[r][c]`; rows also
+// give their size and iterate their values.
+template <typename T>
+class Table {
+public:
+    // One row of a table: a view of its values, one stride apart.
+    class Row {
+    public:
+        class iterator {
+        public:
+            using iterator_category = std::forward_iterator_tag;
+            using value_type = T;
+            using difference_type = std::ptrdiff_t;
+            using pointer = const T*;
+            using reference = const T&;
+            iterator() = default;
+            iterator(const T* at, std::size_t stride) : at_(at), stride_(stride) {}
+            const T& operator*() const { return *at_; }
+            const T* operator->() const { return at_; }
+            iterator& operator++() {
+                at_ += stride_;
+                return *this;
+            }
+            iterator operator++(int) {
+                iterator old = *this;
+                ++*this;
+                return old;
+            }
+            bool operator==(const iterator& other) const { return at_ == other.at_; }
+
+        private:
+            const T* at_ = nullptr;
+            std::size_t stride_ = 1;
+        };
+        using const_iterator = iterator;
+        using value_type = T;
+
+        Row(const T* first, std::size_t size, std::size_t stride) : first_(first), size_(size), stride_(stride) {}
+        const T& operator[](std::size_t c) const { return first_[c * stride_]; }
+        std::size_t size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        iterator begin() const { return {first_, stride_}; }
+        // One past the last value; a row's end is never read through, only compared with.
+        iterator end() const { return {first_ + size_ * stride_, stride_}; }
+
+    private:
+        const T* first_;
+        std::size_t size_;
+        std::size_t stride_;
+    };
+
+    // Iterates the rows of a table, each a Row.
+    class row_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Row;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = Row;
+        row_iterator() = default;
+        row_iterator(const Table* table, std::size_t r) : table_(table), r_(r) {}
+        Row operator*() const { return (*table_)[r_]; }
+        row_iterator& operator++() {
+            ++r_;
+            return *this;
+        }
+        row_iterator operator++(int) {
+            row_iterator old = *this;
+            ++*this;
+            return old;
+        }
+        bool operator==(const row_iterator& other) const { return r_ == other.r_; }
+
+    private:
+        const Table* table_ = nullptr;
+        std::size_t r_ = 0;
+    };
+    using const_iterator = row_iterator;
+    using value_type = Row;
+
+    Table() = default;
+    // A table of `rows` × `columns` values given row-major.
+    Table(std::vector<T> values, std::size_t rows, std::size_t columns)
+        : values_(std::make_shared<const std::vector<T>>(std::move(values))),
+          rows_(rows),
+          columns_(columns),
+          row_stride_(columns),
+          column_stride_(1) {}
+
+    // The same values with rows and columns swapped, sharing the storage.
+    Table transposed() const {
+        Table t = *this;
+        std::swap(t.rows_, t.columns_);
+        std::swap(t.row_stride_, t.column_stride_);
+        return t;
+    }
+
+    std::size_t size() const { return rows_; }
+    bool empty() const { return rows_ == 0; }
+    Row operator[](std::size_t r) const { return Row(values_->data() + r * row_stride_, columns_, column_stride_); }
+    row_iterator begin() const { return {this, 0}; }
+    row_iterator end() const { return {this, rows_}; }
+
+    bool operator==(const Table& other) const {
+        if (rows_ != other.rows_ || columns_ != other.columns_) return false;
+        for (std::size_t r = 0; r < rows_; ++r)
+            for (std::size_t c = 0; c < columns_; ++c)
+                if (!((*this)[r][c] == other[r][c])) return false;
+        return true;
+    }
+
+private:
+    std::shared_ptr<const std::vector<T>> values_;
+    std::size_t rows_ = 0;
+    std::size_t columns_ = 0;
+    std::size_t row_stride_ = 0;
+    std::size_t column_stride_ = 1;
+};
+
 struct Grid {
     std::string name;                     // the sheet's name
     std::vector<uint32_t> row_numbers;    // per grid row, its sheet row (sheet column when transposed)
     std::vector<uint32_t> column_numbers; // per grid column, its sheet column (sheet row when transposed)
-    std::vector<std::vector<read::Cell>> cells;                       // rows × columns, owned copies
-    std::vector<std::vector<std::optional<dates::DayTok>>> day_tokens; // per cell, its date token
+    // The cells (copies of the sheet's) and per cell its date token, rows × columns; a grid and its
+    // transpose share them.
+    Table<read::Cell> cells;
+    Table<std::optional<dates::DayTok>> day_tokens;
     // Per grid row, the ascending grid columns whose content was filled down from the top of a
     // vertical merge. Kept sparse: most sheets have few or no such cells.
     std::vector<std::vector<uint32_t>> merged;
