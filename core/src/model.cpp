@@ -26,6 +26,8 @@ constexpr std::array<std::string_view, 4> kFlagNames = {"DoubleBooked", "Assigne
 constexpr std::array<std::string_view, 4> kInfoNames = {"DuplicateEntry", "SplitDay", "InternalPlusSite",
                                                         "SubcontractorMultiSite"};
 constexpr std::array<std::string_view, 3> kErrorNames = {"EmptyFile", "NotASchedule", "Unreadable"};
+constexpr std::array<std::string_view, 6> kStatusNames = {"Off", "Pto", "Vacation", "Sick", "Holiday", "Out"};
+constexpr std::array<std::string_view, 3> kPartNames = {"Am", "Pm", "HalfDay"};
 
 // Cleaned and lower-cased, accents kept: the form of a text inside a subject key.
 std::string norm(std::string_view s) { return unicode::to_lower(text::clean(s)); }
@@ -71,6 +73,8 @@ std::string_view debug_name(Arrangement v) { return kArrangementNames[static_cas
 std::string_view debug_name(FlagKind v) { return kFlagNames[static_cast<std::size_t>(v)]; }
 std::string_view debug_name(InfoKind v) { return kInfoNames[static_cast<std::size_t>(v)]; }
 std::string_view debug_name(ReadError v) { return kErrorNames[static_cast<std::size_t>(v)]; }
+std::string_view debug_name(Status v) { return kStatusNames[static_cast<std::size_t>(v)]; }
+std::string_view debug_name(Part v) { return kPartNames[static_cast<std::size_t>(v)]; }
 std::string debug_name(const std::optional<Layout>& v) { return some(v); }
 std::string debug_name(const std::optional<Arrangement>& v) { return some(v); }
 

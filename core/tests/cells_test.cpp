@@ -14,27 +14,6 @@ using model::Status;
 
 namespace {
 
-std::string part_name(Part p) {
-    switch (p) {
-        case Part::Am: return "Am";
-        case Part::Pm: return "Pm";
-        case Part::HalfDay: return "HalfDay";
-    }
-    return "?";
-}
-
-std::string status_name(Status s) {
-    switch (s) {
-        case Status::Off: return "Off";
-        case Status::Pto: return "Pto";
-        case Status::Vacation: return "Vacation";
-        case Status::Sick: return "Sick";
-        case Status::Holiday: return "Holiday";
-        case Status::Out: return "Out";
-    }
-    return "?";
-}
-
 std::string span_text(const times::Span& s) { return std::to_string(s.start) + "-" + std::to_string(s.end); }
 
 // A compact, readable form of a reading, so a whole cell's result fits in one table row.
@@ -48,13 +27,14 @@ std::string describe(const cells::Parsed& p) {
         std::string s = "item{" + item.text;
         if (item.span) s += ",span:" + span_text(*item.span);
         if (item.note) s += ",note:" + *item.note;
-        if (item.part) s += ",part:" + part_name(*item.part);
+        if (item.part) s += ",part:" + std::string(model::debug_name(*item.part));
         add(s + "}");
     }
-    if (p.status) add("status:" + status_name(p.status->status) + (p.status->part ? "/" + part_name(*p.status->part) : ""));
+    if (p.status) add("status:" + std::string(model::debug_name(p.status->status)) +
+                      (p.status->part ? "/" + std::string(model::debug_name(*p.status->part)) : ""));
     if (p.span) add("span:" + span_text(*p.span));
     if (p.note) add("note:" + *p.note);
-    if (p.part) add("part:" + part_name(*p.part));
+    if (p.part) add("part:" + std::string(model::debug_name(*p.part)));
     if (p.open_slot) add("open");
     if (p.inactive) add("inactive");
     return out;

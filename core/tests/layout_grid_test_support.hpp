@@ -55,18 +55,6 @@ inline std::unique_ptr<SheetUnderTest> context_of(read::Sheet sheet, Date today,
     return s;
 }
 
-inline std::string status_text(model::Status s) {
-    switch (s) {
-        case model::Status::Off: return "Off";
-        case model::Status::Pto: return "Pto";
-        case model::Status::Vacation: return "Vacation";
-        case model::Status::Sick: return "Sick";
-        case model::Status::Holiday: return "Holiday";
-        case model::Status::Out: return "Out";
-    }
-    return "?";
-}
-
 inline std::string part_text(model::Part p) {
     switch (p) {
         case model::Part::Am: return "am";
@@ -82,7 +70,7 @@ inline std::string describe(const model::Assignment& a) {
     if (a.note) s += " [" + *a.note + "]";
     if (a.start && a.end) s += " " + std::to_string(*a.start) + "-" + std::to_string(*a.end);
     if (a.part) s += " " + part_text(*a.part);
-    if (a.status) s += " " + status_text(*a.status);
+    if (a.status) s += " " + std::string(model::debug_name(*a.status));
     if (a.unstaffed) s += " open";
     return s;
 }

@@ -108,15 +108,10 @@ struct Sheet {
     std::vector<std::string> expected;  // «person job date» or «person status date»
 };
 
-std::string status_name(model::Status s) {
-    static const char* const kNames[] = {"Off", "Pto", "Vacation", "Sick", "Holiday", "Out"};
-    return kNames[static_cast<std::size_t>(s)];
-}
-
 std::vector<std::string> entry_texts(const model::Reading& r) {
     std::vector<std::string> out;
     for (const auto& a : r.assignments) {
-        std::string what = a.job ? *a.job : (a.status ? status_name(*a.status) : "?");
+        std::string what = a.job ? *a.job : (a.status ? std::string(model::debug_name(*a.status)) : "?");
         out.push_back((a.person ? *a.person : "-") + " " + what + " " + calendar::iso(a.date));
     }
     return out;

@@ -18,16 +18,6 @@ std::string_view kind_name(read::SourceKind kind) {
     return "Unknown";
 }
 
-std::string_view status_name(model::Status s) {
-    constexpr std::string_view kNames[] = {"Off", "Pto", "Vacation", "Sick", "Holiday", "Out"};
-    return kNames[static_cast<std::size_t>(s)];
-}
-
-std::string_view part_name(model::Part p) {
-    constexpr std::string_view kNames[] = {"Am", "Pm", "HalfDay"};
-    return kNames[static_cast<std::size_t>(p)];
-}
-
 // An optional value as JSON: null when absent.
 template <typename T, typename F>
 nlohmann::ordered_json or_null(const std::optional<T>& v, F&& shown) {
@@ -47,8 +37,8 @@ nlohmann::ordered_json to_json(const model::Assignment& a) {
             {"end", or_null(a.end, clock)},
             {"note", or_null(a.note, text)},
             {"unstaffed", a.unstaffed},
-            {"part", or_null(a.part, part_name)},
-            {"status", or_null(a.status, status_name)},
+            {"part", or_null(a.part, [](model::Part v) { return model::debug_name(v); })},
+            {"status", or_null(a.status, [](model::Status v) { return model::debug_name(v); })},
             {"cell", {a.cell.sheet, a.cell.row, a.cell.column}}};
 }
 

@@ -11,18 +11,6 @@ using json = nlohmann::ordered_json;
 
 json optional_text(const std::optional<std::string>& s) { return s ? json(*s) : json(nullptr); }
 
-std::string_view status_name(model::Status s) {
-    switch (s) {
-        case model::Status::Off: return "Off";
-        case model::Status::Pto: return "Pto";
-        case model::Status::Vacation: return "Vacation";
-        case model::Status::Sick: return "Sick";
-        case model::Status::Holiday: return "Holiday";
-        case model::Status::Out: return "Out";
-    }
-    return "Off";
-}
-
 }  // namespace
 
 nlohmann::ordered_json to_json(const model::Flag& flag) {
@@ -35,7 +23,7 @@ nlohmann::ordered_json to_json(const model::Flag& flag) {
     out["message"] = flag.message;
     out["merges_used"] = flag.merges_used;
     out["open_slot"] = flag.open_slot;
-    out["status"] = flag.status ? json(status_name(*flag.status)) : json(nullptr);
+    out["status"] = flag.status ? json(model::debug_name(*flag.status)) : json(nullptr);
     return out;
 }
 

@@ -43,6 +43,8 @@ std::string_view debug_name(Arrangement v);
 std::string_view debug_name(FlagKind v);
 std::string_view debug_name(InfoKind v);
 std::string_view debug_name(ReadError v);
+std::string_view debug_name(Status v);
+std::string_view debug_name(Part v);
 std::string debug_name(const std::optional<Layout>& v);
 std::string debug_name(const std::optional<Arrangement>& v);
 
