@@ -207,8 +207,8 @@ void build_upright(Grid& g, const read::Sheet& source) {
     day_tokens.reserve(n_rows * n_cols);
     g.merged.resize(n_rows);
     g.filled_counts.resize(n_rows);
-    g.text_ids.resize(n_rows * n_cols);
-    g.filled.resize(n_rows * n_cols);
+    std::vector<uint32_t> text_ids(n_rows * n_cols);
+    std::vector<char> filled(n_rows * n_cols);
     TextTable table(g.texts);
     auto next_fill = filled_down.begin();
     for (std::size_t gr = 0; gr < n_rows; ++gr) {
@@ -231,14 +231,16 @@ void build_upright(Grid& g, const read::Sheet& source) {
             const bool is_text = std::holds_alternative<read::value::Text>(cell.value);
             day_tokens.push_back(is_text ? table.day_token(id) : day_token(cell));
             const bool is_filled = !std::holds_alternative<read::value::Blank>(cell.value) && !table.blank(id);
-            g.text_ids[gr * n_cols + gc] = id;
-            g.filled[gr * n_cols + gc] = is_filled ? 1 : 0;
+            text_ids[gr * n_cols + gc] = id;
+            filled[gr * n_cols + gc] = is_filled ? 1 : 0;
             count += is_filled ? 1 : 0;
         }
         g.filled_counts[gr] = count;
     }
     g.cells = Table<read::Cell>(std::move(cells), n_rows, n_cols);
     g.day_tokens = Table<std::optional<dates::DayTok>>(std::move(day_tokens), n_rows, n_cols);
+    g.text_ids = Table<uint32_t>(std::move(text_ids), n_rows, n_cols);
+    g.filled = Table<char>(std::move(filled), n_rows, n_cols);
 }
 
 }  // namespace
@@ -256,20 +258,14 @@ Grid Grid::transposed() const {
     t.is_transposed = !is_transposed;
     t.texts = texts;
     const std::size_t n_rows = columns();
-    const std::size_t n_cols = rows();
     t.cells = cells.transposed();
     t.day_tokens = day_tokens.transposed();
     t.merged.assign(n_rows, {});
     t.filled_counts.assign(n_rows, 0);
-    t.text_ids.resize(n_rows * n_cols);
-    t.filled.resize(n_rows * n_cols);
-    for (std::size_t r = 0; r < n_rows; ++r) {
-        for (std::size_t c = 0; c < n_cols; ++c) {
-            t.text_ids[r * n_cols + c] = text_ids[c * n_rows + r];
-            t.filled[r * n_cols + c] = filled[c * n_rows + r];
-            t.filled_counts[r] += filled[c * n_rows + r] ? 1 : 0;
-        }
-    }
+    t.text_ids = text_ids.transposed();
+    t.filled = filled.transposed();
+    for (std::size_t r = 0; r < n_rows; ++r)
+        for (const char f : t.filled[r]) t.filled_counts[r] += f ? 1 : 0;
     // Source rows in ascending order give each new row its columns in ascending order.
     for (std::size_t r = 0; r < merged.size(); ++r)
         for (uint32_t c : merged[r]) t.merged[c].push_back(static_cast<uint32_t>(r));

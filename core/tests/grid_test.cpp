@@ -265,8 +265,12 @@ namespace {
 void expect_ids_and_flags_follow_cells(const grid::Grid& g, const std::string& what) {
     ASSERT_FALSE(g.texts.empty()) << what;
     EXPECT_EQ(g.texts[0], "") << what;
-    ASSERT_EQ(g.text_ids.size(), g.rows() * g.columns()) << what;
-    ASSERT_EQ(g.filled.size(), g.rows() * g.columns()) << what;
+    ASSERT_EQ(g.text_ids.size(), g.rows()) << what;
+    ASSERT_EQ(g.filled.size(), g.rows()) << what;
+    for (std::size_t r = 0; r < g.rows(); ++r) {
+        ASSERT_EQ(g.text_ids[r].size(), g.columns()) << what;
+        ASSERT_EQ(g.filled[r].size(), g.columns()) << what;
+    }
     for (std::size_t r = 0; r < g.rows(); ++r) {
         uint32_t count = 0;
         for (std::size_t c = 0; c < g.columns(); ++c) {

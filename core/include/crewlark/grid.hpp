@@ -157,8 +157,8 @@ struct Grid {
     // hundred texts over its many cells, so whatever depends on a text alone is worked out once
     // per id; the transposed grid keeps the same table and ids.
     std::vector<std::string> texts{std::string()};
-    std::vector<uint32_t> text_ids;  // per cell, row-major (rows × columns): the index of its text in `texts`
-    std::vector<char> filled;        // per cell, row-major: whether the cell is filled (is_filled)
+    Table<uint32_t> text_ids;  // per cell: the index of its text in `texts`; shared with the transpose
+    Table<char> filled;        // per cell: whether the cell is filled (is_filled); shared with the transpose
     uint16_t sheet = 0;              // the sheet's index in the workbook
     bool is_transposed = false;
 
@@ -173,9 +173,9 @@ struct Grid {
     std::size_t rows() const { return row_numbers.size(); }
     std::size_t columns() const { return column_numbers.size(); }
     // The id in `texts` of the text of grid cell (r, c).
-    uint32_t text_id(std::size_t r, std::size_t c) const { return text_ids[r * columns() + c]; }
+    uint32_t text_id(std::size_t r, std::size_t c) const { return text_ids[r][c]; }
     // Whether grid cell (r, c) is filled, as is_filled judges its cell.
-    bool is_filled_at(std::size_t r, std::size_t c) const { return filled[r * columns() + c] != 0; }
+    bool is_filled_at(std::size_t r, std::size_t c) const { return filled[r][c] != 0; }
     // Whether the cell at grid (r, c) was filled down from a merge.
     bool is_merged(std::size_t r, std::size_t c) const;
     // The sheet position of grid cell (r, c), whichever way the grid lies.
