@@ -3,12 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "crewlark/tiebreaker.hpp"
 #include "layout_list/texts.hpp"
 #include "layout_sheets.hpp"
 
 using namespace crewlark;
 using namespace crewlark::testing_sheets;
 using layout_list::CellTexts;
+
+namespace {
+const model::Answers kNoAnswers;
+const matching::NoModel kNoModel;
+}  // namespace
 
 // Equal texts share a number and different ones never do, whether they repeat the cell above, stand
 // in another column, come back further down, or differ only in case or white space.
@@ -21,7 +27,8 @@ TEST(ListTexts, EqualTextsAndOnlyThoseShareANumber) {
                        {"3/4/2025", "Ben Lee", "  ", " "},
                        {"3/4/2025", "Dana Smith", "Oak St", ""}};
     const auto g = grid_of(rows);
-    const CellTexts texts(g);
+    const layout::SheetCtx ctx(g, today(), kNoAnswers, kNoModel);
+    const CellTexts texts(ctx);
     std::vector<std::pair<std::string, uint32_t>> seen;
     for (std::size_t r = 0; r < g.rows(); ++r)
         for (std::size_t c = 0; c < g.columns(); ++c) {
@@ -41,7 +48,8 @@ TEST(ListTexts, ReadingsOfOneText) {
     // The second row keeps the last column, blank in the first, in the grid.
     const auto g = grid_of({{"Name", "off", "  Oak   St ", "7-3:30", "7:00", "7", "  "}, {"", "", "", "", "", "", "x"}});
     ASSERT_EQ(g.columns(), 7u);
-    CellTexts texts(g);
+    const layout::SheetCtx ctx(g, today(), kNoAnswers, kNoModel);
+    CellTexts texts(ctx);
     const auto id = [&](std::size_t c) { return texts.id(0, c); };
     EXPECT_TRUE(texts.words(id(0)).header_word);
     EXPECT_FALSE(texts.words(id(0)).status_word);

@@ -89,7 +89,7 @@ std::vector<std::size_t> data_rows(const layout::SheetCtx& ctx, std::optional<st
 // Everything one call of the reader works with.
 class ListReader {
 public:
-    ListReader(const layout::SheetCtx& ctx) : ctx_(ctx), g_(ctx.grid), texts_(ctx.grid) {}
+    ListReader(const layout::SheetCtx& ctx) : ctx_(ctx), g_(ctx.grid), texts_(ctx) {}
 
     std::vector<layout::Candidate> run() {
         if (g_.columns() == 0 || g_.rows() == 0) return {};
@@ -454,7 +454,7 @@ std::optional<std::size_t> find_header_row(const grid::Grid& grid) {
 }
 
 std::vector<std::size_t> data_rows(const layout::SheetCtx& ctx, std::optional<std::size_t> header_row) {
-    CellTexts texts(ctx.grid);
+    CellTexts texts(ctx);
     return data_rows(ctx, header_row, texts);
 }
 

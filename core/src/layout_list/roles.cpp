@@ -152,7 +152,7 @@ void add_likeness(const layout::SheetCtx& ctx, const std::vector<std::size_t>& r
 }
 
 std::vector<ColumnStats> column_stats(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows) {
-    CellTexts texts(ctx.grid);
+    CellTexts texts(ctx);
     auto stats = count_cells(ctx, rows, texts);
     for (std::size_t c = 0; c < stats.size(); ++c) {
         add_times(ctx, rows, c, stats[c], texts);
@@ -163,7 +163,7 @@ std::vector<ColumnStats> column_stats(const layout::SheetCtx& ctx, const std::ve
 
 std::optional<std::vector<Role>> assign_roles(const layout::SheetCtx& ctx, std::optional<std::size_t> header_row,
                                               const std::vector<std::size_t>& rows, layout::Sink& sink) {
-    CellTexts texts(ctx.grid);
+    CellTexts texts(ctx);
     auto stats = count_cells(ctx, rows, texts);
     return decide_roles(ctx, header_row, rows, stats, false, texts, sink);
 }
@@ -172,7 +172,7 @@ std::optional<std::vector<Role>> assign_roles(const layout::SheetCtx& ctx, std::
                                               const std::vector<std::size_t>& rows,
                                               const std::vector<ColumnStats>& stats, layout::Sink& sink) {
     auto copy = stats;
-    CellTexts texts(ctx.grid);
+    CellTexts texts(ctx);
     return decide_roles(ctx, header_row, rows, copy, true, texts, sink);
 }
 

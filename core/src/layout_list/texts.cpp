@@ -17,8 +17,8 @@ bool clock_like(std::string_view text) {
     return !t.empty() && (t.back() == 'a' || t.back() == 'm' || t.back() == 'p');
 }
 
-CellTexts::CellTexts(const grid::Grid& grid) : grid_(grid) {
-    const std::size_t n = grid.texts.size();
+CellTexts::CellTexts(const layout::SheetCtx& ctx) : grid_(ctx.grid), facts_(*ctx.facts) {
+    const std::size_t n = grid_.texts.size();
     words_.resize(n);
     times_.resize(n);
     likeness_.resize(n);
@@ -30,12 +30,13 @@ CellTexts::CellTexts(const grid::Grid& grid) : grid_(grid) {
 }
 
 void CellTexts::judge_words(uint32_t id) {
+    const layout::TextFacts& known = facts_[id];
     WordFacts f;
-    f.key = text::key(text(id));
-    f.header_word = lexicon::header_role(f.key).has_value();
+    f.key = known.key;
+    f.header_word = known.role.has_value();
     f.status_word = lexicon::status_word(f.key).has_value();
     f.unstaffed = lexicon::is_unstaffed_marker(f.key);
-    f.total_or_roster = lexicon::is_total_label(f.key) || lexicon::is_roster_title(f.key);
+    f.total_or_roster = lexicon::is_total_label(f.key) || known.roster_title;
     words_[id] = std::move(f);
 }
 

@@ -14,6 +14,7 @@
 
 #include "crewlark/cells.hpp"
 #include "crewlark/grid.hpp"
+#include "crewlark/layout.hpp"
 #include "crewlark/times.hpp"
 
 namespace crewlark::layout_list {
@@ -42,9 +43,11 @@ public:
     // The number of the empty text.
     static constexpr uint32_t kEmpty = 0;
 
-    // Readings of the texts of `grid`, which must outlive this.
-    explicit CellTexts(const grid::Grid& grid);
-    CellTexts(grid::Grid&&) = delete;
+    // Readings of the texts of the context's grid; the context must outlive this. The key, header
+    // role and roster test come from the context's facts of each text, worked out once for both
+    // orientations.
+    explicit CellTexts(const layout::SheetCtx& ctx);
+    CellTexts(layout::SheetCtx&&) = delete;
 
     // The number of the text of grid cell (row, column); equal texts have equal numbers.
     uint32_t id(std::size_t row, std::size_t column) const { return grid_.text_id(row, column); }
@@ -81,6 +84,7 @@ private:
     void judge_likeness(uint32_t id);
 
     const grid::Grid& grid_;
+    const layout::TextFactTable& facts_;
     std::vector<std::optional<WordFacts>> words_;
     std::vector<std::optional<TimeFacts>> times_;
     std::vector<std::optional<std::optional<Likeness>>> likeness_;
