@@ -109,45 +109,52 @@ private:
     std::unordered_map<uint32_t, std::map<uint64_t, uint64_t>> covered_;  // per column: row intervals [lo, hi]
 };
 
-// Numbers the distinct texts of a grid's cells and settles once per text whether it is blank and,
-// for text cells, its date token: a long list holds a few hundred texts in a hundred thousand cells.
-class TextTable {
+// Numbers the distinct cells of a sheet, and their texts, as they are met, and works out once per
+// distinct cell what depends on the cell alone.
+class CellNumbering {
 public:
-    explicit TextTable(std::vector<std::string>& texts) : texts_(texts) {
-        texts_.clear();
-        add("");
+    explicit CellNumbering(DistinctCells& table) : table_(table) {
+        // The empty cell and the empty text are number 0 of the fresh table.
+        first_with_text_.emplace(std::string_view(), 0);
+        next_with_text_.push_back(0);
     }
 
-    // The id of a text. The view is kept as the lookup key, so it must stay valid while the table
-    // lives: it points into a cell of the grid's finished rows, which are never moved meanwhile.
-    uint32_t id_of(std::string_view text) {
-        if (text.empty()) return 0;
-        const auto [it, fresh] = ids_.try_emplace(text, static_cast<uint32_t>(texts_.size()));
-        if (fresh) add(text);
-        return it->second;
-    }
-    bool blank(uint32_t id) const { return blank_[id] != 0; }
-    const std::optional<dates::DayTok>& day_token(uint32_t id) {
-        if (!token_known_[id]) {
-            tokens_[id] = text_day_token(texts_[id]);
-            token_known_[id] = 1;
+    // The id of a cell. The cell's text is kept as a lookup key, so the cell must outlive the
+    // numbering: a cell of the sheet being read, or read::EMPTY_CELL.
+    uint32_t id_of(const read::Cell& cell) {
+        if (cell.text.empty() && std::holds_alternative<read::value::Blank>(cell.value)) return 0;
+        const auto fresh_id = static_cast<uint32_t>(table_.cells.size());
+        const auto [it, fresh_text] = first_with_text_.try_emplace(cell.text, fresh_id);
+        if (fresh_text) {
+            add(cell, static_cast<uint32_t>(table_.texts.size()));
+            table_.texts.push_back(cell.text);
+            return fresh_id;
         }
-        return tokens_[id];
+        // The cells of one text, chained in the order met; nearly every text has one typed value.
+        uint32_t id = it->second;
+        while (!(table_.cells[id].value == cell.value)) {
+            if (next_with_text_[id] == 0) {
+                next_with_text_[id] = fresh_id;
+                add(cell, table_.text_ids[it->second]);
+                return fresh_id;
+            }
+            id = next_with_text_[id];
+        }
+        return id;
     }
 
 private:
-    void add(std::string_view text) {
-        texts_.emplace_back(text);
-        blank_.push_back(unicode::is_blank(text) ? 1 : 0);
-        tokens_.emplace_back();
-        token_known_.push_back(0);
+    void add(const read::Cell& cell, uint32_t text_id) {
+        table_.cells.push_back(cell);
+        table_.text_ids.push_back(text_id);
+        table_.day_tokens.push_back(day_token(cell));
+        table_.filled.push_back(read::is_filled(cell) ? 1 : 0);
+        next_with_text_.push_back(0);
     }
 
-    std::vector<std::string>& texts_;
-    std::unordered_map<std::string_view, uint32_t> ids_;
-    std::vector<char> blank_;
-    std::vector<std::optional<dates::DayTok>> tokens_;
-    std::vector<char> token_known_;
+    DistinctCells& table_;
+    std::unordered_map<std::string_view, uint32_t> first_with_text_;  // text -> first cell id with it
+    std::vector<uint32_t> next_with_text_;  // per cell id: the next cell id of the same text, or 0
 };
 
 // Builds the upright grid of a sheet into `g`.
@@ -155,6 +162,14 @@ void build_upright(Grid& g, const read::Sheet& source) {
     MergeFill fill(source);
     for (const auto& m : source.merges) fill.apply(m);
     const std::vector<FilledDown> filled_down = fill.sorted();
+
+    // Every sheet cell numbered, row by row. A long list repeats the cell above (the same date, the
+    // same times) in most rows, and such a cell takes the id above without a lookup.
+    auto table = std::make_shared<DistinctCells>();
+    CellNumbering numbering(*table);
+    std::vector<std::size_t> row_start(source.rows.size() + 1, 0);  // per sheet row, its first id's index
+    for (std::size_t r = 0; r < source.rows.size(); ++r) row_start[r + 1] = row_start[r] + source.rows[r].size();
+    std::vector<uint32_t> sheet_ids(row_start.back());
 
     // Filled columns: a flag per column within the rows' length, and the few filled-down
     // positions that may lie beyond every row's end.
@@ -164,8 +179,15 @@ void build_upright(Grid& g, const read::Sheet& source) {
     std::vector<char> column_filled(width, 0);
     for (std::size_t r = 0; r < source.rows.size(); ++r) {
         const auto& row = source.rows[r];
+        const std::vector<read::Cell>* above = r > 0 ? &source.rows[r - 1] : nullptr;
+        uint32_t* ids = sheet_ids.data() + row_start[r];
         for (std::size_t c = 0; c < row.size(); ++c) {
-            if (cell_filled(row[c])) {
+            const read::Cell& cell = row[c];
+            if (above && c < above->size() && (*above)[c] == cell)
+                ids[c] = sheet_ids[row_start[r - 1] + c];
+            else
+                ids[c] = numbering.id_of(cell);
+            if (table->filled[ids[c]]) {
                 column_filled[c] = 1;
                 row_kept[r] = 1;
             }
@@ -201,46 +223,31 @@ void build_upright(Grid& g, const read::Sheet& source) {
 
     const std::size_t n_rows = row_numbers.size();
     const std::size_t n_cols = column_numbers.size();
-    std::vector<read::Cell> cells;
-    std::vector<std::optional<dates::DayTok>> day_tokens;
-    cells.reserve(n_rows * n_cols);
-    day_tokens.reserve(n_rows * n_cols);
     g.merged.resize(n_rows);
     g.filled_counts.resize(n_rows);
-    std::vector<uint32_t> text_ids(n_rows * n_cols);
-    std::vector<char> filled(n_rows * n_cols);
-    TextTable table(g.texts);
+    std::vector<uint32_t> cell_ids(n_rows * n_cols, 0);
     auto next_fill = filled_down.begin();
     for (std::size_t gr = 0; gr < n_rows; ++gr) {
         const uint32_t r = row_numbers[gr];
-        const auto& row = source.rows[r];
-        // The table is reserved whole, so the texts the text table keeps views of never move.
-        const std::size_t first = cells.size();
-        for (uint32_t c : column_numbers) cells.push_back(c < row.size() ? row[c] : read::EMPTY_CELL);
-        read::Cell* out = cells.data() + first;
+        const std::size_t length = source.rows[r].size();
+        const uint32_t* ids = sheet_ids.data() + row_start[r];
+        uint32_t* out = cell_ids.data() + gr * n_cols;
+        for (std::size_t gc = 0; gc < n_cols; ++gc) {
+            const uint32_t c = column_numbers[gc];
+            if (c < length) out[gc] = ids[c];
+        }
         while (next_fill != filled_down.end() && next_fill->row < r) ++next_fill;
         for (; next_fill != filled_down.end() && next_fill->row == r; ++next_fill) {
             const uint32_t gc = grid_column_of(next_fill->column);
-            out[gc] = *next_fill->top;
+            out[gc] = numbering.id_of(*next_fill->top);
             g.merged[gr].push_back(gc);
         }
         uint32_t count = 0;
-        for (std::size_t gc = 0; gc < n_cols; ++gc) {
-            const read::Cell& cell = out[gc];
-            const uint32_t id = table.id_of(cell.text);
-            const bool is_text = std::holds_alternative<read::value::Text>(cell.value);
-            day_tokens.push_back(is_text ? table.day_token(id) : day_token(cell));
-            const bool is_filled = !std::holds_alternative<read::value::Blank>(cell.value) && !table.blank(id);
-            text_ids[gr * n_cols + gc] = id;
-            filled[gr * n_cols + gc] = is_filled ? 1 : 0;
-            count += is_filled ? 1 : 0;
-        }
+        for (std::size_t gc = 0; gc < n_cols; ++gc) count += table->filled[out[gc]] ? 1 : 0;
         g.filled_counts[gr] = count;
     }
-    g.cells = Table<read::Cell>(std::move(cells), n_rows, n_cols);
-    g.day_tokens = Table<std::optional<dates::DayTok>>(std::move(day_tokens), n_rows, n_cols);
-    g.text_ids = Table<uint32_t>(std::move(text_ids), n_rows, n_cols);
-    g.filled = Table<char>(std::move(filled), n_rows, n_cols);
+    g.cell_ids = Table<uint32_t>(std::move(cell_ids), n_rows, n_cols);
+    g.distinct = std::move(table);
 }
 
 }  // namespace
@@ -256,16 +263,16 @@ Grid Grid::transposed() const {
     t.column_numbers = row_numbers;
     t.sheet = sheet;
     t.is_transposed = !is_transposed;
-    t.texts = texts;
+    t.distinct = distinct;
     const std::size_t n_rows = columns();
-    t.cells = cells.transposed();
-    t.day_tokens = day_tokens.transposed();
+    t.cell_ids = cell_ids.transposed();
     t.merged.assign(n_rows, {});
     t.filled_counts.assign(n_rows, 0);
-    t.text_ids = text_ids.transposed();
-    t.filled = filled.transposed();
-    for (std::size_t r = 0; r < n_rows; ++r)
-        for (const char f : t.filled[r]) t.filled_counts[r] += f ? 1 : 0;
+    // Counted along this grid's rows, which for an upright grid lie in storage order.
+    for (std::size_t r = 0; r < rows(); ++r) {
+        const auto row = cell_ids[r];
+        for (std::size_t c = 0; c < n_rows; ++c) t.filled_counts[c] += distinct->filled[row[c]] ? 1 : 0;
+    }
     // Source rows in ascending order give each new row its columns in ascending order.
     for (std::size_t r = 0; r < merged.size(); ++r)
         for (uint32_t c : merged[r]) t.merged[c].push_back(static_cast<uint32_t>(r));

@@ -48,17 +48,17 @@ std::optional<uint32_t> leading_day_number_of(const read::Cell& cell) {
 }
 
 const std::string& text_at(const grid::Grid& g, std::size_t r, std::size_t c) {
-    if (r >= g.cells.size() || c >= g.cells[r].size()) return read::EMPTY_CELL.text;
-    return g.cells[r][c].text;
+    if (r >= g.rows() || c >= g.columns()) return read::EMPTY_CELL.text;
+    return g.cell(r, c).text;
 }
 
 const dates::DayTok* token_at(const grid::Grid& g, std::size_t r, std::size_t c) {
-    if (r >= g.day_tokens.size() || c >= g.day_tokens[r].size() || !g.day_tokens[r][c]) return nullptr;
-    return &*g.day_tokens[r][c];
+    if (r >= g.rows() || c >= g.columns() || !g.day_token(r, c)) return nullptr;
+    return &*g.day_token(r, c);
 }
 
 bool filled_at(const grid::Grid& g, std::size_t r, std::size_t c) {
-    if (r >= g.cells.size() || c >= g.cells[r].size()) return false;
+    if (r >= g.rows() || c >= g.columns()) return false;
     return g.is_filled_at(r, c);
 }
 
@@ -100,7 +100,7 @@ std::vector<std::optional<uint32_t>> numbers_of(const grid::Grid& g, std::size_t
     out.reserve(columns.size());
     for (const auto& wc : columns) {
         const bool inside = r < g.rows() && wc.column < g.columns();
-        out.push_back(inside ? leading_day_number_of(g.cells[r][wc.column]) : std::nullopt);
+        out.push_back(inside ? leading_day_number_of(g.cell(r, wc.column)) : std::nullopt);
     }
     return out;
 }

@@ -31,9 +31,9 @@ read::Sheet sheet_of(std::vector<std::vector<std::string>> rows, std::vector<rea
 // The grid's texts, row by row.
 std::vector<std::vector<std::string>> texts(const grid::Grid& g) {
     std::vector<std::vector<std::string>> out;
-    for (const auto& row : g.cells) {
+    for (std::size_t r = 0; r < g.rows(); ++r) {
         out.emplace_back();
-        for (const auto& c : row) out.back().push_back(c.text);
+        for (std::size_t c = 0; c < g.columns(); ++c) out.back().push_back(g.cell(r, c).text);
     }
     return out;
 }
@@ -48,7 +48,7 @@ TEST(Grid, EmptySheetsGiveEmptyGrids) {
         grid::Grid g(sheet, 3);
         EXPECT_EQ(g.rows(), 0u);
         EXPECT_EQ(g.columns(), 0u);
-        EXPECT_TRUE(g.cells.empty());
+        EXPECT_TRUE(g.cell_ids.empty());
         EXPECT_TRUE(g.filled_counts.empty());
         EXPECT_EQ(g.sheet, 3);
         EXPECT_FALSE(g.is_transposed);
@@ -74,9 +74,9 @@ TEST(Grid, DropsEmptyRowsAndColumnsAndKeepsSheetPositions) {
                               {"Bob", "", "Site B", ""},
                               {"Cy", "", "", "\u00A0Zoë\u00A0"}}));
     EXPECT_EQ(g.filled_counts, (Numbers{3, 2, 2, 2}));
-    EXPECT_EQ(g.cells[1][2], read::EMPTY_CELL);  // beyond the end of its sheet row
+    EXPECT_EQ(g.cell(1, 2), read::EMPTY_CELL);  // beyond the end of its sheet row
     EXPECT_EQ(g.cell_ref(2, 2), (model::CellRef{1, 4, 3}));
-    for (std::size_t r = 0; r < g.rows(); ++r) EXPECT_EQ(g.cells[r].size(), g.columns());
+    for (std::size_t r = 0; r < g.rows(); ++r) EXPECT_EQ(g.cell_ids[r].size(), g.columns());
 }
 
 TEST(Grid, VerticalMergesFillDown) {
@@ -90,7 +90,7 @@ TEST(Grid, VerticalMergesFillDown) {
     EXPECT_FALSE(g.is_merged(4, 0));  // already filled: keeps its own content
     EXPECT_TRUE(g.is_merged(5, 0));
     EXPECT_FALSE(g.is_merged(5, 1));
-    EXPECT_EQ(g.cells[3][0], sheet.rows[2][0]);  // text and typed value copied
+    EXPECT_EQ(g.cell(3, 0), sheet.rows[2][0]);  // text and typed value copied
 }
 
 TEST(Grid, MergesThatChangeNothing) {
@@ -145,10 +145,10 @@ TEST(Grid, StrayCellFarRightCostsOnlyItsColumn) {
     grid::Grid g(sheet, 0);
     EXPECT_EQ(g.rows(), 40000u);
     EXPECT_EQ(g.column_numbers, (Numbers{0, 100000}));
-    EXPECT_EQ(g.cells[39999][1].text, "stray");
+    EXPECT_EQ(g.cell(39999, 1).text, "stray");
     EXPECT_TRUE(g.is_merged(39999, 1));
     EXPECT_FALSE(g.is_merged(2, 0));
-    EXPECT_EQ(g.cells[6][1], read::EMPTY_CELL);
+    EXPECT_EQ(g.cell(6, 1), read::EMPTY_CELL);
 }
 
 TEST(Grid, DayTokensByTypedValue) {
@@ -191,10 +191,10 @@ TEST(Grid, DayTokensByTypedValue) {
     for (const auto& c : cases) EXPECT_EQ(grid::day_token(c.cell), c.out) << c.cell.text;
 
     grid::Grid g(sheet_of({{"Name", "Mon", "3/5"}, {"Ann", "Site", "45292"}}), 0);
-    EXPECT_EQ(g.day_tokens[0][1], (dates::DayTok{dates::Weekday{dates::Day::Monday}}));
-    EXPECT_EQ(g.day_tokens[0][2], (dates::DayTok{dates::NumericPair{std::nullopt, 3, 5, std::nullopt}}));
-    EXPECT_EQ(g.day_tokens[1][2], (dates::DayTok{dates::SerialDay{45292}}));
-    EXPECT_EQ(g.day_tokens[1][0], std::nullopt);
+    EXPECT_EQ(g.day_token(0, 1), (dates::DayTok{dates::Weekday{dates::Day::Monday}}));
+    EXPECT_EQ(g.day_token(0, 2), (dates::DayTok{dates::NumericPair{std::nullopt, 3, 5, std::nullopt}}));
+    EXPECT_EQ(g.day_token(1, 2), (dates::DayTok{dates::SerialDay{45292}}));
+    EXPECT_EQ(g.day_token(1, 0), std::nullopt);
 }
 
 TEST(Grid, NumberTestIgnoresTheProcessLocale) {
@@ -238,15 +238,15 @@ TEST(Grid, TransposeSwapsAndComesBack) {
     EXPECT_EQ(t.filled_counts, (Numbers{3, 3, 2}));
     EXPECT_TRUE(t.is_merged(0, 2));
     EXPECT_FALSE(t.is_merged(2, 0));
-    EXPECT_EQ(t.day_tokens[1][0], g.day_tokens[0][1]);
+    EXPECT_EQ(t.day_token(1, 0), g.day_token(0, 1));
     // Both orientations name the same sheet cell.
     EXPECT_EQ(t.cell_ref(2, 1), g.cell_ref(1, 2));
     EXPECT_EQ(t.cell_ref(2, 1), (model::CellRef{2, 1, 2}));
 
     grid::Grid back = t.transposed();
     EXPECT_FALSE(back.is_transposed);
-    EXPECT_EQ(back.cells, g.cells);
-    EXPECT_EQ(back.day_tokens, g.day_tokens);
+    EXPECT_EQ(back.cell_ids, g.cell_ids);
+    EXPECT_EQ(back.distinct, g.distinct);
     EXPECT_EQ(back.merged, g.merged);
     EXPECT_EQ(back.row_numbers, g.row_numbers);
     EXPECT_EQ(back.column_numbers, g.column_numbers);
@@ -261,31 +261,36 @@ TEST(Grid, TransposeSwapsAndComesBack) {
 
 namespace {
 
-// Every cell's text id names its own text, and its filled flag is what is_filled says of the cell.
+// Every cell's text id names its own text, its filled flag is what is_filled says of the cell and
+// its date token what day_token says; each distinct cell and each text is in its table once.
 void expect_ids_and_flags_follow_cells(const grid::Grid& g, const std::string& what) {
-    ASSERT_FALSE(g.texts.empty()) << what;
-    EXPECT_EQ(g.texts[0], "") << what;
-    ASSERT_EQ(g.text_ids.size(), g.rows()) << what;
-    ASSERT_EQ(g.filled.size(), g.rows()) << what;
-    for (std::size_t r = 0; r < g.rows(); ++r) {
-        ASSERT_EQ(g.text_ids[r].size(), g.columns()) << what;
-        ASSERT_EQ(g.filled[r].size(), g.columns()) << what;
-    }
+    const grid::DistinctCells& d = *g.distinct;
+    ASSERT_FALSE(d.texts.empty()) << what;
+    EXPECT_EQ(d.texts[0], "") << what;
+    EXPECT_EQ(d.cells[0], read::EMPTY_CELL) << what;
+    ASSERT_EQ(d.text_ids.size(), d.cells.size()) << what;
+    ASSERT_EQ(d.day_tokens.size(), d.cells.size()) << what;
+    ASSERT_EQ(d.filled.size(), d.cells.size()) << what;
+    ASSERT_EQ(g.cell_ids.size(), g.rows()) << what;
+    for (std::size_t r = 0; r < g.rows(); ++r) ASSERT_EQ(g.cell_ids[r].size(), g.columns()) << what;
     for (std::size_t r = 0; r < g.rows(); ++r) {
         uint32_t count = 0;
         for (std::size_t c = 0; c < g.columns(); ++c) {
-            const auto& cell = g.cells[r][c];
-            ASSERT_LT(g.text_id(r, c), g.texts.size()) << what;
-            EXPECT_EQ(g.texts[g.text_id(r, c)], cell.text) << what << " at " << r << "," << c;
+            ASSERT_LT(g.cell_ids[r][c], d.cells.size()) << what;
+            const auto& cell = g.cell(r, c);
+            ASSERT_LT(g.text_id(r, c), g.texts().size()) << what;
+            EXPECT_EQ(g.texts()[g.text_id(r, c)], cell.text) << what << " at " << r << "," << c;
             EXPECT_EQ(g.is_filled_at(r, c), read::is_filled(cell)) << what << " at " << r << "," << c;
+            EXPECT_EQ(g.day_token(r, c), grid::day_token(cell)) << what << " at " << r << "," << c;
             count += g.is_filled_at(r, c) ? 1 : 0;
         }
         EXPECT_EQ(g.filled_counts[r], count) << what << " row " << r;
     }
-    // Each text once in the table.
-    std::vector<std::string> sorted = g.texts;
+    std::vector<std::string> sorted = g.texts();
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << what;
+    for (std::size_t i = 0; i < d.cells.size(); ++i)
+        for (std::size_t j = i + 1; j < d.cells.size(); ++j) EXPECT_FALSE(d.cells[i] == d.cells[j]) << what;
 }
 
 }  // namespace
@@ -305,15 +310,15 @@ TEST(Grid, TextIdsAreSharedButTypesStayPerCell) {
     EXPECT_EQ(g.text_id(0, 1), g.text_id(1, 1));
     EXPECT_NE(g.text_id(0, 0), g.text_id(2, 0));
     EXPECT_EQ(g.text_id(2, 1), 0u);
-    EXPECT_EQ(g.texts.size(), 6u);  // "", Ann, 45292, 3/5, the white space, Bob
+    EXPECT_EQ(g.texts().size(), 6u);  // "", Ann, 45292, 3/5, the white space, Bob
     EXPECT_EQ(g.filled_counts, (Numbers{4, 2, 2}));
     EXPECT_FALSE(g.is_filled_at(1, 0));
     EXPECT_FALSE(g.is_filled_at(1, 2));
-    EXPECT_EQ(g.day_tokens[0][1], (dates::DayTok{dates::SerialDay{45292}}));
-    EXPECT_EQ(g.day_tokens[1][1], std::nullopt);
-    EXPECT_EQ(g.day_tokens[0][3], (dates::DayTok{dates::NumericPair{std::nullopt, 3, 5, std::nullopt}}));
-    EXPECT_EQ(g.day_tokens[1][3], std::nullopt);
-    EXPECT_EQ(g.day_tokens[2][3], g.day_tokens[0][3]);
+    EXPECT_EQ(g.day_token(0, 1), (dates::DayTok{dates::SerialDay{45292}}));
+    EXPECT_EQ(g.day_token(1, 1), std::nullopt);
+    EXPECT_EQ(g.day_token(0, 3), (dates::DayTok{dates::NumericPair{std::nullopt, 3, 5, std::nullopt}}));
+    EXPECT_EQ(g.day_token(1, 3), std::nullopt);
+    EXPECT_EQ(g.day_token(2, 3), g.day_token(0, 3));
 }
 
 // Ids and flags hold for every kind of grid, and the transposed grid keeps the table and moves them
@@ -335,15 +340,15 @@ TEST(Grid, TextIdsFollowMergesAndTransposition) {
         expect_ids_and_flags_follow_cells(g, c.what);
         const grid::Grid t = g.transposed();
         expect_ids_and_flags_follow_cells(t, c.what + ", transposed");
-        EXPECT_EQ(t.texts, g.texts) << c.what;
+        EXPECT_EQ(t.texts(), g.texts()) << c.what;
         for (std::size_t r = 0; r < g.rows(); ++r)
             for (std::size_t col = 0; col < g.columns(); ++col) {
                 EXPECT_EQ(t.text_id(col, r), g.text_id(r, col)) << c.what;
                 EXPECT_EQ(t.is_filled_at(col, r), g.is_filled_at(r, col)) << c.what;
             }
         const grid::Grid back = t.transposed();
-        EXPECT_EQ(back.text_ids, g.text_ids) << c.what;
-        EXPECT_EQ(back.filled, g.filled) << c.what;
+        EXPECT_EQ(back.cell_ids, g.cell_ids) << c.what;
+        EXPECT_EQ(back.filled_counts, g.filled_counts) << c.what;
     }
 }
 

@@ -275,7 +275,7 @@ TEST(SheetContext, SharedTextFactsGiveTheSameContext) {
 
         const auto other = grid_of({{"Dana Smith"}});
         const SheetCtx mismatched(g, today(), kNoAnswers, kNoModel, ctx_of(other).facts);
-        EXPECT_EQ(mismatched.facts->size(), g.texts.size()) << what;
+        EXPECT_EQ(mismatched.facts->size(), g.texts().size()) << what;
         EXPECT_TRUE(same(mismatched, upright)) << what;
     }
 }

@@ -33,7 +33,7 @@ TEST(ListTexts, EqualTextsAndOnlyThoseShareANumber) {
     for (std::size_t r = 0; r < g.rows(); ++r)
         for (std::size_t c = 0; c < g.columns(); ++c) {
             const uint32_t id = texts.id(r, c);
-            const std::string& t = g.cells[r][c].text;
+            const std::string& t = g.cell(r, c).text;
             EXPECT_EQ(texts.text(id), t) << r << "," << c;
             EXPECT_EQ(id == CellTexts::kEmpty, t.empty()) << r << "," << c;
             for (const auto& [other, other_id] : seen)

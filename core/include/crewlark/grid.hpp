@@ -141,24 +141,33 @@ private:
     std::size_t column_stride_ = 1;
 };
 
+// The distinct cells of a grid, each cell once however often the sheet repeats it (equal text and
+// equal typed value), and what depends on a cell alone. A long list holds a few hundred distinct
+// cells in a hundred thousand positions, so a grid stores one id per position and works out a
+// cell's text id, date token and filled flag once per distinct cell. A grid and its transpose
+// share one table.
+struct DistinctCells {
+    std::vector<read::Cell> cells{read::Cell{}};       // id 0: the empty cell
+    std::vector<uint32_t> text_ids{0};                 // per cell: the index of its text in `texts`
+    std::vector<std::optional<dates::DayTok>> day_tokens{std::nullopt};  // per cell: its date token
+    std::vector<char> filled{0};                       // per cell: whether it is filled (is_filled)
+    // The distinct texts of the cells, the empty text first (id 0). Cells of equal text and other
+    // types (the text «45292» and the number 45292) share a text id.
+    std::vector<std::string> texts{std::string()};
+};
+
 struct Grid {
     std::string name;                     // the sheet's name
     std::vector<uint32_t> row_numbers;    // per grid row, its sheet row (sheet column when transposed)
     std::vector<uint32_t> column_numbers; // per grid column, its sheet column (sheet row when transposed)
-    // The cells (copies of the sheet's) and per cell its date token, rows × columns; a grid and its
-    // transpose share them.
-    Table<read::Cell> cells;
-    Table<std::optional<dates::DayTok>> day_tokens;
+    // The grid's distinct cells (copies of the sheet's), never null, and per position the id of its
+    // cell among them, rows × columns; a grid and its transpose share both.
+    std::shared_ptr<const DistinctCells> distinct = std::make_shared<const DistinctCells>();
+    Table<uint32_t> cell_ids;
     // Per grid row, the ascending grid columns whose content was filled down from the top of a
     // vertical merge. Kept sparse: most sheets have few or no such cells.
     std::vector<std::vector<uint32_t>> merged;
     std::vector<uint32_t> filled_counts;  // per grid row, its number of filled cells
-    // The distinct texts of the cells, the empty text first (id 0). A long sheet repeats a few
-    // hundred texts over its many cells, so whatever depends on a text alone is worked out once
-    // per id; the transposed grid keeps the same table and ids.
-    std::vector<std::string> texts{std::string()};
-    Table<uint32_t> text_ids;  // per cell: the index of its text in `texts`; shared with the transpose
-    Table<char> filled;        // per cell: whether the cell is filled (is_filled); shared with the transpose
     uint16_t sheet = 0;              // the sheet's index in the workbook
     bool is_transposed = false;
 
@@ -172,10 +181,18 @@ struct Grid {
 
     std::size_t rows() const { return row_numbers.size(); }
     std::size_t columns() const { return column_numbers.size(); }
-    // The id in `texts` of the text of grid cell (r, c).
-    uint32_t text_id(std::size_t r, std::size_t c) const { return text_ids[r][c]; }
+    // The cell at grid (r, c): text and typed value.
+    const read::Cell& cell(std::size_t r, std::size_t c) const { return distinct->cells[cell_ids[r][c]]; }
+    // The distinct texts of the grid's cells, the empty text first (id 0).
+    const std::vector<std::string>& texts() const { return distinct->texts; }
+    // The id in texts() of the text of grid cell (r, c); equal texts have equal ids.
+    uint32_t text_id(std::size_t r, std::size_t c) const { return distinct->text_ids[cell_ids[r][c]]; }
+    // The date token of grid cell (r, c), by its typed value.
+    const std::optional<dates::DayTok>& day_token(std::size_t r, std::size_t c) const {
+        return distinct->day_tokens[cell_ids[r][c]];
+    }
     // Whether grid cell (r, c) is filled, as is_filled judges its cell.
-    bool is_filled_at(std::size_t r, std::size_t c) const { return filled[r][c] != 0; }
+    bool is_filled_at(std::size_t r, std::size_t c) const { return distinct->filled[cell_ids[r][c]] != 0; }
     // Whether the cell at grid (r, c) was filled down from a merge.
     bool is_merged(std::size_t r, std::size_t c) const;
     // The sheet position of grid cell (r, c), whichever way the grid lies.

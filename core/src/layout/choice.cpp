@@ -151,8 +151,8 @@ bool is_purchase_list(const grid::Grid& grid) {
     const std::size_t rows = std::min<std::size_t>(grid.rows(), 6);
     for (std::size_t r = 0; r < rows; ++r) {
         std::set<std::string> words;
-        for (const auto& cell : grid.cells[r]) {
-            std::string w = purchase_word_of(cell.text);
+        for (std::size_t c = 0; c < grid.columns(); ++c) {
+            std::string w = purchase_word_of(grid.cell(r, c).text);
             if (std::find(PURCHASE_WORDS.begin(), PURCHASE_WORDS.end(), w) != PURCHASE_WORDS.end())
                 words.insert(std::move(w));
         }

@@ -103,8 +103,8 @@ private:
     bool crew(std::size_t r, std::size_t c) const { return facts(r, c).crew; }
     bool filled(std::size_t r, std::size_t c) const { return g_.is_filled_at(r, c); }
     bool has_text(std::size_t r, std::size_t c) const { return g_.text_id(r, c) != 0; }
-    const std::string& text(std::size_t r, std::size_t c) const { return g_.cells[r][c].text; }
-    bool has_token(std::size_t r, std::size_t c) const { return g_.day_tokens[r][c].has_value(); }
+    const std::string& text(std::size_t r, std::size_t c) const { return g_.cell(r, c).text; }
+    bool has_token(std::size_t r, std::size_t c) const { return g_.day_token(r, c).has_value(); }
     void use(std::size_t r, std::size_t c) { ctx_.used.insert(Pos{r, c}); }
 
     // Whether the text of cell (r, c) passes as a person's name.
@@ -354,9 +354,9 @@ private:
     void find_day_first() {
         bool first_over = false;
         bool second_over = false;
-        for (const auto& row : g_.day_tokens)
-            for (const auto& tok : row)
-                if (tok)
+        for (std::size_t r = 0; r < rows_; ++r)
+            for (std::size_t c = 0; c < cols_; ++c)
+                if (const auto& tok = g_.day_token(r, c))
                     if (const auto* pair = std::get_if<dates::NumericPair>(&*tok)) {
                         first_over = first_over || pair->first > 12;
                         second_over = second_over || pair->second > 12;
@@ -384,7 +384,7 @@ SheetCtx::SheetCtx(const grid::Grid& grid, Date today, const model::Answers& ans
                    const matching::Tiebreaker& tiebreaker, std::shared_ptr<const TextFactTable> facts)
     : grid(grid), facts(std::move(facts)), answers(answers), tiebreaker(tiebreaker), today(today) {
     // A table for another grid cannot serve; the size is the one mismatch that could be seen.
-    if (!this->facts || this->facts->size() != grid.texts.size()) this->facts = text_facts(grid.texts, today);
+    if (!this->facts || this->facts->size() != grid.texts().size()) this->facts = text_facts(grid.texts(), today);
     Builder(*this).run();
 }
 

@@ -140,13 +140,12 @@ std::vector<Run> gather(const layout::SheetCtx& ctx) {
     };
     const bool any_used = !ctx.used.empty();
     for (std::size_t r = 0; r < g.rows(); ++r) {
-        const auto& tokens = g.day_tokens[r];
         for (std::size_t c = 0; c < g.columns(); ++c) {
             if (any_used && ctx.is_used(r, c)) {
                 set_aside(r);
                 continue;
             }
-            if (const auto& tok = tokens[c]) {
+            if (const auto& tok = g.day_token(r, c)) {
                 if (open.empty()) {
                     open.start(c, *tok);
                 } else if (!open.join(c, *tok)) {

@@ -148,7 +148,7 @@ private:
     std::optional<Date> last_day_;  // the day monday_of last saw, and its Monday
     Date last_monday_;
 
-    const std::string& text(std::size_t r, std::size_t c) const { return g_.cells[r][c].text; }
+    const std::string& text(std::size_t r, std::size_t c) const { return g_.cell(r, c).text; }
     bool filled(std::size_t r, std::size_t c) const { return g_.is_filled_at(r, c); }
     uint32_t sheet_row(std::size_t r) const { return g_.cell_ref(r, 0).row; }
 
@@ -156,7 +156,7 @@ private:
     bool has_heading_date() const {
         for (std::size_t r = 0; r < g_.rows(); ++r)
             if (g_.filled_counts[r] == 1)
-                if (auto c = only_filled(g_, r); c && g_.day_tokens[r][*c]) return true;
+                if (auto c = only_filled(g_, r); c && g_.day_token(r, *c)) return true;
         return false;
     }
 
@@ -165,7 +165,7 @@ private:
         bool first_over = false;
         bool second_over = false;
         for (std::size_t r : data_)
-            if (const auto& tok = g_.day_tokens[r][*date_col_])
+            if (const auto& tok = g_.day_token(r, *date_col_))
                 if (const auto* pair = std::get_if<dates::NumericPair>(&*tok)) {
                     first_over = first_over || pair->first > 12;
                     second_over = second_over || pair->second > 12;
@@ -203,7 +203,7 @@ private:
                     week = anchor;
                     continue;
                 }
-                if (const auto& tok = g_.day_tokens[r][c]) {
+                if (const auto& tok = g_.day_token(r, c)) {
                     heading = resolve_tok(ctx_.today, *tok, day_first_, week ? week : ctx_.anchor_for(r, 0, width));
                     continue;
                 }
@@ -213,9 +213,9 @@ private:
             Row row;
             row.row = r;
             if (date_col_) {
-                if (const auto& tok = g_.day_tokens[r][*date_col_]) row.date = date_cell(r, *tok, anchor);
+                if (const auto& tok = g_.day_token(r, *date_col_)) row.date = date_cell(r, *tok, anchor);
             } else if (day_col_) {
-                if (const auto& tok = g_.day_tokens[r][*day_col_]) row.date = resolve_tok(ctx_.today, *tok, false, anchor);
+                if (const auto& tok = g_.day_token(r, *day_col_)) row.date = resolve_tok(ctx_.today, *tok, false, anchor);
             } else {
                 row.date = heading;
             }
@@ -443,8 +443,8 @@ std::optional<std::size_t> find_header_row(const grid::Grid& grid) {
     std::size_t best_count = 0;
     for (std::size_t r = 0; r < std::min(grid.rows(), kHeaderSearchRows); ++r) {
         std::size_t count = 0;
-        for (const auto& cell : grid.cells[r])
-            if (!cell.text.empty() && lexicon::header_role(text::key(cell.text))) ++count;
+        for (std::size_t c = 0; c < grid.columns(); ++c)
+            if (const std::string& t = grid.cell(r, c).text; !t.empty() && lexicon::header_role(text::key(t))) ++count;
         if (count > best_count) {
             best_count = count;
             best = r;

@@ -23,7 +23,7 @@ using lexicon::HeaderRole;
 // Whether a cell is counted in a column's evidence. Most sheets have no crew list or roster block,
 // and then no cell needs looking up among their cells.
 bool counted_cell(const layout::SheetCtx& ctx, std::size_t r, std::size_t c) {
-    return !ctx.grid.cells[r][c].text.empty() && (ctx.used.empty() || !ctx.is_used(r, c));
+    return !ctx.grid.cell(r, c).text.empty() && (ctx.used.empty() || !ctx.is_used(r, c));
 }
 
 float share(std::size_t count, const ColumnStats& s) {
@@ -88,8 +88,8 @@ std::string_view role_label(Role role) {
 }
 
 std::string column_title(const grid::Grid& grid, std::optional<std::size_t> header_row, std::size_t column) {
-    if (header_row && column < grid.cells[*header_row].size()) {
-        std::string t = text::clean(grid.cells[*header_row][column].text);
+    if (header_row && column < grid.columns()) {
+        std::string t = text::clean(grid.cell(*header_row, column).text);
         if (!t.empty()) return t;
     }
     return fmt::format("Column {}", grid.cell_ref(0, column).column + 1);
@@ -102,10 +102,10 @@ std::vector<ColumnStats> count_cells(const layout::SheetCtx& ctx, const std::vec
     for (std::size_t r : rows)
         for (std::size_t c = 0; c < g.columns(); ++c) {
             if (!counted_cell(ctx, r, c)) continue;
-            const read::Cell& cell = g.cells[r][c];
+            const read::Cell& cell = g.cell(r, c);
             ColumnStats& s = stats[c];
             ++s.counted;
-            const auto& tok = g.day_tokens[r][c];
+            const auto& tok = g.day_token(r, c);
             if (tok) {
                 if (std::holds_alternative<dates::Calendar>(*tok) || std::holds_alternative<dates::NumericPair>(*tok))
                     ++s.dates;
@@ -143,7 +143,7 @@ void add_likeness(const layout::SheetCtx& ctx, const std::vector<std::size_t>& r
     s.person_sum = 0;
     s.site_sum = 0;
     for (std::size_t r : rows) {
-        if (!counted_cell(ctx, r, c) || g.day_tokens[r][c]) continue;
+        if (!counted_cell(ctx, r, c) || g.day_token(r, c)) continue;
         const auto& likeness = texts.likeness(texts.id(r, c));
         if (!likeness) continue;
         s.person_sum += likeness->first;
@@ -207,7 +207,7 @@ std::optional<std::vector<Role>> decide_roles(const layout::SheetCtx& ctx, std::
     for (std::size_t c = 0; c < width; ++c) {
         titles[c] = column_title(g, header_row, c);
         answers[c] = answered_role(ctx, titles[c]);
-        if (header_row) headers[c] = lexicon::header_role(text::key(g.cells[*header_row][c].text));
+        if (header_row) headers[c] = lexicon::header_role(text::key(g.cell(*header_row, c).text));
     }
     const auto header_is = [&](std::size_t c, HeaderRole h) { return headers[c] == h; };
 
@@ -297,7 +297,7 @@ std::optional<std::vector<Role>> decide_roles(const layout::SheetCtx& ctx, std::
         if ((!answer && s.scored == 0) || answer == Role::Ignore) continue;
         if (!answer) {
             if (header_is(c, HeaderRole::Hours) || header_is(c, HeaderRole::JobNumber)) continue;
-            if (header_row && lexicon::is_roster_title(text::key(g.cells[*header_row][c].text))) {
+            if (header_row && lexicon::is_roster_title(text::key(g.cell(*header_row, c).text))) {
                 roster_cols.push_back(c);
                 continue;
             }
@@ -317,7 +317,7 @@ std::optional<std::vector<Role>> decide_roles(const layout::SheetCtx& ctx, std::
             std::vector<std::string> samples;
             for (std::size_t r : rows) {
                 if (samples.size() == 8) break;
-                if (!g.cells[r][c].text.empty()) samples.push_back(g.cells[r][c].text);
+                if (!g.cell(r, c).text.empty()) samples.push_back(g.cell(r, c).text);
             }
             const auto said = ctx.tiebreaker.column_role(titles[c], samples);
             if (said == "person") {

@@ -18,7 +18,7 @@ bool clock_like(std::string_view text) {
 }
 
 CellTexts::CellTexts(const layout::SheetCtx& ctx) : grid_(ctx.grid), facts_(*ctx.facts) {
-    const std::size_t n = grid_.texts.size();
+    const std::size_t n = grid_.texts().size();
     words_.resize(n);
     times_.resize(n);
     likeness_.resize(n);

@@ -51,8 +51,8 @@ public:
 
     // The number of the text of grid cell (row, column); equal texts have equal numbers.
     uint32_t id(std::size_t row, std::size_t column) const { return grid_.text_id(row, column); }
-    const std::string& text(uint32_t id) const { return grid_.texts[id]; }
-    std::size_t size() const { return grid_.texts.size(); }
+    const std::string& text(uint32_t id) const { return grid_.texts()[id]; }
+    std::size_t size() const { return grid_.texts().size(); }
 
     // Each reading is worked out on the first call for its text; later calls only look it up.
     const WordFacts& words(uint32_t id) {
