@@ -352,6 +352,25 @@ TEST(Grid, TextIdsFollowMergesAndTransposition) {
     }
 }
 
+// Hundreds of distinct texts, each met again further down and in other columns, some as numbers:
+// the numbering keeps each distinct cell once however large its tables grow.
+TEST(Grid, ManyDistinctCellsAreNumberedOnce) {
+    read::Sheet sheet;
+    for (int r = 0; r < 600; ++r) {
+        std::vector<Cell> row;
+        for (int c = 0; c < 4; ++c) {
+            const int k = (r * 7 + c * 13) % 450;
+            row.push_back(c == 3 ? Cell{std::to_string(k), read::value::Number{static_cast<double>(k)}}
+                                 : text("t" + std::to_string(k)));
+        }
+        row.push_back(text(std::to_string((r * 7) % 450)));  // the text of a number as a text cell
+        sheet.rows.push_back(std::move(row));
+    }
+    const grid::Grid g(sheet, 0);
+    expect_ids_and_flags_follow_cells(g, "many texts");
+    EXPECT_EQ(g.texts().size(), 1u + 450u + 450u);  // "", the «t» texts, the numbers' texts
+}
+
 // The shared table behind a grid's cells and date tokens: every way of reading it (index, row
 // iteration, row size) must give the same values, upright, transposed and transposed back.
 TEST(GridTable, ReadsAlikeEveryWayInBothOrientations) {
