@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -67,4 +68,40 @@ TEST(ListTexts, ReadingsOfOneText) {
     EXPECT_TRUE(texts.blank(id(6)));
     EXPECT_TRUE(texts.blank(CellTexts::kEmpty));
     EXPECT_FALSE(texts.blank(id(2)));
+}
+
+// A column's distinct cells with their row counts add up to what counting cell by cell gives:
+// empty texts and cells of the roster block left out, only the rows asked for, and nothing left
+// over from one column (or one call) to the next.
+TEST(ListTexts, CountedCellsAddUpLikeCountingEachCell) {
+    const Rows rows = {{"Employees", "", ""},
+                       {"Dana Smith", "", ""},
+                       {"Ben Lee", "", ""},
+                       {"", "", ""},
+                       {"Date", "Name", "Job"},
+                       {"3/3/2025", "Dana Smith", "Oak St"},
+                       {"3/3/2025", "Ben Lee", ""},
+                       {"3/4/2025", "Dana Smith", "Oak St"},
+                       {"3/4/2025", "Dana Smith", "oak st"}};
+    const auto g = grid_of(rows);
+    const layout::SheetCtx ctx(g, today(), kNoAnswers, kNoModel);
+    ASSERT_FALSE(ctx.used.empty());  // the roster block's cells
+    CellTexts texts(ctx);
+    std::vector<std::size_t> all_rows(g.rows());
+    for (std::size_t r = 0; r < all_rows.size(); ++r) all_rows[r] = r;
+    const std::vector<std::size_t>& all = all_rows;
+    const std::vector<std::size_t> some = {1, 4, 5, 6};
+    for (const auto* asked : {&all, &some, &all}) {
+        for (std::size_t c = 0; c < g.columns(); ++c) {
+            std::map<uint32_t, std::size_t> expected;
+            for (std::size_t r : *asked)
+                if (!g.cell(r, c).text.empty() && !ctx.is_used(r, c)) ++expected[g.cell_ids[r][c]];
+            std::map<uint32_t, std::size_t> got;
+            for (const auto& [cell, n] : texts.counted_cells(*asked, c)) {
+                EXPECT_EQ(got.count(cell), 0u) << "cell " << cell << " twice in column " << c;
+                got[cell] = n;
+            }
+            EXPECT_EQ(got, expected) << "column " << c << " over " << asked->size() << " rows";
+        }
+    }
 }

@@ -97,29 +97,29 @@ std::string column_title(const grid::Grid& grid, std::optional<std::size_t> head
 
 std::vector<ColumnStats> count_cells(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows,
                                      CellTexts& texts) {
-    const grid::Grid& g = ctx.grid;
-    std::vector<ColumnStats> stats(g.columns());
-    for (std::size_t r : rows)
-        for (std::size_t c = 0; c < g.columns(); ++c) {
-            if (!counted_cell(ctx, r, c)) continue;
-            const read::Cell& cell = g.cell(r, c);
-            ColumnStats& s = stats[c];
-            ++s.counted;
-            const auto& tok = g.day_token(r, c);
+    const grid::DistinctCells& distinct = *ctx.grid.distinct;
+    std::vector<ColumnStats> stats(ctx.grid.columns());
+    for (std::size_t c = 0; c < stats.size(); ++c) {
+        ColumnStats& s = stats[c];
+        for (const auto& [id, n] : texts.counted_cells(rows, c)) {
+            const read::Cell& cell = distinct.cells[id];
+            s.counted += n;
+            const auto& tok = distinct.day_tokens[id];
             if (tok) {
                 if (std::holds_alternative<dates::Calendar>(*tok) || std::holds_alternative<dates::NumericPair>(*tok))
-                    ++s.dates;
+                    s.dates += n;
                 else if (std::holds_alternative<dates::SerialDay>(*tok) &&
                          (std::holds_alternative<read::value::Text>(cell.value) ||
                           std::holds_alternative<read::value::Number>(cell.value)))
-                    ++s.dates;
+                    s.dates += n;
                 else if (dates::is_weekday_kind(*tok))
-                    ++s.weekdays;
+                    s.weekdays += n;
             }
-            const WordFacts& w = texts.words(texts.id(r, c));
-            s.statuses += w.status_word;
-            if (!w.status_word && !w.unstaffed && !tok) ++s.scored;
+            const WordFacts& w = texts.words(distinct.text_ids[id]);
+            if (w.status_word) s.statuses += n;
+            if (!w.status_word && !w.unstaffed && !tok) s.scored += n;
         }
+    }
     return stats;
 }
 
@@ -128,12 +128,11 @@ void add_times(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows
     s.ranges = 0;
     s.times = 0;
     s.clock_times = 0;
-    for (std::size_t r : rows) {
-        if (!counted_cell(ctx, r, c)) continue;
-        const TimeFacts& t = texts.times(texts.id(r, c));
-        s.ranges += t.range.has_value();
-        s.times += t.time;
-        s.clock_times += t.clock;
+    for (const auto& [id, n] : texts.counted_cells(rows, c)) {
+        const TimeFacts& t = texts.times(ctx.grid.distinct->text_ids[id]);
+        if (t.range) s.ranges += n;
+        if (t.time) s.times += n;
+        if (t.clock) s.clock_times += n;
     }
 }
 

@@ -17,7 +17,11 @@ bool clock_like(std::string_view text) {
     return !t.empty() && (t.back() == 'a' || t.back() == 'm' || t.back() == 'p');
 }
 
-CellTexts::CellTexts(const layout::SheetCtx& ctx) : grid_(ctx.grid), facts_(*ctx.facts) {
+namespace {
+constexpr uint32_t kNoSlot = UINT32_MAX;
+}  // namespace
+
+CellTexts::CellTexts(const layout::SheetCtx& ctx) : ctx_(ctx), grid_(ctx.grid), facts_(*ctx.facts) {
     const std::size_t n = grid_.texts().size();
     words_.resize(n);
     times_.resize(n);
@@ -61,6 +65,27 @@ void CellTexts::judge_likeness(uint32_t id) {
         l = Likeness{person, classify::site_score(text(id))};
     }
     likeness_[id].emplace(l);
+}
+
+std::vector<CellCount> CellTexts::counted_cells(const std::vector<std::size_t>& rows, std::size_t column) {
+    const grid::DistinctCells& distinct = *grid_.distinct;
+    // The scratch is sized once per sheet and left as found, so a sheet of many columns costs no
+    // more than its cells.
+    if (slot_of_cell_.empty()) slot_of_cell_.assign(distinct.cells.size(), kNoSlot);
+    const bool any_used = !ctx_.used.empty();
+    std::vector<CellCount> out;
+    for (std::size_t r : rows) {
+        const uint32_t cell = grid_.cell_ids[r][column];
+        if (distinct.cells[cell].text.empty() || (any_used && ctx_.is_used(r, column))) continue;
+        uint32_t& slot = slot_of_cell_[cell];
+        if (slot == kNoSlot) {
+            slot = static_cast<uint32_t>(out.size());
+            out.push_back({cell, 0});
+        }
+        ++out[slot].rows;
+    }
+    for (const CellCount& c : out) slot_of_cell_[c.cell] = kNoSlot;
+    return out;
 }
 
 const std::string& CellTexts::cleaned(uint32_t id) {

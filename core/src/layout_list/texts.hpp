@@ -38,6 +38,13 @@ struct TimeFacts {
 // A person and a job-site likeness of a text: how much it looks like people, and like a job site.
 using Likeness = std::pair<float, float>;
 
+// One distinct cell of a column (its id among the grid's distinct cells) and how many rows hold it.
+struct CellCount {
+    uint32_t cell = 0;
+    std::size_t rows = 0;
+    bool operator==(const CellCount&) const = default;
+};
+
 class CellTexts {
 public:
     // The number of the empty text.
@@ -69,6 +76,11 @@ public:
         if (!likeness_[id]) judge_likeness(id);
         return *likeness_[id];
     }
+    // The cells of grid column `column` over `rows` that count in the column's evidence (a text,
+    // and not in the context's used set), as distinct cells with how many of the rows hold each,
+    // first met first. A column's evidence is counts of cells, and a count adds up alike cell by
+    // cell or distinct cell by distinct cell; the cells are judged once each, not once per row.
+    std::vector<CellCount> counted_cells(const std::vector<std::size_t>& rows, std::size_t column);
     // The text cleaned (trimmed, spaces collapsed): a job label as the list carries it.
     const std::string& cleaned(uint32_t id);
     // Whether the text is empty or only white space.
@@ -83,8 +95,10 @@ private:
     void judge_times(uint32_t id);
     void judge_likeness(uint32_t id);
 
+    const layout::SheetCtx& ctx_;
     const grid::Grid& grid_;
     const layout::TextFactTable& facts_;
+    std::vector<uint32_t> slot_of_cell_;  // counted_cells' scratch: per cell id, its slot or kNoSlot
     std::vector<std::optional<WordFacts>> words_;
     std::vector<std::optional<TimeFacts>> times_;
     std::vector<std::optional<std::optional<Likeness>>> likeness_;
