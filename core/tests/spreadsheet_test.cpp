@@ -239,3 +239,42 @@ TEST(SpreadsheetDriver, FarApartCellsCannotExhaustMemory) {
     EXPECT_EQ(rows[1].back().text, "far");
     EXPECT_EQ(wb.notes, (std::vector<std::string>{"“Far” is larger than Crewlark reads; only its first 2 rows were read."}));
 }
+
+TEST(SpreadsheetDriver, CellsKeptInReadingOrderLayOutAsPlacedCells) {
+    // A backend that keeps its cells as they come must give the workbook the driver makes of the same
+    // cells placed one by one: out of order, written twice, blank at a row's end, too far apart to lay
+    // out at once, or past the workbook's own layout budget.
+    using Cells = std::vector<PlacedCell>;
+    const Cell a{"a", value::Text{}}, b{"b", value::Text{}}, blank{" ", value::Blank{}}, one{"1", value::Number{1}};
+    struct Case {
+        std::string label;
+        Cells cells;
+        std::size_t layout_limit;  // what keep_cell may lay out
+        std::size_t cell_limit;    // the workbook's
+    };
+    const std::vector<Case> cases = {
+        {"in order with gaps", {{0, 0, a}, {0, 2, b}, {3, 1, one}, {3, 4, blank}, {5, 0, blank}}, 1000, 100},
+        {"a row goes back", {{2, 0, a}, {2, 1, b}, {1, 3, one}, {2, 2, a}}, 1000, 100},
+        {"a column goes back", {{0, 2, a}, {0, 1, b}, {1, 0, one}}, 1000, 100},
+        {"written twice", {{0, 0, a}, {0, 1, blank}, {0, 1, b}, {1, 0, one}}, 1000, 100},
+        {"blank kept inside a row by a later cell", {{0, 0, a}, {0, 1, blank}, {1, 0, one}, {0, 2, b}}, 1000, 100},
+        {"too far apart to lay out at once", {{0, 0, a}, {4, 9, b}, {9, 0, one}}, 12, 100},
+        {"past the workbook's layout budget", {{0, 0, a}, {1, 5, b}, {2, 0, one}, {2, 3, a}}, 1000, 4},
+        {"one row past the layout budget", {{0, 0, a}, {0, 1, b}, {7, 0, one}}, 1000, 3},
+    };
+    for (const auto& c : cases) {
+        RawSheet kept, placed;
+        for (auto cell : c.cells) {
+            keep_cell(kept, cell.row, cell.col, Cell(cell.cell), c.layout_limit);
+            placed.placed.push_back(std::move(cell));
+        }
+        EXPECT_EQ(kept_cells(kept), c.cells.size()) << c.label;
+        FakeBackend by_order, by_place;
+        by_order.add("S", kept);
+        by_order.add("T", kept);
+        by_place.add("S", placed);
+        by_place.add("T", placed);
+        const auto expected = read_workbook(by_place, c.cell_limit);
+        EXPECT_EQ(read_workbook(by_order, c.cell_limit), expected) << c.label;
+    }
+}

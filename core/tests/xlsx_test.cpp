@@ -201,7 +201,7 @@ TEST(Xlsx, FarReferencesStaySparse) {
     ASSERT_TRUE(backend);
     const auto raw = backend->read_sheet(0, kWorkbookCellLimit);
     ASSERT_TRUE(raw);
-    EXPECT_EQ(raw->placed.size(), 2u);
+    EXPECT_EQ(kept_cells(*raw), 2u);
     const Workbook wb = std::get<Workbook>(read_workbook(*open_spreadsheet(bytes)));
     ASSERT_EQ(wb.sheets[0].rows.size(), 1'048'576u);
     EXPECT_EQ(wb.sheets[0].rows.back().size(), 16'384u);
@@ -218,12 +218,12 @@ TEST(Xlsx, CellBudgetStopsReadingButKeepsMerges) {
     const auto raw = backend->read_sheet(0, 5);
     ASSERT_TRUE(raw);
     EXPECT_TRUE(raw->cut);
-    EXPECT_EQ(raw->placed.size(), 5u);
+    EXPECT_EQ(kept_cells(*raw), 5u);
     ASSERT_TRUE(raw->merges);
     EXPECT_EQ(*raw->merges, (std::vector<Merge>{{0, 0, 1, 1}, {3, 2, 8, 3}}));
     const auto whole = backend->read_sheet(0, 100);
     EXPECT_FALSE(whole->cut);
-    EXPECT_EQ(whole->placed.size(), 20u);
+    EXPECT_EQ(kept_cells(*whole), 20u);
 }
 
 TEST(Xlsx, UnreadableSheetsAndPackages) {

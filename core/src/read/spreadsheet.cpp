@@ -18,9 +18,9 @@ namespace {
 constexpr double kSerialPastLastDate = 2958466;
 // 1904-01-01 is 1,462 days after 1899-12-30.
 constexpr long k1904Offset = 1462;
-// Rows and cells laid out, blank padding included, per filled cell allowed: filled cells alone leave
-// far-apart positions free to cost a million blank cells each.
-constexpr std::size_t kLayoutPerCell = 2;
+// Room a new row of ordered cells starts with: about as many as the row before, within reason, so
+// that a row is allocated once.
+constexpr std::size_t kRowRoomGuess = 64;
 
 // "hh:mm"; every time cell of a workbook is written this way.
 std::string two_digits_time(uint16_t minutes) {
@@ -132,6 +132,20 @@ bool by_position(const Stored& a, const Stored& b) {
     return a.row != b.row ? a.row < b.row : a.col < b.col;
 }
 
+// The kept cells of ordered rows as placed cells, in the same order; the rows are emptied.
+std::vector<PlacedCell> take_apart(OrderedRows& ordered) {
+    std::vector<PlacedCell> placed;
+    placed.reserve(ordered.cells);
+    for (std::size_t r = 0; r < ordered.rows.size(); ++r) {
+        auto& row = ordered.rows[r];
+        for (std::size_t c = 0; c < row.size(); ++c)
+            if (!row[c].text.empty())
+                placed.push_back(PlacedCell{static_cast<uint32_t>(r), static_cast<uint32_t>(c), std::move(row[c])});
+    }
+    ordered = OrderedRows{};
+    return placed;
+}
+
 // The workbook cell of one stored cell, which gives up its contents.
 Cell take_cell(RawCell& raw, bool date1904) { return convert_value(std::move(raw.value), date1904); }
 Cell take_cell(PlacedCell& placed, bool /*date1904*/) { return std::move(placed.cell); }
@@ -175,6 +189,36 @@ bool lay_out(std::vector<Stored>& cells, bool date1904, std::vector<std::vector<
 }
 
 }  // namespace
+
+void keep_cell(RawSheet& sheet, uint32_t row, uint32_t col, Cell&& cell, std::size_t layout_limit) {
+    if (sheet.placed.empty()) {
+        auto& ordered = sheet.ordered;
+        auto& rows = ordered.rows;
+        const bool new_row = row >= rows.size();
+        if (new_row || (row + 1 == rows.size() && col >= rows.back().size())) {
+            const std::size_t cost = new_row ? std::size_t{row} + 1 - rows.size() + col + 1
+                                             : std::size_t{col} + 1 - rows.back().size();
+            if (cost <= layout_limit - std::min(layout_limit, ordered.cost)) {
+                if (new_row) {
+                    const std::size_t guess = rows.empty() ? 0 : std::min(rows.back().size(), kRowRoomGuess);
+                    rows.resize(std::size_t{row} + 1);
+                    rows.back().reserve(std::max<std::size_t>(guess, col + 1));
+                }
+                auto& cells = rows.back();
+                cells.resize(col);
+                cells.push_back(std::move(cell));
+                ordered.cost += cost;
+                ++ordered.cells;
+                return;
+            }
+        }
+        // Out of order, or too far apart to lay out here: the driver sorts and lays out what it keeps.
+        sheet.placed = take_apart(ordered);
+    }
+    sheet.placed.push_back(PlacedCell{row, col, std::move(cell)});
+}
+
+std::size_t kept_cells(const RawSheet& sheet) { return sheet.ordered.cells + sheet.placed.size(); }
 
 std::string number_text(double x) {
     char buffer[64];
@@ -274,9 +318,23 @@ Result read_workbook(SpreadsheetBackend& backend, std::size_t cell_limit) {
         Sheet sheet;
         sheet.name = name;
         const bool placed = !raw->placed.empty();
-        cells_left -= std::min(cells_left, placed ? raw->placed.size() : raw->cells.size());
-        bool whole = placed ? lay_out(raw->placed, date1904, sheet.rows, layout_left)
-                            : lay_out(raw->cells, date1904, sheet.rows, layout_left);
+        const bool ordered = raw->ordered.cells > 0;
+        cells_left -= std::min(cells_left, ordered  ? raw->ordered.cells
+                                           : placed ? raw->placed.size()
+                                                    : raw->cells.size());
+        bool whole = true;
+        if (ordered && raw->ordered.cost <= layout_left) {
+            // Laid out already, as lay_out would have: only the rows' blank ends are left to drop.
+            layout_left -= raw->ordered.cost;
+            sheet.rows = std::move(raw->ordered.rows);
+            for (auto& row : sheet.rows) trim_row(row);
+        } else if (ordered) {
+            auto cells = take_apart(raw->ordered);
+            whole = lay_out(cells, date1904, sheet.rows, layout_left);
+        } else {
+            whole = placed ? lay_out(raw->placed, date1904, sheet.rows, layout_left)
+                           : lay_out(raw->cells, date1904, sheet.rows, layout_left);
+        }
         if (raw->cut && whole && !sheet.rows.empty()) {
             // The backend stopped at its budget, perhaps inside a row: keep whole rows only.
             sheet.rows.pop_back();

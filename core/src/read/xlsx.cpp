@@ -22,8 +22,6 @@ namespace {
 // A worksheet holds at most this many rows and columns; positions past them are damage.
 constexpr uint32_t kMaxRows = 1'048'576;
 constexpr uint32_t kMaxCols = 16'384;
-// Worksheet bytes per stored cell: a cell with its reference and value takes twenty bytes or more.
-constexpr std::size_t kBytesPerCellExpected = 32;
 
 struct Position {
     uint32_t row = 0;
@@ -467,13 +465,13 @@ struct SheetCells {
     }
     void keep(const CellTag& tag, CellContent&& content) {
         if (!content.present || sheet.cut) return;
-        if (sheet.placed.size() >= cell_budget || content.stored_text > text_left) {
+        if (kept_cells(sheet) >= cell_budget || content.stored_text > text_left) {
             // Read on without keeping cells: the merged ranges come after the cells.
             sheet.cut = true;
             return;
         }
         text_left -= content.stored_text;
-        sheet.placed.push_back(PlacedCell{tag.at.row, tag.at.col, std::move(content.cell)});
+        keep_cell(sheet, tag.at.row, tag.at.col, std::move(content.cell), cell_budget * kLayoutPerCell);
     }
 };
 
@@ -493,14 +491,6 @@ bool parse_number(std::string_view t, double& x) {
     return !t.empty() && ec == std::errc() && end == t.data() + t.size() && std::isfinite(x);
 }
 
-// A cell that the general reader would read the same, taken in one pass by scan_cell.
-struct ScannedCell {
-    CellTag tag;
-    std::string_view v;  // the text of its <v>, which needs no decoding
-    bool has_v = false;
-    std::size_t end = 0;  // the offset just past the cell
-};
-
 // The bytes of a scanned attribute name. A cell's attributes (r, s, t, cm, vm, ph) are lowercase words;
 // any other name is left to the general reader.
 bool is_name_byte(char c) { return c >= 'a' && c <= 'z'; }
@@ -511,6 +501,79 @@ template <std::size_t N>
 bool starts_with(const char* p, const char* end, const char (&prefix)[N]) {
     return static_cast<std::size_t>(end - p) >= N - 1 && std::memcmp(p, prefix, N - 1) == 0;
 }
+
+// What the scanner makes of a byte inside a quoted attribute value or a value's text: most bytes are
+// plain and need no further look. One table lookup per byte keeps the scan of a worksheet cheap.
+enum class ByteClass : uint8_t { Plain, Quote, Markup, CarriageReturn };
+
+struct ByteClasses {
+    ByteClass of[256]{};
+    constexpr ByteClasses() {
+        of[static_cast<unsigned char>('"')] = ByteClass::Quote;
+        of[static_cast<unsigned char>('<')] = ByteClass::Markup;
+        of[static_cast<unsigned char>('&')] = ByteClass::Markup;
+        of[static_cast<unsigned char>('\r')] = ByteClass::CarriageReturn;
+    }
+};
+constexpr ByteClasses kByteClasses;
+
+ByteClass byte_class(char c) { return kByteClasses.of[static_cast<unsigned char>(c)]; }
+
+// Moves p to the closing quote of an attribute value; false when the value holds markup or a reference,
+// or the bytes end first.
+bool skip_attribute_value(const char*& p, const char* end) {
+    for (; p < end; ++p) {
+        const ByteClass c = byte_class(*p);
+        if (c == ByteClass::Quote) return true;
+        if (c == ByteClass::Markup) return false;
+    }
+    return false;
+}
+
+// Reads the value of a cell's r attribute (p just past its opening quote) when it is written as nearly
+// every writer writes it, column letters then row digits ("B12"), moving p to its closing quote and
+// placing the tag exactly as CellTag::take would. False, with p where it was, for any other spelling.
+bool take_plain_reference(const char*& p, const char* end, CellTag& tag) {
+    const char* q = p;
+    uint32_t col = 0;
+    std::size_t letters = 0;
+    while (q < end && letters < 3 && *q >= 'A' && *q <= 'Z') {
+        col = col * 26 + static_cast<uint32_t>(*q - 'A' + 1);
+        ++q;
+        ++letters;
+    }
+    uint32_t row = 0;
+    std::size_t digits = 0;
+    while (q < end && digits < 7 && *q >= '0' && *q <= '9') {
+        row = row * 10 + static_cast<uint32_t>(*q - '0');
+        ++q;
+        ++digits;
+    }
+    if (letters == 0 || digits == 0 || q >= end || *q != '"') return false;
+    tag.placed = col <= kMaxCols && row >= 1 && row <= kMaxRows;
+    if (tag.placed) tag.at = Position{row - 1, col - 1};
+    p = q;
+    return true;
+}
+
+// Reads the value of a cell's s attribute when it is plain digits, as CellTag::take would.
+bool take_plain_style(const char*& p, const char* end, CellTag& tag) {
+    const char* q = p;
+    std::size_t xf = 0;
+    while (q < end && q - p < 18 && *q >= '0' && *q <= '9') xf = xf * 10 + static_cast<std::size_t>(*q++ - '0');
+    if (q == p || q >= end || *q != '"') return false;
+    tag.xf = xf;
+    p = q;
+    return true;
+}
+
+// A cell that the general reader would read the same, taken in one pass by scan_cell.
+struct ScannedCell {
+    CellTag tag;
+    std::string_view v;  // the text of its <v>, which needs no decoding
+    bool has_v = false;
+    std::size_t end = 0;  // the offset just past the cell
+};
 
 // Reads the cell at `pos` when it has one of the shapes nearly every writer uses for nearly every cell:
 //   <c a="v" ...></c>   <c a="v" .../>   <c a="v" ...><v>text</v></c>
@@ -551,11 +614,16 @@ bool scan_cell(std::string_view doc, std::size_t pos, bool may_open, ScannedCell
         const std::string_view attribute_name(name, static_cast<std::size_t>(p - name));
         p += 2;
         const char* const value = p;
-        while (p < end && *p != '"') {
-            if (*p == '&' || *p == '<') return false;
+        // The reference and style of nearly every cell are read as their bytes are passed.
+        if (attribute_name == "r" && take_plain_reference(p, end, cell.tag)) {
             ++p;
+            continue;
         }
-        if (p >= end) return false;
+        if (attribute_name == "s" && take_plain_style(p, end, cell.tag)) {
+            ++p;
+            continue;
+        }
+        if (!skip_attribute_value(p, end)) return false;
         cell.tag.take(attribute_name, std::string_view(value, static_cast<std::size_t>(p - value)));
         ++p;
     }
@@ -567,10 +635,9 @@ bool scan_cell(std::string_view doc, std::size_t pos, bool may_open, ScannedCell
             if (!starts_with(p, end, "<v>")) return false;
             p += 3;
             const char* const text = p;
-            while (p < end && *p != '<') {
-                if (*p == '&' || *p == '\r') return false;
-                ++p;
-            }
+            // The text ends at the first markup byte, which must start its end tag; a reference or a
+            // carriage return (which the general reader turns into a line feed) needs that reader.
+            while (p < end && byte_class(*p) <= ByteClass::Quote) ++p;
             if (!starts_with(p, end, "</v></c>")) return false;
             cell.v = std::string_view(text, static_cast<std::size_t>(p - text));
             cell.has_v = true;
@@ -734,9 +801,6 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
     if (!part) return std::nullopt;
 
     SheetCells cells{RawSheet{}, -1, -1, cell_budget, text_left_};
-    // Room for one cell per kBytesPerCellExpected bytes of the part, which every sheet's cells take
-    // and more: a sheet's cells are gathered without growing the list again and again.
-    cells.sheet.placed.reserve(std::min(cell_budget, part->size() / kBytesPerCellExpected));
     std::vector<Merge> merges;
     bool any_root = false;
     xml::Reader reader(*part);

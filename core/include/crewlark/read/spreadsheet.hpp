@@ -49,15 +49,36 @@ struct PlacedCell {
     Cell cell;
 };
 
+// Converted cells a backend met in reading order (rows ascending, columns ascending within a row), laid
+// out as they arrived just as the driver would lay them out, so that a long sheet's cells are moved
+// into their rows once. Rows are not yet trimmed; blank padding is Cell{}, and every kept cell has a
+// text, which tells the two apart when the rows must be taken apart again.
+struct OrderedRows {
+    std::vector<std::vector<Cell>> rows;
+    std::size_t cells = 0;  // cells kept
+    std::size_t cost = 0;   // rows and cells laid out, blank padding included
+};
+
 // What a backend gives for one sheet: its stored cells (sparse, never sized from declared counts), in
-// one of two lists: as stored values for the driver to convert, or already converted (a backend that
-// meets the same value many times converts it once).
+// one of three lists: as stored values for the driver to convert, or already converted (a backend that
+// meets the same value many times converts it once), and then laid out where they came in order.
 struct RawSheet {
     std::vector<RawCell> cells;                // in row order, columns ascending within a row
     std::vector<PlacedCell> placed;            // used instead of `cells` when not empty; same order
+    OrderedRows ordered;                       // used instead of both when it holds cells
     std::optional<std::vector<Merge>> merges;  // xlsx and xls only; none when absent or unreadable
     bool cut = false;                          // reading stopped at the cell budget
 };
+
+// Rows and cells laid out, blank padding included, per filled cell allowed: filled cells alone leave
+// far-apart positions free to cost a million blank cells each.
+inline constexpr std::size_t kLayoutPerCell = 2;
+
+// Keeps a converted cell: laid out in `sheet.ordered` while cells come in reading order and the layout
+// costs no more than `layout_limit`; from the first cell that does not, every cell is in `sheet.placed`.
+void keep_cell(RawSheet& sheet, uint32_t row, uint32_t col, Cell&& cell, std::size_t layout_limit);
+// How many converted cells the sheet keeps, in either list.
+std::size_t kept_cells(const RawSheet& sheet);
 
 // Sheet visibility; every state is read alike.
 enum class SheetState : uint8_t { Visible, Hidden, VeryHidden };
