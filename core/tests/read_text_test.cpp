@@ -276,6 +276,7 @@ TEST(ErrorTexts, ErrorsBlankAndFormulasCount) {
         {"=SUM(A1:A3)", false, true}, {"=A1", false, true},       {"='Week 2'!B3", false, true},
         {" = $B$7 ", false, true},  {"=today ()", false, true},   {"= 5", false, false},
         {"5=", false, false},       {"=ABCD1", false, false},     {"Site A", false, false},
+        {"\t#NULL!", true, false},  {"\xC2\xA0=A1", false, true}, {"Site A  ", false, false},
     };
     for (const auto& c : cases) {
         std::vector<std::vector<read::Cell>> rows = {{read::text_cell(c.text)}};
@@ -291,12 +292,13 @@ TEST(ErrorTexts, ErrorsBlankAndFormulasCount) {
     }
 
     // A cell that a spreadsheet reader typed as an error is blanked whatever its text.
-    std::vector<std::vector<read::Cell>> rows = {{read::Cell{"#GETTING_DATA", read::value::Error{}}}};
+    std::vector<std::vector<read::Cell>> rows = {
+        {read::Cell{"#GETTING_DATA", read::value::Error{}}, read::Cell{"Err:502", read::value::Error{}}}};
     std::vector<std::string> notes;
     read::neutralize_errors(rows, notes);
-    EXPECT_EQ(rows[0][0], read::Cell{});
+    EXPECT_EQ(rows[0], (std::vector<read::Cell>{read::Cell{}, read::Cell{}}));
     EXPECT_EQ(notes, std::vector<std::string>{
-                         "1 cell with spreadsheet errors (like #REF! or #N/A) was treated as empty."});
+                         "2 cells with spreadsheet errors (like #REF! or #N/A) were treated as empty."});
 }
 
 TEST(ErrorTexts, NotesCountInTheirOrder) {

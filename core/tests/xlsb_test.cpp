@@ -327,8 +327,9 @@ TEST(Xlsb, TruncatedAndCorruptedPartsNeverCrash) {
     std::mt19937 rng(7);
     for (int round = 0; round < 400; ++round) {
         auto damaged = members;
-        for (auto& [name, data, wrong_crc] : damaged) {
-            if (!name.ends_with(".bin") || data.empty()) continue;
+        for (auto& member : damaged) {
+            auto& data = member.data;
+            if (!member.name.ends_with(".bin") || data.empty()) continue;
             if (rng() % 3 == 0) data.resize(rng() % data.size());
             const int flips = static_cast<int>(rng() % 4);
             for (int f = 0; f < flips && !data.empty(); ++f) data[rng() % data.size()] = static_cast<char>(rng());

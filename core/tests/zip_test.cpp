@@ -54,3 +54,28 @@ TEST(ZipArchive, DamagedArchives) {
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->names().empty());
 }
+
+TEST(ZipArchive, DeflatedMembersAreCheckedAgainstTheirDirectoryEntry) {
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += "<c r=\"A" + std::to_string(i) + "\"><v>" + std::to_string(i * 7) + "</v></c>";
+    const auto size = static_cast<uint32_t>(text.size());
+    const std::string bytes = make_zip({
+        {"good", text, false, true},
+        {"empty", "", false, true},
+        {"bad crc", text, true, true},
+        {"declared shorter", text, false, true, size - 1},
+        {"declared longer", text, false, true, size + 1},
+        {"declared far longer", text, false, true, size * 100},
+    });
+    const auto archive = read::ZipArchive::open(bytes);
+    ASSERT_TRUE(archive);
+    EXPECT_EQ(read::zip_entry(*archive, "good"), text);
+    EXPECT_EQ(read::zip_entry(*archive, "empty"), "");
+    EXPECT_EQ(read::zip_entry(*archive, "bad crc"), std::nullopt);
+    // Cut at the limit, a member is read only as far as that.
+    EXPECT_EQ(read::zip_entry(*archive, "good", 100), text.substr(0, 100));
+    EXPECT_EQ(read::zip_entry(*archive, "bad crc", 100), text.substr(0, 100));
+    // A member whose bytes do not end at its declared size gives the bytes it really holds.
+    for (const char* name : {"declared shorter", "declared longer", "declared far longer"})
+        EXPECT_EQ(read::zip_entry(*archive, name), text) << name;
+}

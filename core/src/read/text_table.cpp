@@ -127,6 +127,16 @@ void neutralize_errors(std::vector<std::vector<Cell>>& rows, std::vector<std::st
     std::size_t formulas = 0;
     for (auto& row : rows) {
         for (auto& cell : row) {
+            // A text that starts with a visible character other than "#" and "=" is neither an error
+            // text nor a formula, whatever it ends with: most cells are settled without trimming.
+            const unsigned char first = cell.text.empty() ? 0 : static_cast<unsigned char>(cell.text.front());
+            if (first > ' ' && first < 0x80 && first != '#' && first != '=') {
+                if (std::holds_alternative<value::Error>(cell.value)) {
+                    cell = Cell{};
+                    ++errors;
+                }
+                continue;
+            }
             const auto trimmed = unicode::trim(cell.text);
             if (is_error_text(trimmed) || std::holds_alternative<value::Error>(cell.value)) {
                 cell = Cell{};
