@@ -1,5 +1,6 @@
 #include "crewlark/read/zip.hpp"
 
+#include <libdeflate.h>
 #include <zip.h>
 #include <zlib.h>
 
@@ -53,7 +54,9 @@ std::optional<std::string> inflate_whole(zip_t* archive, std::size_t archive_byt
     const uLong inflated = stream.total_out;
     inflateEnd(&stream);
     if (result != Z_STREAM_END || inflated != stat.size) return std::nullopt;
-    if (crc32_z(0, reinterpret_cast<const Bytef*>(out.data()), out.size()) != stat.crc) return std::nullopt;
+    // The check runs over every byte of the member; libdeflate's CRC-32 uses the processor's carry-less
+    // multiply where it has one, several times faster than the table-driven one.
+    if (libdeflate_crc32(0, out.data(), out.size()) != stat.crc) return std::nullopt;
     return out;
 }
 
