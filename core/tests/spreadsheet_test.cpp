@@ -265,7 +265,7 @@ TEST(SpreadsheetDriver, CellsKeptInReadingOrderLayOutAsPlacedCells) {
     for (const auto& c : cases) {
         RawSheet kept, placed;
         for (auto cell : c.cells) {
-            keep_cell(kept, cell.row, cell.col, Cell(cell.cell), c.layout_limit);
+            keep_cell(kept, cell.row, cell.col, c.layout_limit) = cell.cell;
             placed.placed.push_back(std::move(cell));
         }
         EXPECT_EQ(kept_cells(kept), c.cells.size()) << c.label;

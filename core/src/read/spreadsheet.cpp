@@ -190,7 +190,7 @@ bool lay_out(std::vector<Stored>& cells, bool date1904, std::vector<std::vector<
 
 }  // namespace
 
-void keep_cell(RawSheet& sheet, uint32_t row, uint32_t col, Cell&& cell, std::size_t layout_limit) {
+Cell& keep_cell(RawSheet& sheet, uint32_t row, uint32_t col, std::size_t layout_limit) {
     if (sheet.placed.empty()) {
         auto& ordered = sheet.ordered;
         auto& rows = ordered.rows;
@@ -205,17 +205,16 @@ void keep_cell(RawSheet& sheet, uint32_t row, uint32_t col, Cell&& cell, std::si
                     rows.back().reserve(std::max<std::size_t>(guess, col + 1));
                 }
                 auto& cells = rows.back();
-                cells.resize(col);
-                cells.push_back(std::move(cell));
+                if (cells.size() < col) cells.resize(col);
                 ordered.cost += cost;
                 ++ordered.cells;
-                return;
+                return cells.emplace_back();
             }
         }
         // Out of order, or too far apart to lay out here: the driver sorts and lays out what it keeps.
         sheet.placed = take_apart(ordered);
     }
-    sheet.placed.push_back(PlacedCell{row, col, std::move(cell)});
+    return sheet.placed.emplace_back(PlacedCell{row, col, Cell{}}).cell;
 }
 
 std::size_t kept_cells(const RawSheet& sheet) { return sheet.ordered.cells + sheet.placed.size(); }

@@ -250,6 +250,7 @@ std::vector<numfmt::Kind> read_styles(std::string_view part) {
 
 struct CellTag;
 struct SheetCells;
+struct ScannedCell;
 
 // A cell's value ready for the workbook; not `present` when the cell holds none and is not kept.
 struct CellContent {
@@ -260,30 +261,58 @@ struct CellContent {
 
 // The number cells of one sheet, converted once for each stored text and number kind: a long list
 // repeats a few hundred dates and times in many thousands of cells. Keys point into the worksheet
-// part being read; past a bound further numbers are converted without being kept here.
+// part being read; past a bound further numbers are converted without being kept here. Every scanned
+// number cell asks, so the table is an open-addressed one with a hash worked out in line.
 class NumberMemo {
 public:
     const Cell* find(numfmt::Kind kind, std::string_view text) const {
-        const auto found = cells_.find(Key{text, kind});
-        return found != cells_.end() ? &found->second : nullptr;
+        if (slots_.empty()) return nullptr;
+        for (std::size_t i = hash(kind, text) & mask();; i = (i + 1) & mask()) {
+            const Slot& slot = slots_[i];
+            if (slot.cell == kFree) return nullptr;
+            if (slot.kind == kind && slot.text == text) return &cells_[slot.cell];
+        }
     }
     void add(numfmt::Kind kind, std::string_view text, const Cell& cell) {
-        if (cells_.size() < kLimit) cells_.emplace(Key{text, kind}, cell);
+        if (cells_.size() >= kLimit || find(kind, text)) return;
+        // At most half the slots are taken, so every probe meets a free slot soon.
+        if (2 * (cells_.size() + 1) > slots_.size()) grow();
+        cells_.push_back(cell);
+        place(Slot{text, kind, static_cast<uint32_t>(cells_.size() - 1)});
     }
 
 private:
     static constexpr std::size_t kLimit = 4096;
-    struct Key {
+    static constexpr std::size_t kFirstSlots = 64;
+    static constexpr uint32_t kFree = UINT32_MAX;
+    struct Slot {
         std::string_view text;
-        numfmt::Kind kind;
-        bool operator==(const Key&) const = default;
+        numfmt::Kind kind = numfmt::Kind::Plain;
+        uint32_t cell = kFree;
     };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const {
-            return std::hash<std::string_view>{}(key.text) ^ static_cast<std::size_t>(key.kind);
-        }
-    };
-    std::unordered_map<Key, Cell, KeyHash> cells_;
+
+    // FNV-1a over the text, then the kind: number texts are short.
+    static std::size_t hash(numfmt::Kind kind, std::string_view text) {
+        uint64_t h = 14695981039346656037ull;
+        for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        h = (h ^ static_cast<uint64_t>(kind)) * 1099511628211ull;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+    std::size_t mask() const { return slots_.size() - 1; }
+    void place(const Slot& slot) {
+        std::size_t i = hash(slot.kind, slot.text) & mask();
+        while (slots_[i].cell != kFree) i = (i + 1) & mask();
+        slots_[i] = slot;
+    }
+    void grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? kFirstSlots : old.size() * 2, Slot{});
+        for (const Slot& slot : old)
+            if (slot.cell != kFree) place(slot);
+    }
+
+    std::vector<Slot> slots_;  // a power of two in size
+    std::vector<Cell> cells_;
 };
 
 class XlsxBackend final : public SpreadsheetBackend {
@@ -305,6 +334,9 @@ private:
     // Takes the cells in the common shapes that follow the reader's position, and the changes from one
     // row to the next between them, moving the reader past them.
     void scan_cells(xml::Reader& reader, std::string_view doc, SheetCells& cells, NumberMemo& memo) const;
+    // Keeps one scanned cell. Shared strings and numbers met before go straight into their rows;
+    // everything else through cell_value.
+    void keep_scanned(const ScannedCell& cell, SheetCells& cells, NumberMemo& memo) const;
 
     XlsxCellPath cell_path_ = XlsxCellPath::Scanner;
     std::unique_ptr<ZipArchive> zip_;
@@ -464,14 +496,24 @@ struct SheetCells {
         return tag.placed && tag.at.row < kMaxRows && tag.at.col < kMaxCols && !sheet.cut;
     }
     void keep(const CellTag& tag, CellContent&& content) {
-        if (!content.present || sheet.cut) return;
-        if (kept_cells(sheet) >= cell_budget || content.stored_text > text_left) {
+        if (content.present && admit(content.stored_text)) slot(tag) = std::move(content.cell);
+    }
+    void keep(const CellTag& tag, const Cell& cell, std::size_t stored_text) {
+        if (admit(stored_text)) slot(tag) = cell;
+    }
+    // The kept cell at the tag's position, to fill in at once.
+    Cell& slot(const CellTag& tag) { return keep_cell(sheet, tag.at.row, tag.at.col, cell_budget * kLayoutPerCell); }
+    // Whether one more cell with this much stored text fits the budgets, counting its text when it
+    // does; the sheet is cut at the first that does not.
+    bool admit(std::size_t stored_text) {
+        if (sheet.cut) return false;
+        if (kept_cells(sheet) >= cell_budget || stored_text > text_left) {
             // Read on without keeping cells: the merged ranges come after the cells.
             sheet.cut = true;
-            return;
+            return false;
         }
-        text_left -= content.stored_text;
-        keep_cell(sheet, tag.at.row, tag.at.col, std::move(content.cell), cell_budget * kLayoutPerCell);
+        text_left -= stored_text;
+        return true;
     }
 };
 
@@ -773,6 +815,35 @@ RawValue XlsxBackend::stored_value(const CellTag& tag, std::string_view v, std::
     return value;
 }
 
+void XlsxBackend::keep_scanned(const ScannedCell& cell, SheetCells& cells, NumberMemo& memo) const {
+    const CellTag& tag = cell.tag;
+    if (cell.has_v && tag.type == "s") {
+        // A shared string's index, written as plain digits; any other spelling goes the general way.
+        std::size_t index = 0;
+        bool digits = !cell.v.empty() && cell.v.size() <= 9;
+        for (const char c : cell.v) {
+            digits = digits && c >= '0' && c <= '9';
+            index = index * 10 + static_cast<std::size_t>(c - '0');
+        }
+        const auto* span = digits ? strings_.at(index) : nullptr;
+        if (span && span->size > 0) {
+            if (cells.admit(span->size)) {
+                Cell& kept = cells.slot(tag);
+                kept.text = strings_.text(*span);
+                if (!span->blank) kept.value = value::Text{};
+            }
+            return;
+        }
+    } else if (cell.has_v && tag.type == "n") {
+        const numfmt::Kind kind = tag.xf < formats_.size() ? formats_[tag.xf] : numfmt::Kind::Plain;
+        if (const Cell* known = memo.find(kind, trim_ascii(cell.v))) {
+            cells.keep(tag, *known, 0);
+            return;
+        }
+    }
+    cells.keep(tag, cell_value(tag, cell.v, cell.has_v, nullptr, &memo));
+}
+
 void XlsxBackend::scan_cells(xml::Reader& reader, std::string_view doc, SheetCells& cells, NumberMemo& memo) const {
     if (cell_path_ != XlsxCellPath::Scanner) return;
     const bool may_open = reader.depth() + 2 <= reader.max_depth();
@@ -782,7 +853,7 @@ void XlsxBackend::scan_cells(xml::Reader& reader, std::string_view doc, SheetCel
             ScannedCell cell{cells.next_tag(), {}, false, 0};
             if (!scan_cell(doc, pos, may_open, cell)) break;
             cells.place(cell.tag);
-            if (cells.keeps(cell.tag)) cells.keep(cell.tag, cell_value(cell.tag, cell.v, cell.has_v, nullptr, &memo));
+            if (cells.keeps(cell.tag)) keep_scanned(cell, cells, memo);
             pos = cell.end;
         }
         // The end tag must close the innermost open element, written exactly so.

@@ -74,9 +74,11 @@ struct RawSheet {
 // far-apart positions free to cost a million blank cells each.
 inline constexpr std::size_t kLayoutPerCell = 2;
 
-// Keeps a converted cell: laid out in `sheet.ordered` while cells come in reading order and the layout
-// costs no more than `layout_limit`; from the first cell that does not, every cell is in `sheet.placed`.
-void keep_cell(RawSheet& sheet, uint32_t row, uint32_t col, Cell&& cell, std::size_t layout_limit);
+// Keeps a converted cell at (row, col) and gives it, blank, for the caller to fill in at once with a cell
+// that has a text (so it is written where it stays, without being moved there). It is laid out in
+// `sheet.ordered` while cells come in reading order and the layout costs no more than `layout_limit`;
+// from the first cell that does not, every cell is in `sheet.placed`.
+Cell& keep_cell(RawSheet& sheet, uint32_t row, uint32_t col, std::size_t layout_limit);
 // How many converted cells the sheet keeps, in either list.
 std::size_t kept_cells(const RawSheet& sheet);
 
