@@ -351,16 +351,18 @@ private:
 
     // ---- Step 5: day first ----
 
+    // Looked at once per distinct cell of the grid rather than per position: a numeric pair is the
+    // token of a filled text cell, and every filled cell of the sheet stands in the grid, so the
+    // grid's distinct cells hold the same pairs as its positions (and alike in both orientations).
     void find_day_first() {
         bool first_over = false;
         bool second_over = false;
-        for (std::size_t r = 0; r < rows_; ++r)
-            for (std::size_t c = 0; c < cols_; ++c)
-                if (const auto& tok = g_.day_token(r, c))
-                    if (const auto* pair = std::get_if<dates::NumericPair>(&*tok)) {
-                        first_over = first_over || pair->first > 12;
-                        second_over = second_over || pair->second > 12;
-                    }
+        for (const auto& tok : g_.distinct->day_tokens)
+            if (tok)
+                if (const auto* pair = std::get_if<dates::NumericPair>(&*tok)) {
+                    first_over = first_over || pair->first > 12;
+                    second_over = second_over || pair->second > 12;
+                }
         ctx_.day_first = first_over && !second_over;
     }
 };
