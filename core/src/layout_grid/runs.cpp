@@ -82,34 +82,55 @@ private:
 
 bool is_serial(const DayTok& t) { return std::holds_alternative<dates::SerialDay>(t); }
 
-// A run as it is gathered along a row.
+// At most this many days from a run's first date to its last.
+constexpr long kMaxRunDays = 62;
+// A run is kept only with its dates strictly increasing, so no kept run has more headers than this.
+constexpr std::size_t kMaxRunHeaders = static_cast<std::size_t>(kMaxRunDays) + 1;
+
+// A run as it is gathered along a row. It points at the grid's own tokens, which outlive it, and
+// holds no more headers than a kept run can have: a longer one (a long list read across has one of
+// 20,000) is only followed to its end, to be dropped there.
 struct Open {
     std::vector<std::size_t> cols;
-    std::vector<DayTok> tokens;
+    std::vector<const DayTok*> tokens;
+    std::size_t length = 0;         // the headers taken, those past kMaxRunHeaders too
+    const DayTok* last = nullptr;   // the last header taken
+    bool weekdays = false;          // the run is of weekday headers
     std::optional<WeekdayFollow> follow;
 
-    bool empty() const { return cols.empty(); }
+    bool empty() const { return length == 0; }
+    bool too_long() const { return length > kMaxRunHeaders; }
     // Empties the run, keeping its room: a long sheet starts and drops a run in nearly every row.
     void clear() {
         cols.clear();
         tokens.clear();
+        length = 0;
+        last = nullptr;
         follow.reset();
     }
     void start(std::size_t col, const DayTok& tok) {
         clear();
-        cols.push_back(col);
-        tokens.push_back(tok);
-        if (dates::is_weekday_kind(tok)) follow.emplace(tok);
+        weekdays = dates::is_weekday_kind(tok);
+        if (weekdays) follow.emplace(tok);
+        take(col, tok);
     }
     // Appends the header when it is of the run's kind and, for weekdays, follows on; else false.
     bool join(std::size_t col, const DayTok& tok) {
-        const DayTok& last = tokens.back();
-        if (dates::is_weekday_kind(tok) != dates::is_weekday_kind(last)) return false;
-        if (is_serial(tok) != is_serial(last)) return false;
-        if (dates::is_weekday_kind(tok) && !(follow && follow->take(tok))) return false;
-        cols.push_back(col);
-        tokens.push_back(tok);
+        const bool weekday = dates::is_weekday_kind(tok);
+        if (weekday != weekdays) return false;
+        if (is_serial(tok) != is_serial(*last)) return false;
+        if (weekday && !(follow && follow->take(tok))) return false;
+        take(col, tok);
         return true;
+    }
+
+private:
+    void take(std::size_t col, const DayTok& tok) {
+        ++length;
+        last = &tok;
+        if (too_long()) return;
+        cols.push_back(col);
+        tokens.push_back(&tok);
     }
 };
 
@@ -126,26 +147,30 @@ std::vector<Run> gather(const layout::SheetCtx& ctx) {
     Open open;
     auto set_aside = [&](std::size_t row) {
         if (open.empty()) return;
-        const bool two_letters = open.tokens.size() == 2 &&
-                                 std::holds_alternative<dates::WeekdayLetter>(open.tokens[0]) &&
-                                 std::holds_alternative<dates::WeekdayLetter>(open.tokens[1]);
-        if (open.cols.size() >= 2 && !two_letters) {
+        const bool two_letters = open.length == 2 &&
+                                 std::holds_alternative<dates::WeekdayLetter>(*open.tokens[0]) &&
+                                 std::holds_alternative<dates::WeekdayLetter>(*open.tokens[1]);
+        if (open.length >= 2 && !open.too_long() && !two_letters) {
             Run run;
             run.cols = std::move(open.cols);
-            run.tokens = std::move(open.tokens);
+            run.tokens.reserve(open.tokens.size());
+            for (const DayTok* tok : open.tokens) run.tokens.push_back(*tok);
             run.row = row;
             out.push_back(std::move(run));
         }
         open.clear();
     };
     const bool any_used = !ctx.used.empty();
+    const grid::DistinctCells& cells = *g.distinct;
     for (std::size_t r = 0; r < g.rows(); ++r) {
-        for (std::size_t c = 0; c < g.columns(); ++c) {
+        const auto ids = g.cell_ids[r];
+        for (std::size_t c = 0; c < ids.size(); ++c) {
             if (any_used && ctx.is_used(r, c)) {
                 set_aside(r);
                 continue;
             }
-            if (const auto& tok = g.day_token(r, c)) {
+            const uint32_t id = ids[c];
+            if (const auto& tok = cells.day_tokens[id]) {
                 if (open.empty()) {
                     open.start(c, *tok);
                 } else if (!open.join(c, *tok)) {
@@ -154,7 +179,8 @@ std::vector<Run> gather(const layout::SheetCtx& ctx) {
                 }
                 continue;
             }
-            if (g.is_filled_at(r, c)) set_aside(r);
+            // Another filled cell ends the run; most such cells have no run before them.
+            if (cells.filled[id] && !open.empty()) set_aside(r);
         }
         set_aside(r);
     }
@@ -177,15 +203,11 @@ std::optional<std::vector<Date>> sunday_first(const Run& run, Date anchor) {
     return out;
 }
 
-// At most this many days from a run's first date to its last.
-constexpr long kMaxRunDays = 62;
-
 // Dates the run; false when it cannot be dated, is out of order or spans more than 62 days.
 bool date_run(const layout::SheetCtx& ctx, Run& run) {
     const grid::Grid& g = ctx.grid;
-    // A run is kept only with its dates strictly increasing, so a run of more headers than days
-    // allowed can never be kept: spare resolving it (a long list read across has one of 20,000).
-    if (run.tokens.size() > static_cast<std::size_t>(kMaxRunDays) + 1) return false;
+    // A run of more headers than days allowed can never be kept: spare resolving it.
+    if (run.tokens.size() > kMaxRunHeaders) return false;
     const Date anchor = ctx.anchor_for(run.row, run.cols.front(), run.cols.back() + 1)
                             .value_or(layout::default_monday(ctx.today));
     auto resolved = dates::resolve_run(run.tokens, anchor, ctx.today, ctx.day_first);
