@@ -62,25 +62,29 @@ std::optional<std::size_t> only_filled(const grid::Grid& g, std::size_t r) {
 std::vector<std::size_t> data_rows(const layout::SheetCtx& ctx, std::optional<std::size_t> header_row,
                                    CellTexts& texts) {
     const grid::Grid& g = ctx.grid;
+    const grid::DistinctCells& cells = *g.distinct;
     std::vector<std::size_t> out;
     for (std::size_t r = header_row ? *header_row + 1 : 0; r < g.rows(); ++r) {
         const std::size_t filled = g.filled_counts[r];
         if (filled == 0 || (filled == 1 && g.columns() > 1)) continue;
+        const auto ids = g.cell_ids[r];
         if (header_row) {
             // A header row repeated inside the data.
             std::size_t header_words = 0;
-            for (std::size_t c = 0; c < g.columns(); ++c)
-                if (const uint32_t id = texts.id(r, c); id != CellTexts::kEmpty && texts.words(id).header_word)
+            for (const uint32_t id : ids)
+                if (const uint32_t text = cells.text_ids[id]; text != CellTexts::kEmpty && texts.words(text).header_word)
                     ++header_words;
             if (header_words > 1) continue;
         }
-        const auto first = only_filled(g, r);
-        const uint32_t first_text = first ? texts.id(r, *first) : CellTexts::kEmpty;
+        std::size_t first = 0;  // the first filled cell: the row has one
+        while (!cells.filled[ids[first]]) ++first;
+        const uint32_t first_text = cells.text_ids[ids[first]];
         if (texts.words(first_text).total_or_roster) continue;
         if (filled <= 2 && layout::is_footer_text(texts.text(first_text))) continue;
-        bool free = false;
-        for (std::size_t c = 0; c < g.columns() && !free; ++c)
-            free = g.is_filled_at(r, c) && !ctx.is_used(r, c);
+        // A row of cells that all belong to a crew list or the roster block holds no entries; on a
+        // sheet without either, every filled cell is free.
+        bool free = ctx.used.empty();
+        for (std::size_t c = 0; c < ids.size() && !free; ++c) free = cells.filled[ids[c]] && !ctx.is_used(r, c);
         if (free) out.push_back(r);
     }
     return out;
