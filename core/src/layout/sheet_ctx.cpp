@@ -301,18 +301,22 @@ private:
 
     // Whether some cell of row r could head a roster below it: a person header or a roster title.
     // Nearly every row of a long list has neither, and need not be looked at further.
+    // The test is made once per distinct cell of the grid, and each row then only looks its cells up.
     static bool may_head(const TextFacts& f) { return f.role == HeaderRole::Person || f.roster_title; }
-    bool may_head_roster(std::size_t r) const {
-        for (std::size_t c = 0; c < cols_; ++c)
-            if (may_head(facts(r, c))) return true;
+    bool may_head_roster(std::size_t r, const std::vector<char>& may_head_cell) const {
+        for (const uint32_t id : g_.cell_ids[r])
+            if (may_head_cell[id]) return true;
         return false;
     }
 
     // A roster heading inside a row: a «Name» column beside a table's other headers, or a roster title.
     void find_headed_roster() {
         if (!some_text(may_head)) return;
+        const grid::DistinctCells& cells = *g_.distinct;
+        std::vector<char> may_head_cell(cells.cells.size());
+        for (std::size_t id = 0; id < cells.cells.size(); ++id) may_head_cell[id] = may_head(facts_[cells.text_ids[id]]);
         for (std::size_t r = 0; r < rows_; ++r) {
-            if (g_.filled_counts[r] <= 1 || !may_head_roster(r) || has_day_headers(r)) continue;
+            if (g_.filled_counts[r] <= 1 || !may_head_roster(r, may_head_cell) || has_day_headers(r)) continue;
             const RowRuns& runs = runs_of(r);
             // Header roles left of each column, and how many of them are neither Person nor Crew.
             std::vector<std::size_t> roles_before(cols_ + 1, 0), others_before(cols_ + 1, 0), tokens_before(cols_ + 1, 0);
