@@ -73,10 +73,12 @@ std::vector<CellCount> CellTexts::counted_cells(const std::vector<std::size_t>& 
     // more than its cells.
     if (slot_of_cell_.empty()) slot_of_cell_.assign(distinct.cells.size(), kNoSlot);
     const bool any_used = !ctx_.used.empty();
+    const grid::Table<uint32_t> by_column = grid_.cell_ids.transposed();
+    const auto cells_down = by_column[column];  // the column's cell ids, row by row
     std::vector<CellCount> out;
     for (std::size_t r : rows) {
-        const uint32_t cell = grid_.cell_ids[r][column];
-        if (distinct.cells[cell].text.empty() || (any_used && ctx_.is_used(r, column))) continue;
+        const uint32_t cell = cells_down[r];
+        if (distinct.text_ids[cell] == kEmpty || (any_used && ctx_.is_used(r, column))) continue;
         uint32_t& slot = slot_of_cell_[cell];
         if (slot == kNoSlot) {
             slot = static_cast<uint32_t>(out.size());
