@@ -351,6 +351,10 @@ TEST(XlsxCellScanner, ReadsEveryShapeAsTheGeneralReader) {
         {"comments and text between cells", R"(<row><c><v>1</v></c><!-- x --><c><v>2</v></c> <c><v>3</v></c>text<c><v>4</v></c></row>)"},
         {"cells outside rows and duplicate positions",
          R"(<c r="B2"><v>1</v></c><row r="2"><c r="B2"><v>2</v></c><c r="A2"><v>3</v></c></row>)"},
+        {"numbers alike but for bytes the memo's hash passes over",
+         R"(<row><c><v>12345678100000000000000000</v></c><c><v>12345678200000000000000000</v></c>)"
+         R"(<c s="1"><v>12345678100000000000000000</v></c><c><v>12345678200000000000000000</v></c>)"
+         R"(<c><v>12345678100000000000000000</v></c><c s="1"><v>12345678200000000000000000</v></c></row>)"},
         {"a cell budget reached mid-row", R"(<row><c><v>1</v></c><c><v>2</v></c><c><v>3</v></c><c><v>4</v></c></row><row><c><v>5</v></c></row>)"},
     };
     for (const auto& [label, data] : cases)

@@ -291,12 +291,21 @@ private:
         uint32_t cell = kFree;
     };
 
-    // FNV-1a over the text, then the kind: number texts are short.
+    // Number texts are short: their first, middle and last eight bytes, length and kind are mixed a
+    // word at a time (texts that agree there and differ elsewhere only share a probe sequence).
     static std::size_t hash(numfmt::Kind kind, std::string_view text) {
-        uint64_t h = 14695981039346656037ull;
-        for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        h = (h ^ static_cast<uint64_t>(kind)) * 1099511628211ull;
-        return static_cast<std::size_t>(h ^ (h >> 29));
+        const auto word_at = [&](std::size_t at) {
+            uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, std::min<std::size_t>(8, text.size() - at));
+            return word;
+        };
+        uint64_t h = (text.size() << 8 | static_cast<uint64_t>(kind)) * 0x9E3779B97F4A7C15ull;
+        if (!text.empty()) {
+            h = (h ^ word_at(0)) * 0xFF51AFD7ED558CCDull;
+            if (text.size() > 8) h = (h ^ word_at(text.size() - 8)) * 0xC4CEB9FE1A85EC53ull;
+            if (text.size() > 16) h = (h ^ word_at(text.size() / 2 - 4)) * 0xFF51AFD7ED558CCDull;
+        }
+        return static_cast<std::size_t>(h ^ (h >> 32));
     }
     std::size_t mask() const { return slots_.size() - 1; }
     void place(const Slot& slot) {

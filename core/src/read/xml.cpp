@@ -37,6 +37,17 @@ bool valid_utf8(std::string_view s) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const auto* end = p + s.size();
     while (p < end) {
+        // Worksheets are nearly all ASCII: 64 bytes at a time while no byte has its high bit set.
+        if (end - p >= 64) {
+            uint64_t words[8];
+            std::memcpy(words, p, sizeof words);
+            uint64_t any = 0;
+            for (const uint64_t word : words) any |= word;
+            if ((any & 0x8080808080808080ULL) == 0) {
+                p += 64;
+                continue;
+            }
+        }
         if (end - p >= 16) {
             uint64_t first, second;
             std::memcpy(&first, p, 8);
