@@ -142,9 +142,10 @@ private:
     std::vector<Date> allowed_weeks_;   // Mondays; empty when every week is read
     // The start and end texts of the rows read, and the span they make.
     std::map<std::pair<uint32_t, uint32_t>, std::optional<times::Span>> spans_;
-    // The last date cell that raised no question, and its date: the rows of one day repeat it.
+    // The last date cell that raised no question, and its date: the rows of one day repeat it, most
+    // often as the same distinct cell of the grid, whose token is then the very same.
     struct PlainDate {
-        dates::DayTok tok;
+        const dates::DayTok* tok;  // the grid's token, which outlives the reader
         Date anchor;
         std::optional<Date> date;
     };
@@ -179,11 +180,12 @@ private:
 
     // The date of a date cell, with its written weekday checked against it.
     std::optional<Date> date_cell(std::size_t r, const dates::DayTok& tok, Date anchor) {
-        if (last_date_ && last_date_->tok == tok && last_date_->anchor == anchor) return last_date_->date;
+        if (last_date_ && (last_date_->tok == &tok || *last_date_->tok == tok) && last_date_->anchor == anchor)
+            return last_date_->date;
         std::optional<Date> date = resolve_tok(ctx_.today, tok, day_first_, anchor);
         const auto written = dates::written_weekday(tok);
         if (!date || !written || calendar::weekday(*date) == dates::number(*written)) {
-            last_date_ = PlainDate{tok, anchor, date};
+            last_date_ = PlainDate{&tok, anchor, date};
             return date;
         }
         model::Question q = model::question::WeekdayMismatch{text::clean(text(r, *date_col_)), *date};
@@ -200,6 +202,7 @@ private:
         const Date default_week = layout::default_monday(ctx_.today);
         std::optional<Date> week;     // the current week title
         std::optional<Date> heading;  // the current heading date
+        rows_.reserve(data_.size());
         for (std::size_t r = 0; r < g_.rows(); ++r) {
             if (g_.filled_counts[r] == 1) {
                 const std::size_t c = *only_filled(g_, r);
