@@ -226,6 +226,7 @@ void build_upright(Grid& g, const read::Sheet& source) {
     for (const auto& row : source.rows) width = std::max(width, row.size());
     std::vector<char> row_kept(source.rows.size(), 0);
     std::vector<char> column_filled(width, 0);
+    std::vector<uint32_t> row_filled(source.rows.size(), 0);  // per sheet row, its filled cells
     for (std::size_t r = 0; r < source.rows.size(); ++r) {
         const auto& row = source.rows[r];
         const std::vector<read::Cell>* above = r > 0 ? &source.rows[r - 1] : nullptr;
@@ -239,6 +240,7 @@ void build_upright(Grid& g, const read::Sheet& source) {
             if (table->filled[ids[c]]) {
                 column_filled[c] = 1;
                 row_kept[r] = 1;
+                ++row_filled[r];
             }
         }
     }
@@ -274,26 +276,39 @@ void build_upright(Grid& g, const read::Sheet& source) {
     const std::size_t n_cols = column_numbers.size();
     g.merged.resize(n_rows);
     g.filled_counts.resize(n_rows);
-    std::vector<uint32_t> cell_ids(n_rows * n_cols, 0);
+    // A sheet with no empty row or column, whose rows are all as long as the widest, has numbered
+    // its cells in the grid's own order already.
+    const bool sheet_order = n_rows == source.rows.size() && far_columns.empty() && n_cols == width &&
+                             sheet_ids.size() == n_rows * n_cols;
+    std::vector<uint32_t> cell_ids;
+    if (sheet_order) {
+        cell_ids = std::move(sheet_ids);
+    } else {
+        cell_ids.assign(n_rows * n_cols, 0);
+        for (std::size_t gr = 0; gr < n_rows; ++gr) {
+            const uint32_t r = row_numbers[gr];
+            const std::size_t length = source.rows[r].size();
+            const uint32_t* ids = sheet_ids.data() + row_start[r];
+            uint32_t* out = cell_ids.data() + gr * n_cols;
+            for (std::size_t gc = 0; gc < n_cols; ++gc) {
+                const uint32_t c = column_numbers[gc];
+                if (c < length) out[gc] = ids[c];
+            }
+        }
+    }
+    // Content filled down from a merge only lands on a position that was not filled.
     auto next_fill = filled_down.begin();
     for (std::size_t gr = 0; gr < n_rows; ++gr) {
         const uint32_t r = row_numbers[gr];
-        const std::size_t length = source.rows[r].size();
-        const uint32_t* ids = sheet_ids.data() + row_start[r];
         uint32_t* out = cell_ids.data() + gr * n_cols;
-        for (std::size_t gc = 0; gc < n_cols; ++gc) {
-            const uint32_t c = column_numbers[gc];
-            if (c < length) out[gc] = ids[c];
-        }
+        g.filled_counts[gr] = row_filled[r];
         while (next_fill != filled_down.end() && next_fill->row < r) ++next_fill;
         for (; next_fill != filled_down.end() && next_fill->row == r; ++next_fill) {
             const uint32_t gc = grid_column_of(next_fill->column);
             out[gc] = numbering.id_of(*next_fill->top);
             g.merged[gr].push_back(gc);
+            ++g.filled_counts[gr];
         }
-        uint32_t count = 0;
-        for (std::size_t gc = 0; gc < n_cols; ++gc) count += table->filled[out[gc]] ? 1 : 0;
-        g.filled_counts[gr] = count;
     }
     g.cell_ids = Table<uint32_t>(std::move(cell_ids), n_rows, n_cols);
     g.distinct = std::move(table);
