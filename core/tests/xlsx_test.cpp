@@ -469,3 +469,35 @@ TEST(XlsxCellScanner, DamagedSheetsReadAsTheGeneralReader) {
         expect_scanner_reads_as_general(xlsx_package({{"S", sheet}}, shared, styles), sheet);
     }
 }
+
+TEST(Xlsx, ErrorAndFormulaTextsAreFoundWhicheverWayCellsAreRead) {
+    // The sheet tells the driver when no cell can be an error or formula text; each way a cell is read
+    // (a shared string, a repeated number, a typed error, a cell the general reader takes, cells out
+    // of order) must still let it see the ones that are.
+    const std::string shared = R"(<sst><si><t>Ann</t></si><si><t>#REF!</t></si><si><t>=A1</t></si><si><t> #N/A</t></si></sst>)";
+    struct Case {
+        std::string label;
+        std::string data;
+        std::vector<std::string> notes;
+    };
+    const std::string errors1 = "S: 1 cell with spreadsheet errors (like #REF! or #N/A) was treated as empty.";
+    const std::string errors2 = "S: 2 cells with spreadsheet errors (like #REF! or #N/A) were treated as empty.";
+    const std::string formula1 = "S: 1 cell held formula text; it was read as plain text, never calculated.";
+    const std::vector<Case> cases = {
+        {"none", R"(<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1"><v>2</v></c><c r="C1"><v>2</v></c></row>)", {}},
+        {"shared error text", R"(<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c></row>)", {errors1}},
+        {"shared formula text", R"(<row r="1"><c r="A1" t="s"><v>2</v></c></row>)", {formula1}},
+        {"shared text led by a space", R"(<row r="1"><c r="A1" t="s"><v>3</v></c></row>)", {errors1}},
+        {"typed error", R"(<row r="1"><c r="A1"><v>1</v></c><c r="B1" t="e"><v>#DIV/0!</v></c></row>)", {errors1}},
+        {"general reader", R"(<row r="1"><c r="A1" t="inlineStr"><is><t>#NUM!</t></is></c><c r="B1" t="str"><v>=B2</v></c></row>)",
+         {errors1, formula1}},
+        {"out of order", R"(<row r="2"><c r="A2"><v>1</v></c></row><row r="1"><c r="A1" t="s"><v>1</v></c><c r="B1" t="e"><v>#N/A</v></c></row>)",
+         {errors2}},
+    };
+    for (const auto& c : cases) {
+        const Workbook wb = read_ok(xlsx_package({{"S", worksheet(c.data)}}, shared));
+        EXPECT_EQ(wb.notes, c.notes) << c.label;
+        for (const auto& row : wb.sheets[0].rows)
+            for (const auto& cell : row) EXPECT_NE(cell.text.find_first_of("#"), 0u) << c.label;
+    }
+}

@@ -347,7 +347,7 @@ Result read_workbook(SpreadsheetBackend& backend, std::size_t cell_limit) {
         }
         if (raw->merges) sheet.merges = std::move(*raw->merges);
         std::vector<std::string> notes;
-        neutralize_errors(sheet.rows, notes);
+        if (!raw->no_error_or_formula_text) neutralize_errors(sheet.rows, notes);
         for (const auto& note : notes) book.notes.push_back(fmt::format("{}: {}", name, note));
         book.sheets.push_back(std::move(sheet));
     }

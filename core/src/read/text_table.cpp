@@ -122,21 +122,21 @@ Sheet parse_delimited(std::string_view text, std::string_view sheet_name, std::v
     return sheet;
 }
 
+bool plainly_no_error_or_formula(const Cell& cell) {
+    // A text that starts with a visible character other than "#" and "=" is neither an error text nor
+    // a formula, whatever it ends with: no trimming is needed to tell.
+    const unsigned char first = cell.text.empty() ? 0 : static_cast<unsigned char>(cell.text.front());
+    return first > ' ' && first < 0x80 && first != '#' && first != '=' &&
+           !std::holds_alternative<value::Error>(cell.value);
+}
+
 void neutralize_errors(std::vector<std::vector<Cell>>& rows, std::vector<std::string>& notes) {
     std::size_t errors = 0;
     std::size_t formulas = 0;
     for (auto& row : rows) {
         for (auto& cell : row) {
-            // A text that starts with a visible character other than "#" and "=" is neither an error
-            // text nor a formula, whatever it ends with: most cells are settled without trimming.
-            const unsigned char first = cell.text.empty() ? 0 : static_cast<unsigned char>(cell.text.front());
-            if (first > ' ' && first < 0x80 && first != '#' && first != '=') {
-                if (std::holds_alternative<value::Error>(cell.value)) {
-                    cell = Cell{};
-                    ++errors;
-                }
-                continue;
-            }
+            // Most cells are settled without trimming them.
+            if (plainly_no_error_or_formula(cell)) continue;
             const auto trimmed = unicode::trim(cell.text);
             if (is_error_text(trimmed) || std::holds_alternative<value::Error>(cell.value)) {
                 cell = Cell{};

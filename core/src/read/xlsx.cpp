@@ -11,6 +11,7 @@
 
 #include "crewlark/read/numfmt.hpp"
 #include "crewlark/read/spreadsheet.hpp"
+#include "crewlark/read/text.hpp"
 #include "crewlark/read/xml.hpp"
 #include "crewlark/read/zip.hpp"
 #include "crewlark/unicode.hpp"
@@ -505,10 +506,16 @@ struct SheetCells {
         return tag.placed && tag.at.row < kMaxRows && tag.at.col < kMaxCols && !sheet.cut;
     }
     void keep(const CellTag& tag, CellContent&& content) {
-        if (content.present && admit(content.stored_text)) slot(tag) = std::move(content.cell);
+        if (content.present && admit(content.stored_text)) note(slot(tag) = std::move(content.cell));
     }
     void keep(const CellTag& tag, const Cell& cell, std::size_t stored_text) {
-        if (admit(stored_text)) slot(tag) = cell;
+        if (admit(stored_text)) note(slot(tag) = cell);
+    }
+    // Looks at a kept cell while it is at hand, so that the driver need not look again for error and
+    // formula texts in a sheet that has none.
+    void note(const Cell& cell) {
+        if (sheet.no_error_or_formula_text && !plainly_no_error_or_formula(cell))
+            sheet.no_error_or_formula_text = false;
     }
     // The kept cell at the tag's position, to fill in at once.
     Cell& slot(const CellTag& tag) { return keep_next_cell(sheet, tag.at.row, tag.at.col, cell_budget * kLayoutPerCell); }
@@ -840,6 +847,7 @@ void XlsxBackend::keep_scanned(const ScannedCell& cell, SheetCells& cells, Numbe
                 Cell& kept = cells.slot(tag);
                 kept.text = strings_.text(*span);
                 if (!span->blank) kept.value = value::Text{};
+                cells.note(kept);
             }
             return;
         }
@@ -881,6 +889,7 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
     if (!part) return std::nullopt;
 
     SheetCells cells{RawSheet{}, -1, -1, cell_budget, text_left_};
+    cells.sheet.no_error_or_formula_text = true;  // until a kept cell says otherwise
     std::vector<Merge> merges;
     bool any_root = false;
     xml::Reader reader(*part);

@@ -68,6 +68,9 @@ struct RawSheet {
     OrderedRows ordered;                       // used instead of both when it holds cells
     std::optional<std::vector<Merge>> merges;  // xlsx and xls only; none when absent or unreadable
     bool cut = false;                          // reading stopped at the cell budget
+    // The backend found plainly_no_error_or_formula true of every cell it kept: the driver need not
+    // look for error and formula texts.
+    bool no_error_or_formula_text = false;
 };
 
 // Rows and cells laid out, blank padding included, per filled cell allowed: filled cells alone leave

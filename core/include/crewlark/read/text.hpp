@@ -32,6 +32,9 @@ Sheet parse_delimited(std::string_view text, std::string_view sheet_name, std::v
 
 // Blanks cells that hold a spreadsheet error and counts formula-looking cells, with a note for each.
 void neutralize_errors(std::vector<std::vector<Cell>>& rows, std::vector<std::string>& notes);
+// Whether the cell is plainly left alone by neutralize_errors: not an error, and its text starts with a
+// visible character other than "#" and "=" (a reader that checks its cells as it keeps them can skip it).
+bool plainly_no_error_or_formula(const Cell& cell);
 // Whether the text starts like a formula: "=" and a function call, a cell reference or a sheet name.
 bool is_formula_text(std::string_view text);
 
