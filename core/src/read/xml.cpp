@@ -39,10 +39,13 @@ bool valid_utf8(std::string_view s) {
     while (p < end) {
         // Worksheets are nearly all ASCII: 64 bytes at a time while no byte has its high bit set.
         if (end - p >= 64) {
-            uint64_t words[8];
-            std::memcpy(words, p, sizeof words);
-            uint64_t any = 0;
-            for (const uint64_t word : words) any |= word;
+            const auto word = [&](int i) {
+                uint64_t w;
+                std::memcpy(&w, p + 8 * i, sizeof w);
+                return w;
+            };
+            const uint64_t any =
+                word(0) | word(1) | word(2) | word(3) | word(4) | word(5) | word(6) | word(7);
             if ((any & 0x8080808080808080ULL) == 0) {
                 p += 64;
                 continue;
