@@ -175,3 +175,15 @@ TEST(XmlReader, TextAndTagsAreViewsIntoTheDocument) {
     EXPECT_EQ(reader.text(), "12");
     EXPECT_EQ(reader.text().data(), doc.data() + 14);
 }
+
+TEST(XmlReader, Utf8IsCheckedWhereverItStands) {
+    // Long runs of ASCII are checked many bytes at a time: a multi-byte character or a bad byte must
+    // be found at every offset, in and across those blocks, and at the very end.
+    for (std::size_t at = 0; at <= 140; ++at) {
+        const std::string filler(at, 'x'), after(150 - at, 'y');
+        EXPECT_EQ(trace("<a>" + filler + "\xC3\xA9" + after + "</a>"), (Trace{"<a", "'" + filler + "\xC3\xA9" + after, "/a"})) << at;
+        EXPECT_EQ(trace("<a>" + filler + "\xFF" + after + "</a>"), Trace{"!"}) << at;
+        EXPECT_EQ(trace("<a>" + filler + "\xC3" + after + "</a>"), Trace{"!"}) << at;
+    }
+    EXPECT_EQ(trace("<a>" + std::string(200, 'x') + "</a>\xC3"), Trace{"!"});
+}
