@@ -181,7 +181,7 @@ bool lay_out(std::vector<Stored>& cells, bool date1904, std::vector<std::vector<
             return false;
         }
         layout_left -= more;
-        cells_of_row.resize(stored.col);
+        if (cells_of_row.size() < stored.col) cells_of_row.resize(stored.col);
         cells_of_row.push_back(take_cell(stored, date1904));
     }
     if (!rows.empty()) trim_row(rows.back());
