@@ -226,6 +226,7 @@ void build_upright(Grid& g, const read::Sheet& source) {
     for (const auto& row : source.rows) width = std::max(width, row.size());
     std::vector<char> row_kept(source.rows.size(), 0);
     std::vector<char> column_filled(width, 0);
+    std::vector<uint32_t> column_count(width, 0);  // per sheet column, its filled cells
     std::vector<uint32_t> row_filled(source.rows.size(), 0);  // per sheet row, its filled cells
     for (std::size_t r = 0; r < source.rows.size(); ++r) {
         const auto& row = source.rows[r];
@@ -239,6 +240,7 @@ void build_upright(Grid& g, const read::Sheet& source) {
                 ids[c] = numbering.id_of(cell);
             if (table->filled[ids[c]]) {
                 column_filled[c] = 1;
+                ++column_count[c];
                 row_kept[r] = 1;
                 ++row_filled[r];
             }
@@ -276,6 +278,9 @@ void build_upright(Grid& g, const read::Sheet& source) {
     const std::size_t n_cols = column_numbers.size();
     g.merged.resize(n_rows);
     g.filled_counts.resize(n_rows);
+    g.column_filled_counts.resize(n_cols);
+    for (std::size_t gc = 0; gc < n_cols; ++gc)
+        if (column_numbers[gc] < width) g.column_filled_counts[gc] = column_count[column_numbers[gc]];
     // A sheet with no empty row or column, whose rows are all as long as the widest, has numbered
     // its cells in the grid's own order already.
     const bool sheet_order = n_rows == source.rows.size() && far_columns.empty() && n_cols == width &&
@@ -308,6 +313,7 @@ void build_upright(Grid& g, const read::Sheet& source) {
             out[gc] = numbering.id_of(*next_fill->top);
             g.merged[gr].push_back(gc);
             ++g.filled_counts[gr];
+            ++g.column_filled_counts[gc];
         }
     }
     g.cell_ids = Table<uint32_t>(std::move(cell_ids), n_rows, n_cols);
@@ -331,12 +337,8 @@ Grid Grid::transposed() const {
     const std::size_t n_rows = columns();
     t.cell_ids = cell_ids.transposed();
     t.merged.assign(n_rows, {});
-    t.filled_counts.assign(n_rows, 0);
-    // Counted along this grid's rows, which for an upright grid lie in storage order.
-    for (std::size_t r = 0; r < rows(); ++r) {
-        const auto row = cell_ids[r];
-        for (std::size_t c = 0; c < n_rows; ++c) t.filled_counts[c] += distinct->filled[row[c]] ? 1 : 0;
-    }
+    t.filled_counts = column_filled_counts;
+    t.column_filled_counts = filled_counts;
     // Source rows in ascending order give each new row its columns in ascending order.
     for (std::size_t r = 0; r < merged.size(); ++r)
         for (uint32_t c : merged[r]) t.merged[c].push_back(static_cast<uint32_t>(r));

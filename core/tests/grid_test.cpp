@@ -286,6 +286,12 @@ void expect_ids_and_flags_follow_cells(const grid::Grid& g, const std::string& w
         }
         EXPECT_EQ(g.filled_counts[r], count) << what << " row " << r;
     }
+    ASSERT_EQ(g.column_filled_counts.size(), g.columns()) << what;
+    for (std::size_t c = 0; c < g.columns(); ++c) {
+        uint32_t count = 0;
+        for (std::size_t r = 0; r < g.rows(); ++r) count += g.is_filled_at(r, c) ? 1 : 0;
+        EXPECT_EQ(g.column_filled_counts[c], count) << what << " column " << c;
+    }
     std::vector<std::string> sorted = g.texts();
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << what;

@@ -167,7 +167,8 @@ struct Grid {
     // Per grid row, the ascending grid columns whose content was filled down from the top of a
     // vertical merge. Kept sparse: most sheets have few or no such cells.
     std::vector<std::vector<uint32_t>> merged;
-    std::vector<uint32_t> filled_counts;  // per grid row, its number of filled cells
+    std::vector<uint32_t> filled_counts;         // per grid row, its number of filled cells
+    std::vector<uint32_t> column_filled_counts;  // per grid column, its number of filled cells
     uint16_t sheet = 0;              // the sheet's index in the workbook
     bool is_transposed = false;
 
