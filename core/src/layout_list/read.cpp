@@ -64,6 +64,7 @@ std::vector<std::size_t> data_rows(const layout::SheetCtx& ctx, std::optional<st
     const grid::Grid& g = ctx.grid;
     const grid::DistinctCells& cells = *g.distinct;
     std::vector<std::size_t> out;
+    out.reserve(g.rows());
     for (std::size_t r = header_row ? *header_row + 1 : 0; r < g.rows(); ++r) {
         const std::size_t filled = g.filled_counts[r];
         if (filled == 0 || (filled == 1 && g.columns() > 1)) continue;

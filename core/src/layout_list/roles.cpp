@@ -20,12 +20,6 @@ namespace {
 
 using lexicon::HeaderRole;
 
-// Whether a cell is counted in a column's evidence. Most sheets have no crew list or roster block,
-// and then no cell needs looking up among their cells.
-bool counted_cell(const layout::SheetCtx& ctx, std::size_t r, std::size_t c) {
-    return !ctx.grid.cell(r, c).text.empty() && (ctx.used.empty() || !ctx.is_used(r, c));
-}
-
 float share(std::size_t count, const ColumnStats& s) {
     return static_cast<float>(count) / static_cast<float>(s.counted);
 }
@@ -138,12 +132,18 @@ void add_times(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows
 
 void add_likeness(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows, std::size_t c, ColumnStats& s,
                   CellTexts& texts) {
-    const grid::Grid& g = ctx.grid;
+    const grid::DistinctCells& cells = *ctx.grid.distinct;
+    const grid::Table<uint32_t> by_column = ctx.grid.cell_ids.transposed();
+    const auto cells_down = by_column[c];
     s.person_sum = 0;
     s.site_sum = 0;
+    // Summed row by row, in order: a sum of floats per distinct cell could round otherwise. A cell
+    // counts as in counted_cells, and only without a date.
     for (std::size_t r : rows) {
-        if (!counted_cell(ctx, r, c) || g.day_token(r, c)) continue;
-        const auto& likeness = texts.likeness(texts.id(r, c));
+        const uint32_t id = cells_down[r];
+        const uint32_t text = cells.text_ids[id];
+        if (text == CellTexts::kEmpty || ctx.is_used(r, c) || cells.day_tokens[id]) continue;
+        const auto& likeness = texts.likeness(text);
         if (!likeness) continue;
         s.person_sum += likeness->first;
         s.site_sum += likeness->second;
