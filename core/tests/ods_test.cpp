@@ -151,6 +151,11 @@ TEST(Ods, RepeatedFilledCellsStopAtTheCellBudget) {
     EXPECT_TRUE(raw->cut);
     EXPECT_EQ(raw->cells.size(), 40'000u);
     EXPECT_EQ(raw->cells.back().row, 2u);
+    // The table is recorded once; reading the sheet again lays it out the same.
+    const auto again = backend->read_sheet(0, 40'000);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->cells.size(), 40'000u);
+    EXPECT_EQ(again->cells.back().col, raw->cells.back().col);
 
     // Through the whole reader: 2,000,000 cells are 122 whole rows of 16,384 and part of one more.
     const Workbook wb = read_ok(bytes);

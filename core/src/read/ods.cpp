@@ -168,10 +168,69 @@ RawValue cell_value(const CellAttributes& a, std::string& shown) {
     return v;
 }
 
-struct TableSpan {
-    std::size_t begin = 0;
-    std::size_t end = 0;
+// One cell element of a table row as the document gives it: its first column, the columns it repeats
+// over, and its value. Repeats are kept as counts, so a table takes no more room than its document.
+struct RecordedCell {
+    uint64_t col = 0;
+    uint64_t repeat = 1;
+    RawValue value;
+};
+
+// One table row as the document gives it: how many rows it stands for and its cells with a value.
+struct RecordedRow {
+    uint64_t repeat = 1;
+    std::vector<RecordedCell> cells;
+};
+
+// A table's rows, read in the one pass over the document that also finds the tables; a sheet is laid
+// out from them later, under the cell budget the workbook has left by then.
+struct RecordedTable {
+    std::vector<RecordedRow> rows;
     bool damaged = false;
+};
+
+// Takes the events inside one top-level table, from just past its start tag, into its rows.
+class TableRecorder {
+public:
+    explicit TableRecorder(RecordedTable& table) : table_(table) {}
+
+    void take(xml::Reader& reader, xml::Event event) {
+        if (event == xml::Event::End) {
+            if (in_row_ && reader.local_name() == "table-row") {
+                table_.rows.push_back(RecordedRow{rows_repeated_, std::move(cells_)});
+                in_row_ = false;
+            }
+            return;
+        }
+        if (event != xml::Event::Start && event != xml::Event::Empty) return;
+        const auto name = reader.local_name();
+        const bool start = event == xml::Event::Start;
+        if (name == "table-row" && !in_row_) {
+            rows_repeated_ = repeat_count(reader.raw_attribute("number-rows-repeated"));
+            cells_.clear();
+            col_ = 0;
+            if (start) in_row_ = true;
+            else table_.rows.push_back(RecordedRow{rows_repeated_, {}});
+        } else if (in_row_ && (name == "table-cell" || name == "covered-table-cell")) {
+            const CellAttributes attributes = cell_attributes(reader);
+            const uint64_t repeat = repeat_count(attributes.columns_repeated);
+            shown_.clear();
+            // A cell cut off by the end of the document is still read; damaged markup leaves the
+            // reader failed, and the table is then marked damaged by the pass that records it.
+            if (start) cell_paragraphs(reader, shown_);
+            RawValue value = cell_value(attributes, shown_);
+            if (value.kind != RawValue::Kind::Empty) cells_.push_back(RecordedCell{col_, repeat, std::move(value)});
+            col_ = saturating_add(col_, repeat);
+        }
+    }
+
+private:
+    RecordedTable& table_;
+    bool in_row_ = false;
+    uint64_t rows_repeated_ = 1;
+    uint64_t col_ = 0;
+    std::vector<RecordedCell> cells_;  // the open row's cells
+    std::string shown_;
 };
 
 class OdsBackend final : public SpreadsheetBackend {
@@ -184,48 +243,50 @@ public:
     std::optional<RawSheet> read_sheet(std::size_t index, std::size_t cell_budget) override;
 
 private:
-    std::string content_;
     std::size_t text_left_ = kWorkbookTextLimit;
     std::vector<SheetEntry> sheets_;
-    std::vector<TableSpan> spans_;
+    std::vector<RecordedTable> tables_;
 };
 
 std::unique_ptr<OdsBackend> OdsBackend::open(std::string_view bytes) {
     const auto zip = ZipArchive::open(bytes);
     if (!zip) return nullptr;
-    auto content = zip_entry(*zip, "content.xml");
+    const auto content = zip_entry(*zip, "content.xml");
     if (!content) return nullptr;
     std::unique_ptr<OdsBackend> backend(new OdsBackend());
-    backend->content_ = std::move(*content);
 
-    // One pass over the document finds the tables and where each one lies; their cells are read
-    // later, table by table, so that each sheet gets what is left of the workbook's cell budget.
+    // One pass over the document finds the tables and records each one's rows; their cells are laid
+    // out later, table by table, so that each sheet gets what is left of the workbook's cell budget.
     std::set<std::string, std::less<>> hidden_styles;
     std::string style_name;  // the table style being read
     std::size_t spreadsheet_depth = 0;
     bool any_spreadsheet = false;
     std::size_t table_depth = 0;  // depth of the open top-level table, 0 when none
+    std::optional<TableRecorder> recorder;
     std::string scratch;
-    xml::Reader reader(backend->content_);
+    xml::Reader reader(*content);
     for (;;) {
         const auto event = reader.next();
         if (event == xml::Event::Error) {
-            if (table_depth != 0) backend->spans_.back().damaged = true;
+            if (table_depth != 0) backend->tables_.back().damaged = true;
             break;
         }
-        if (event == xml::Event::Eof) {
-            if (table_depth != 0) backend->spans_.back().end = backend->content_.size();
-            break;
-        }
+        if (event == xml::Event::Eof) break;
         if (event == xml::Event::End) {
             if (table_depth != 0 && reader.depth() < table_depth) {
-                backend->spans_.back().end = reader.end_offset();
                 table_depth = 0;
+                recorder.reset();
+            } else if (table_depth != 0) {
+                recorder->take(reader, event);
             }
             if (spreadsheet_depth != 0 && reader.depth() < spreadsheet_depth) spreadsheet_depth = 0;
             continue;
         }
-        if ((event != xml::Event::Start && event != xml::Event::Empty) || table_depth != 0) continue;
+        if (table_depth != 0) {
+            recorder->take(reader, event);
+            continue;
+        }
+        if (event != xml::Event::Start && event != xml::Event::Empty) continue;
         const auto name = reader.local_name();
         const bool start = event == xml::Event::Start;
         if (name == "style") {
@@ -245,8 +306,11 @@ std::unique_ptr<OdsBackend> OdsBackend::open(std::string_view bytes) {
             if (const auto s = reader.attribute("style-name", scratch); s && hidden_styles.contains(*s))
                 entry.state = SheetState::Hidden;
             backend->sheets_.push_back(std::move(entry));
-            backend->spans_.push_back(TableSpan{reader.offset(), reader.end_offset(), false});
-            if (start) table_depth = reader.depth();
+            backend->tables_.emplace_back();
+            if (start) {
+                table_depth = reader.depth();
+                recorder.emplace(backend->tables_.back());
+            }
         }
     }
     // A text document has a content.xml too, but no spreadsheet in it.
@@ -255,65 +319,32 @@ std::unique_ptr<OdsBackend> OdsBackend::open(std::string_view bytes) {
 }
 
 std::optional<RawSheet> OdsBackend::read_sheet(std::size_t index, std::size_t cell_budget) {
-    if (index >= spans_.size() || spans_[index].damaged) return std::nullopt;
-    const TableSpan span = spans_[index];
-    xml::Reader reader(std::string_view(content_).substr(span.begin, span.end - span.begin));
-
+    if (index >= tables_.size() || tables_[index].damaged) return std::nullopt;
     RawSheet sheet;
-    uint64_t row = 0, col = 0;
-    uint64_t rows_repeated = 1;
-    bool in_row = false;
-    std::vector<RawCell> row_cells;  // the open row's cells (at most kMaxCols), copied out per repeat
-    std::string shown;
-
-    const auto emit_row = [&] {
-        if (row_cells.empty()) {
-            row = saturating_add(row, rows_repeated);
+    uint64_t row = 0;
+    // Lays one recorded row out as many times as it repeats, its cells over the columns they repeat
+    // over, until a budget is spent or the sheet's last row is passed.
+    const auto lay_out_row = [&](const RecordedRow& recorded) {
+        if (recorded.cells.empty()) {
+            row = saturating_add(row, recorded.repeat);
             return;
         }
-        for (uint64_t k = 0; k < rows_repeated && row < kMaxRows && !sheet.cut; ++k, ++row)
-            for (const RawCell& cell : row_cells) {
-                if (sheet.cells.size() >= cell_budget || cell.value.text.size() > text_left_) {
-                    sheet.cut = true;
-                    break;
+        for (uint64_t k = 0; k < recorded.repeat && row < kMaxRows && !sheet.cut; ++k, ++row)
+            for (const RecordedCell& cell : recorded.cells) {
+                for (uint64_t c = 0; c < cell.repeat && cell.col + c < kMaxCols; ++c) {
+                    if (sheet.cells.size() >= cell_budget || cell.value.text.size() > text_left_) {
+                        sheet.cut = true;
+                        break;
+                    }
+                    text_left_ -= cell.value.text.size();
+                    sheet.cells.push_back(RawCell{static_cast<uint32_t>(row), static_cast<uint32_t>(cell.col + c), cell.value});
                 }
-                text_left_ -= cell.value.text.size();
-                sheet.cells.push_back(RawCell{static_cast<uint32_t>(row), cell.col, cell.value});
+                if (sheet.cut) break;
             }
     };
-
-    for (;;) {
-        const auto event = reader.next();
-        if (event == xml::Event::Error) return std::nullopt;
-        if (event == xml::Event::Eof || sheet.cut || row >= kMaxRows) break;
-        if (event == xml::Event::End) {
-            if (in_row && reader.local_name() == "table-row") {
-                emit_row();
-                in_row = false;
-            }
-            continue;
-        }
-        if (event != xml::Event::Start && event != xml::Event::Empty) continue;
-        const auto name = reader.local_name();
-        const bool start = event == xml::Event::Start;
-        if (name == "table-row" && !in_row) {
-            rows_repeated = repeat_count(reader.raw_attribute("number-rows-repeated"));
-            row_cells.clear();
-            col = 0;
-            if (start) in_row = true;
-            else emit_row();
-        } else if (in_row && (name == "table-cell" || name == "covered-table-cell")) {
-            const CellAttributes attributes = cell_attributes(reader);
-            const uint64_t repeat = repeat_count(attributes.columns_repeated);
-            shown.clear();
-            // A cell cut off by the end of the document is still read; damaged markup is not.
-            if (start && !cell_paragraphs(reader, shown) && !reader.error().empty()) return std::nullopt;
-            RawValue value = cell_value(attributes, shown);
-            if (value.kind != RawValue::Kind::Empty)
-                for (uint64_t k = 0; k < repeat && col + k < kMaxCols; ++k)
-                    row_cells.push_back(RawCell{0, static_cast<uint32_t>(col + k), value});
-            col = saturating_add(col, repeat);
-        }
+    for (const RecordedRow& recorded : tables_[index].rows) {
+        if (sheet.cut || row >= kMaxRows) break;
+        lay_out_row(recorded);
     }
     return sheet;
 }
