@@ -518,7 +518,7 @@ struct SheetCells {
             sheet.no_error_or_formula_text = false;
     }
     // The kept cell at the tag's position, to fill in at once.
-    Cell& slot(const CellTag& tag) { return keep_next_cell(sheet, tag.at.row, tag.at.col, cell_budget * kLayoutPerCell); }
+    Cell& slot(const CellTag& tag) { return keep_cell(sheet, tag.at.row, tag.at.col, cell_budget * kLayoutPerCell); }
     // Whether one more cell with this much stored text fits the budgets, counting its text when it
     // does; the sheet is cut at the first that does not.
     bool admit(std::size_t stored_text) {

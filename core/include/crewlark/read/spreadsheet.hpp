@@ -82,20 +82,6 @@ inline constexpr std::size_t kLayoutPerCell = 2;
 // `sheet.ordered` while cells come in reading order and the layout costs no more than `layout_limit`;
 // from the first cell that does not, every cell is in `sheet.placed`.
 Cell& keep_cell(RawSheet& sheet, uint32_t row, uint32_t col, std::size_t layout_limit);
-// keep_cell for the cell after the last one kept, in the row being laid out, when that row has room:
-// a long sheet's cells nearly all come so, and they are placed without a call.
-inline Cell& keep_next_cell(RawSheet& sheet, uint32_t row, uint32_t col, std::size_t layout_limit) {
-    auto& ordered = sheet.ordered;
-    if (sheet.placed.empty() && std::size_t{row} + 1 == ordered.rows.size()) {
-        auto& cells = ordered.rows.back();
-        if (col == cells.size() && cells.size() < cells.capacity() && ordered.cost < layout_limit) {
-            ++ordered.cost;
-            ++ordered.cells;
-            return cells.emplace_back();
-        }
-    }
-    return keep_cell(sheet, row, col, layout_limit);
-}
 // How many converted cells the sheet keeps, in either list.
 std::size_t kept_cells(const RawSheet& sheet);
 
