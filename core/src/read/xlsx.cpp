@@ -347,6 +347,9 @@ private:
     // Keeps one scanned cell. Shared strings and numbers met before go straight into their rows;
     // everything else through cell_value.
     void keep_scanned(const ScannedCell& cell, SheetCells& cells, NumberMemo& memo) const;
+    // The shared string a cell of type "s" shows, from the text of its <v>; none when the index is not
+    // a number, lies past the table, or names an empty string (the cell is then not kept).
+    const SharedStrings::Span* shared_string(std::string_view v) const;
 
     XlsxCellPath cell_path_ = XlsxCellPath::Scanner;
     std::unique_ptr<ZipArchive> zip_;
@@ -742,11 +745,7 @@ std::optional<ScannedRowChange> scan_row_change(std::string_view doc, std::size_
         const std::string_view attribute_name(name, static_cast<std::size_t>(p - name));
         p += 2;
         const char* const value = p;
-        while (p < end && *p != '"') {
-            if (*p == '&' || *p == '<') return std::nullopt;
-            ++p;
-        }
-        if (p >= end) return std::nullopt;
+        if (!skip_attribute_value(p, end)) return std::nullopt;
         if (!change.r && xml::local_name(attribute_name) == "r")
             change.r = std::string_view(value, static_cast<std::size_t>(p - value));
         ++p;
@@ -759,9 +758,8 @@ CellContent XlsxBackend::cell_value(const CellTag& tag, std::string_view v, bool
                                     NumberMemo* memo) const {
     const std::string_view type = tag.type;
     if (type == "s") {
-        const auto i = parse_unsigned<std::size_t>(trim_ascii(v));
-        const auto* span = i ? strings_.at(*i) : nullptr;
-        if (!span || span->size == 0) return {};
+        const auto* span = shared_string(v);
+        if (!span) return {};
         return CellContent{true, span->size,
                            Cell{std::string(strings_.text(*span)),
                                 span->blank ? CellValue{value::Blank{}} : CellValue{value::Text{}}}};
@@ -831,27 +829,26 @@ RawValue XlsxBackend::stored_value(const CellTag& tag, std::string_view v, std::
     return value;
 }
 
+const SharedStrings::Span* XlsxBackend::shared_string(std::string_view v) const {
+    const auto i = parse_unsigned<std::size_t>(trim_ascii(v));
+    const auto* span = i ? strings_.at(*i) : nullptr;
+    return span && span->size > 0 ? span : nullptr;
+}
+
 void XlsxBackend::keep_scanned(const ScannedCell& cell, SheetCells& cells, NumberMemo& memo) const {
     const CellTag& tag = cell.tag;
-    if (cell.has_v && tag.type == "s") {
-        // A shared string's index, written as plain digits; any other spelling goes the general way.
-        std::size_t index = 0;
-        bool digits = !cell.v.empty() && cell.v.size() <= 9;
-        for (const char c : cell.v) {
-            digits = digits && c >= '0' && c <= '9';
-            index = index * 10 + static_cast<std::size_t>(c - '0');
+    if (tag.type == "s") {
+        // Written straight into its cell: no cell is built and then moved there.
+        const auto* span = shared_string(cell.v);
+        if (span && cells.admit(span->size)) {
+            Cell& kept = cells.slot(tag);
+            kept.text = strings_.text(*span);
+            if (!span->blank) kept.value = value::Text{};
+            cells.note(kept);
         }
-        const auto* span = digits ? strings_.at(index) : nullptr;
-        if (span && span->size > 0) {
-            if (cells.admit(span->size)) {
-                Cell& kept = cells.slot(tag);
-                kept.text = strings_.text(*span);
-                if (!span->blank) kept.value = value::Text{};
-                cells.note(kept);
-            }
-            return;
-        }
-    } else if (cell.has_v && tag.type == "n") {
+        return;
+    }
+    if (cell.has_v && tag.type == "n") {
         const numfmt::Kind kind = tag.xf < formats_.size() ? formats_[tag.xf] : numfmt::Kind::Plain;
         if (const Cell* known = memo.find(kind, trim_ascii(cell.v))) {
             cells.keep(tag, *known, 0);
