@@ -31,13 +31,13 @@ constexpr TagStops kTagStops = make_tag_stops();
 
 bool stops(const std::array<bool, 256>& set, char c) { return set[static_cast<unsigned char>(c)]; }
 
-// Whether the bytes are well-formed UTF-8; runs of ASCII are skipped sixteen or eight bytes at a time
+// Whether the bytes are well-formed UTF-8; runs of ASCII are skipped 64 or eight bytes at a time
 // because a worksheet is mostly ASCII and this runs over all of it.
 bool valid_utf8(std::string_view s) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const auto* end = p + s.size();
     while (p < end) {
-        // Worksheets are nearly all ASCII: 64 bytes at a time while no byte has its high bit set.
+        // 64 bytes at a time while no byte has its high bit set.
         if (end - p >= 64) {
             const auto word = [&](int i) {
                 uint64_t w;
@@ -48,15 +48,6 @@ bool valid_utf8(std::string_view s) {
                 word(0) | word(1) | word(2) | word(3) | word(4) | word(5) | word(6) | word(7);
             if ((any & 0x8080808080808080ULL) == 0) {
                 p += 64;
-                continue;
-            }
-        }
-        if (end - p >= 16) {
-            uint64_t first, second;
-            std::memcpy(&first, p, 8);
-            std::memcpy(&second, p + 8, 8);
-            if (((first | second) & 0x8080808080808080ULL) == 0) {
-                p += 16;
                 continue;
             }
         }

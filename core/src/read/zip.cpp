@@ -118,8 +118,8 @@ std::optional<std::string> zip_entry(const ZipArchive& archive, std::string_view
     if (stated)
         if (auto whole = inflate_whole(archive.handle_->archive, archive.handle_->bytes, index, stat, limit)) return whole;
 
-    zip_file_t* file = zip_fopen_index(archive.handle_->archive, index, 0);
-    if (!file) return std::nullopt;
+    const OpenMember member{zip_fopen_index(archive.handle_->archive, index, 0)};
+    if (!member.file) return std::nullopt;
     // The bytes are inflated straight into the text, which starts with room for the size the member
     // declares, trusted only as far as its compressed bytes could expand, and grows as bytes arrive
     // beyond it. The one byte more lets the read that meets the member's end find room.
@@ -137,7 +137,7 @@ std::optional<std::string> zip_entry(const ZipArchive& archive, std::string_view
             const std::size_t room = out.capacity() > filled ? out.capacity() - filled : kChunk;
             out.resize(filled + std::min(room, limit - filled));
         }
-        const zip_int64_t n = zip_fread(file, out.data() + filled, out.size() - filled);
+        const zip_int64_t n = zip_fread(member.file, out.data() + filled, out.size() - filled);
         if (n < 0) {
             ok = false;
             break;
@@ -146,7 +146,6 @@ std::optional<std::string> zip_entry(const ZipArchive& archive, std::string_view
         filled += static_cast<std::size_t>(n);
     }
     out.resize(filled);
-    zip_fclose(file);
     if (!ok) return std::nullopt;
     return out;
 }
