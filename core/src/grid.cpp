@@ -9,6 +9,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "crewlark/flat_index.hpp"
 #include "crewlark/unicode.hpp"
 
 namespace crewlark::grid {
@@ -109,61 +110,14 @@ private:
     std::unordered_map<uint32_t, std::map<uint64_t, uint64_t>> covered_;  // per column: row intervals [lo, hi]
 };
 
-// The first cell id met with each text among `cells`, in one flat table of slots probed in turn
-// from the text's hash. Every cell of a long sheet is looked up here, and a node-based map spends
-// more on its buckets and nodes than on the text itself.
-class TextIndex {
-public:
-    static constexpr uint32_t kAbsent = UINT32_MAX;
-
-    explicit TextIndex(const std::vector<read::Cell>& cells) : cells_(cells) {}
-
-    // The slot of `text`: holding its cell id, or free (kAbsent) for insert() to fill.
-    std::size_t find(std::string_view text, std::size_t hash) const {
-        const auto tag = static_cast<uint32_t>(hash);
-        for (std::size_t i = tag & mask();; i = (i + 1) & mask()) {
-            const Slot& slot = slots_[i];
-            if (slot.id == kAbsent || (slot.tag == tag && cells_[slot.id].text == text)) return i;
-        }
-    }
-    uint32_t id_at(std::size_t slot) const { return slots_[slot].id; }
-    // Fills the free slot `find` gave for a text of this hash. The table is kept at most half full,
-    // so a probe always meets a free slot soon.
-    void insert(std::size_t slot, std::size_t hash, uint32_t id) {
-        slots_[slot] = Slot{id, static_cast<uint32_t>(hash)};
-        if (2 * ++size_ > slots_.size()) grow();
-    }
-
-private:
-    struct Slot {
-        uint32_t id = kAbsent;
-        uint32_t tag = 0;  // the low bits of the text's hash
-    };
-    std::size_t mask() const { return slots_.size() - 1; }
-    void grow() {
-        std::vector<Slot> old(slots_.size() * 2);
-        old.swap(slots_);
-        for (const Slot& slot : old) {
-            if (slot.id == kAbsent) continue;
-            std::size_t i = slot.tag & mask();
-            while (slots_[i].id != kAbsent) i = (i + 1) & mask();
-            slots_[i] = slot;
-        }
-    }
-
-    const std::vector<read::Cell>& cells_;
-    std::vector<Slot> slots_ = std::vector<Slot>(64);  // a power of two
-    std::size_t size_ = 0;
-};
-
 // Numbers the distinct cells of a sheet, and their texts, as they are met, and works out once per
 // distinct cell what depends on the cell alone.
 class CellNumbering {
 public:
-    explicit CellNumbering(DistinctCells& table) : table_(table), by_text_(table.cells) {
+    explicit CellNumbering(DistinctCells& table) : table_(table) {
         // The empty cell and the empty text are number 0 of the fresh table.
         const std::size_t hash = std::hash<std::string_view>{}(std::string_view());
-        by_text_.insert(by_text_.find(std::string_view(), hash), hash, 0);
+        by_text_.insert(slot_of(std::string_view(), hash), hash, 0);
         next_with_text_.push_back(0);
     }
 
@@ -171,9 +125,9 @@ public:
         if (cell.text.empty() && std::holds_alternative<read::value::Blank>(cell.value)) return 0;
         const auto fresh_id = static_cast<uint32_t>(table_.cells.size());
         const std::size_t hash = std::hash<std::string_view>{}(cell.text);
-        const std::size_t slot = by_text_.find(cell.text, hash);
+        const std::size_t slot = slot_of(cell.text, hash);
         const uint32_t first = by_text_.id_at(slot);
-        if (first == TextIndex::kAbsent) {
+        if (first == FlatIndex::kAbsent) {
             add(cell, static_cast<uint32_t>(table_.texts.size()));
             table_.texts.push_back(cell.text);
             by_text_.insert(slot, hash, fresh_id);
@@ -193,6 +147,11 @@ public:
     }
 
 private:
+    // The slot of `text` among the first cells met with each text: a long sheet's every cell is looked
+    // up here, and a node-based map spends more on its buckets and nodes than on the text itself.
+    std::size_t slot_of(std::string_view text, std::size_t hash) const {
+        return by_text_.find(hash, [&](uint32_t id) { return table_.cells[id].text == text; });
+    }
     void add(const read::Cell& cell, uint32_t text_id) {
         table_.cells.push_back(cell);
         table_.text_ids.push_back(text_id);
@@ -202,7 +161,7 @@ private:
     }
 
     DistinctCells& table_;
-    TextIndex by_text_;                     // text -> the first cell id with it
+    FlatIndex by_text_;                     // text -> the first cell id with it
     std::vector<uint32_t> next_with_text_;  // per cell id: the next cell id of the same text, or 0
 };
 

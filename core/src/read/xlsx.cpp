@@ -9,6 +9,7 @@
 
 #include "read/xlsx.hpp"
 
+#include "crewlark/flat_index.hpp"
 #include "crewlark/read/numfmt.hpp"
 #include "crewlark/read/spreadsheet.hpp"
 #include "crewlark/read/text.hpp"
@@ -263,33 +264,28 @@ struct CellContent {
 // The number cells of one sheet, converted once for each stored text and number kind: a long list
 // repeats a few hundred dates and times in many thousands of cells. Keys point into the worksheet
 // part being read; past a bound further numbers are converted without being kept here. Every scanned
-// number cell asks, so the table is an open-addressed one with a hash worked out in line.
+// number cell asks, so the cells are found through a flat index with a hash worked out in line.
 class NumberMemo {
 public:
     const Cell* find(numfmt::Kind kind, std::string_view text) const {
-        if (slots_.empty()) return nullptr;
-        for (std::size_t i = hash(kind, text) & mask();; i = (i + 1) & mask()) {
-            const Slot& slot = slots_[i];
-            if (slot.cell == kFree) return nullptr;
-            if (slot.kind == kind && slot.text == text) return &cells_[slot.cell];
-        }
+        const uint32_t id = index_.id_at(slot_of(kind, text, hash(kind, text)));
+        return id == FlatIndex::kAbsent ? nullptr : &cells_[id];
     }
     void add(numfmt::Kind kind, std::string_view text, const Cell& cell) {
-        if (cells_.size() >= kLimit || find(kind, text)) return;
-        // At most half the slots are taken, so every probe meets a free slot soon.
-        if (2 * (cells_.size() + 1) > slots_.size()) grow();
+        if (cells_.size() >= kLimit) return;
+        const std::size_t h = hash(kind, text);
+        const std::size_t slot = slot_of(kind, text, h);
+        if (index_.id_at(slot) != FlatIndex::kAbsent) return;
+        keys_.push_back(Key{text, kind});
         cells_.push_back(cell);
-        place(Slot{text, kind, static_cast<uint32_t>(cells_.size() - 1)});
+        index_.insert(slot, h, static_cast<uint32_t>(cells_.size() - 1));
     }
 
 private:
     static constexpr std::size_t kLimit = 4096;
-    static constexpr std::size_t kFirstSlots = 64;
-    static constexpr uint32_t kFree = UINT32_MAX;
-    struct Slot {
+    struct Key {
         std::string_view text;
-        numfmt::Kind kind = numfmt::Kind::Plain;
-        uint32_t cell = kFree;
+        numfmt::Kind kind;
     };
 
     // Number texts are short: their first, middle and last eight bytes, length and kind are mixed a
@@ -308,20 +304,12 @@ private:
         }
         return static_cast<std::size_t>(h ^ (h >> 32));
     }
-    std::size_t mask() const { return slots_.size() - 1; }
-    void place(const Slot& slot) {
-        std::size_t i = hash(slot.kind, slot.text) & mask();
-        while (slots_[i].cell != kFree) i = (i + 1) & mask();
-        slots_[i] = slot;
-    }
-    void grow() {
-        std::vector<Slot> old = std::move(slots_);
-        slots_.assign(old.empty() ? kFirstSlots : old.size() * 2, Slot{});
-        for (const Slot& slot : old)
-            if (slot.cell != kFree) place(slot);
+    std::size_t slot_of(numfmt::Kind kind, std::string_view text, std::size_t h) const {
+        return index_.find(h, [&](uint32_t id) { return keys_[id].kind == kind && keys_[id].text == text; });
     }
 
-    std::vector<Slot> slots_;  // a power of two in size
+    FlatIndex index_;
+    std::vector<Key> keys_;  // per cell, the text and kind it was converted from
     std::vector<Cell> cells_;
 };
 
