@@ -144,14 +144,11 @@ bool SheetCells::add(uint32_t row, uint32_t col, RawValue value) {
 
 RawSheet SheetCells::finish() && {
     auto& cells = sheet_.cells;
-    const auto before = [](const RawCell& a, const RawCell& b) {
-        return a.row != b.row ? a.row < b.row : a.col < b.col;
-    };
     // Writers store a sheet's cells in order, each once: then there is nothing to sort or drop.
-    const auto out_of_order = std::adjacent_find(cells.begin(), cells.end(),
-                                                 [&](const RawCell& a, const RawCell& b) { return !before(a, b); });
+    const auto out_of_order = std::adjacent_find(
+        cells.begin(), cells.end(), [](const RawCell& a, const RawCell& b) { return !before_on_sheet(a, b); });
     if (out_of_order == cells.end()) return std::move(sheet_);
-    std::stable_sort(cells.begin(), cells.end(), before);
+    std::stable_sort(cells.begin(), cells.end(), before_on_sheet<RawCell>);
     // Of two cells at one position the file's later one stands.
     std::vector<RawCell> kept;
     kept.reserve(cells.size());

@@ -127,11 +127,6 @@ void trim_row(std::vector<Cell>& row) {
     while (!row.empty() && !is_filled(row.back())) row.pop_back();
 }
 
-template <typename Stored>
-bool by_position(const Stored& a, const Stored& b) {
-    return a.row != b.row ? a.row < b.row : a.col < b.col;
-}
-
 // The kept cells of ordered rows as placed cells, in the same order; the rows are emptied.
 std::vector<PlacedCell> take_apart(OrderedRows& ordered) {
     std::vector<PlacedCell> placed;
@@ -155,8 +150,8 @@ Cell take_cell(PlacedCell& placed, bool /*date1904*/) { return std::move(placed.
 template <typename Stored>
 bool lay_out(std::vector<Stored>& cells, bool date1904, std::vector<std::vector<Cell>>& rows,
              std::size_t& layout_left) {
-    if (!std::is_sorted(cells.begin(), cells.end(), by_position<Stored>))
-        std::stable_sort(cells.begin(), cells.end(), by_position<Stored>);
+    if (!std::is_sorted(cells.begin(), cells.end(), before_on_sheet<Stored>))
+        std::stable_sort(cells.begin(), cells.end(), before_on_sheet<Stored>);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         // A position stored twice keeps its last value.
         if (i + 1 < cells.size() && cells[i + 1].row == cells[i].row && cells[i + 1].col == cells[i].col) continue;

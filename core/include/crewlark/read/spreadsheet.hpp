@@ -42,6 +42,12 @@ struct RawCell {
     RawValue value;
 };
 
+// Whether stored cell `a` lies before `b` on the sheet: rows first, then columns (RawCell, PlacedCell).
+template <typename Stored>
+bool before_on_sheet(const Stored& a, const Stored& b) {
+    return a.row != b.row ? a.row < b.row : a.col < b.col;
+}
+
 // One cell a backend has already given its text and typed value, at its 0-based sheet position.
 struct PlacedCell {
     uint32_t row = 0;
