@@ -1,0 +1,50 @@
+#pragma once
+// What the commands need of the window around them: file dialogs, events to the page and the
+// process exit. The window program implements it over GTK; tests implement it with a fake that
+// records each request and answers as the test says. Every call may come from any thread; the
+// dialog calls block the calling worker thread (never the main thread) until the user answers.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace crewlark::app {
+
+// One named group of extensions in a file dialog, such as {"Schedules", {"csv", "xlsx"}};
+// extensions without the dot, "*" for every file.
+struct FileFilter {
+  std::string name;
+  std::vector<std::string> extensions;
+};
+
+struct OpenRequest {
+  std::string title;
+  std::vector<FileFilter> filters;
+};
+
+struct SaveRequest {
+  std::string title;
+  std::optional<std::string> proposed_name;
+  std::vector<FileFilter> filters;
+};
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+
+  // The chosen file's path, or nothing when the user cancelled.
+  virtual std::optional<std::string> open_dialog(const OpenRequest& request) = 0;
+  // The chosen path to write, or nothing when the user cancelled. The dialog itself asks before
+  // replacing the file the user picked.
+  virtual std::optional<std::string> save_dialog(const SaveRequest& request) = 0;
+  // Asks whether an existing file that the save dialog did not ask about may be replaced (the
+  // name to write gained an extension after the dialog closed). False cancels the save.
+  virtual bool confirm_replace(const std::string& path) = 0;
+  // Pushes one event to the page: its name ("report", "problem", "drag", "model") and its payload
+  // as compact JSON text. Failures are ignored.
+  virtual void push_event(const std::string& name, const std::string& payload_json) = 0;
+  // Ends the application in order with this status (the exit event runs).
+  virtual void exit(int status) = 0;
+};
+
+}  // namespace crewlark::app
