@@ -4,7 +4,8 @@
 // and prints what the engine read as one JSON object on standard output: the reading of the chosen
 // sheet, or the read error. --answer answers a question the first run raised (with --report, the
 // name matching's too) and reads again;
-// --repeat times each stage over N reads and prints the medians (thread CPU time) on standard error;
+// --repeat times each stage over N reads and prints the medians (thread CPU time) on standard error,
+// or with --save the saving and the restoring of the check;
 // --workbook prints the cells the input readers produced instead of the reading; --report adds, under
 // "report", the whole check without a model (findings, notes, merges, questions, week grid) with the
 // same date and answers. A saved check as FILE is restored as the application restores it: its
@@ -215,6 +216,28 @@ void time_stages(const model::Input& input, const settings::Settings& settings, 
     std::cerr << fmt::format("(medians of {} runs)\n", repeat);
 }
 
+// Times saving the check's workbook through the safe save, and restoring the saved file (state sheet
+// read and session parsed), `repeat` times each, and prints the medians on standard error.
+void time_saving(const session::Session& session, const model::Report& report, const std::string& out,
+                 int repeat) {
+    std::vector<double> save_ms, restore_ms;
+    std::string saved;
+    for (int i = 0; i < repeat; ++i) {
+        const double start = cpu_ms();
+        saved = export_::workbook(session, report);
+        if (export_::save(out, saved)) return;
+        save_ms.push_back(cpu_ms() - start);
+    }
+    for (int i = 0; i < repeat; ++i) {
+        const double start = cpu_ms();
+        const auto restored = export_::restore(saved);
+        restore_ms.push_back(cpu_ms() - start);
+        if (!restored) return;
+    }
+    std::cerr << fmt::format("save: {:.3f} ms\nrestore: {:.3f} ms\n(medians of {} runs; {} bytes saved)\n",
+                             median(save_ms), median(restore_ms), repeat, saved.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -283,6 +306,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (options->repeat > 0) time_stages(input, settings, answers, options->repeat);
+    if (options->repeat > 0 && options->save && !options->save->ends_with(".csv"))
+        time_saving(session, report, *options->save, options->repeat);
+    else if (options->repeat > 0)
+        time_stages(input, settings, answers, options->repeat);
     return 0;
 }
