@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <numeric>
 
 #include <fmt/format.h>
@@ -162,6 +163,25 @@ SheetXml matches_sheet(const session::Session& session, const model::Report& rep
     return sheet;
 }
 
+// Spreadsheet readers may take "_x0041_" in a cell for the escaped character "A", which would change a
+// session text holding it. Inside JSON strings (and every underscore of compact JSON is in one) the
+// underscore that starts such a sequence can be written as the equal escape \u005F instead.
+std::string without_xml_escapes(std::string json) {
+    const auto is_hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t at = json.find("_x"); at != std::string::npos; at = json.find("_x", at + 1)) {
+        if (at + 7 > json.size() || json[at + 6] != '_' || !std::all_of(json.begin() + at + 2, json.begin() + at + 6, is_hex))
+            continue;
+        out.append(json, copied, at - copied);
+        out += "\\u005F";
+        copied = at + 1;
+    }
+    if (copied == 0) return json;
+    out.append(json, copied);
+    return out;
+}
+
 // The session's JSON in pieces of kStatePiece characters, one per row of column A; joined again they
 // give the JSON back exactly.
 SheetXml state_sheet(const session::Session& session) {
@@ -172,6 +192,7 @@ SheetXml state_sheet(const session::Session& session) {
         append_valid_utf8(repaired, json);
         json = std::move(repaired);
     }
+    json = without_xml_escapes(std::move(json));
     std::size_t start = 0;
     while (start < json.size()) {
         // Characters are counted by their first bytes, so a piece never splits one.

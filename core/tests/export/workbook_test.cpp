@@ -176,3 +176,16 @@ TEST(ExportRestore, JoinsTheTextCellsOfTheFirstColumn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reader takes "_x0041_" in a cell for "A"; a byte that is not UTF-8 comes back as U+FFFD.
+TEST(ExportRestore, SessionTextsComeBackAsWritten) {
+    auto s = file_session("x");
+    s.source = session::source::Paste{"Ana _x0041_ _x00_ \\_x0042_ \xFF Ruiz"};
+    const auto restored = export_::restore(export_::workbook(s, model::Report{}));
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(std::get<session::source::Paste>(restored->source).text, "Ana _x0041_ _x00_ \\_x0042_ \xEF\xBF\xBD Ruiz");
+}
+
+}  // namespace
