@@ -162,10 +162,10 @@ std::string compact(const ordered_json& value) {
 
 std::string date_text(Date date) {
     const int year = static_cast<int>(date.year());
-    const auto month = static_cast<unsigned>(date.month());
-    const auto day = static_cast<unsigned>(date.day());
-    if (year >= 0 && year <= 9999) return fmt::format("{:04}-{:02}-{:02}", year, month, day);
-    return fmt::format("{}{:04}-{:02}-{:02}", year < 0 ? '-' : '+', year < 0 ? -year : year, month, day);
+    if (year >= 0 && year <= 9999) return calendar::iso(date);
+    // Outside four digits the year carries its sign, so the reader can tell where it ends.
+    return fmt::format("{}{:04}-{:02}-{:02}", year < 0 ? '-' : '+', year < 0 ? -year : year,
+                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
 }
 
 std::optional<Date> parse_date_text(std::string_view s) {
