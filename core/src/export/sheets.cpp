@@ -9,6 +9,7 @@
 #include "crewlark/describe.hpp"
 #include "crewlark/export.hpp"
 #include "crewlark/unicode.hpp"
+#include "crewlark/view.hpp"
 #include "export/text.hpp"
 
 namespace crewlark::export_ {
@@ -113,18 +114,6 @@ SheetXml week_sheet(const view::WeekView& week) {
         }
     }
     return sheet;
-}
-
-std::string_view status_word(model::Status status) {
-    switch (status) {
-        case model::Status::Off: return "Off";
-        case model::Status::Pto: return "PTO";
-        case model::Status::Vacation: return "Vacation";
-        case model::Status::Sick: return "Sick";
-        case model::Status::Holiday: return "Holiday";
-        case model::Status::Out: return "Out";
-    }
-    return "Off";
 }
 
 std::string_view part_word(model::Part part) {
@@ -235,7 +224,7 @@ SheetXml cleaned_sheet(const model::Report& report) {
         row.emplace_back(calendar::format(a.date, "%a"), Style::Normal);
         row.emplace_back(std::move(person), Style::Normal);
         row.emplace_back(std::move(job), Style::Normal);
-        row.emplace_back(a.status ? std::string(status_word(*a.status)) : std::string(), Style::Normal);
+        row.emplace_back(a.status ? std::string(view::status_label(*a.status)) : std::string(), Style::Normal);
         row.emplace_back(a.part ? std::string(part_word(*a.part)) : std::string(), Style::Normal);
         row.emplace_back(clock(a.start), Style::Normal);
         row.emplace_back(clock(a.end), Style::Normal);
