@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "crewlark/layout.hpp"
+#include "layout/internal.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/tiebreaker.hpp"
 #include "support/layout_sheets.hpp"

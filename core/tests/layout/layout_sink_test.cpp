@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "crewlark/cells.hpp"
-#include "crewlark/layout.hpp"
+#include "layout/internal.hpp"
 #include "crewlark/text.hpp"
 #include "support/layout_sheets.hpp"
 

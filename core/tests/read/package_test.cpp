@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/cell_printer.hpp"
-#include "crewlark/read/package.hpp"
+#include "read/package.hpp"
 #include "support/fixture_file.hpp"
 #include "support/zip_builder.hpp"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "crewlark/read/spreadsheet.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
 
 namespace crewlark::testing {
 

@@ -10,7 +10,7 @@
 
 #include "crewlark/calendar.hpp"
 #include "crewlark/grid.hpp"
-#include "crewlark/layout.hpp"
+#include "layout/internal.hpp"
 #include "crewlark/model.hpp"
 #include "crewlark/read/workbook.hpp"
 #include "crewlark/tiebreaker.hpp"

@@ -1,7 +1,7 @@
 // The month-calendar reader: the weekday header row, the week rows below it dated from their dates
 // or from their day numbers and the month, and each day's lines read into entries.
 
-#include "crewlark/layout_calendar.hpp"
+#include "layout/calendar/calendar.hpp"
 
 #include <array>
 #include <charconv>

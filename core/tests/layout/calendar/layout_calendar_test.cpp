@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "crewlark/layout_calendar.hpp"
+#include "layout/calendar/calendar.hpp"
 #include "crewlark/layout_choice.hpp"
 #include "crewlark/read.hpp"
 #include "crewlark/settings.hpp"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "crewlark/layout_choice.hpp"
-#include "crewlark/layout_grid.hpp"
+#include "layout/grid/grid.hpp"
 #include "crewlark/read.hpp"
 #include "crewlark/settings.hpp"
 #include "support/layout_grid_test_support.hpp"

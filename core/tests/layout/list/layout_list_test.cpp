@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "crewlark/layout.hpp"
-#include "crewlark/layout_list.hpp"
+#include "layout/internal.hpp"
+#include "layout/list/list.hpp"
 #include "crewlark/tiebreaker.hpp"
 #include "support/layout_sheets.hpp"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "crewlark/read_numbers.hpp"
+#include "read/numbers/numbers.hpp"
 #include "support/numbers_builder.hpp"
 #include "read/numbers/cells.hpp"
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "crewlark/read/spreadsheet.hpp"
-#include "crewlark/read_numbers.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
+#include "read/numbers/numbers.hpp"
 #include "support/numbers_builder.hpp"
 #include "read/numbers/iwa.hpp"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/cell_printer.hpp"
-#include "crewlark/read/spreadsheet.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
 #include "support/fixture_file.hpp"
 #include "support/zip_builder.hpp"
 

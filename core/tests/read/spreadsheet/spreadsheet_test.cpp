@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/cell_printer.hpp"
-#include "crewlark/read/spreadsheet.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
 
 using namespace crewlark;
 using namespace crewlark::read;

@@ -4,7 +4,7 @@
 
 #include "support/binary_builders.hpp"
 #include "support/binary_expect.hpp"
-#include "crewlark/read/spreadsheet.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
 
 using namespace crewlark;
 using namespace crewlark::testing;

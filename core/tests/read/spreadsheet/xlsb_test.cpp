@@ -5,8 +5,8 @@
 
 #include "support/binary_builders.hpp"
 #include "support/binary_expect.hpp"
-#include "crewlark/read/spreadsheet.hpp"
-#include "crewlark/read/zip.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
+#include "read/container/zip.hpp"
 
 using namespace crewlark;
 using namespace crewlark::testing;

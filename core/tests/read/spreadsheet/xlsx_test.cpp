@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "crewlark/read/spreadsheet.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
 #include "read/spreadsheet/xlsx.hpp"
 #include "support/cell_printer.hpp"
 #include "support/fixture_file.hpp"
