@@ -189,7 +189,7 @@ public:
         cover_dates();
 
         layout::Candidate c;
-        static_cast<layout::Sink&>(c) = std::move(sink_);
+        static_cast<layout::Gathered&>(c) = std::move(sink_);
         c.arrangement = model::Arrangement::Single;
         c.layout = model::Layout::CalendarMonth;
         return c;
