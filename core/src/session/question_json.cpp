@@ -1,22 +1,24 @@
-#include <array>
-#include <charconv>
+#include "session/question_json.hpp"
+
 #include <fmt/format.h>
 
+#include <array>
+#include <charconv>
+
 #include "crewlark/session_json.hpp"
-#include "session/question_json.hpp"
 #include "session/records.hpp"
 
 namespace crewlark::session {
 
 namespace {
 
-using nlohmann::ordered_json;
 using model::Question;
+using nlohmann::ordered_json;
 namespace q = model::question;
 
-constexpr std::array<std::string_view, 9> kTags = {"same_person", "same_site",   "pick_sheet",
+constexpr std::array<std::string_view, 9> kTags = {"same_person", "same_site",        "pick_sheet",
                                                    "pick_layout", "weekday_mismatch", "fill_down",
-                                                   "column_role", "cell_meaning", "paste_as_table"};
+                                                   "column_role", "cell_meaning",     "paste_as_table"};
 
 // The fields of each kind, in the order they are written and read by position.
 constexpr std::array<std::string_view, 2> kPair = {"a", "b"};
@@ -177,8 +179,7 @@ std::optional<Date> parse_date_text(std::string_view s) {
     }
     // Year digits up to the first hyphen: at least four, and few enough that the number cannot overflow.
     const std::size_t hyphen = s.find('-');
-    if (hyphen == std::string_view::npos || hyphen < 4 || hyphen > 6 || s.size() != hyphen + 6 ||
-        s[hyphen + 3] != '-')
+    if (hyphen == std::string_view::npos || hyphen < 4 || hyphen > 6 || s.size() != hyphen + 6 || s[hyphen + 3] != '-')
         return std::nullopt;
     // Digits only: from_chars alone would also take a sign.
     auto number = [](std::string_view digits, long& out) {
@@ -194,11 +195,12 @@ std::optional<Date> parse_date_text(std::string_view s) {
 
 std::optional<Question> read_question(const strict::Value& value) {
     std::optional<model::QuestionKind> kind;
-    const auto tagged = records::tagged(value, "type", [&](std::string_view tag) -> std::optional<std::span<const std::string_view>> {
-        kind = kind_of_tag(tag);
-        if (!kind) return std::nullopt;
-        return field_names(*kind);
-    });
+    const auto tagged =
+        records::tagged(value, "type", [&](std::string_view tag) -> std::optional<std::span<const std::string_view>> {
+            kind = kind_of_tag(tag);
+            if (!kind) return std::nullopt;
+            return field_names(*kind);
+        });
     if (!tagged) return std::nullopt;
     return build(*kind, tagged->fields);
 }

@@ -124,6 +124,7 @@ TEST(Session, EditedTableReadsBackAsWritten) {
         {"Eva Soto", "", "Oak Ridge Apts", "crlf\r\ninside"},
         {"", "", "", ""},
         {"Ray Shah", "\"", "a \"\" b", " "},
+        {"\nstarts with a break", "ends with a break\n", "\t", "x"},
     };
     EXPECT_EQ(round_trip(awkward), awkward);
     EXPECT_EQ(round_trip(grid(400, 60)), grid(400, 60));

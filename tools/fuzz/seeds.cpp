@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "crewlark/read/zip.hpp"
+#include "read/container/zip.hpp"
 #include "crewlark/session.hpp"
 #include "read/numbers/iwa.hpp"
 
