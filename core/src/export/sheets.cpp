@@ -58,10 +58,10 @@ SheetXml findings_sheet(const model::Report& report) {
         for (const auto& question : report.questions) {
             const auto view = describe::question(question);
             const auto kind = question.kind();
-            std::string used = view.current                                 ? *view.current
-                               : kind == model::QuestionKind::SamePerson ||
-                                       kind == model::QuestionKind::SameSite ? "kept apart"
-                                                                             : "";
+            std::string used = view.current ? *view.current
+                               : kind == model::QuestionKind::SamePerson || kind == model::QuestionKind::SameSite
+                                   ? "kept apart"
+                                   : "";
             sheet.rows.push_back(Row{{"Question", Style::Normal},
                                      {},
                                      {},
@@ -90,9 +90,9 @@ SheetXml week_sheet(const view::WeekView& week) {
     for (const auto& person : week.people) {
         Row row{{person.name, Style::Normal}};
         for (const auto& cell : person.cells) {
-            const Style style = !cell.mark                       ? Style::Wrapped
+            const Style style = !cell.mark                      ? Style::Wrapped
                                 : *cell.mark == view::Mark::Red ? Style::RedFill
-                                                                 : Style::AmberFill;
+                                                                : Style::AmberFill;
             row.emplace_back(fmt::format("{}", fmt::join(cell.items, "\n")), style);
         }
         sheet.rows.push_back(std::move(row));
@@ -105,10 +105,8 @@ SheetXml week_sheet(const view::WeekView& week) {
         for (const auto& job : week.jobs) {
             Row row{{job.name, Style::Normal}};
             for (const auto& cell : job.cells) {
-                if (cell.unstaffed)
-                    row.emplace_back("Nobody on it", Style::Hatched);
-                else
-                    row.emplace_back(fmt::format("{}", fmt::join(cell.people, ", ")), Style::Wrapped);
+                if (cell.unstaffed) row.emplace_back("Nobody on it", Style::Hatched);
+                else row.emplace_back(fmt::format("{}", fmt::join(cell.people, ", ")), Style::Wrapped);
             }
             sheet.rows.push_back(std::move(row));
         }
@@ -138,8 +136,7 @@ SheetXml matches_sheet(const session::Session& session, const model::Report& rep
                                  {merge.written, Style::Normal},
                                  {merge.treated, Style::Normal},
                                  {std::string(matching::reason_label(merge.reason)), Style::Normal}});
-    if (report.merges.empty())
-        sheet.rows.push_back(Row{{}, {"No names or jobs were matched.", Style::Normal}, {}, {}});
+    if (report.merges.empty()) sheet.rows.push_back(Row{{}, {"No names or jobs were matched.", Style::Normal}, {}, {}});
     if (!session.answers.items.empty()) {
         sheet.rows.push_back(blank_row());
         sheet.header({"Your answers", "Question", "Answer", ""});
@@ -160,7 +157,8 @@ std::string without_xml_escapes(std::string json) {
     std::string out;
     std::size_t copied = 0;
     for (std::size_t at = json.find("_x"); at != std::string::npos; at = json.find("_x", at + 1)) {
-        if (at + 7 > json.size() || json[at + 6] != '_' || !std::all_of(json.begin() + at + 2, json.begin() + at + 6, is_hex))
+        if (at + 7 > json.size() || json[at + 6] != '_' ||
+            !std::all_of(json.begin() + at + 2, json.begin() + at + 6, is_hex))
             continue;
         out.append(json, copied, at - copied);
         out += "\\u005F";
