@@ -133,6 +133,9 @@ bool is_unstaffed_marker(std::string_view key);
 bool is_internal_location(std::string_view key);
 // Whether a key says the day is spent travelling ("travel", "drive to ...", "viaje a obra").
 bool is_travel(std::string_view key);
+// Whether a key names a place that is no job site: the contractor's own premises or travel. A day
+// spent there is work, yet no site anyone is booked to.
+bool is_own_place(std::string_view key);
 // Whether a key is a role standing in for a person ("helper #2", "new guy", "laborer 3").
 bool is_placeholder(std::string_view key);
 // Whether a key names a crew ("crew #3", "team a", "framing crew").

@@ -97,10 +97,8 @@ classify::EntityKind Lookup::person_kind(Id id) {
 
 bool Lookup::is_own_place(Id id) {
     if (id < own_places_.size() && own_places_[id]) return *own_places_[id];
-    return slot(own_places_, id) = is_own_place_key(text::key(site_name(id)));
+    return slot(own_places_, id) = lexicon::is_own_place(text::key(site_name(id)));
 }
-
-bool is_own_place_key(const std::string& key) { return lexicon::is_internal_location(key) || lexicon::is_travel(key); }
 
 std::string message_date(Date d) { return calendar::format(d, "%a %-m/%-d"); }
 
@@ -150,7 +148,7 @@ Collections collect(const model::Reading& reading, const settings::Settings& set
     if (reading.crew_list)
         for (const auto& name : *reading.crew_list) crew.push_back(lookup.person(name));
     Collections c;
-    for (const auto& job : reading.jobs) c.labels.emplace_back(lookup.site(job), is_own_place_key(text::key(job)));
+    for (const auto& job : reading.jobs) c.labels.emplace_back(lookup.site(job), lexicon::is_own_place(text::key(job)));
     for (const auto& [job, date] : reading.inactive_days) c.no_work.add(pack(lookup.site(job), date));
     lookup.people.rank();
     lookup.sites.rank();

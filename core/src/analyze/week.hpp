@@ -123,8 +123,6 @@ struct Collections {
     bool has_status(uint32_t person_rank, Date d) const;
 };
 
-// Whether a text key names an own place or travel rather than a job.
-bool is_own_place_key(const std::string& key);
 // A date as the messages write it: "Mon 3/2".
 std::string message_date(Date d);
 // The span of a piece of work from its times and part.

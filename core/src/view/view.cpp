@@ -99,11 +99,6 @@ private:
     std::unordered_map<uint64_t, std::unordered_set<std::string>> big_;
 };
 
-bool is_own_place(const std::string& name) {
-    const auto key = text::key(name);
-    return lexicon::is_internal_location(key) || lexicon::is_travel(key);
-}
-
 PersonKind person_kind(const std::string& name) {
     switch (classify::entity_kind(name)) {
         case classify::EntityKind::Placeholder: return PersonKind::Placeholder;
@@ -169,7 +164,7 @@ WeekView build(const model::Reading& reading, const settings::Settings& settings
             if (a.job) {
                 site = names.site(*a.job);
                 if (own_place.size() <= *site) own_place.resize(*site + 1, -1);
-                if (own_place[*site] < 0) own_place[*site] = is_own_place(names.site_name(*site));
+                if (own_place[*site] < 0) own_place[*site] = lexicon::is_own_place(text::key(names.site_name(*site)));
                 if (!own_place[*site]) jobs.add(*site);
             }
             if (!a.person) continue;

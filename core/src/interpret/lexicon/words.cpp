@@ -411,6 +411,8 @@ bool is_travel(std::string_view key) {
            starts_with_any(key, {"drive to "sv, "travel to "sv, "driving to "sv, "viaje"sv});
 }
 
+bool is_own_place(std::string_view key) { return is_internal_location(key) || is_travel(key); }
+
 bool is_placeholder(std::string_view key) {
     static const pattern::Regex PLACEHOLDER(
         R"(^(helper|laborer|labor|laborers|foreman|apprentice|journeyman|carpenter|electrician|plumber|painter|operator|temp|temp worker|new guy|new hire|extra|extra guy|extra man|sub|ayudante|peon|maestro|trabajador|lead|lead carpenter|tech|technician|installer|framer|roofer|finisher|drywaller|mason)(\s*#?\s*\d+)?$)");

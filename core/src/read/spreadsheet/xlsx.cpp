@@ -113,29 +113,6 @@ std::optional<T> parse_unsigned(std::string_view s) {
 
 bool is_true(std::string_view v) { return v == "1" || v == "true"; }
 
-// Part names in relationships are relative to the part's folder unless they start with "/".
-std::string resolve_target(std::string_view folder, std::string_view target) {
-    std::string path = target.starts_with('/') ? std::string(target.substr(1)) : std::string(folder) + std::string(target);
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const auto slash = std::min(path.find('/', start), path.size());
-        const std::string part = path.substr(start, slash - start);
-        if (part == "..") {
-            if (!parts.empty()) parts.pop_back();
-        } else if (!part.empty() && part != ".") {
-            parts.push_back(part);
-        }
-        start = slash + 1;
-    }
-    std::string out;
-    for (const auto& part : parts) {
-        if (!out.empty()) out.push_back('/');
-        out += part;
-    }
-    return out;
-}
-
 // Shared strings kept in one buffer: a table of 100,000 strings costs no allocation per string.
 struct SharedStrings {
     struct Span {
@@ -370,7 +347,7 @@ std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes, XlsxCellP
             const auto type = reader.attribute("Type", type_scratch);
             const auto mode = reader.raw_attribute("TargetMode");
             if (!id || !target || !type || (mode && *mode == "External")) continue;
-            const std::string part = resolve_target("xl/", *target);
+            const std::string part = resolve_part_name("xl/", *target);
             const std::string_view kind = type->substr(std::min(type->size(), type->rfind('/') + 1));
             if (kind == "worksheet") targets.try_emplace(std::string(*id), part);
             else if (kind == "sharedStrings") shared_strings_part = part;
