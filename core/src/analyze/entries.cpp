@@ -15,12 +15,12 @@ constexpr int kDay = 1440;
 constexpr int kNoon = 720;
 }  // namespace
 
-Span span(const Work& work) { return detail::span_of(work.start, work.end, work.part); }
+WorkMinutes span(const Work& work) { return detail::span_of(work.start, work.end, work.part); }
 
 bool overlap(const Work& a, const Work& b) {
-    const Span x = span(a), y = span(b);
-    if (x.kind == Span::Kind::WholeDay || y.kind == Span::Kind::WholeDay) return true;
-    if (x.kind != Span::Kind::Range || y.kind != Span::Kind::Range) return false;
+    const WorkMinutes x = span(a), y = span(b);
+    if (x.kind == WorkMinutes::Kind::WholeDay || y.kind == WorkMinutes::Kind::WholeDay) return true;
+    if (x.kind != WorkMinutes::Kind::Range || y.kind != WorkMinutes::Kind::Range) return false;
     return x.from < y.to && y.from < x.to;
 }
 
@@ -28,20 +28,20 @@ bool overlap(const Work& a, const Work& b) {
 
 namespace crewlark::analyze::detail {
 
-Span span_of(const std::optional<uint16_t>& start, const std::optional<uint16_t>& end,
+WorkMinutes span_of(const std::optional<uint16_t>& start, const std::optional<uint16_t>& end,
              const std::optional<model::Part>& part) {
     if (start && end) {
         const int from = *start;
         int to = *end;
         // An end at or before the start runs past midnight; equal times are a full 24 hours.
         if (to <= from) to += kDay;
-        return {Span::Kind::Range, from, to};
+        return {WorkMinutes::Kind::Range, from, to};
     }
-    if (part == model::Part::Am) return {Span::Kind::Range, 0, kNoon};
-    if (part == model::Part::Pm) return {Span::Kind::Range, kNoon, kDay};
-    if (!start && !part) return {Span::Kind::WholeDay, 0, kDay};
+    if (part == model::Part::Am) return {WorkMinutes::Kind::Range, 0, kNoon};
+    if (part == model::Part::Pm) return {WorkMinutes::Kind::Range, kNoon, kDay};
+    if (!start && !part) return {WorkMinutes::Kind::WholeDay, 0, kDay};
     // A half day, or only a start: when in the day is not known.
-    return {Span::Kind::Unknown, 0, 0};
+    return {WorkMinutes::Kind::Unknown, 0, 0};
 }
 
 Id Numbering::number(const std::string& key) {

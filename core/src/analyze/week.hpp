@@ -126,7 +126,7 @@ struct Collections {
 // A date as the messages write it: "Mon 3/2".
 std::string message_date(Date d);
 // The span of a piece of work from its times and part.
-Span span_of(const std::optional<uint16_t>& start, const std::optional<uint16_t>& end,
+WorkMinutes span_of(const std::optional<uint16_t>& start, const std::optional<uint16_t>& end,
              const std::optional<model::Part>& part);
 
 Collections collect(const model::Reading& reading, const settings::Settings& settings, Lookup& lookup);

@@ -379,7 +379,11 @@ std::optional<model::Status> status_word(std::string_view key) {
 
 std::optional<model::Part> part_word(std::string_view key) { return look_up<kPartWords>(key); }
 
-std::optional<int> is_month_word(std::string_view key) { return look_up<kMonthWords>(text::strip_back(key, ".")); }
+std::optional<std::chrono::month> is_month_word(std::string_view key) {
+    const auto number = look_up<kMonthWords>(text::strip_back(key, "."));
+    if (!number) return std::nullopt;
+    return std::chrono::month{static_cast<unsigned>(*number)};
+}
 
 bool is_trade_word(std::string_view token) { return in<kTradeWords>(token); }
 bool is_company_token(std::string_view token) { return in<kCompanyTokens>(token); }

@@ -411,10 +411,10 @@ std::optional<Date> title_month(const grid::Grid& g, std::size_t header, Date to
                 if (ec == std::errc{} && end == y.data() + y.size()) year = v;
             }
             if (!year) {
-                const auto nearest = dates::closest_year(static_cast<uint32_t>(*month), 15, today);
+                const auto nearest = dates::closest_year(static_cast<unsigned>(*month), 15, today);
                 year = static_cast<int>((nearest ? *nearest : today).year());
             }
-            return calendar::make(*year, *month, 1);
+            return calendar::make(*year, static_cast<unsigned>(*month), 1);
         }
         return std::nullopt;
     };
