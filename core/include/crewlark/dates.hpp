@@ -81,10 +81,6 @@ std::optional<Day> written_weekday(const DayTok& tok);
 
 // The token of a header or date cell text, or none.
 std::optional<DayTok> parse(std::string_view text);
-// A key that is only a date (ISO, numeric pair, month word with day): a Calendar or NumericPair.
-std::optional<DayTok> parse_date_part(std::string_view key);
-// A two- or four-digit year: 1990..2100 for four digits, 2000 + n for two.
-std::optional<int32_t> year_of(std::string_view digits);
 // The weekday a whole weekday word names ("mon", "martes", "wed:"), or none.
 std::optional<Day> weekday_word(std::string_view key);
 // The one-letter weekday code of a key ("m", "th", "s."), or none.

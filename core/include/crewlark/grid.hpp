@@ -213,15 +213,7 @@ struct Grid {
     model::CellRef cell_ref(std::size_t r, std::size_t c) const;
 };
 
-// The number a text reads as, white space trimmed: optional sign, digits with optional fraction
-// and exponent, or the words for infinity and not-a-number. Locale-free; never throws.
-// Out-of-range magnitudes read as infinity or zero.
-std::optional<double> decimal_number(std::string_view text);
-// The serial-day token of a whole number from 30000 (inclusive) to 80000 (exclusive), else none.
-std::optional<dates::DayTok> serial_day(double number);
 // The date token of one cell by its typed value (text through the number test, then the date reader).
 std::optional<dates::DayTok> day_token(const read::Cell& cell);
-// The date token of a text cell, which depends on its text alone.
-std::optional<dates::DayTok> text_day_token(std::string_view text);
 
 }  // namespace crewlark::grid

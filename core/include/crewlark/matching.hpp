@@ -36,12 +36,6 @@ struct Matching {
     std::string site_name(std::string_view raw) const;
 };
 
-// Groups the people of the reading into the matching (keys, names, merges, questions).
-void match_people(const model::Reading& reading, const model::Answers& answers, const Tiebreaker& tiebreaker,
-                  Matching& out);
-// Groups the job sites of the reading into the matching; runs after match_people.
-void match_sites(const model::Reading& reading, const model::Answers& answers, const Tiebreaker& tiebreaker,
-                 Matching& out);
 // People, then sites: the one call through which the engine matches names.
 Matching match_entities(const model::Reading& reading, const model::Answers& answers, const Tiebreaker& tiebreaker);
 

@@ -1,4 +1,5 @@
 #include "crewlark/freetext.hpp"
+#include "freetext/freetext.hpp"
 
 #include <algorithm>
 #include <array>

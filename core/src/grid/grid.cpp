@@ -1,4 +1,5 @@
 #include "crewlark/grid.hpp"
+#include "grid/grid.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,5 @@
 #include "crewlark/cells.hpp"
+#include "interpret/cells.hpp"
 
 #include <algorithm>
 #include <array>

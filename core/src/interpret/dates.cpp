@@ -1,4 +1,5 @@
 #include "crewlark/dates.hpp"
+#include "interpret/dates.hpp"
 
 #include <algorithm>
 #include <array>

@@ -2,6 +2,7 @@
 
 #include "crewlark/identity.hpp"
 #include "crewlark/matching.hpp"
+#include "matching/internal.hpp"
 #include "crewlark/text.hpp"
 
 namespace crewlark::matching {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "crewlark/freetext.hpp"
+#include "freetext/freetext.hpp"
 #include "support/scripted_assistant.hpp"
 #include "support/support.hpp"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "crewlark/grid.hpp"
+#include "grid/grid.hpp"
 
 using namespace crewlark;
 using read::Cell;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "crewlark/cells.hpp"
+#include "interpret/cells.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/unicode.hpp"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "crewlark/dates.hpp"
+#include "interpret/dates.hpp"
 #include "support/support.hpp"
 
 using namespace crewlark;

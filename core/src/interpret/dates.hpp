@@ -1,0 +1,17 @@
+#pragma once
+// The pieces of the date reader that only it and its tests call.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "crewlark/dates.hpp"
+
+namespace crewlark::dates {
+
+// A key that is only a date (ISO, numeric pair, month word with day): a Calendar or NumericPair.
+std::optional<DayTok> parse_date_part(std::string_view key);
+// A two- or four-digit year: 1990..2100 for four digits, 2000 + n for two.
+std::optional<int32_t> year_of(std::string_view digits);
+
+}  // namespace crewlark::dates
