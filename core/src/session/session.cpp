@@ -52,16 +52,21 @@ std::optional<Rows> Session::table(std::string_view sheet_name) const {
     return rows;
 }
 
+// The question keeps a copy of the choice and the answer takes the original; the copy is made first
+// because the order in which call arguments are built is unspecified.
 void Session::set_sheet(std::string sheet) {
-    answers.push(model::question::PickSheet{{}, sheet}, model::Answer::pick(std::move(sheet)));
+    model::Question question = model::question::PickSheet{{}, sheet};
+    answers.push(std::move(question), model::Answer::pick(std::move(sheet)));
 }
 
 void Session::set_layout(std::string layout) {
-    answers.push(model::question::PickLayout{{}, layout}, model::Answer::pick(std::move(layout)));
+    model::Question question = model::question::PickLayout{{}, layout};
+    answers.push(std::move(question), model::Answer::pick(std::move(layout)));
 }
 
 void Session::set_column_role(std::string header, std::string role) {
-    answers.push(model::question::ColumnRole{std::move(header), {}, role}, model::Answer::pick(std::move(role)));
+    model::Question question = model::question::ColumnRole{std::move(header), {}, role};
+    answers.push(std::move(question), model::Answer::pick(std::move(role)));
 }
 
 void Session::toggle_day_off(Date date) {
