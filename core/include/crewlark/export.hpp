@@ -16,11 +16,8 @@
 #include <vector>
 
 #include "crewlark/model.hpp"
+#include "crewlark/session.hpp"
 #include "crewlark/settings.hpp"
-
-namespace crewlark::session {
-struct Session;
-}  // namespace crewlark::session
 
 namespace crewlark::export_ {
 
