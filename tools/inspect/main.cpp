@@ -1,5 +1,6 @@
 // crewlark-inspect [--today YYYY-MM-DD] [--answer SUBJECT=yes|no|pick:TEXT]... [--repeat N] [--paste]
-//                  [--workbook] [--report] [--save OUT] FILE
+//                  [--workbook] [--report] [--save OUT] [--report-object] FILE
+//                  crewlark-inspect --example [--today YYYY-MM-DD] [--answer ...] --report-object
 // Reads FILE as the application would (its bytes as a file, or with --paste its text as pasted cells)
 // and prints what the engine read as one JSON object on standard output: the reading of the chosen
 // sheet, or the read error. --answer answers a question the first run raised (with --report, the
@@ -10,7 +11,9 @@
 // same date and answers. A saved check as FILE is restored as the application restores it: its
 // schedule, answers and settings are checked again (and "restored" is added to the output). --save
 // writes the check's saved workbook to OUT through the safe save, or the findings CSV when OUT ends
-// in ".csv".
+// in ".csv". --report-object prints instead the report object of the check, byte for byte as the
+// application's page receives it (the first refresh of a fresh application state, no model);
+// --example checks the built-in example week for --today instead of a FILE.
 
 #include <algorithm>
 #include <chrono>
@@ -47,7 +50,8 @@ using namespace crewlark;
 
 constexpr const char* kUsage =
         "usage: crewlark-inspect [--today YYYY-MM-DD] [--answer SUBJECT=yes|no|pick:TEXT]... [--repeat N]\n"
-        "                        [--paste] [--workbook] [--report] [--save OUT] FILE\n";
+        "                        [--paste] [--workbook] [--report] [--save OUT] [--report-object] FILE\n"
+        "       crewlark-inspect --example [--today YYYY-MM-DD] [--answer ...] --report-object\n";
 
 // An answer asked for on the command line, applied to the first reading's question with that subject.
 struct AnswerRequest {
@@ -60,6 +64,8 @@ struct Options {
     bool paste = false;
     bool workbook = false;
     bool report = false;
+    bool report_object = false;
+    bool example = false;
     std::optional<Date> today;
     std::vector<AnswerRequest> answers;
     int repeat = 0;
@@ -100,6 +106,10 @@ std::optional<Options> parse_options(int argc, char** argv) {
             o.workbook = true;
         } else if (arg == "--report") {
             o.report = true;
+        } else if (arg == "--report-object") {
+            o.report_object = true;
+        } else if (arg == "--example") {
+            o.example = true;
         } else if (arg == "--today" && has_value) {
             o.today = calendar::parse_iso(argv[++i]);
             if (!o.today) return std::nullopt;
@@ -124,7 +134,7 @@ std::optional<Options> parse_options(int argc, char** argv) {
             return std::nullopt;
         }
     }
-    if (!have_path) return std::nullopt;
+    if (o.example ? have_path || o.paste || o.workbook : !have_path) return std::nullopt;
     return o;
 }
 
@@ -230,16 +240,20 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    auto bytes = slurp(options->path);
+    auto bytes = options->example ? std::optional<std::string>("") : slurp(options->path);
     if (!bytes) {
         std::cerr << "crewlark-inspect: cannot read " << options->path << "\n";
         return 1;
     }
     // A saved check opens as the session it carries, as the application opens it.
     std::optional<session::Session> restored;
-    if (!options->paste && !options->workbook) restored = export_::restore(*bytes);
+    if (!options->paste && !options->workbook && !options->example) restored = export_::restore(*bytes);
     session::Session session;
-    if (restored) {
+    if (options->example) {
+        settings::Settings example_settings;
+        example_settings.today = options->today.value_or(settings::kFallbackToday);
+        session = session::Session::example(example_settings);
+    } else if (restored) {
         session = std::move(*restored);
     } else {
         if (options->paste)
@@ -264,10 +278,14 @@ int main(int argc, char** argv) {
     if (!options->answers.empty()) {
         // With --report the name matching's questions can be answered too.
         std::vector<model::Question> asked;
-        if (options->report) asked = analyze_with(input, settings, answers, no_model).questions;
+        if (options->report || options->report_object) asked = analyze_with(input, settings, answers, no_model).questions;
         else if (const auto* reading = std::get_if<model::Reading>(&result)) asked = reading->questions;
         if (!resolve_answers(asked, options->answers, answers)) return 2;
         result = read_schedule_with(input, settings, answers, no_model);
+    }
+    if (options->report_object) {
+        std::cout << inspect::report_object_text(std::move(session)) << "\n";
+        return 0;
     }
     auto json = inspect::to_json(result);
     const bool whole_check = options->report || options->save;
