@@ -108,10 +108,9 @@ std::string_view error_message(model::ReadError error);
 UiReport build(const session::Session& session, const model::Report& report, uint64_t generation,
                std::string_view smart);
 
-// The JSON form: every key always present, a missing value null (a question's `current` and a week
-// cell's `mark` are left out instead).
-nlohmann::ordered_json to_json(const UiReport& report);
-// The same as one compact text: minimal escapes, raw UTF-8, invalid UTF-8 replaced by U+FFFD.
+// The JSON form as one compact text: every key always present, a missing value null (a question's
+// `current` and a week cell's `mark` are left out instead); minimal escapes, raw UTF-8, and text
+// that is not UTF-8 written with U+FFFD in its place.
 std::string json_text(const UiReport& report);
 // Any JSON value written the same way.
 std::string compact(const nlohmann::ordered_json& value);
