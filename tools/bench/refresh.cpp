@@ -18,6 +18,7 @@
 #include <fmt/format.h>
 
 #include "crewlark/app/commands.hpp"
+#include "crewlark/app/no_window.hpp"
 #include "crewlark/lib.hpp"
 
 namespace {
@@ -66,15 +67,6 @@ std::string list_csv(std::size_t rows) {
     return out;
 }
 
-class NoWindow final : public app::Shell {
-public:
-    std::optional<std::string> open_dialog(const app::OpenRequest&) override { return std::nullopt; }
-    std::optional<std::string> save_dialog(const app::SaveRequest&) override { return std::nullopt; }
-    bool confirm_replace(const std::string&) override { return false; }
-    void push_event(const std::string&, const std::string&) override {}
-    void exit(int) override {}
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,7 +85,7 @@ int main(int argc, char** argv) {
     }
     commands::AppState state(commands::Clock::now(), std::string());
     *state.session.lock() = session.clone();
-    NoWindow window;
+    app::NoWindow window;
 
     constexpr int kRuns = 9;
     std::vector<double> engine, refresh, answer;

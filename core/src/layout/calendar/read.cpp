@@ -1,0 +1,586 @@
+// The month-calendar reader: the weekday header row, the week rows below it dated from their dates
+// or from their day numbers and the month, and each day's lines read into entries.
+
+#include "layout/calendar/calendar.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <variant>
+
+#include "crewlark/cells.hpp"
+#include "crewlark/classify.hpp"
+#include "crewlark/lexicon.hpp"
+#include "crewlark/text.hpp"
+#include "crewlark/unicode.hpp"
+
+namespace crewlark::layout_calendar {
+
+namespace {
+
+// Above this many days between the first and the last entry, a sheet is no calendar anyone drew by
+// hand (stray day numbers far apart); the reading then covers only the days that have entries,
+// instead of every day in between.
+constexpr long kMaxCoveredSpan = 3660;
+
+// The day of the month that leads one cell, as leading_day_number reads it.
+std::optional<uint32_t> leading_day_number_of(const read::Cell& cell) {
+    if (const auto* n = std::get_if<read::value::Number>(&cell.value)) {
+        // Compared as a double first: a huge, fractional or not-a-number value is never cast.
+        const double v = n->value;
+        if (!(v >= 1.0 && v <= 31.0) || std::floor(v) != v) return std::nullopt;
+        return static_cast<uint32_t>(v);
+    }
+    std::string_view s = cell.text;
+    s = s.substr(0, s.find('\n'));
+    s = unicode::trim(s);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (s.empty()) return std::nullopt;
+    uint32_t value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;  // overflow, or more than a number
+    if (value < 1 || value > 31) return std::nullopt;
+    return value;
+}
+
+const std::string& text_at(const grid::Grid& g, std::size_t r, std::size_t c) {
+    if (r >= g.rows() || c >= g.columns()) return read::EMPTY_CELL.text;
+    return g.cell(r, c).text;
+}
+
+const dates::DayTok* token_at(const grid::Grid& g, std::size_t r, std::size_t c) {
+    if (r >= g.rows() || c >= g.columns() || !g.day_token(r, c)) return nullptr;
+    return &*g.day_token(r, c);
+}
+
+bool filled_at(const grid::Grid& g, std::size_t r, std::size_t c) {
+    if (r >= g.rows() || c >= g.columns()) return false;
+    return g.is_filled_at(r, c);
+}
+
+// A year and a month (1 to 12) moved by a number of months, carrying into the year.
+struct YearMonth {
+    long year = 0;
+    long month = 1;
+};
+
+YearMonth add_months(YearMonth ym, long months) {
+    const long index = ym.year * 12 + (ym.month - 1) + months;
+    long year = index / 12;
+    long month0 = index % 12;
+    if (month0 < 0) {
+        month0 += 12;
+        --year;
+    }
+    return {year, month0 + 1};
+}
+
+std::optional<Date> day_of(YearMonth ym, uint32_t day) { return calendar::make(ym.year, ym.month, day); }
+
+YearMonth month_of(Date d) {
+    return {static_cast<int>(d.year()), static_cast<long>(static_cast<unsigned>(d.month()))};
+}
+
+// Whether every number falls in the month on its column's weekday.
+bool fits(YearMonth ym, const std::vector<std::pair<uint32_t, dates::Day>>& days) {
+    for (const auto& [n, wd] : days) {
+        const auto d = day_of(ym, n);
+        if (!d || calendar::weekday(*d) != dates::number(wd)) return false;
+    }
+    return true;
+}
+
+std::vector<std::optional<uint32_t>> numbers_of(const grid::Grid& g, std::size_t r,
+                                                const std::vector<WeekdayColumn>& columns) {
+    std::vector<std::optional<uint32_t>> out;
+    out.reserve(columns.size());
+    for (const auto& wc : columns) {
+        const bool inside = r < g.rows() && wc.column < g.columns();
+        out.push_back(inside ? leading_day_number_of(g.cell(r, wc.column)) : std::nullopt);
+    }
+    return out;
+}
+
+std::optional<uint32_t> first_number(const std::vector<std::optional<uint32_t>>& ns) {
+    for (const auto& n : ns)
+        if (n) return n;
+    return std::nullopt;
+}
+
+std::optional<uint32_t> last_number(const std::vector<std::optional<uint32_t>>& ns) {
+    for (auto it = ns.rbegin(); it != ns.rend(); ++it)
+        if (*it) return *it;
+    return std::nullopt;
+}
+
+// At least three day numbers that count up, possibly into the next month.
+bool is_number_row(const std::vector<std::optional<uint32_t>>& ns) {
+    std::size_t count = 0;
+    std::optional<uint32_t> prev;
+    for (const auto& n : ns) {
+        if (!n) continue;
+        ++count;
+        if (prev && !(*n == *prev + 1 || (*n == 1 && *prev >= 28))) return false;
+        prev = n;
+    }
+    return count >= 3;
+}
+
+// The separators of one calendar line, in the order they are tried.
+constexpr std::array<std::string_view, 9> kSeparators{" @ ", " at ", ": ", " - ", " \u2013 ", " \u2014 ",
+                                                      " -> ", " \u2192 ", " = "};
+
+struct Split {
+    std::string_view a;
+    std::string_view b;
+};
+
+std::optional<Split> split_line(std::string_view line) {
+    for (std::string_view sep : kSeparators) {
+        const auto at = line.find(sep);
+        if (at == std::string_view::npos) continue;
+        return Split{unicode::trim(line.substr(0, at)), unicode::trim(line.substr(at + sep.size()))};
+    }
+    return std::nullopt;
+}
+
+float mean_person(std::string_view text) {
+    const auto items = cells::parse_cell(text, cells::Mode::People).items;
+    if (items.empty()) return 0.0f;
+    float sum = 0;
+    for (const auto& it : items) sum += classify::person_score(it.text);
+    return sum / static_cast<float>(items.size());
+}
+
+// Which side of a split names the person: the side pairing more person-likeness with the other
+// side's site-likeness (so «Oak St @ Dana» reads like «Dana @ Oak St»).
+struct Sides {
+    std::string_view person;
+    std::string_view site;
+    float person_mean = 0;
+};
+
+Sides sides_of(const Split& s) {
+    const float pa = mean_person(s.a), pb = mean_person(s.b);
+    const float sa = classify::site_score(s.a), sb = classify::site_score(s.b);
+    if (pa + sb >= pb + sa) return {s.a, s.b, pa};
+    return {s.b, s.a, pb};
+}
+
+class CalendarReading {
+public:
+    CalendarReading(const layout::SheetCtx& ctx, std::vector<WeekdayColumn> columns, std::size_t header)
+        : ctx_(ctx), g_(ctx.grid), columns_(std::move(columns)), header_(header) {}
+
+    layout::Candidate read(const std::vector<WeekRow>& weeks) {
+        for (std::size_t w = 0; w < weeks.size(); ++w)
+            for (std::size_t j = 0; j < columns_.size(); ++j)
+                if (weeks[w].dates[j]) day_block(weeks, w, j);
+
+        for (const auto& wc : columns_) {
+            const std::string_view name = calendar::weekday_name(dates::number(wc.day)).substr(0, 3);
+            sink_.columns.push_back(
+                {text::clean(text_at(g_, header_, wc.column)), std::string(name), g_.column_numbers[wc.column]});
+        }
+        cover_dates();
+
+        layout::Candidate c;
+        static_cast<layout::Gathered&>(c) = std::move(sink_);
+        c.arrangement = model::Arrangement::Single;
+        c.layout = model::Layout::CalendarMonth;
+        return c;
+    }
+
+private:
+    // A lone remark at the foot of the last week («Prepared by office staff») ends that day's block,
+    // unless it is really an entry for someone.
+    bool is_footer_row(std::size_t r, std::size_t col) const {
+        if (g_.filled_counts[r] != 1 || !filled_at(g_, r, col)) return false;
+        const std::string& t = text_at(g_, r, col);
+        if (!layout::is_footer_text(t)) return false;
+        const std::string line = text::clean(t);
+        const auto split = split_line(line);
+        return !(split && sides_of(*split).person_mean >= 0.4f);
+    }
+
+    void day_block(const std::vector<WeekRow>& weeks, std::size_t w, std::size_t j) {
+        const Date date = *weeks[w].dates[j];
+        const std::size_t col = columns_[j].column;
+        const std::size_t week_row = weeks[w].row;
+        if (calendar::weekday(date) != dates::number(columns_[j].day)) ++sink_.cells_unplaced;
+
+        const std::string& own = text_at(g_, week_row, col);
+        if (const auto lf = own.find('\n'); lf != std::string::npos) lines(own.substr(lf + 1), date, week_row, col);
+
+        if (w + 1 < weeks.size()) {
+            for (std::size_t r = week_row + 1; r < weeks[w + 1].row; ++r) below(r, col, date);
+            return;
+        }
+        std::size_t prev = week_row;
+        for (std::size_t r = week_row + 1; r < g_.rows(); ++r) {
+            if (g_.filled_counts[r] == 0) break;
+            if (g_.row_numbers[r] > g_.row_numbers[prev] + 1) break;
+            if (is_footer_row(r, col)) break;
+            below(r, col, date);
+            prev = r;
+        }
+    }
+
+    void below(std::size_t r, std::size_t col, Date date) {
+        const std::string& t = text_at(g_, r, col);
+        if (t.empty() || ctx_.is_used(r, col)) return;
+        lines(t, date, r, col);
+    }
+
+    void lines(std::string_view text, Date date, std::size_t r, std::size_t col) {
+        const model::CellRef ref = g_.cell_ref(r, col);
+        std::size_t from = 0;
+        while (from <= text.size()) {
+            const auto lf = text.find('\n', from);
+            const std::string_view piece = text.substr(from, lf == std::string_view::npos ? std::string_view::npos : lf - from);
+            const std::string line = text::clean(piece);
+            if (!line.empty()) one_line(line, date, ref);
+            if (lf == std::string_view::npos) break;
+            from = lf + 1;
+        }
+    }
+
+    void open_slot(std::string_view job, Date date, model::CellRef ref) {
+        model::Assignment a;
+        a.job = text::clean(job);
+        a.date = date;
+        a.cell = ref;
+        a.unstaffed = true;
+        sink_.assignments.push_back(std::move(a));
+    }
+
+    void statuses(std::string_view people, model::Status status, Date date, model::CellRef ref) {
+        for (const auto& item : cells::parse_cell(people, cells::Mode::People).items)
+            sink_.status(ctx_.crews, item.text, date, status, item.part, item.note, ref);
+    }
+
+    void one_line(const std::string& line, Date date, model::CellRef ref) {
+        const auto split = split_line(line);
+        if (!split) {
+            // «Ray off»: a name and a status word.
+            const auto space = line.rfind(' ');
+            if (space != std::string::npos) {
+                if (const auto status = lexicon::status_word(text::key(line.substr(space + 1)))) {
+                    sink_.status(ctx_.crews, line.substr(0, space), date, *status, std::nullopt, std::nullopt, ref);
+                    ++sink_.cells_read;
+                    return;
+                }
+            }
+            ++sink_.cells_unplaced;
+            return;
+        }
+        const std::string ka = text::key(split->a), kb = text::key(split->b);
+        if (const auto s = lexicon::status_word(kb)) {
+            statuses(split->a, *s, date, ref);
+            ++sink_.cells_read;
+            return;
+        }
+        if (const auto s = lexicon::status_word(ka)) {
+            statuses(split->b, *s, date, ref);
+            ++sink_.cells_read;
+            return;
+        }
+        if (lexicon::is_unstaffed_marker(kb)) {
+            open_slot(split->a, date, ref);
+            ++sink_.cells_read;
+            return;
+        }
+        if (lexicon::is_unstaffed_marker(ka)) {
+            open_slot(split->b, date, ref);
+            ++sink_.cells_read;
+            return;
+        }
+
+        const Sides sides = sides_of(*split);
+        const cells::Parsed people = cells::parse_cell(sides.person, cells::Mode::People);
+        const cells::Parsed sites = cells::parse_cell(sides.site, cells::Mode::Sites);
+        if (people.items.empty() || sites.items.empty()) {
+            ++sink_.cells_unplaced;
+            return;
+        }
+        layout::EntryDefaults defaults;
+        defaults.note = sites.note ? sites.note : people.note;
+        defaults.span = people.span ? people.span : sites.span;
+        defaults.part = people.part ? people.part : sites.part;
+        for (const cells::Item& site : sites.items)
+            for (const cells::Item& person : people.items) {
+                cells::Item item;
+                item.text = person.text;
+                item.note = person.note ? person.note : site.note;
+                item.span = person.span ? person.span : site.span;
+                item.part = person.part ? person.part : site.part;
+                sink_.work(ctx_.crews, person.text, site.text, date, item, defaults, ref);
+            }
+        ++sink_.cells_read;
+    }
+
+    // Every day from the first entry to the last is a day the calendar shows.
+    void cover_dates() {
+        if (sink_.assignments.empty()) return;
+        Date lo = sink_.assignments.front().date, hi = lo;
+        for (const auto& a : sink_.assignments) {
+            if (a.date < lo) lo = a.date;
+            if (hi < a.date) hi = a.date;
+        }
+        const long span = calendar::days_between(lo, hi);
+        if (span > kMaxCoveredSpan) {
+            for (const auto& a : sink_.assignments) sink_.dates.insert(a.date);
+            return;
+        }
+        for (long i = 0; i <= span; ++i) sink_.dates.insert(calendar::add_days(lo, i));
+    }
+
+    const layout::SheetCtx& ctx_;
+    const grid::Grid& g_;
+    std::vector<WeekdayColumn> columns_;
+    std::size_t header_;
+    layout::Sink sink_;
+};
+
+}  // namespace
+
+const pattern::Regex& MONTH_TITLE() {
+    static const pattern::Regex re(R"((?i)\b([a-záéíóú]{3,10})\.?\s*,?\s*(\d{4})?\b)");
+    return re;
+}
+
+std::optional<uint32_t> leading_day_number(const std::vector<std::vector<read::Cell>>& cells, std::size_t row,
+                                           std::size_t column) {
+    if (row >= cells.size() || column >= cells[row].size()) return std::nullopt;
+    return leading_day_number_of(cells[row][column]);
+}
+
+std::optional<std::pair<std::size_t, std::vector<WeekdayColumn>>> header_row(const grid::Grid& g) {
+    std::vector<std::size_t> cols;
+    std::vector<dates::DayTok> toks;
+    for (std::size_t r = 0; r < g.rows(); ++r) {
+        cols.clear();
+        toks.clear();
+        bool all_words = true;
+        for (std::size_t c = 0; c < g.columns() && all_words; ++c) {
+            const dates::DayTok* t = token_at(g, r, c);
+            if (!t) continue;
+            // One date that is no weekday word rules the row out: a list has a date in every row.
+            all_words = std::holds_alternative<dates::Weekday>(*t);
+            cols.push_back(c);
+            toks.push_back(*t);
+        }
+        if (cols.size() < 5 || !all_words) continue;
+        const auto days = dates::weekday_sequence(toks);
+        if (!days || days->size() != cols.size()) continue;
+        std::vector<WeekdayColumn> out;
+        for (std::size_t i = 0; i < cols.size(); ++i) out.push_back({cols[i], (*days)[i]});
+        return std::make_pair(r, std::move(out));
+    }
+    return std::nullopt;
+}
+
+std::vector<WeekRow> date_rows(const grid::Grid& g, std::size_t header, const std::vector<WeekdayColumn>& columns,
+                               Date today) {
+    std::vector<WeekRow> out;
+    for (std::size_t r = header + 1; r < g.rows(); ++r) {
+        std::vector<const dates::DayTok*> toks(columns.size(), nullptr);
+        std::size_t count = 0;
+        bool first_above_12 = false, second_above_12 = false;
+        for (std::size_t j = 0; j < columns.size(); ++j) {
+            const dates::DayTok* t = token_at(g, r, columns[j].column);
+            if (!t || !dates::is_dated(*t)) continue;
+            toks[j] = t;
+            ++count;
+            if (const auto* p = std::get_if<dates::NumericPair>(t)) {
+                first_above_12 = first_above_12 || p->first > 12;
+                second_above_12 = second_above_12 || p->second > 12;
+            }
+        }
+        if (count < 3) continue;
+        const bool day_first = first_above_12 && !second_above_12;
+        WeekRow row{r, std::vector<std::optional<Date>>(columns.size())};
+        std::optional<Date> prev;
+        bool consecutive = true;
+        for (std::size_t j = 0; j < columns.size() && consecutive; ++j) {
+            if (!toks[j]) continue;
+            row.dates[j] = dates::resolve(*toks[j], day_first, today);
+            if (!row.dates[j]) continue;
+            if (prev && calendar::days_between(*prev, *row.dates[j]) != 1) consecutive = false;
+            prev = row.dates[j];
+        }
+        if (consecutive) out.push_back(std::move(row));
+    }
+    return out;
+}
+
+std::optional<std::vector<std::optional<uint32_t>>> partial_row(const grid::Grid& g, std::size_t row,
+                                                                const std::vector<WeekdayColumn>& columns) {
+    if (row >= g.rows()) return std::nullopt;
+    auto ns = numbers_of(g, row, columns);
+    std::vector<uint32_t> present;
+    for (std::size_t j = 0; j < columns.size(); ++j) {
+        if (ns[j]) {
+            present.push_back(*ns[j]);
+        } else if (!unicode::is_blank(text_at(g, row, columns[j].column))) {
+            return std::nullopt;  // a weekday cell with something other than a day number
+        }
+    }
+    if (present.empty() || present.size() > 2) return std::nullopt;
+    if (present.size() == 2 && present[1] != present[0] + 1) return std::nullopt;
+    std::vector<bool> weekday_column(g.columns(), false);
+    for (const auto& wc : columns)
+        if (wc.column < weekday_column.size()) weekday_column[wc.column] = true;
+    for (std::size_t c = 0; c < g.columns(); ++c)
+        if (!weekday_column[c] && filled_at(g, row, c)) return std::nullopt;
+    return ns;
+}
+
+std::optional<Date> title_month(const grid::Grid& g, std::size_t header, Date today) {
+    auto month_in = [&](std::string_view t) -> std::optional<Date> {
+        if (t.empty()) return std::nullopt;
+        const std::string k = text::key(t);
+        for (const pattern::Match& m : MONTH_TITLE().find_all(k)) {
+            const auto month = lexicon::is_month_word(m.group(1));
+            if (!month) continue;
+            std::optional<long> year;
+            if (m.has(2)) {
+                // Only ASCII digits make a year; digits of other scripts leave the year open.
+                const std::string_view y = m.group(2);
+                long v = 0;
+                const auto [end, ec] = std::from_chars(y.data(), y.data() + y.size(), v);
+                if (ec == std::errc{} && end == y.data() + y.size()) year = v;
+            }
+            if (!year) {
+                const auto nearest = dates::closest_year(static_cast<uint32_t>(*month), 15, today);
+                year = static_cast<int>((nearest ? *nearest : today).year());
+            }
+            return calendar::make(*year, *month, 1);
+        }
+        return std::nullopt;
+    };
+    for (std::size_t r = header; r-- > 0;)
+        for (std::size_t c = 0; c < g.columns(); ++c) {
+            const std::string& t = text_at(g, r, c);
+            if (t.empty()) continue;
+            const std::string k = text::key(t);
+            for (const pattern::Match& m : MONTH_TITLE().find_all(k))
+                if (lexicon::is_month_word(m.group(1))) return month_in(t);
+        }
+    return month_in(g.name);
+}
+
+std::optional<std::vector<WeekRow>> number_row_dates(const grid::Grid& g, std::size_t header,
+                                                     const std::vector<WeekdayColumn>& columns, Date today) {
+    struct NumberRow {
+        std::size_t row;
+        std::vector<std::optional<uint32_t>> numbers;
+    };
+    std::vector<NumberRow> weeks;
+    for (std::size_t r = header + 1; r < g.rows(); ++r) {
+        auto ns = numbers_of(g, r, columns);
+        if (is_number_row(ns)) weeks.push_back({r, std::move(ns)});
+    }
+    if (weeks.size() < 2) return std::nullopt;
+
+    // The partial last week («29 30» under a full week ending 28).
+    for (std::size_t r = weeks.back().row + 1; r < g.rows(); ++r) {
+        auto ns = partial_row(g, r, columns);
+        if (!ns) continue;
+        const auto last = last_number(weeks.back().numbers);
+        if (!ns->empty() && ns->front() && last && *ns->front() == *last + 1) weeks.push_back({r, std::move(*ns)});
+        break;
+    }
+    // The partial first week («1» under Saturday above a week starting 2).
+    for (std::size_t r = weeks.front().row; r-- > header + 1;) {
+        auto ns = partial_row(g, r, columns);
+        if (!ns) continue;
+        const auto first = first_number(weeks.front().numbers);
+        if (!ns->empty() && ns->back() && first && *first == *ns->back() + 1)
+            weeks.insert(weeks.begin(), NumberRow{r, std::move(*ns)});
+        break;
+    }
+
+    // The month: named by the title, else the nearest month whose first days fall on their columns.
+    YearMonth month;
+    if (const auto titled = title_month(g, header, today)) {
+        month = month_of(*titled);
+    } else {
+        std::vector<std::pair<uint32_t, dates::Day>> early;
+        for (std::size_t j = 0; j < columns.size(); ++j)
+            if (const auto n = weeks.front().numbers[j]; n && *n < 8) early.push_back({*n, columns[j].day});
+        const YearMonth now = month_of(today);
+        std::optional<YearMonth> best;
+        long best_distance = 0;
+        for (long k = -12; k <= 12; ++k) {
+            const YearMonth ym = add_months(now, k);
+            if (!fits(ym, early)) continue;
+            const auto mid = day_of(ym, 15);
+            if (!mid) continue;
+            const long distance = std::labs(calendar::days_between(*mid, today));
+            if (!best || distance < best_distance) {
+                best = ym;
+                best_distance = distance;
+            }
+        }
+        if (!best) return std::nullopt;
+        month = *best;
+    }
+
+    // The first row may begin with the last days of the month before (or, rarely, be the next month's).
+    std::vector<std::pair<uint32_t, dates::Day>> leading;
+    for (std::size_t j = 0; j < columns.size(); ++j) {
+        const auto n = weeks.front().numbers[j];
+        if (!n) continue;
+        if (!leading.empty() && *n <= leading.back().first) break;
+        leading.push_back({*n, columns[j].day});
+    }
+    long offset = 0;
+    if (!fits(month, leading)) {
+        if (fits(add_months(month, -1), leading))
+            offset = -1;
+        else if (fits(add_months(month, 1), leading))
+            offset = 1;
+    }
+
+    std::vector<WeekRow> out;
+    out.reserve(weeks.size());
+    uint32_t last = 0;
+    for (const NumberRow& w : weeks) {
+        WeekRow row{w.row, std::vector<std::optional<Date>>(columns.size())};
+        for (std::size_t j = 0; j < columns.size(); ++j) {
+            const auto n = w.numbers[j];
+            if (!n) continue;
+            if (*n < last) ++offset;  // a new month begins
+            row.dates[j] = day_of(add_months(month, offset), *n);
+            last = *n;
+        }
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+std::vector<layout::Candidate> read(const layout::SheetCtx& ctx) {
+    const grid::Grid& g = ctx.grid;
+    if (g.rows() == 0 || g.columns() == 0) return {};
+    auto header = header_row(g);
+    if (!header) return {};
+    const auto& [hrow, columns] = *header;
+
+    std::vector<WeekRow> weeks = date_rows(g, hrow, columns, ctx.today);
+    if (weeks.size() < 2) {
+        auto numbered = number_row_dates(g, hrow, columns, ctx.today);
+        if (!numbered) return {};
+        weeks = std::move(*numbered);
+    }
+    CalendarReading reading(ctx, columns, hrow);
+    std::vector<layout::Candidate> out;
+    out.push_back(reading.read(weeks));
+    return out;
+}
+
+}  // namespace crewlark::layout_calendar

@@ -1,0 +1,218 @@
+#pragma once
+// What every layout reader shares. The sheet context gathers, before any reader runs, what a sheet
+// says as a whole (week titles, crew lists, the roster block and the cells they occupy, whether
+// numeric dates are day first). The sink is the accumulator a reader fills: entries, job labels,
+// questions, notes, and the two counters by which layout choice scores the reading.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "crewlark/calendar.hpp"
+#include "crewlark/cells.hpp"
+#include "crewlark/grid.hpp"
+#include "crewlark/lexicon.hpp"
+#include "crewlark/model.hpp"
+#include "crewlark/tiebreaker.hpp"
+#include "crewlark/times.hpp"
+
+namespace crewlark::layout {
+
+// ---- Sheet context ----
+
+// A grid position; hashed for the used-cell set.
+struct Pos {
+    std::size_t row = 0;
+    std::size_t column = 0;
+    bool operator==(const Pos&) const = default;
+};
+struct PosHash {
+    std::size_t operator()(const Pos& p) const noexcept {
+        return std::hash<uint64_t>{}((static_cast<uint64_t>(p.row) << 32) ^ static_cast<uint64_t>(p.column));
+    }
+};
+using PosSet = std::unordered_set<Pos, PosHash>;
+
+// A week-title cell and the date its title names (as written, not moved to a Monday).
+struct Anchor {
+    std::size_t row = 0;
+    std::size_t column = 0;
+    Date date;
+    bool operator==(const Anchor&) const = default;
+};
+
+// One crew list: the crew's name, cleaned, and its people in the order found (never empty).
+struct Crew {
+    std::string name;
+    std::vector<std::string> members;
+    bool operator==(const Crew&) const = default;
+};
+
+// The crew lists of a sheet, by the key of the crew's name; the first list found for a key wins.
+struct Crews {
+    std::map<std::string, Crew, std::less<>> by_key;
+
+    // The members of the crew whose key equals the key of `text`, or null.
+    const std::vector<std::string>* members(std::string_view text) const;
+    bool empty() const { return by_key.empty(); }
+    bool operator==(const Crews&) const = default;
+};
+
+// What the sheet context knows of one distinct text of a grid (an entry of grid::Grid::texts).
+struct TextFacts {
+    std::string key;                          // text::key of the text
+    std::optional<Date> week_anchor;          // the date it names as a week title (texts of 6 to 80 bytes)
+    std::optional<lexicon::HeaderRole> role;  // the header role of the key
+    bool crew = false;                        // the key names a crew
+    bool roster_title = false;                // the key is a roster title («Employees»)
+    bool named_crew_before_colon = false;     // «Crew 2: ...»: the key before the first colon names a crew
+};
+// The facts of a grid's texts, by text id. Both orientations of a sheet number their texts alike,
+// so one table serves both contexts.
+using TextFactTable = std::vector<TextFacts>;
+// The facts of each of a grid's texts, with `today` the reference date of the check.
+std::shared_ptr<const TextFactTable> text_facts(const std::vector<std::string>& texts, Date today);
+
+// What every reader needs to know about one grid (upright or transposed) before it reads it. Built
+// once, then only read. It refers to the grid, the answers and the tiebreaker without owning them.
+struct SheetCtx {
+    const grid::Grid& grid;
+    std::shared_ptr<const TextFactTable> facts;      // per text id of the grid
+    std::vector<Anchor> anchors;                     // every week-title cell, row-major
+    Crews crews;                                     // the crew lists found on the sheet
+    std::optional<std::vector<std::string>> roster;  // the roster block's names, when there is one
+    PosSet used;                                     // cells of crew lists and the roster block
+    const model::Answers& answers;
+    const matching::Tiebreaker& tiebreaker;  // handed on to the readers; the context never calls it
+    Date today;                              // the reference date of the check
+    bool day_first = false;                  // numeric dates such as «5/6» are day first on this sheet
+
+    // Finds the week titles, crew lists, roster block and the day-first flag. Never fails. `facts`, when
+    // given, is text_facts(grid.texts, today) already worked out for the other orientation of the sheet.
+    SheetCtx(const grid::Grid& grid, Date today, const model::Answers& answers,
+             const matching::Tiebreaker& tiebreaker, std::shared_ptr<const TextFactTable> facts = nullptr);
+    // The context keeps references: it must not be built from temporaries.
+    SheetCtx(grid::Grid&&, Date, const model::Answers&, const matching::Tiebreaker&,
+             std::shared_ptr<const TextFactTable> = nullptr) = delete;
+    SheetCtx(const grid::Grid&, Date, model::Answers&&, const matching::Tiebreaker&,
+             std::shared_ptr<const TextFactTable> = nullptr) = delete;
+
+    // Whether grid cell (row, column) belongs to a crew list or the roster block.
+    bool is_used(std::size_t row, std::size_t column) const {
+        return !used.empty() && used.contains(Pos{row, column});  // most sheets use no cell: spare the hash
+    }
+    // The facts of the text of grid cell (row, column).
+    const TextFacts& facts_at(std::size_t row, std::size_t column) const {
+        return (*facts)[grid.text_id(row, column)];
+    }
+    // The date of the week title that governs row `row` over the columns [first, end).
+    std::optional<Date> anchor_for(std::size_t row, std::size_t first, std::size_t end) const;
+};
+
+// The run of filled cells around `column` in `row` that stand side by side in the sheet, as an
+// ascending list of grid columns; it always holds `column`, even when that cell is blank.
+std::vector<std::size_t> header_block(const grid::Grid& grid, std::size_t row, std::size_t column);
+// Whether a cell text is a sheet title («Week of 3/4», «March 2025», «Crew schedule»).
+bool is_title_text(std::string_view text, Date today);
+// Whether a cell text is a footer or a remark at the foot of a sheet («Prepared by», «____»).
+bool is_footer_text(std::string_view text);
+// The week a reader assumes when the sheet names none: the Monday of today's week, or the next
+// Monday when today is a Saturday or a Sunday.
+Date default_monday(Date today);
+
+// ---- Reading accumulator ----
+
+// What an entry inherits when its own text does not say.
+struct EntryDefaults {
+    std::optional<std::string> note;
+    std::optional<times::Span> span;
+    std::optional<model::Part> part;
+    bool operator==(const EntryDefaults&) const = default;
+};
+
+// One record of a block whose blank label may take the label above.
+struct LabelEntry {
+    std::string text;      // the label; empty when the record has none
+    std::size_t row = 0;   // the caller's row, carried along
+    bool fillable = false; // the record holds an entry that needs a label
+    bool operator==(const LabelEntry&) const = default;
+};
+
+// What one layout reader gathered from a sheet: the records a candidate carries on.
+struct Gathered {
+    std::vector<model::Assignment> assignments;             // the entries read, in reading order
+    std::vector<std::string> jobs;                          // job labels seen, cleaned, first seen first
+    std::vector<std::pair<std::string, Date>> inactive_days;  // (job label, date) with no work there
+    std::vector<model::Question> questions;                 // raised in order, no two equal
+    std::vector<std::string> notes;                         // reading notes for the user
+    std::vector<model::ColumnReading> columns;              // how the reader understood the columns
+    std::vector<std::string> layout_options;                // filled by layout choice only
+    std::optional<std::vector<std::string>> crew_list;      // the full crew list in force, if any
+    std::set<Date> dates;                                   // the dates the reading covers
+    std::size_t cells_read = 0;      // cells the reader could use
+    std::size_t cells_unplaced = 0;  // cells with content the reader found no use for
+    bool crew_expanded = false;      // a person text named a crew and was replaced by its members
+};
+
+// The accumulator one layout reader fills: the records gathered so far and the memos that keep the
+// filling fast, which stay behind when the records move into a candidate. A new sink is empty with
+// both counters 0.
+struct Sink : Gathered {
+    // Work entries for `person` (or each member of the crew it names) at `job` on `date`, taking the
+    // item's note, span and part before the defaults'. A person or job that is a day or a number is
+    // refused and counted unplaced.
+    void work(const Crews& crews, std::string_view person, std::string_view job, Date date, const cells::Item& item,
+              const EntryDefaults& defaults, model::CellRef cell);
+    // Status entries for `person` (or each member of the crew it names) on `date`; no checks, no counts.
+    void status(const Crews& crews, std::string_view person, Date date, model::Status status,
+                std::optional<model::Part> part, const std::optional<std::string>& note, model::CellRef cell);
+    // Records a job label, cleaned, unless one with the same key is already there.
+    void grid_job(std::string_view job);
+
+private:
+    // Whether a person or job text is a day or a number, judged once per text.
+    bool refused(std::string_view text);
+
+    // For grid_job and refused: the keys of jobs[0 .. job_keys_seen_), so that grid_job
+    // stays linear, and the texts already judged.
+    std::unordered_set<std::string> job_keys_;
+    std::size_t job_keys_seen_ = 0;
+    std::unordered_map<std::string, bool, lexicon::WordHash, std::equal_to<>> refused_memo_;
+};
+
+// One reader's reading of one sheet: what its sink gathered, with the arrangement and layout it settled on.
+struct Candidate : Gathered {
+    model::Arrangement arrangement = model::Arrangement::Single;
+    model::Layout layout = model::Layout::LongList;
+};
+
+// Reads one day cell of a job row or column (parsed with people listed) into entries and counts it.
+void job_cell(Sink& sink, const Crews& crews, std::string_view job, Date date, const cells::Parsed& cell,
+              const EntryDefaults& defaults, model::CellRef ref);
+// Gives blank fillable labels the label above, unless the user said no; raises the fill-down
+// question when exactly one run of blanks was filled (or when the user said no).
+void fill_down_labels(std::vector<LabelEntry>& labels, std::string_view column, Sink& sink, uint32_t block_row,
+                      const model::Answers& answers);
+// One record of such a block, told only by whether it has a label.
+struct FillSlot {
+    bool blank = false;     // the record has no label
+    bool fillable = false;  // the record holds an entry that needs a label (read only when blank)
+};
+// The same fill-down for labels the caller keeps itself: per record, the record whose label it ends
+// with (its own, or for a filled blank the nearest labelled record above). Raises the same question.
+std::vector<std::size_t> fill_down_sources(const std::vector<FillSlot>& slots, std::string_view column, Sink& sink,
+                                           uint32_t block_row, const model::Answers& answers);
+// Two notes as one: equal notes once, different ones as "a; b", else whichever there is.
+std::optional<std::string> join_notes(const std::optional<std::string>& a, const std::optional<std::string>& b);
+
+}  // namespace crewlark::layout

@@ -1,0 +1,113 @@
+#pragma once
+// What the distinct cell texts of one sheet read as for the list reader, worked out the first time
+// it is asked for. A long list holds a few hundred distinct texts in a hundred thousand cells (the
+// same dates, names, jobs and times row after row); the grid numbers them, and every judgement the
+// list reader makes of a cell's text goes through here, so it is made once per text, not per cell.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "crewlark/cells.hpp"
+#include "crewlark/grid.hpp"
+#include "layout/internal.hpp"
+#include "crewlark/times.hpp"
+
+namespace crewlark::layout_list {
+
+// What the word lists make of a text's key.
+struct WordFacts {
+    std::string key;
+    bool header_word = false;    // a header word («Name», «Job site»)
+    bool status_word = false;    // a status word («off», «sick»)
+    bool unstaffed = false;      // an open-slot marker («TBD», «need 1»)
+    bool total_or_roster = false;  // a total label or a roster title: the row is no data
+};
+
+// What a text reads as for a column's evidence and a row's times.
+struct TimeFacts {
+    std::optional<times::Span> range;  // the time span it is, if any
+    bool time = false;                 // one time of day
+    bool clock = false;                // one time of day written like a clock («7:00», «7a», «3pm»)
+};
+
+// A person and a job-site likeness of a text: how much it looks like people, and like a job site.
+using Likeness = std::pair<float, float>;
+
+// One distinct cell of a column (its id among the grid's distinct cells) and how many rows hold it.
+struct CellCount {
+    uint32_t cell = 0;
+    std::size_t rows = 0;
+    bool operator==(const CellCount&) const = default;
+};
+
+class CellTexts {
+public:
+    // The number of the empty text.
+    static constexpr uint32_t kEmpty = 0;
+
+    // Readings of the texts of the context's grid; the context must outlive this. The key, header
+    // role and roster test come from the context's facts of each text, worked out once for both
+    // orientations.
+    explicit CellTexts(const layout::SheetCtx& ctx);
+    CellTexts(layout::SheetCtx&&) = delete;
+
+    // The number of the text of grid cell (row, column); equal texts have equal numbers.
+    uint32_t id(std::size_t row, std::size_t column) const { return grid_.text_id(row, column); }
+    const std::string& text(uint32_t id) const { return grid_.texts()[id]; }
+    std::size_t size() const { return grid_.texts().size(); }
+
+    // Each reading is worked out on the first call for its text; later calls only look it up.
+    const WordFacts& words(uint32_t id) {
+        if (!words_[id]) judge_words(id);
+        return *words_[id];
+    }
+    const TimeFacts& times(uint32_t id) {
+        if (!times_[id]) judge_times(id);
+        return *times_[id];
+    }
+    // The person and site likeness, or none for a status word or an open-slot marker (which count
+    // for neither).
+    const std::optional<Likeness>& likeness(uint32_t id) {
+        if (!likeness_[id]) judge_likeness(id);
+        return *likeness_[id];
+    }
+    // The cells of grid column `column` over `rows` that count in the column's evidence (a text,
+    // and not in the context's used set), as distinct cells with how many of the rows hold each,
+    // first met first. A column's evidence is counts of cells, and a count adds up alike cell by
+    // cell or distinct cell by distinct cell; the cells are judged once each, not once per row.
+    std::vector<CellCount> counted_cells(const std::vector<std::size_t>& rows, std::size_t column);
+    // The text cleaned (trimmed, spaces collapsed): a job label as the list carries it.
+    const std::string& cleaned(uint32_t id);
+    // Whether the text is empty or only white space.
+    bool blank(uint32_t id);
+    // The text read as a cell of people or of sites.
+    const cells::Parsed& parsed(uint32_t id, cells::Mode mode);
+    // The cleaned text read as a cell of sites: a job label's entries.
+    const cells::Parsed& parsed_label(uint32_t id);
+
+private:
+    void judge_words(uint32_t id);
+    void judge_times(uint32_t id);
+    void judge_likeness(uint32_t id);
+
+    const layout::SheetCtx& ctx_;
+    const grid::Grid& grid_;
+    const layout::TextFactTable& facts_;
+    std::vector<uint32_t> slot_of_cell_;  // counted_cells' scratch: per cell id, its slot or kNoSlot
+    std::vector<std::optional<WordFacts>> words_;
+    std::vector<std::optional<TimeFacts>> times_;
+    std::vector<std::optional<std::optional<Likeness>>> likeness_;
+    std::vector<std::optional<std::string>> cleaned_;
+    std::vector<int8_t> blank_;  // -1 until judged
+    std::vector<std::optional<cells::Parsed>> people_, sites_, labels_;
+};
+
+// Whether a text is written like a clock time («7:00», «7a», «3pm»), not as a bare number.
+bool clock_like(std::string_view text);
+
+}  // namespace crewlark::layout_list

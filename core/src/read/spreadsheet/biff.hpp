@@ -1,0 +1,86 @@
+#pragma once
+// What the two binary workbook formats share: their record streams (BIFF8 in xls, BIFF12 in
+// xlsb), stored numbers and error codes, their string encodings, and the gathering of one
+// sheet's cells under the cell budget.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "read/spreadsheet/numfmt.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
+
+namespace crewlark::read::biff {
+
+// One record: its type and its body, a view into the stream.
+struct Record {
+    uint16_t type = 0;
+    std::string_view body;
+};
+
+// BIFF8 records (a 2-byte type, a 2-byte length, the body) from a position of a stream.
+class Biff8Records {
+public:
+    Biff8Records(std::string_view stream, std::size_t from) : stream_(stream), pos_(from) {}
+    // The next record, or none at the end of the stream or at a record that runs past it (then damaged()).
+    std::optional<Record> next();
+    // The type of the record after the current one, or none at the end.
+    std::optional<uint16_t> peek_type() const;
+    bool damaged() const { return damaged_; }
+
+private:
+    std::string_view stream_;
+    std::size_t pos_;
+    bool damaged_ = false;
+};
+
+// BIFF12 records (a type of 1–2 and a length of 1–4 bytes, 7 bits each, then the body).
+class Biff12Records {
+public:
+    explicit Biff12Records(std::string_view stream) : stream_(stream) {}
+    std::optional<Record> next();
+    bool damaged() const { return damaged_; }
+
+private:
+    std::string_view stream_;
+    std::size_t pos_ = 0;
+    bool damaged_ = false;
+};
+
+// The number an RK value holds (a 30-bit integer or the high bits of a double, optionally ÷ 100).
+double rk_number(uint32_t rk);
+// The text of a stored error code ("#DIV/0!" and so on); an unknown code reads as "#N/A".
+std::string_view error_text(uint8_t code);
+// UTF-16 code units as UTF-8; an unpaired surrogate becomes U+FFFD.
+std::string utf16_to_utf8(std::u16string_view units);
+// Little-endian UTF-16 bytes as UTF-8 (an odd last byte is dropped).
+std::string utf16le_to_utf8(std::string_view bytes);
+
+// A stored number as the backend gives it: a date serial when its format shows a date or time.
+RawValue number_value(double number, numfmt::Kind kind);
+RawValue text_value(std::string text);
+RawValue bool_value(bool b);
+// An error cell from its stored code.
+RawValue error_value(uint8_t code);
+
+// The cells of one sheet as records deliver them: stops at the cell budget, or once the workbook's
+// cell text would pass what `text_left` allows, and hands them over in row and column order, the
+// later of two cells at one position kept.
+class SheetCells {
+public:
+    SheetCells(std::size_t budget, std::size_t& text_left) : budget_(budget), text_left_(text_left) {}
+    // Keeps a non-empty value; false once a budget is spent (the sheet is then cut).
+    bool add(uint32_t row, uint32_t col, RawValue value);
+    bool full() const { return sheet_.cut; }
+    RawSheet finish() &&;
+
+private:
+    std::size_t budget_;
+    std::size_t& text_left_;
+    RawSheet sheet_;
+};
+
+}  // namespace crewlark::read::biff

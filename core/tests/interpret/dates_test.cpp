@@ -1,0 +1,428 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "crewlark/dates.hpp"
+#include "support/support.hpp"
+
+using namespace crewlark;
+using dates::Day;
+using dates::DayTok;
+using dates::Letter;
+using crewlark::testing::ymd;
+
+namespace {
+
+DayTok pair(uint32_t first, uint32_t second, std::optional<int32_t> year = std::nullopt,
+            std::optional<Day> weekday = std::nullopt) {
+    return dates::NumericPair{year, first, second, weekday};
+}
+
+DayTok cal(uint32_t month, uint32_t day, std::optional<int32_t> year = std::nullopt,
+           std::optional<Day> weekday = std::nullopt) {
+    return dates::Calendar{year, month, day, weekday};
+}
+
+DayTok wd(Day d) { return dates::Weekday{d}; }
+DayTok let(Letter l) { return dates::WeekdayLetter{l}; }
+
+std::string show(const std::optional<DayTok>& tok) {
+    if (!tok) return "none";
+    auto opt = [](const auto& o) { return o ? std::to_string(static_cast<long>(*o)) : std::string("-"); };
+    if (auto* c = std::get_if<dates::Calendar>(&*tok))
+        return "Calendar " + opt(c->year) + "/" + std::to_string(c->month) + "/" + std::to_string(c->day) + " wd " +
+               opt(c->weekday);
+    if (auto* p = std::get_if<dates::NumericPair>(&*tok))
+        return "NumericPair " + std::to_string(p->first) + "," + std::to_string(p->second) + " y " + opt(p->year) +
+               " wd " + opt(p->weekday);
+    if (auto* w = std::get_if<dates::Weekday>(&*tok)) return "Weekday " + std::to_string(dates::number(w->day));
+    if (auto* l = std::get_if<dates::WeekdayLetter>(&*tok))
+        return "Letter " + std::to_string(static_cast<int>(l->code));
+    return "SerialDay " + std::to_string(std::get<dates::SerialDay>(*tok).days);
+}
+
+std::string show(const std::optional<std::vector<Date>>& ds) {
+    if (!ds) return "none";
+    std::string out;
+    for (const auto& d : *ds) out += calendar::iso(d) + " ";
+    return out;
+}
+
+}  // namespace
+
+TEST(DatesParse, WeekdaysAndLetters) {
+    struct Case {
+        std::string in;
+        std::optional<DayTok> out;
+    };
+    const std::vector<Case> cases = {
+        {"Mon", wd(Day::Monday)},
+        {"mon.", wd(Day::Monday)},
+        {"Monday:", wd(Day::Monday)},
+        {"*LUNES*", wd(Day::Monday)},
+        {"Lun", wd(Day::Monday)},
+        {" Miércoles ", wd(Day::Wednesday)},
+        {"SÁB", wd(Day::Saturday)},
+        {"M", let(Letter::M)},
+        {"Th", let(Letter::Th)},
+        {"R", let(Letter::Th)},
+        {"u", let(Letter::Su)},
+        {"s.", let(Letter::S)},
+        {"Sa", wd(Day::Saturday)},  // a weekday word before it is a letter
+        {"Su", wd(Day::Sunday)},
+        {"x", std::nullopt},
+        {"lune", std::nullopt},
+        {"", std::nullopt},
+        {" * : ", std::nullopt},
+        {"\vMon\f", wd(Day::Monday)},   // ASCII white space of every kind
+        {"\x1cMon", std::nullopt},        // a control character that is not white space
+        {"\u00A0Mon\u2003", wd(Day::Monday)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(show(dates::parse(c.in)), show(c.out)) << c.in;
+}
+
+TEST(DatesParse, NumericDates) {
+    struct Case {
+        std::string in;
+        std::optional<DayTok> out;
+    };
+    const std::vector<Case> cases = {
+        {"3/4", pair(3, 4)},
+        {"13/4", pair(13, 4)},
+        {"13/14", std::nullopt},
+        {"0/5", std::nullopt},
+        {"3/32", std::nullopt},
+        {"3 / 4", pair(3, 4)},
+        {"3.4.25", pair(3, 4, 2025)},
+        {"10-4", pair(10, 4)},
+        {"3-15", pair(3, 15)},
+        {"12-13", pair(12, 13)},
+        {"3-4", std::nullopt},  // dash pairs that could be a count or a range are no dates
+        {"15-3", std::nullopt},
+        {"3-4-25", pair(3, 4, 2025)},
+        {"15-3-2025", pair(15, 3, 2025)},
+        {"3/4/99", pair(3, 4, 2099)},  // two-digit years are this century
+        {"3/4/00", pair(3, 4, 2000)},
+        {"3/4/1985", std::nullopt},  // a four-digit year out of range makes no date at all
+        {"3/4/2101", std::nullopt},
+        {"3/4/2100", pair(3, 4, 2100)},
+        {"3/4/1990", pair(3, 4, 1990)},
+        {"3/4/125", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(show(dates::parse(c.in)), show(c.out)) << c.in;
+}
+
+TEST(DatesParse, IsoAndMonthWordDates) {
+    struct Case {
+        std::string in;
+        std::optional<DayTok> out;
+    };
+    const std::vector<Case> cases = {
+        {"2024-02-29 07:00", cal(2, 29, 2024)},
+        {"2024-02-29T07:00:00", cal(2, 29, 2024)},
+        {"2024-02-30", std::nullopt},
+        {"2025-3-4", cal(3, 4, 2025)},
+        {"0000-02-29", cal(2, 29, 0)},  // year 0 of the proleptic calendar is a leap year
+        {"0001-02-29", std::nullopt},
+        {"1850-01-02", cal(1, 2, 1850)},  // any four-digit year in an ISO date
+        {"4 de marzo de 2025", cal(3, 4, 2025)},
+        {"4th mar", cal(3, 4)},
+        {"4-mar-25", cal(3, 4, 2025)},
+        {"mar. 4th, 2025", cal(3, 4, 2025)},
+        {"march4", cal(3, 4)},
+        {"March 4", cal(3, 4)},
+        {"sept. 30", cal(9, 30)},
+        {"march 4 1985", cal(3, 4)},  // a year out of range only goes missing beside a month word
+        {"4 mar 1989", cal(3, 4)},
+        {"4 mar 89", cal(3, 4, 2089)},
+        {"feb 31", cal(2, 31)},  // kept; resolving it gives no date
+        {"mar 32", std::nullopt},
+        {"mon 4", std::nullopt},
+        {"bob 4", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(show(dates::parse(c.in)), show(c.out)) << c.in;
+}
+
+TEST(DatesParse, DatesWithWrittenWeekday) {
+    struct Case {
+        std::string in;
+        std::optional<DayTok> out;
+    };
+    const std::vector<Case> cases = {
+        {"Tue 3/4", pair(3, 4, std::nullopt, Day::Tuesday)},
+        {"tue, 3/4", pair(3, 4, std::nullopt, Day::Tuesday)},
+        {"Tue. 3/4/25", pair(3, 4, 2025, Day::Tuesday)},
+        {"3/4 Tue", pair(3, 4, std::nullopt, Day::Tuesday)},
+        {"3/4, Tue.", pair(3, 4, std::nullopt, Day::Tuesday)},
+        {"T 3/4", pair(3, 4)},  // the letter is not kept
+        {"Monday March 3", cal(3, 3, std::nullopt, Day::Monday)},
+        {"Lunes 3 de marzo", cal(3, 3, std::nullopt, Day::Monday)},
+        {"Mon 2025-03-03", cal(3, 3, 2025, Day::Monday)},
+        {"Mon 3-4", std::nullopt},
+        {"Bob 3/4", std::nullopt},
+        {"3/4 Bob", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(show(dates::parse(c.in)), show(c.out)) << c.in;
+}
+
+TEST(DatesParse, LongTextsAreNoDates) {
+    const std::string forty = "2025-03-04t" + std::string(29, 'x');
+    ASSERT_EQ(forty.size(), 40u);
+    EXPECT_EQ(show(dates::parse(forty)), show(cal(3, 4, 2025)));
+    EXPECT_EQ(show(dates::parse(forty + "x")), "none");
+    // Trimmed characters and collapsed white space do not count.
+    EXPECT_EQ(show(dates::parse("**  " + forty + "  ::")), show(cal(3, 4, 2025)));
+}
+
+TEST(DatesParse, DigitsOfOtherScriptsNeverRead) {
+    struct Case {
+        std::string in;
+        std::optional<DayTok> out;
+    };
+    const std::vector<Case> cases = {
+        {"٣/٤", std::nullopt},          // Arabic-Indic
+        {"３/４", std::nullopt},         // full-width
+        {"3/٤", std::nullopt},
+        {"3/4/٢٥", std::nullopt},
+        {"٢٠٢٥-03-04", std::nullopt},
+        {"2025-٠٣-04", std::nullopt},
+        {"mar ٤", std::nullopt},
+        {"٤ mar", std::nullopt},
+        {"mar 4, ٢٠٢٥", cal(3, 4)},     // only the year of a month-word date goes missing
+        {"Tue ٣/٤", std::nullopt},
+        {"٣/٤ Tue", std::nullopt},
+        {"४ de marzo", std::nullopt},  // Devanagari
+    };
+    for (const auto& c : cases) EXPECT_EQ(show(dates::parse(c.in)), show(c.out)) << c.in;
+    EXPECT_FALSE(dates::year_of("٢٠٢٥"));
+    EXPECT_FALSE(dates::year_of("٩٩"));
+    EXPECT_FALSE(dates::is_day_not_name("٣/٤"));
+    EXPECT_FALSE(dates::week_anchor("Week of ٣/٤", ymd(2025, 3, 1)));
+}
+
+TEST(DatesWords, YearWeekdayWordAndLetter) {
+    struct YearCase {
+        std::string in;
+        std::optional<int32_t> out;
+    };
+    const std::vector<YearCase> years = {
+        {"1990", 1990}, {"2100", 2100}, {"1989", std::nullopt}, {"2101", std::nullopt}, {"99", 2099},
+        {"00", 2000},   {"7", std::nullopt}, {"123", std::nullopt}, {"+1", std::nullopt}, {"", std::nullopt},
+        {"20x5", std::nullopt},
+    };
+    for (const auto& c : years) EXPECT_EQ(dates::year_of(c.in), c.out) << c.in;
+
+    EXPECT_EQ(dates::weekday_word("mie."), Day::Wednesday);
+    EXPECT_EQ(dates::weekday_word("wed:"), Day::Wednesday);
+    EXPECT_EQ(dates::weekday_word("sabado,"), Day::Saturday);
+    EXPECT_EQ(dates::weekday_word("do"), Day::Sunday);
+    EXPECT_EQ(dates::weekday_word("th"), std::nullopt);
+    EXPECT_EQ(dates::weekday_word("Mon"), std::nullopt);  // expects a key
+    EXPECT_EQ(dates::weekday_word("mon day"), std::nullopt);
+    EXPECT_EQ(dates::weekday_word(":"), std::nullopt);
+
+    EXPECT_EQ(dates::letter("th."), Letter::Th);
+    EXPECT_EQ(dates::letter("su"), Letter::Su);
+    EXPECT_EQ(dates::letter("h"), Letter::Th);
+    EXPECT_EQ(dates::letter("t"), Letter::T);
+    EXPECT_EQ(dates::letter("thu"), std::nullopt);
+    EXPECT_EQ(dates::letter("x"), std::nullopt);
+    EXPECT_EQ(dates::letter("."), std::nullopt);
+}
+
+TEST(DatesResolve, TokensToDates) {
+    const Date today = ymd(2025, 3, 1);
+    struct Case {
+        DayTok tok;
+        bool day_first;
+        std::optional<Date> out;
+    };
+    const std::vector<Case> cases = {
+        {pair(3, 4), false, ymd(2025, 3, 4)},
+        {pair(3, 4), true, ymd(2025, 4, 3)},
+        {pair(13, 4), false, std::nullopt},  // month 13
+        {pair(13, 4), true, ymd(2025, 4, 13)},
+        {pair(2, 30, 2025), false, std::nullopt},
+        {pair(12, 31, 2099), false, ymd(2099, 12, 31)},
+        {cal(2, 29, 2024), false, ymd(2024, 2, 29)},
+        {cal(2, 29, 2025), false, std::nullopt},
+        {cal(2, 29, 0), false, ymd(0, 2, 29)},
+        {cal(2, 31), false, std::nullopt},
+        {cal(12, 20), false, ymd(2024, 12, 20)},
+        {dates::SerialDay{45292}, false, ymd(2024, 1, 1)},
+        {dates::SerialDay{1}, false, ymd(1899, 12, 31)},
+        {dates::SerialDay{2958465}, false, ymd(9999, 12, 31)},
+        {dates::SerialDay{0}, false, std::nullopt},
+        {dates::SerialDay{2958466}, false, std::nullopt},
+        {dates::SerialDay{-5}, false, std::nullopt},
+        {wd(Day::Monday), false, std::nullopt},
+        {let(Letter::M), false, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dates::resolve(c.tok, c.day_first, today), c.out) << show(std::optional<DayTok>(c.tok));
+}
+
+TEST(DatesResolve, ClosestYear) {
+    EXPECT_EQ(dates::closest_year(2, 29, ymd(2025, 3, 1)), ymd(2024, 2, 29));
+    EXPECT_EQ(dates::closest_year(2, 29, ymd(2027, 1, 1)), ymd(2028, 2, 29));
+    EXPECT_EQ(dates::closest_year(2, 29, ymd(2026, 6, 1)), std::nullopt);  // no leap year near
+    EXPECT_EQ(dates::closest_year(1, 1, ymd(2024, 7, 2)), ymd(2024, 1, 1));  // 183 days either way: earlier wins
+    EXPECT_EQ(dates::closest_year(12, 31, ymd(2025, 1, 1)), ymd(2024, 12, 31));
+    EXPECT_EQ(dates::closest_year(1, 2, ymd(2025, 12, 30)), ymd(2026, 1, 2));
+    EXPECT_EQ(dates::closest_year(13, 1, ymd(2025, 1, 1)), std::nullopt);
+    EXPECT_EQ(dates::closest_year(12, 32, ymd(2025, 1, 1)), std::nullopt);
+    EXPECT_EQ(dates::closest_year(0, 5, ymd(2025, 1, 1)), std::nullopt);
+    EXPECT_EQ(dates::closest_year(4, 31, ymd(2025, 1, 1)), std::nullopt);
+}
+
+TEST(DatesWeekAnchor, Titles) {
+    const Date today = ymd(2025, 3, 1);
+    struct Case {
+        std::string in;
+        std::optional<Date> out;
+    };
+    const std::vector<Case> cases = {
+        {"Week of 3/4 - 3/10", ymd(2025, 3, 4)},  // the whole rest is no date; its first word is
+        {"Semana del 4 de marzo", ymd(2025, 3, 4)},
+        {"Week of 13/3", ymd(2025, 3, 13)},       // day first when the numbers say so
+        {"W/E 3-9-25", ymd(2025, 3, 9)},
+        {"WE 3/9", ymd(2025, 3, 9)},
+        {"Wk of 3/4", ymd(2025, 3, 4)},
+        {"WEEK OF: March 3, 2025", ymd(2025, 3, 3)},
+        {"Week starting 3/3/25 to 3/9/25", ymd(2025, 3, 3)},
+        {"Schedule for the week of 3/3", ymd(2025, 3, 3)},
+        {"Crew schedule - week beginning 3/3", ymd(2025, 3, 3)},
+        {"Starting 3/3", ymd(2025, 3, 3)},
+        {"Week of 2/30/2025", std::nullopt},  // a date token that names no day ends the search
+        {"Week of mon", std::nullopt},
+        {"Schedule", std::nullopt},
+        {"3/4", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(dates::week_anchor(c.in, today), c.out) << c.in;
+}
+
+TEST(DatesWeekAnchor, KeywordsOnlyAtTheStartOfAWord) {
+    const Date today = ymd(2025, 3, 1);
+    struct Case {
+        std::string in;
+        std::optional<Date> out;
+    };
+    const std::vector<Case> cases = {
+        {"Rowe 3/4", std::nullopt},
+        {"lowe 3/4", std::nullopt},
+        {"LOWE 3/4", std::nullopt},
+        {"Crowe 3/4", std::nullopt},
+        {"Dwe 3/4", std::nullopt},
+        {"restarting 3/10", std::nullopt},
+        {"2wk 3/4", std::nullopt},
+        {"Howe week of 3/10", ymd(2025, 3, 10)},  // a real keyword later in the text still counts
+        {"Crowe - starting 3/10", ymd(2025, 3, 10)},
+        {"(Week of 3/10", ymd(2025, 3, 10)},
+        {"Semana: 3/10", ymd(2025, 3, 10)},
+        {"Øwe 3/4", std::nullopt},  // letters of any script
+    };
+    for (const auto& c : cases) EXPECT_EQ(dates::week_anchor(c.in, today), c.out) << c.in;
+}
+
+TEST(DatesRuns, WeekdaySequence) {
+    using L = Letter;
+    struct Case {
+        std::vector<DayTok> in;
+        std::optional<std::vector<Day>> out;
+    };
+    const std::vector<Case> cases = {
+        {{let(L::M), let(L::T), let(L::W), let(L::T), let(L::F), let(L::S), let(L::S)},
+         std::vector<Day>{Day::Monday, Day::Tuesday, Day::Wednesday, Day::Thursday, Day::Friday, Day::Saturday,
+                          Day::Sunday}},
+        {{let(L::S), let(L::S)}, std::vector<Day>{Day::Saturday, Day::Sunday}},
+        {{let(L::S)}, std::vector<Day>{Day::Sunday}},
+        {{let(L::T)}, std::vector<Day>{Day::Tuesday}},
+        {{let(L::T), let(L::F)}, std::vector<Day>{Day::Thursday, Day::Friday}},
+        {{let(L::S), let(L::M), let(L::T)}, std::vector<Day>{Day::Sunday, Day::Monday, Day::Tuesday}},
+        {{let(L::Th), let(L::F)}, std::vector<Day>{Day::Thursday, Day::Friday}},
+        {{wd(Day::Monday), wd(Day::Wednesday), wd(Day::Friday)},
+         std::vector<Day>{Day::Monday, Day::Wednesday, Day::Friday}},
+        {{wd(Day::Saturday), wd(Day::Sunday), wd(Day::Monday)},
+         std::vector<Day>{Day::Saturday, Day::Sunday, Day::Monday}},
+        {{wd(Day::Friday), wd(Day::Monday)}, std::nullopt},
+        {{wd(Day::Monday), wd(Day::Monday)}, std::nullopt},
+        {{wd(Day::Friday), wd(Day::Sunday), wd(Day::Monday)},  // a gap, then on into the next week
+         std::vector<Day>{Day::Friday, Day::Sunday, Day::Monday}},
+        {{wd(Day::Monday), let(L::T), wd(Day::Thursday)}, std::vector<Day>{Day::Monday, Day::Tuesday, Day::Thursday}},
+        {{wd(Day::Monday), let(L::W)}, std::nullopt},  // a letter may not skip a day
+        {{wd(Day::Monday), pair(3, 4)}, std::nullopt},
+        {{pair(3, 4)}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(dates::weekday_sequence(cases[i].in), cases[i].out) << "case " << i;
+}
+
+TEST(DatesRuns, WeekdaysInWeek) {
+    const Date monday = ymd(2025, 3, 3);
+    const std::vector<Day> sun_first = {Day::Sunday, Day::Monday, Day::Tuesday};
+    EXPECT_EQ(dates::weekdays_in_week(sun_first, monday),
+              (std::vector<Date>{ymd(2025, 3, 9), ymd(2025, 3, 3), ymd(2025, 3, 4)}));
+    const std::vector<Day> mon = {Day::Monday, Day::Wednesday};
+    EXPECT_EQ(dates::weekdays_in_week(mon, ymd(2025, 3, 5)), (std::vector<Date>{ymd(2025, 3, 10), ymd(2025, 3, 5)}));
+}
+
+TEST(DatesRuns, ResolveRun) {
+    struct Case {
+        std::string name;
+        std::vector<DayTok> tokens;
+        std::optional<Date> anchor;
+        Date today;
+        bool day_first;
+        std::optional<std::vector<Date>> out;
+    };
+    const Date march = ymd(2025, 3, 10);
+    const std::vector<Case> cases = {
+        {"month first spans months, day first one week",
+         {pair(1, 3), pair(2, 3), pair(3, 3), pair(4, 3), pair(5, 3)}, std::nullopt, march, false,
+         std::vector<Date>{ymd(2025, 3, 1), ymd(2025, 3, 2), ymd(2025, 3, 3), ymd(2025, 3, 4), ymd(2025, 3, 5)}},
+        {"month first", {pair(3, 1), pair(3, 2), pair(3, 3)}, std::nullopt, march, false,
+         std::vector<Date>{ymd(2025, 3, 1), ymd(2025, 3, 2), ymd(2025, 3, 3)}},
+        {"day-first preference", {pair(3, 4), pair(4, 4)}, std::nullopt, march, true,
+         std::vector<Date>{ymd(2025, 4, 3), ymd(2025, 4, 4)}},
+        {"a second number above 12 overrides the preference", {pair(3, 13), pair(3, 14)}, std::nullopt, march, true,
+         std::vector<Date>{ymd(2025, 3, 13), ymd(2025, 3, 14)}},
+        {"a first number above 12 reads day first", {pair(13, 3), pair(14, 3)}, std::nullopt, march, false,
+         std::vector<Date>{ymd(2025, 3, 13), ymd(2025, 3, 14)}},
+        {"day first no tighter: month first stays", {pair(1, 1), pair(5, 12)}, std::nullopt, march, false,
+         std::vector<Date>{ymd(2025, 1, 1), ymd(2025, 5, 12)}},
+        {"a second number above 12 keeps month first", {pair(1, 1), pair(2, 20)}, std::nullopt, march, false,
+         std::vector<Date>{ymd(2025, 1, 1), ymd(2025, 2, 20)}},
+        {"across the new year", {pair(12, 29), pair(12, 30), pair(12, 31), pair(1, 1), pair(1, 2)}, std::nullopt,
+         ymd(2025, 7, 1), false,
+         std::vector<Date>{ymd(2025, 12, 29), ymd(2025, 12, 30), ymd(2025, 12, 31), ymd(2026, 1, 1),
+                           ymd(2026, 1, 2)}},
+        {"a yearless date before a dated one moves on", {pair(12, 29), pair(1, 2, 2026)}, std::nullopt,
+         ymd(2025, 1, 20), false, std::vector<Date>{ymd(2025, 12, 29), ymd(2026, 1, 2)}},
+        {"serial days", {dates::SerialDay{45292}, dates::SerialDay{45293}}, std::nullopt, march, false,
+         std::vector<Date>{ymd(2024, 1, 1), ymd(2024, 1, 2)}},
+        {"month words", {cal(3, 3), cal(3, 4)}, std::nullopt, march, false,
+         std::vector<Date>{ymd(2025, 3, 3), ymd(2025, 3, 4)}},
+        {"an impossible date fails the run", {pair(2, 28, 2025), pair(2, 29, 2025)}, std::nullopt, march, false,
+         std::nullopt},
+        {"weekdays mixed with dates", {wd(Day::Monday), pair(3, 4)}, std::nullopt, march, false, std::nullopt},
+        {"weekdays without an anchor", {wd(Day::Monday), wd(Day::Tuesday)}, std::nullopt, march, false,
+         std::nullopt},
+        {"weekdays in the anchor's week", {let(Letter::S), let(Letter::M), let(Letter::T)}, ymd(2025, 3, 3), march,
+         false, std::vector<Date>{ymd(2025, 3, 9), ymd(2025, 3, 3), ymd(2025, 3, 4)}},
+        {"weekdays that do not follow", {wd(Day::Friday), wd(Day::Monday)}, ymd(2025, 3, 3), march, false,
+         std::nullopt},
+        {"no tokens", {}, ymd(2025, 3, 3), march, false, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(show(dates::resolve_run(c.tokens, c.anchor, c.today, c.day_first)), show(c.out)) << c.name;
+}
+
+TEST(DatesNames, DayNotName) {
+    for (std::string s : {"Monday", "wed.", "*Sunday*", "THURS:", "Miércoles", "M", "th", "3/4", "March 4", "Tue 3/4"})
+        EXPECT_TRUE(dates::is_day_not_name(s)) << s;
+    for (std::string s : {"Dom", "Mo", "Mar", "Lun", "Vie", "Bob", "", "Mar Lopez"})
+        EXPECT_FALSE(dates::is_day_not_name(s)) << s;
+}

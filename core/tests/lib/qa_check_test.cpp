@@ -1,0 +1,220 @@
+// Whole checks of small schedules written the way contractors keep them: the findings, notes, merges
+// and questions a user reads, and what the next check gives after the user answers.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "crewlark/lib.hpp"
+#include "support/support.hpp"
+
+using namespace crewlark;
+using crewlark::testing::fixture_bytes;
+
+namespace {
+
+settings::Settings march_2026(bool weekdays_only = false) {
+    settings::Settings s;
+    s.today = *calendar::make(2026, 3, 1);
+    if (weekdays_only) s.workdays = {true, true, true, true, true, false, false};
+    return s;
+}
+
+model::Report check(const std::string& name, const model::Answers& answers = {}, bool weekdays_only = false) {
+    return analyze_with(model::FileInput{name, fixture_bytes(name)}, march_2026(weekdays_only), answers, matching::NoModel{});
+}
+
+std::vector<std::string> messages(const model::Report& r) {
+    std::vector<std::string> out;
+    for (const auto& f : r.flags) out.push_back(f.message);
+    return out;
+}
+
+std::vector<std::string> notes(const model::Report& r) {
+    std::vector<std::string> out;
+    for (const auto& i : r.infos) out.push_back(i.message);
+    return out;
+}
+
+// "written -> treated (reason)" per merge, in report order.
+std::vector<std::string> merges(const model::Report& r) {
+    std::vector<std::string> out;
+    for (const auto& m : r.merges)
+        out.push_back(m.written + " -> " + m.treated + " (" + std::to_string(static_cast<int>(m.reason)) + ")");
+    return out;
+}
+
+std::vector<std::string> subjects(const model::Report& r) {
+    std::vector<std::string> out;
+    for (const auto& q : r.questions) out.push_back(q.subject());
+    return out;
+}
+
+model::Answers answered(std::initializer_list<std::pair<model::Question, model::Answer>> list) {
+    model::Answers a;
+    for (const auto& [q, ans] : list) a.push(q, ans);
+    return a;
+}
+
+constexpr int kNickname = 1, kOnlyMatch = 2, kAddress = 3, kJobNumber = 4, kAnswered = 6;
+
+std::string reason(int r) { return std::to_string(r); }
+
+}  // namespace
+
+TEST(QaCheck, OnePersonSpelledSeveralWaysAndANickname) {
+    const auto r = check("qa_check_spellings.csv");
+    ASSERT_FALSE(r.error);
+    // "Johnson, Mike" in one cell reads as two names; "Johnson" alone fits only Mike Johnson.
+    EXPECT_EQ(merges(r), (std::vector<std::string>{
+                             "Bob Diaz -> Robert Diaz (" + reason(kNickname) + ")",
+                             "Johnson -> Mike Johnson (" + reason(kOnlyMatch) + ")",
+                             "mike j. -> Mike Johnson (" + reason(kOnlyMatch) + ")",
+                             "123 Main St. -> 123 Main Street (" + reason(kAddress) + ")",
+                         }));
+    EXPECT_EQ(messages(r), (std::vector<std::string>{
+                               "Mike Johnson is at 123 Main Street and Oak Ridge on Mon 3/2.",
+                               "Robert Diaz has nothing on Mon 3/2.",
+                               "Mike has nothing on Tue 3/3.",
+                               "Nobody is on Oak Ridge on Tue 3/3.",
+                               "Mike has nothing on Wed 3/4.",
+                           }));
+    EXPECT_EQ(r.flags[0].merges_used, (std::vector<std::size_t>{1, 2, 3}));
+    EXPECT_EQ(r.flags[1].merges_used, (std::vector<std::size_t>{0}));
+    EXPECT_EQ(subjects(r), (std::vector<std::string>{"same_person:mike|mike johnson"}));
+}
+
+TEST(QaCheck, UndoneMergesStayUndoneInTheNextCheck) {
+    // Undoing a chip records "no" to the spelling against the name it was shown as.
+    const auto r = check("qa_check_spellings.csv",
+                         answered({{model::question::SamePerson{"mike j.", "Mike Johnson"}, model::Answer::no()},
+                                   {model::question::SameSite{"123 Main St.", "123 Main Street"}, model::Answer::no()},
+                                   {model::question::SamePerson{"Mike", "Mike Johnson"}, model::Answer::yes()}}));
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(merges(r), (std::vector<std::string>{
+                             "Bob Diaz -> Robert Diaz (" + reason(kNickname) + ")",
+                             "Johnson -> Mike Johnson (" + reason(kOnlyMatch) + ")",
+                             "Mike -> Mike Johnson (" + reason(kAnswered) + ")",
+                         }));
+    EXPECT_TRUE(r.questions.empty());
+    EXPECT_EQ(messages(r), (std::vector<std::string>{
+                               "Mike Johnson is at 123 Main Street and Oak Ridge on Mon 3/2.",
+                               "Robert Diaz has nothing on Mon 3/2.",
+                               "mike j. has nothing on Mon 3/2.",
+                               "Mike Johnson has nothing on Tue 3/3.",
+                               "Nobody is on Oak Ridge on Tue 3/3.",
+                               "mike j. has nothing on Wed 3/4.",
+                           }));
+    std::vector<std::string> jobs;
+    for (const auto& row : r.week_view.jobs) jobs.push_back(row.name);
+    EXPECT_EQ(jobs, (std::vector<std::string>{"123 Main Street", "Oak Ridge", "123 Main St."}));
+}
+
+TEST(QaCheck, TwoPeopleSharingAFirstNameAndABareFirstName) {
+    const auto plain = check("qa_check_chris.csv");
+    EXPECT_TRUE(plain.merges.empty());
+    EXPECT_EQ(subjects(plain),
+              (std::vector<std::string>{"same_person:chris|chris lee", "same_person:chris|chris park"}));
+    EXPECT_EQ(messages(plain), (std::vector<std::string>{"Chris has nothing on Mon 3/2."}));
+
+    const auto both_no = check("qa_check_chris.csv",
+                               answered({{model::question::SamePerson{"Chris", "Chris Lee"}, model::Answer::no()},
+                                         {model::question::SamePerson{"Chris", "Chris Park"}, model::Answer::no()}}));
+    EXPECT_TRUE(both_no.merges.empty());
+    EXPECT_TRUE(both_no.questions.empty());
+
+    const auto lee = check("qa_check_chris.csv",
+                           answered({{model::question::SamePerson{"Chris", "Chris Lee"}, model::Answer::yes()}}));
+    EXPECT_EQ(merges(lee), (std::vector<std::string>{"Chris -> Chris Lee (" + reason(kAnswered) + ")"}));
+    // Chris Lee now shows twice at Elm St on Tue (once as Chris): a note, not a problem.
+    EXPECT_EQ(notes(lee), (std::vector<std::string>{"Chris Lee is listed twice at Elm St on Tue 3/3."}));
+    EXPECT_TRUE(lee.flags.empty());
+    // The pair Chris / Chris Park is still open; it is now asked under the name Chris's group shows.
+    EXPECT_EQ(subjects(lee), (std::vector<std::string>{"same_person:chris lee|chris park"}));
+}
+
+TEST(QaCheck, JobNumbersAndOrdinalStreets) {
+    const auto r = check("qa_check_jobs.csv");
+    EXPECT_EQ(merges(r), (std::vector<std::string>{
+                             "12 2nd St -> 12 2nd Street (" + reason(kAddress) + ")",
+                             "Smith -> Smith 4521 (" + reason(kJobNumber) + ")",
+                         }));
+    EXPECT_TRUE(r.questions.empty());  // 2nd and 3rd Street are never the same place
+    EXPECT_EQ(messages(r), (std::vector<std::string>{
+                               "Nobody is on 12 2nd Street on Tue 3/3.",
+                               "Dan Ortiz has nothing on Wed 3/4.",
+                           }));
+    EXPECT_EQ(r.flags[0].merges_used, (std::vector<std::size_t>{0}));
+}
+
+TEST(QaCheck, SubcontractorPlaceholderAndShopMorning) {
+    const auto r = check("qa_check_subs.csv");
+    EXPECT_TRUE(r.flags.empty());  // a placeholder at two jobs is nobody double-booked
+    EXPECT_EQ(notes(r), (std::vector<std::string>{
+                            "Gina Holt is at Shop and Maple Ct on Mon 3/2.",
+                            "ABC Drywall LLC is at Maple Ct and Birch Ln on Mon 3/2. That's normal for a subcontractor.",
+                        }));
+    std::vector<std::string> jobs;
+    for (const auto& row : r.week_view.jobs) jobs.push_back(row.name);
+    EXPECT_EQ(jobs, (std::vector<std::string>{"Maple Ct", "Birch Ln"}));  // the shop has no job row
+}
+
+TEST(QaCheck, GridWithHalfDayPtoNightShiftsAndASaturday) {
+    const auto r = check("qa_check_grid.csv", {}, /*weekdays_only=*/true);
+    ASSERT_FALSE(r.error);
+    EXPECT_TRUE(r.questions.empty());
+    // The morning off with nothing else is no problem; night shifts past midnight clash with nothing;
+    // Saturday work is fine and Saturday is nobody's missing day.
+    EXPECT_EQ(messages(r), (std::vector<std::string>{"Ivy Nash has nothing on Tue 3/3."}));
+    EXPECT_TRUE(r.infos.empty());
+    EXPECT_EQ(r.week_view.working, (std::vector<bool>{true, true, true, true, true, false}));
+}
+
+TEST(QaCheck, OpenSlotsAtAJob) {
+    const auto r = check("qa_check_open.csv");
+    EXPECT_EQ(messages(r), (std::vector<std::string>{
+                               "Walnut Dr still needs someone on Mon 3/2.",
+                               "Walnut Dr still needs someone on Tue 3/3.",
+                           }));
+    ASSERT_EQ(r.week_view.people.size(), 1u);  // TBD is not a person
+    for (const auto& f : r.flags) EXPECT_TRUE(f.open_slot);
+}
+
+TEST(QaCheck, HalfDayOffSuffixesNicknamesAndAJobNumberSite) {
+    const auto r = check("qa_check_halfday.csv");
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(merges(r), (std::vector<std::string>{
+                             "Okafor, Bill -> William Okafor (" + reason(kNickname) + ")",
+                             "Pat Reyes -> Pat Reyes Jr. (0)",
+                             "Pat Reyes Sr -> Pat Reyes Jr. (0)",
+                             "Smith House -> The Smith House (" + reason(kAddress) + ")",
+                         }));
+    // Off in the afternoon but booked until 3pm; the night shift ends the next morning and does not
+    // meet the early shift of the same date.
+    EXPECT_EQ(messages(r), (std::vector<std::string>{
+                               "Pat Reyes Jr. is at The Smith House and Smith job #4521 on Mon 3/2.",
+                               "Lou Park is on PTO on Mon 3/2 but is also on The Smith House.",
+                               "Pat Reyes Jr. is out sick on Mon 3/2 but is also on The Smith House and Smith job #4521.",
+                           }));
+    EXPECT_EQ(notes(r), (std::vector<std::string>{
+                            "Nia Cole splits Mon 3/2 between Smith job #4521 and The Smith House at different times.",
+                            "William Okafor splits Mon 3/2 between The Smith House and Smith job #4521 at different times.",
+                        }));
+    EXPECT_EQ(subjects(r), (std::vector<std::string>{"same_site:smith job #4521|the smith house"}));
+
+    // Saying yes (the two texts in either order) joins the two sites; the split days become
+    // single-place days and the question is gone; the two same-hour entries of Pat Reyes (Sr) meet.
+    const auto yes = check("qa_check_halfday.csv",
+                           answered({{model::question::SameSite{"The Smith House", "Smith job #4521"},
+                                      model::Answer::yes()}}));
+    EXPECT_TRUE(yes.questions.empty());
+    EXPECT_EQ(notes(yes),
+              (std::vector<std::string>{"Pat Reyes Jr. is listed twice at The Smith House on Mon 3/2."}));
+    ASSERT_EQ(yes.week_view.jobs.size(), 1u);
+    // A picked text is no answer to a yes-or-no question: it is asked again.
+    const auto picked = check("qa_check_halfday.csv",
+                              answered({{model::question::SameSite{"Smith job #4521", "The Smith House"},
+                                         model::Answer::pick("The Smith House")}}));
+    EXPECT_EQ(subjects(picked), subjects(r));
+    EXPECT_EQ(picked.flags, r.flags);
+}
