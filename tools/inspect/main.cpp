@@ -1,6 +1,6 @@
 // crewlark-inspect [--today YYYY-MM-DD] [--answer SUBJECT=yes|no|pick:TEXT]... [--repeat N] [--paste]
 //                  [--workbook] [--report] [--questions] [--diagnostics] [--session-out OUT] [--save OUT]
-//                  (FILE | --session SESSION)
+//                  [--report-object] (FILE | --session SESSION | --example)
 // Reads FILE as the application would (its bytes as a file, or with --paste its text as pasted cells)
 // and prints what the engine read as one JSON object on standard output: the reading of the chosen
 // sheet, or the read error. --answer answers a question the first run raised (with --report, the
@@ -14,10 +14,12 @@
 // JSON) and --diagnostics the diagnostics text, instead of the reading; --session-out writes the run's
 // session (its source, the answers given with --answer, the settings) as session JSON; --session checks
 // the source, answers and settings of a session JSON instead of a schedule file (--today and --answer
-// then change its date and add to its answers).
-// A saved check as FILE is restored as the application restores it: its schedule, answers and settings
-// are checked again (and "restored" is added to the output). --save writes the check's saved workbook
-// to OUT through the safe save, or the findings CSV when OUT ends in ".csv".
+// then change its date and add to its answers). A saved check as FILE is restored as the application
+// restores it: its schedule, answers and settings are checked again (and "restored" is added to the
+// output). --save writes the check's saved workbook to OUT through the safe save, or the findings CSV
+// when OUT ends in ".csv". --report-object prints instead the report object of the check, byte for
+// byte as the application's page receives it (the first refresh of a fresh application state, no
+// model); --example checks the built-in example week for --today instead of a FILE.
 
 #include <algorithm>
 #include <chrono>
@@ -57,7 +59,8 @@ using namespace crewlark;
 constexpr const char* kUsage =
         "usage: crewlark-inspect [--today YYYY-MM-DD] [--answer SUBJECT=yes|no|pick:TEXT]... [--repeat N]\n"
         "                        [--paste] [--workbook] [--report] [--questions] [--diagnostics]\n"
-        "                        [--session-out OUT] [--save OUT] (FILE | --session SESSION)\n";
+        "                        [--session-out OUT] [--save OUT] [--report-object]\n"
+        "                        (FILE | --session SESSION | --example)\n";
 
 // An answer asked for on the command line, applied to the first reading's question with that subject.
 struct AnswerRequest {
@@ -74,10 +77,12 @@ struct Options {
     bool diagnostics = false;
     std::string session_in;
     std::string session_out;
+    std::optional<std::string> save;
+    bool report_object = false;
+    bool example = false;
     std::optional<Date> today;
     std::vector<AnswerRequest> answers;
     int repeat = 0;
-    std::optional<std::string> save;
 };
 
 std::optional<std::string> slurp(const std::string& path) {
@@ -122,6 +127,10 @@ std::optional<Options> parse_options(int argc, char** argv) {
             o.session_in = argv[++i];
         } else if (arg == "--save" && has_value) {
             o.save = argv[++i];
+        } else if (arg == "--report-object") {
+            o.report_object = true;
+        } else if (arg == "--example") {
+            o.example = true;
         } else if (arg == "--session-out" && has_value) {
             o.session_out = argv[++i];
         } else if (arg == "--today" && has_value) {
@@ -146,8 +155,9 @@ std::optional<Options> parse_options(int argc, char** argv) {
             return std::nullopt;
         }
     }
-    // The schedule comes from a file or from a session, never both.
-    if (have_path == !o.session_in.empty()) return std::nullopt;
+    // The schedule comes from a file, a session or the example, exactly one of them.
+    if (int(have_path) + int(!o.session_in.empty()) + int(o.example) != 1) return std::nullopt;
+    if (o.example && (o.paste || o.workbook)) return std::nullopt;
     if (!o.session_in.empty() && (o.paste || o.workbook)) return std::nullopt;
     return o;
 }
@@ -247,9 +257,13 @@ bool write_file(const std::string& path, std::string_view text) {
 }
 
 // The session the run checks: read from --session, or made for the schedule file as the application
-// makes one for an opened file or pasted text (version 1, no answers yet); a saved check gives the
-// session it carries, as the application restores it (`restored` tells). --today sets its date.
+// makes one for an opened file or pasted text (version 1, no answers yet). --today sets its date.
 std::optional<session::Session> start_session(const Options& options, bool& restored) {
+    if (options.example) {
+        settings::Settings settings;
+        settings.today = options.today.value_or(settings::kFallbackToday);
+        return session::Session::example(settings);
+    }
     const std::string& path = options.session_in.empty() ? options.path : options.session_in;
     auto bytes = slurp(path);
     if (!bytes) {
@@ -332,7 +346,7 @@ int main(int argc, char** argv) {
     if (!options->answers.empty()) {
         // With --report the name matching's questions can be answered too; --questions and --diagnostics
         // show the whole check, so theirs can be answered as well.
-        const bool whole = options->report || options->questions || options->diagnostics;
+        const bool whole = options->report || options->questions || options->diagnostics || options->report_object;
         std::vector<model::Question> asked;
         if (whole) asked = analyze_with(input, session->settings, session->answers, no_model).questions;
         else if (const auto* reading = std::get_if<model::Reading>(&result)) asked = reading->questions;
@@ -342,6 +356,10 @@ int main(int argc, char** argv) {
     if (!options->session_out.empty() && !write_file(options->session_out, session->to_json())) {
         std::cerr << "crewlark-inspect: cannot write " << options->session_out << "\n";
         return 1;
+    }
+    if (options->report_object) {
+        std::cout << inspect::report_object_text(std::move(*session)) << "\n";
+        return 0;
     }
     model::Report report;
     if (options->questions || options->diagnostics) {
