@@ -5,7 +5,8 @@
 // and prints what the engine read as one JSON object on standard output: the reading of the chosen
 // sheet, or the read error. --answer answers a question the first run raised (with --report, the
 // name matching's too) and reads again;
-// --repeat times each stage over N reads and prints the medians (thread CPU time) on standard error;
+// --repeat times each stage over N reads and prints the medians (thread CPU time) on standard error,
+// or with --save the saving and the restoring of the check;
 // --workbook prints the cells the input readers produced instead of the reading; --report adds, under
 // "report", the whole check without a model (findings, notes, merges, questions, week grid) with the
 // same date and answers.
@@ -13,12 +14,13 @@
 // JSON) and --diagnostics the diagnostics text, instead of the reading; --session-out writes the run's
 // session (its source, the answers given with --answer, the settings) as session JSON; --session checks
 // the source, answers and settings of a session JSON instead of a schedule file (--today and --answer
-// then change its date and add to its answers). A saved check as FILE is restored as the application
-// restores it: its schedule, answers and settings are checked again (and "restored" is added to the
-// output). --save writes the check's saved workbook to OUT through the safe save, or the findings CSV
-// when OUT ends in ".csv". --report-object prints instead the report object of the check, byte for
-// byte as the application's page receives it (the first refresh of a fresh application state, no
-// model); --example checks the built-in example week for --today instead of a FILE.
+// then change its date and add to its answers).
+// A saved check as FILE is restored as the application restores it: its schedule, answers and settings
+// are checked again (and "restored" is added to the output). --save writes the check's saved workbook
+// to OUT through the safe save, or the findings CSV when OUT ends in ".csv".
+// --report-object prints instead the report object of the check, byte for byte as the application's
+// page receives it (the first refresh of a fresh application state, no model); --example checks the
+// built-in example week for --today instead of a FILE.
 
 #include <algorithm>
 #include <chrono>
@@ -76,12 +78,12 @@ struct Options {
     bool diagnostics = false;
     std::string session_in;
     std::string session_out;
-    std::optional<std::string> save;
-    bool report_object = false;
-    bool example = false;
     std::optional<Date> today;
     std::vector<AnswerRequest> answers;
     int repeat = 0;
+    std::optional<std::string> save;
+    bool report_object = false;
+    bool example = false;
 };
 
 std::optional<std::string> slurp(const std::string& path) {
@@ -124,12 +126,12 @@ std::optional<Options> parse_options(int argc, char** argv) {
             o.diagnostics = true;
         } else if (arg == "--session" && has_value) {
             o.session_in = argv[++i];
-        } else if (arg == "--save" && has_value) {
-            o.save = argv[++i];
         } else if (arg == "--report-object") {
             o.report_object = true;
         } else if (arg == "--example") {
             o.example = true;
+        } else if (arg == "--save" && has_value) {
+            o.save = argv[++i];
         } else if (arg == "--session-out" && has_value) {
             o.session_out = argv[++i];
         } else if (arg == "--today" && has_value) {
@@ -256,7 +258,8 @@ bool write_file(const std::string& path, std::string_view text) {
 }
 
 // The session the run checks: read from --session, or made for the schedule file as the application
-// makes one for an opened file or pasted text (version 1, no answers yet). --today sets its date.
+// makes one for an opened file or pasted text (version 1, no answers yet); a saved check gives the
+// session it carries, as the application restores it (`restored` tells). --today sets its date.
 std::optional<session::Session> start_session(const Options& options, bool& restored) {
     if (options.example) {
         settings::Settings settings;
@@ -280,19 +283,39 @@ std::optional<session::Session> start_session(const Options& options, bool& rest
         if (options.today) session.settings.today = *options.today;
         return session;
     }
-    // A saved check opens as the session it carries, as the application opens it.
     if (!options.paste && !options.workbook) {
         if (auto saved = export_::restore(*bytes)) {
-            session = std::move(*saved);
-            if (options.today) session.settings.today = *options.today;
             restored = true;
-            return session;
+            if (options.today) saved->settings.today = *options.today;
+            return saved;
         }
     }
     if (options.paste) session.source = session::source::Paste{std::move(*bytes)};
     else session.source = session::source::File{std::filesystem::path(path).filename().string(), std::move(*bytes)};
     session.settings.today = options.today.value_or(local_today());
     return session;
+}
+
+// Times saving the check's workbook through the safe save, and restoring the saved file (state sheet
+// read and session parsed), `repeat` times each, and prints the medians on standard error.
+void time_saving(const session::Session& session, const model::Report& report, const std::string& out,
+                 int repeat) {
+    std::vector<double> save_ms, restore_ms;
+    std::string saved;
+    for (int i = 0; i < repeat; ++i) {
+        const double start = cpu_ms();
+        saved = export_::workbook(session, report);
+        if (export_::save(out, saved)) return;
+        save_ms.push_back(cpu_ms() - start);
+    }
+    for (int i = 0; i < repeat; ++i) {
+        const double start = cpu_ms();
+        const auto restored = export_::restore(saved);
+        restore_ms.push_back(cpu_ms() - start);
+        if (!restored) return;
+    }
+    std::cerr << fmt::format("save: {:.3f} ms\nrestore: {:.3f} ms\n(medians of {} runs; {} bytes saved)\n",
+                             median(save_ms), median(restore_ms), repeat, saved.size());
 }
 
 }  // namespace
@@ -340,8 +363,9 @@ int main(int argc, char** argv) {
         std::cout << inspect::report_object_text(std::move(*session)) << "\n";
         return 0;
     }
+    model::Report report;
     if (options->questions || options->diagnostics) {
-        const auto report = analyze_with(input, session->settings, session->answers, no_model);
+        report = analyze_with(input, session->settings, session->answers, no_model);
         if (options->questions) {
             std::vector<describe::QuestionView> views;
             for (const auto& q : report.questions) views.push_back(describe::question(q));
@@ -350,23 +374,24 @@ int main(int argc, char** argv) {
         if (options->diagnostics) std::cout << diagnostics::text(*session, report, {"Checked by crewlark-inspect"});
     } else {
         auto json = inspect::to_json(result);
-        const bool whole_check = options->report || options->save;
-        const auto report =
-            whole_check ? analyze_with(input, session->settings, session->answers, no_model) : model::Report{};
+        if (options->report || options->save) report = analyze_with(input, session->settings, session->answers, no_model);
         if (options->report) json["report"] = inspect::to_json(report);
         if (restored)
             json["restored"] = {{"answers", session->answers.items.size()},
                                 {"today", calendar::iso(session->settings.today)}};
         print(json);
-        if (options->save) {
-            const bool csv = options->save->ends_with(".csv");
-            const auto saved = csv ? export_::findings_csv(report) : export_::workbook(*session, report);
-            if (const auto error = export_::save(*options->save, saved)) {
-                std::cerr << "crewlark-inspect: " << *error << "\n";
-                return 1;
-            }
+    }
+    if (options->save) {
+        const bool csv = options->save->ends_with(".csv");
+        const auto saved = csv ? export_::findings_csv(report) : export_::workbook(*session, report);
+        if (const auto error = export_::save(*options->save, saved)) {
+            std::cerr << "crewlark-inspect: " << *error << "\n";
+            return 1;
         }
     }
-    if (options->repeat > 0) time_stages(input, session->settings, session->answers, options->repeat);
+    if (options->repeat > 0 && options->save && !options->save->ends_with(".csv"))
+        time_saving(*session, report, *options->save, options->repeat);
+    else if (options->repeat > 0)
+        time_stages(input, session->settings, session->answers, options->repeat);
     return 0;
 }

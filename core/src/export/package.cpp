@@ -68,9 +68,10 @@ std::string content_types(std::size_t sheets) {
            R"(<Override PartName="/xl/styles.xml" )"
            R"(ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"/>)";
     for (std::size_t n = 1; n <= sheets; ++n)
-        out += fmt::format(R"(<Override PartName="/xl/worksheets/sheet{}.xml" )"
-                           R"(ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/>)",
-                           n);
+        out +=
+            fmt::format(R"(<Override PartName="/xl/worksheets/sheet{}.xml" )"
+                        R"(ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/>)",
+                        n);
     out += "</Types>";
     return out;
 }
@@ -100,8 +101,8 @@ std::string workbook_rels(std::size_t sheets) {
     for (std::size_t n = 1; n <= sheets; ++n)
         out += fmt::format(R"(<Relationship Id="rId{}" Type="{}/worksheet" Target="worksheets/sheet{}.xml"/>)", n,
                            kRelType, n);
-    out += fmt::format(R"(<Relationship Id="rId{}" Type="{}/styles" Target="styles.xml"/></Relationships>)",
-                       sheets + 1, kRelType);
+    out += fmt::format(R"(<Relationship Id="rId{}" Type="{}/styles" Target="styles.xml"/></Relationships>)", sheets + 1,
+                       kRelType);
     return out;
 }
 
@@ -217,7 +218,8 @@ std::string zip_parts(const std::vector<std::pair<std::string, std::string>>& pa
     archive.release();  // closed
 
     zip_stat_t stat;
-    if (zip_source_stat(target.get(), &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) || zip_source_open(target.get()) != 0)
+    if (zip_source_stat(target.get(), &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+        zip_source_open(target.get()) != 0)
         zip_fault();
     std::string bytes(stat.size, '\0');
     const zip_int64_t read = zip_source_read(target.get(), bytes.data(), bytes.size());

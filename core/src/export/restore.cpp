@@ -60,8 +60,8 @@ std::optional<session::Session> restore(std::string_view bytes) {
     const auto backend = read::open_spreadsheet(bytes);
     if (!backend) return std::nullopt;
     const auto& sheets = backend->sheets();
-    const auto state = std::find_if(sheets.begin(), sheets.end(),
-                                    [](const read::SheetEntry& s) { return s.name == kStateSheet; });
+    const auto state =
+        std::find_if(sheets.begin(), sheets.end(), [](const read::SheetEntry& s) { return s.name == kStateSheet; });
     if (state == sheets.end()) return std::nullopt;
     auto sheet = backend->read_sheet(static_cast<std::size_t>(state - sheets.begin()), read::kWorkbookCellLimit);
     if (!sheet || sheet->cut) return std::nullopt;

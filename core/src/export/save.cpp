@@ -121,7 +121,8 @@ std::optional<std::string> save(const std::filesystem::path& target, std::string
 }
 
 std::optional<std::string> save(const std::filesystem::path& target, std::string_view bytes, FileSystem& files) {
-    const std::filesystem::path folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+    const std::filesystem::path folder =
+        target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
     const std::string temporary = (folder / fmt::format(".{}.{}.saving", file_name(target), ::getpid())).native();
     const std::string& path = target.native();
 

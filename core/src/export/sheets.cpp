@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <numeric>
 
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include "crewlark/describe.hpp"
 #include "crewlark/export.hpp"
 #include "crewlark/unicode.hpp"
+#include "crewlark/view.hpp"
 #include "export/text.hpp"
 
 namespace crewlark::export_ {
@@ -56,10 +58,10 @@ SheetXml findings_sheet(const model::Report& report) {
         for (const auto& question : report.questions) {
             const auto view = describe::question(question);
             const auto kind = question.kind();
-            std::string used = view.current                                 ? *view.current
-                               : kind == model::QuestionKind::SamePerson ||
-                                       kind == model::QuestionKind::SameSite ? "kept apart"
-                                                                             : "";
+            std::string used = view.current ? *view.current
+                               : kind == model::QuestionKind::SamePerson || kind == model::QuestionKind::SameSite
+                                   ? "kept apart"
+                                   : "";
             sheet.rows.push_back(Row{{"Question", Style::Normal},
                                      {},
                                      {},
@@ -88,9 +90,9 @@ SheetXml week_sheet(const view::WeekView& week) {
     for (const auto& person : week.people) {
         Row row{{person.name, Style::Normal}};
         for (const auto& cell : person.cells) {
-            const Style style = !cell.mark                       ? Style::Wrapped
+            const Style style = !cell.mark                      ? Style::Wrapped
                                 : *cell.mark == view::Mark::Red ? Style::RedFill
-                                                                 : Style::AmberFill;
+                                                                : Style::AmberFill;
             row.emplace_back(fmt::format("{}", fmt::join(cell.items, "\n")), style);
         }
         sheet.rows.push_back(std::move(row));
@@ -103,27 +105,13 @@ SheetXml week_sheet(const view::WeekView& week) {
         for (const auto& job : week.jobs) {
             Row row{{job.name, Style::Normal}};
             for (const auto& cell : job.cells) {
-                if (cell.unstaffed)
-                    row.emplace_back("Nobody on it", Style::Hatched);
-                else
-                    row.emplace_back(fmt::format("{}", fmt::join(cell.people, ", ")), Style::Wrapped);
+                if (cell.unstaffed) row.emplace_back("Nobody on it", Style::Hatched);
+                else row.emplace_back(fmt::format("{}", fmt::join(cell.people, ", ")), Style::Wrapped);
             }
             sheet.rows.push_back(std::move(row));
         }
     }
     return sheet;
-}
-
-std::string_view status_word(model::Status status) {
-    switch (status) {
-        case model::Status::Off: return "Off";
-        case model::Status::Pto: return "PTO";
-        case model::Status::Vacation: return "Vacation";
-        case model::Status::Sick: return "Sick";
-        case model::Status::Holiday: return "Holiday";
-        case model::Status::Out: return "Out";
-    }
-    return "Off";
 }
 
 std::string_view part_word(model::Part part) {
@@ -148,8 +136,7 @@ SheetXml matches_sheet(const session::Session& session, const model::Report& rep
                                  {merge.written, Style::Normal},
                                  {merge.treated, Style::Normal},
                                  {std::string(matching::reason_label(merge.reason)), Style::Normal}});
-    if (report.merges.empty())
-        sheet.rows.push_back(Row{{}, {"No names or jobs were matched.", Style::Normal}, {}, {}});
+    if (report.merges.empty()) sheet.rows.push_back(Row{{}, {"No names or jobs were matched.", Style::Normal}, {}, {}});
     if (!session.answers.items.empty()) {
         sheet.rows.push_back(blank_row());
         sheet.header({"Your answers", "Question", "Answer", ""});
@@ -162,6 +149,26 @@ SheetXml matches_sheet(const session::Session& session, const model::Report& rep
     return sheet;
 }
 
+// Spreadsheet readers may take "_x0041_" in a cell for the escaped character "A", which would change a
+// session text holding it. Inside JSON strings (and every underscore of compact JSON is in one) the
+// underscore that starts such a sequence can be written as the equal escape \u005F instead.
+std::string without_xml_escapes(std::string json) {
+    const auto is_hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t at = json.find("_x"); at != std::string::npos; at = json.find("_x", at + 1)) {
+        if (at + 7 > json.size() || json[at + 6] != '_' ||
+            !std::all_of(json.begin() + at + 2, json.begin() + at + 6, is_hex))
+            continue;
+        out.append(json, copied, at - copied);
+        out += "\\u005F";
+        copied = at + 1;
+    }
+    if (copied == 0) return json;
+    out.append(json, copied);
+    return out;
+}
+
 // The session's JSON in pieces of kStatePiece characters, one per row of column A; joined again they
 // give the JSON back exactly.
 SheetXml state_sheet(const session::Session& session) {
@@ -172,6 +179,7 @@ SheetXml state_sheet(const session::Session& session) {
         append_valid_utf8(repaired, json);
         json = std::move(repaired);
     }
+    json = without_xml_escapes(std::move(json));
     std::size_t start = 0;
     while (start < json.size()) {
         // Characters are counted by their first bytes, so a piece never splits one.
@@ -214,7 +222,7 @@ SheetXml cleaned_sheet(const model::Report& report) {
         row.emplace_back(calendar::format(a.date, "%a"), Style::Normal);
         row.emplace_back(std::move(person), Style::Normal);
         row.emplace_back(std::move(job), Style::Normal);
-        row.emplace_back(a.status ? std::string(status_word(*a.status)) : std::string(), Style::Normal);
+        row.emplace_back(a.status ? std::string(view::status_label(*a.status)) : std::string(), Style::Normal);
         row.emplace_back(a.part ? std::string(part_word(*a.part)) : std::string(), Style::Normal);
         row.emplace_back(clock(a.start), Style::Normal);
         row.emplace_back(clock(a.end), Style::Normal);

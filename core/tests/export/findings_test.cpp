@@ -64,7 +64,9 @@ TEST(ExportFindings, CsvGuardsFormulasAndQuotes) {
         "Assigned while off,Mon 3/9/2026,Ana Ruiz,Oak Street,\"'\rreturn\",\n"
         "Split day,Tue 3/10/2026,Bo,,\"'=1+1 \"\"quoted\"\"\",\n";
     EXPECT_EQ(export_::findings_csv(sample()), expected);
-    EXPECT_EQ(export_::findings_csv(model::Report{}), "\xEF\xBB\xBF" "Finding,Date,Person,Job,Details,Matches used\n");
+    EXPECT_EQ(export_::findings_csv(model::Report{}),
+              "\xEF\xBB\xBF"
+              "Finding,Date,Person,Job,Details,Matches used\n");
 }
 
 TEST(ExportFindings, CsvRepairsBytesThatAreNotUtf8) {

@@ -52,11 +52,16 @@ TEST(ExportPackage, PartsInOrderWithFixedPartsExact) {
     const auto bytes = export_::package(five_sheets());
     const auto archive = read::ZipArchive::open(bytes);
     ASSERT_TRUE(archive);
-    const std::vector<std::string> order = {"[Content_Types].xml",       "_rels/.rels",
-                                            "xl/workbook.xml",           "xl/_rels/workbook.xml.rels",
-                                            "xl/styles.xml",             "xl/worksheets/sheet1.xml",
-                                            "xl/worksheets/sheet2.xml",  "xl/worksheets/sheet3.xml",
-                                            "xl/worksheets/sheet4.xml",  "xl/worksheets/sheet5.xml"};
+    const std::vector<std::string> order = {"[Content_Types].xml",
+                                            "_rels/.rels",
+                                            "xl/workbook.xml",
+                                            "xl/_rels/workbook.xml.rels",
+                                            "xl/styles.xml",
+                                            "xl/worksheets/sheet1.xml",
+                                            "xl/worksheets/sheet2.xml",
+                                            "xl/worksheets/sheet3.xml",
+                                            "xl/worksheets/sheet4.xml",
+                                            "xl/worksheets/sheet5.xml"};
     EXPECT_EQ(archive->names(), order);
     EXPECT_EQ(part(bytes, "_rels/.rels").size(), 296u);
     const auto styles = part(bytes, "xl/styles.xml");
@@ -72,9 +77,9 @@ TEST(ExportPackage, PartsInOrderWithFixedPartsExact) {
             return static_cast<unsigned>(static_cast<unsigned char>(bytes[at + off])) |
                    static_cast<unsigned>(static_cast<unsigned char>(bytes[at + off + 1])) << 8;
         };
-        EXPECT_EQ(u16(8), 8u);       // Deflate
-        EXPECT_EQ(u16(10), 0u);      // time
-        EXPECT_EQ(u16(12), 0x21u);   // date
+        EXPECT_EQ(u16(8), 8u);      // Deflate
+        EXPECT_EQ(u16(10), 0u);     // time
+        EXPECT_EQ(u16(12), 0x21u);  // date
     }
     EXPECT_EQ(entries, 10u);
 }

@@ -50,8 +50,10 @@ TEST(ExportWorkbook, ASavedCheckReopensAsTheSameCheck) {
         "Zoë,2025-03-11,\"=1+1\",,\n");
     s.settings.days_off.insert(mar(11));
     s.settings.workdays[6] = false;
-    s.answers.push(model::question::PickLayout{{}, "one row per assignment"}, model::Answer::pick("one row per assignment"));
-    s.answers.push(model::question::PickLayout{{}, "one row per assignment"}, model::Answer::pick("one row per assignment"));
+    s.answers.push(model::question::PickLayout{{}, "one row per assignment"},
+                   model::Answer::pick("one row per assignment"));
+    s.answers.push(model::question::PickLayout{{}, "one row per assignment"},
+                   model::Answer::pick("one row per assignment"));
     const auto report = check_of(s);
     ASSERT_FALSE(report.error);
     const auto bytes = export_::workbook(s, report);
@@ -154,7 +156,8 @@ TEST(ExportRestore, AnythingElseIsNone) {
         std::string("PK\x03\x04", 4) + "damaged",
         saved.substr(0, saved.size() / 2),
         renamed,
-        export_::package({export_::SheetXml{"CrewlarkState", {}, {{{"{\"version\":99}", export_::Style::Normal}}}, true}}),
+        export_::package(
+            {export_::SheetXml{"CrewlarkState", {}, {{{"{\"version\":99}", export_::Style::Normal}}}, true}}),
     };
     for (const auto& bytes : cases) EXPECT_EQ(export_::restore(bytes), std::nullopt) << bytes.size();
 }
@@ -170,9 +173,21 @@ TEST(ExportRestore, JoinsTheTextCellsOfTheFirstColumn) {
         return export_::package({export_::SheetXml{"CrewlarkState", {}, std::move(rows), true}});
     };
     const std::string a = json.substr(0, cut), b = json.substr(cut);
-    EXPECT_EQ(export_::restore(state({{{a, export_::Style::Normal}}, {}, {{b, export_::Style::Normal}}})),
-              saved);
+    EXPECT_EQ(export_::restore(state({{{a, export_::Style::Normal}}, {}, {{b, export_::Style::Normal}}})), saved);
     EXPECT_EQ(export_::restore(state({{{b, export_::Style::Normal}}, {{a, export_::Style::Normal}}})), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+// A reader takes "_x0041_" in a cell for "A"; a byte that is not UTF-8 comes back as U+FFFD.
+TEST(ExportRestore, SessionTextsComeBackAsWritten) {
+    auto s = file_session("x");
+    s.source = session::source::Paste{"Ana _x0041_ _x00_ \\_x0042_ \xFF Ruiz"};
+    const auto restored = export_::restore(export_::workbook(s, model::Report{}));
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(std::get<session::source::Paste>(restored->source).text, "Ana _x0041_ _x00_ \\_x0042_ \xEF\xBF\xBD Ruiz");
 }
 
 }  // namespace
