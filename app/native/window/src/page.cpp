@@ -25,8 +25,8 @@ std::optional<std::string> unpack(const Asset& asset) {
 }
 
 std::string content_security_policy() {
-    // The bridge is a script message channel, not an address, so no connection source is
-    // needed at all: the page can fetch nothing, not even its own files.
+    // The bridge is a script message channel, not an address, so no connection source is needed
+    // at all: the page can fetch nothing, not even its own files.
     return fmt::format(
         "default-src 'self'; connect-src 'none'; img-src 'self' data:; style-src 'self'; "
         "script-src 'self' '{}'; object-src 'none'; base-uri 'none'; form-action 'none'; "

@@ -6,6 +6,9 @@
 #include <optional>
 #include <utility>
 
+#include <csignal>
+
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -126,7 +129,6 @@ std::optional<std::string> Window::build() {
     WebKitSettings* settings = webkit_settings_new();
     webkit_settings_set_enable_developer_extras(settings, FALSE);
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
-    webkit_settings_set_enable_hyperlink_auditing(settings, FALSE);
     webkit_settings_set_allow_file_access_from_file_urls(settings, FALSE);
     webkit_settings_set_allow_universal_access_from_file_urls(settings, FALSE);
     webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
@@ -192,6 +194,9 @@ void Window::serve(WebKitURISchemeRequest* request, gpointer) {
     if (content_type.starts_with("text/html")) {
         soup_message_headers_append(headers, "Content-Security-Policy", page::content_security_policy().c_str());
     }
+    // The headers replace the response's own, so the content type goes among them too; without it
+    // the refusal to guess types would drop the style sheet.
+    soup_message_headers_append(headers, "Content-Type", content_type.c_str());
     soup_message_headers_append(headers, "X-Content-Type-Options", "nosniff");
     webkit_uri_scheme_response_set_http_headers(response, headers);
     webkit_uri_scheme_request_finish_with_response(request, response);
@@ -486,6 +491,20 @@ void Shell::exit(int status) {
             _exit(status);
         }
     });
+}
+
+void Shell::exit_on_signals() {
+    struct Ending {
+        Shell* shell;
+        int signal;
+    };
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        g_unix_signal_add_full(G_PRIORITY_HIGH, signal, +[](gpointer data) -> gboolean {
+            const auto* ending = static_cast<Ending*>(data);
+            ending->shell->exit(128 + ending->signal);
+            return G_SOURCE_REMOVE;
+        }, new Ending{this, signal}, +[](gpointer data) { delete static_cast<Ending*>(data); });
+    }
 }
 
 }  // namespace crewlark::window

@@ -47,6 +47,10 @@ public:
     void push_event(const std::string& name, const std::string& payload_json) override;
     void exit(int status) override;
 
+    // SIGTERM, SIGINT and SIGHUP end the program in order (the exit event runs), with 128 plus
+    // the signal's number as the status.
+    void exit_on_signals();
+
 private:
     std::unique_ptr<Window> window_;
 };

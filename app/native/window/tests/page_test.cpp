@@ -29,7 +29,7 @@ TEST(EmbeddedPage, AnyOtherPathServesThePage) {
     EXPECT_EQ(lookup("/").path, "/index.html");
     EXPECT_EQ(lookup("/no/such/file.js").path, "/index.html");
     EXPECT_EQ(lookup("/index.html?reload=1#top").path, "/index.html");
-    EXPECT_EQ(lookup("/index.html").content_type, "text/html; charset=utf-8");
+    EXPECT_EQ(lookup("/index.html").content_type, "text/html");
 }
 
 TEST(EmbeddedPage, DamagedBytesDoNotUnpack) {

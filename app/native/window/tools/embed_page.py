@@ -47,13 +47,13 @@ def main():
         sys.exit(f"embed_page: {folder} needs exactly one .css and one .js file")
 
     files = []
-    for path, content_type in ((styles[0], "text/css; charset=utf-8"),
-                               (scripts[0], "text/javascript; charset=utf-8")):
+    for path, content_type in ((styles[0], "text/css"),
+                               (scripts[0], "text/javascript")):
         data = path.read_bytes()
         hashed = content_name(path, data)
         html = rewrite_references(html, path.name, hashed)
         files.append((hashed, content_type, data))
-    files.append(("/index.html", "text/html; charset=utf-8", html.encode("utf-8")))
+    files.append(("/index.html", "text/html", html.encode("utf-8")))
 
     script_hash = "sha256-" + base64.b64encode(hashlib.sha256(scripts[0].read_bytes()).digest()).decode()
 

@@ -1,0 +1,186 @@
+#!/usr/bin/env python3
+"""Drives the real window on a virtual display (run under xvfb-run): the probe application shows
+its probe page, and each case checks what the page and the program say on standard output.
+
+usage: window_test.py CASE PROBE CLOSE_TOOL     CASE: page, drop, close, signal
+Each run gets a temporary folder of its own as TMPDIR. With CREWLARK_SCREENSHOT_DIR set, a PNG
+of the screen is kept there."""
+
+import json
+import os
+import queue
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+
+class Probe:
+    def __init__(self, program, tmpdir, *args):
+        env = dict(os.environ, TMPDIR=tmpdir)
+        self.process = subprocess.Popen([program, *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                        env=env, text=True)
+        self.lines = queue.Queue()
+        self.seen = []
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.lines.put(line.rstrip("\n"))
+
+    def wait_for(self, prefix, timeout=30):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            try:
+                line = self.lines.get(timeout=0.2)
+            except queue.Empty:
+                if self.process.poll() is not None and self.lines.empty():
+                    break
+                continue
+            self.seen.append(line)
+            if line.startswith(prefix):
+                return line
+        fail(f"no line starting {prefix!r}; seen: {self.seen}; stderr: {self.stderr_now()}")
+
+    def stderr_now(self):
+        if self.process.poll() is None:
+            return "(still running)"
+        return self.process.stderr.read()
+
+    def finish(self, timeout=15):
+        try:
+            code = self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            fail("the program did not end")
+        while True:
+            try:
+                self.seen.append(self.lines.get(timeout=0.5))
+            except queue.Empty:
+                return code
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def expect(condition, message):
+    if not condition:
+        fail(message)
+
+
+def screenshot(name):
+    folder = os.environ.get("CREWLARK_SCREENSHOT_DIR")
+    if folder:
+        subprocess.run(["import", "-window", "root", os.path.join(folder, name + ".png")], check=False)
+
+
+def scratch_of(probe):
+    return probe.wait_for("scratch ").split(" ", 1)[1]
+
+
+def page_case(program, close_tool, tmpdir):
+    probe = Probe(program, tmpdir)
+    scratch = scratch_of(probe)
+    policy = json.loads(probe.wait_for("page: policy ").split(" ", 2)[2])
+    # Only the page's own script and style sheet run; everything inline, eval, fetch and new
+    # windows are refused.
+    expect(policy == {"inline_script": False, "style_attribute": False, "style_sheet": True, "eval": False,
+                      "fetch_own": False, "fetch_network": False, "bridge_frozen": True,
+                      "bridge_replaced": False, "new_window": False}, f"policy {policy}")
+    expect(probe.wait_for("page: model ") == 'page: model "held until loaded"', "event before load")
+    echoed = json.loads(probe.wait_for("page: echo ").split(" ", 2)[2])
+    expect(echoed == {"list": [1, "é", None], "text": '"quoted" \\ </script>'}, f"echo {echoed}")
+    expect(probe.wait_for("page: fail ") == "page: fail string no good", "rejected call")
+    expect(probe.wait_for("page: missing ") == "page: missing Command Echo not found", "unknown command")
+    expect(probe.wait_for("page: order ") == "page: order fast,slow", "replies out of order")
+    expect(probe.wait_for("page: still at ") == "page: still at crewlark://app/index.html", "navigation")
+    probe.wait_for("page: ready")
+    screenshot("window-page")
+    expect(not any("unheard" in line for line in probe.seen), "a listener that stopped still heard")
+    expect(subprocess.run([close_tool, "Crewlark"]).returncode == 0, "no window titled Crewlark")
+    expect(probe.finish() == 0, "exit status")
+    expect(not os.path.exists(scratch), "scratch folder left")
+
+
+def drag(source=(1460, 160), target=(640, 400)):
+    xdotool = ["xdotool"]
+    subprocess.run(xdotool + ["mousemove", str(source[0]), str(source[1])], check=True)
+    time.sleep(0.3)
+    subprocess.run(xdotool + ["mousedown", "1"], check=True)
+    steps = 12
+    for i in range(1, steps + 1):
+        x = source[0] + (target[0] - source[0]) * i // steps
+        y = source[1] + (target[1] - source[1]) * i // steps
+        subprocess.run(xdotool + ["mousemove", str(x), str(y)], check=True)
+        time.sleep(0.05)
+    time.sleep(0.3)
+    subprocess.run(xdotool + ["mouseup", "1"], check=True)
+
+
+def drop_case(program, close_tool, tmpdir):
+    dropped = os.path.join(tmpdir, "Crew week #1.csv")
+    with open(dropped, "w") as out:
+        out.write("Name,Mon\nAna,Job 1\n")
+    probe = Probe(program, tmpdir, "--drag-source", dropped)
+    probe.wait_for("page: ready")
+    drag()
+    report = probe.wait_for("page: report ")
+    expect(json.loads(report.split(" ", 2)[2]) == {"name": "Crew week #1.csv", "bytes": 19}, report)
+    events = [line for line in probe.seen if line.startswith("page: drag ")]
+    expect(events and events[0] == "page: drag true" and events[-1] == "page: drag false", f"drag events {events}")
+    expect(events.count("page: drag false") == 1, f"one drag false for the drop: {events}")
+
+    # The same drop once the file is gone: the problem reaches the page, and the drop's second
+    # file is never opened.
+    os.remove(dropped)
+    drag()
+    problem = probe.wait_for("page: problem ")
+    expect(problem == 'page: problem "I couldn\'t open that file (No such file or directory)."', problem)
+    screenshot("window-drop")
+    time.sleep(0.5)
+    subprocess.run([close_tool, "Crewlark"])
+    probe.finish()
+    expect(sum(line.startswith(("page: report", "page: problem")) for line in probe.seen) == 2,
+           f"one outcome per drop: {probe.seen}")
+
+
+def close_case(program, close_tool, tmpdir):
+    probe = Probe(program, tmpdir)
+    scratch = scratch_of(probe)
+    probe.wait_for("page: ready")
+    mode = os.lstat(scratch).st_mode & 0o777
+    expect(mode == 0o700, f"scratch folder mode {oct(mode)}")
+    expect(os.path.isdir(os.path.join(scratch, "webview")), "the web view's data folder")
+    expect(subprocess.run([close_tool, "Crewlark"]).returncode == 0, "no window titled Crewlark")
+    expect(probe.finish() == 0, "exit status after closing")
+    expect(probe.seen[-1] == "exit", f"the exit event ran last: {probe.seen}")
+    expect(not os.path.exists(scratch), "scratch folder left after closing")
+
+
+def signal_case(program, close_tool, tmpdir):
+    probe = Probe(program, tmpdir)
+    scratch = scratch_of(probe)
+    probe.wait_for("page: ready")
+    probe.process.send_signal(signal.SIGTERM)
+    expect(probe.finish() == 128 + signal.SIGTERM, "exit status after SIGTERM")
+    expect(not os.path.exists(scratch), "scratch folder left after SIGTERM")
+
+
+def main():
+    case, program, close_tool = sys.argv[1:4]
+    tmpdir = tempfile.mkdtemp(prefix="crewlark-window-test-")
+    try:
+        {"page": page_case, "drop": drop_case, "close": close_case, "signal": signal_case}[case](
+            program, close_tool, tmpdir)
+    finally:
+        shutil.rmtree(tmpdir, ignore_errors=True)
+    print("ok")
+
+
+if __name__ == "__main__":
+    main()
