@@ -181,8 +181,7 @@ void Window::serve(WebKitURISchemeRequest* request, gpointer) {
         return;
     }
     const auto size = static_cast<gssize>(bytes->size());
-    GBytes* body = g_bytes_new_take(new char[bytes->size()], bytes->size());
-    std::copy(bytes->begin(), bytes->end(), static_cast<char*>(const_cast<void*>(g_bytes_get_data(body, nullptr))));
+    GBytes* body = g_bytes_new(bytes->data(), bytes->size());
     GInputStream* stream = g_memory_input_stream_new_from_bytes(body);
     g_bytes_unref(body);
     WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, size);

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <condition_variable>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include <fmt/format.h>
@@ -26,6 +28,9 @@ using namespace crewlark;
 using nlohmann::json;
 
 std::mutex out_lock;
+std::mutex answered_lock;
+std::condition_variable answered_change;
+std::set<std::string> answered;
 
 void say(const std::string& line) {
     std::lock_guard lock(out_lock);
@@ -42,9 +47,20 @@ bool command(window::Shell& shell, std::string_view name, std::string_view args_
         say("page: " + args.value("line", ""));
         reply(true, "null");
     } else if (name == "later") {
+        // Answers from a worker thread; with "after", only once that other call was answered, so
+        // the replies come back in the opposite order of the calls.
         std::thread([args, reply] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(args.value("ms", 0)));
-            reply(true, json{{"tag", args.value("tag", "")}}.dump());
+            const std::string after = args.value("after", "");
+            {
+                std::unique_lock lock(answered_lock);
+                answered_change.wait_for(lock, std::chrono::seconds(10),
+                                         [&] { return after.empty() || answered.count(after) > 0; });
+            }
+            const std::string tag = args.value("tag", "");
+            reply(true, json{{"tag", tag}}.dump());
+            std::lock_guard lock(answered_lock);
+            answered.insert(tag);
+            answered_change.notify_all();
         }).detach();
     } else if (name == "quit") {
         reply(true, "null");

@@ -37,8 +37,8 @@ const probeCommands = async () => {
   await invoke('Echo', {}).then(() => log('missing resolved'), (error) => log('missing ' + error));
   const order = [];
   await Promise.all([
-    invoke('later', { ms: 400, tag: 'slow' }).then((r) => order.push(r.tag)),
-    invoke('later', { ms: 0, tag: 'fast' }).then((r) => order.push(r.tag)),
+    invoke('later', { after: 'fast', tag: 'slow' }).then((r) => order.push(r.tag)),
+    invoke('later', { tag: 'fast' }).then((r) => order.push(r.tag)),
   ]);
   await log('order ' + order.join(','));
 };
