@@ -2,7 +2,9 @@
 """Drives the real window on a virtual display (run under xvfb-run): the probe application shows
 its probe page, and each case checks what the page and the program say on standard output.
 
-usage: window_test.py CASE PROBE CLOSE_TOOL     CASE: page, drop, close, signal
+usage: window_test.py CASE PROGRAM CLOSE_TOOL
+CASE page, drop, close, signal: PROGRAM is the probe; app-window, app-no-display, app-modes:
+PROGRAM is crewlark itself (the last two need no display).
 Each run gets a temporary folder of its own as TMPDIR. With CREWLARK_SCREENSHOT_DIR set, a PNG
 of the screen is kept there."""
 
@@ -32,6 +34,11 @@ class Probe:
             self.lines.put(line.rstrip("\n"))
 
     def wait_for(self, prefix, timeout=30):
+        """The first line so far, or still to come, that starts with `prefix`: the page's
+        lines may arrive in any order."""
+        for line in self.seen:
+            if line.startswith(prefix):
+                return line
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             try:
@@ -125,12 +132,13 @@ def drag(source=(1460, 160), target=(640, 400)):
 def drop_case(program, close_tool, tmpdir):
     dropped = os.path.join(tmpdir, "Crew week #1.csv")
     with open(dropped, "w") as out:
-        out.write("Name,Mon\nAna,Job 1\n")
+        out.write("Name,Date,Job\nAna,2026-10-05,Job 1\nBen,2026-10-05,Job 2\n")
     probe = Probe(program, tmpdir, "--drag-source", dropped)
     probe.wait_for("page: ready")
     drag()
-    report = probe.wait_for("page: report ")
-    expect(json.loads(report.split(" ", 2)[2]) == {"name": "Crew week #1.csv", "bytes": 19}, report)
+    # The application opened it: its report object, numbered by its refresh, names the file.
+    report = json.loads(probe.wait_for("page: report ").split(" ", 2)[2])
+    expect(report["name"] == "Crew week #1.csv" and report["generation"] == 1, f"report {report}")
     events = [line for line in probe.seen if line.startswith("page: drag ")]
     expect(events and events[0] == "page: drag true" and events[-1] == "page: drag false", f"drag events {events}")
     expect(events.count("page: drag false") == 1, f"one drag false for the drop: {events}")
@@ -140,7 +148,8 @@ def drop_case(program, close_tool, tmpdir):
     os.remove(dropped)
     drag()
     problem = probe.wait_for("page: problem ")
-    expect(problem == 'page: problem "I couldn\'t open that file (No such file or directory)."', problem)
+    expect(problem == 'page: problem "I couldn\'t open that file (No such file or directory (os error 2))."',
+           problem)
     screenshot("window-drop")
     time.sleep(0.5)
     subprocess.run([close_tool, "Crewlark"])
@@ -171,11 +180,79 @@ def signal_case(program, close_tool, tmpdir):
     expect(not os.path.exists(scratch), "scratch folder left after SIGTERM")
 
 
+def dead_pid():
+    child = subprocess.Popen(["true"])
+    child.wait()
+    return child.pid
+
+
+def wait_for_window(close_tool, timeout=30):
+    """Closes the window titled Crewlark as soon as it is on screen."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if subprocess.run([close_tool, "Crewlark"]).returncode == 0:
+            return
+        time.sleep(0.3)
+    fail("the window never showed")
+
+
+def app_window_case(program, close_tool, tmpdir):
+    # Leftovers of an ended run are swept at start; a running one's folder is kept.
+    ended = os.path.join(tmpdir, f"crewlark-session-{dead_pid()}")
+    running = os.path.join(tmpdir, "crewlark-session-1")
+    os.makedirs(os.path.join(ended, "webview"))
+    os.makedirs(running)
+    process = subprocess.Popen([program], env=dict(os.environ, TMPDIR=tmpdir), stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, text=True)
+    own = os.path.join(tmpdir, f"crewlark-session-{process.pid}")
+    end = time.monotonic() + 30
+    while not os.path.isdir(os.path.join(own, "webview")) and time.monotonic() < end:
+        time.sleep(0.1)
+    expect(os.path.isdir(os.path.join(own, "webview")), "the scratch folder with the web view's data")
+    expect(os.lstat(own).st_mode & 0o777 == 0o700, "a private scratch folder")
+    expect(not os.path.exists(ended) and os.path.isdir(running), "the sweep")
+    time.sleep(2)
+    screenshot("crewlark")
+    wait_for_window(close_tool)
+    out, err = process.communicate(timeout=15)
+    expect(process.returncode == 0, f"exit status {process.returncode}: {err}")
+    expect(not os.path.exists(own), "scratch folder left after closing")
+
+
+def app_no_display_case(program, close_tool, tmpdir):
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    run = subprocess.run([program], env=dict(env, TMPDIR=tmpdir), capture_output=True, text=True, timeout=30)
+    expect(run.returncode == 101, f"exit status {run.returncode}")
+    lines = run.stderr.strip().splitlines()
+    expect(len(lines) == 1 and lines[0].startswith("Crewlark failed to start: there is no display"),
+           f"one plain line: {run.stderr!r}")
+    expect(os.listdir(tmpdir) == [], f"nothing left in the temporary folder: {os.listdir(tmpdir)}")
+
+
+def app_modes_case(program, close_tool, tmpdir):
+    env = dict(os.environ, TMPDIR=tmpdir)
+    leftover = os.path.join(tmpdir, f"crewlark-session-{dead_pid()}")
+    os.makedirs(leftover)
+    run = subprocess.run([program, "--self-test", "--install-model", "model.gguf"], env=env, timeout=30)
+    expect(run.returncode == 0 and os.path.isdir(leftover) and len(os.listdir(tmpdir)) == 1,
+           "--install-model ends at once and touches nothing")
+    elsewhere = os.path.join(tmpdir, "sub", "crewlark-session-5")
+    os.makedirs(elsewhere)
+    cases = [(elsewhere, 2), (tmpdir, 2), (os.path.join(tmpdir, "crewlark-session-404"), 0),
+             (tmpdir + "//" + os.path.basename(leftover) + "/", 0)]
+    for folder, code in cases:
+        run = subprocess.run([program, "--remove-scratch", folder, "not a pid"], env=env, timeout=30)
+        expect(run.returncode == code, f"--remove-scratch {folder}: {run.returncode}")
+    expect(not os.path.exists(leftover) and os.path.isdir(elsewhere), "only the scratch folder was removed")
+
+
 def main():
     case, program, close_tool = sys.argv[1:4]
     tmpdir = tempfile.mkdtemp(prefix="crewlark-window-test-")
     try:
-        {"page": page_case, "drop": drop_case, "close": close_case, "signal": signal_case}[case](
+        {"page": page_case, "drop": drop_case, "close": close_case, "signal": signal_case,
+         "app-window": app_window_case, "app-no-display": app_no_display_case,
+         "app-modes": app_modes_case}[case](
             program, close_tool, tmpdir)
     finally:
         shutil.rmtree(tmpdir, ignore_errors=True)

@@ -9,7 +9,10 @@
 
 static Window find(Display* display, Window window, const char* title) {
     char* name = NULL;
-    if (XFetchName(display, window, &name) && name != NULL) {
+    XWindowAttributes attributes;
+    /* Only a window on screen: GTK also keeps a hidden leader window named after the program. */
+    const int shown = XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+    if (shown && XFetchName(display, window, &name) && name != NULL) {
         const int same = strcmp(name, title) == 0;
         XFree(name);
         if (same) return window;

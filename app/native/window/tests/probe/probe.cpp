@@ -1,12 +1,11 @@
-// A stand-in application around the real window: a few commands of its own, the probe page, and
-// optionally a second window to drag a file from. Every line the page logs goes to standard
-// output, so a test can follow the window from outside.
+// The real window and the application library under a probe page: a few commands of its own
+// (echo, fail, later, log, quit), every other name to the application's command handler, dropped
+// files opened by the application, and optionally a second window to drag a file from. Every line
+// the page logs goes to standard output, so a test can follow the window from outside.
 //
 // usage: crewlark-window-probe [--drag-source FILE]
 
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <iostream>
 #include <condition_variable>
 #include <mutex>
@@ -18,6 +17,9 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "crewlark/app/commands.hpp"
+#include "crewlark/app/dispatch.hpp"
+#include "crewlark/app/ui.hpp"
 #include "drops.hpp"
 #include "scratch.hpp"
 #include "window.hpp"
@@ -27,6 +29,7 @@ namespace {
 using namespace crewlark;
 using nlohmann::json;
 
+commands::AppState* app_state = nullptr;
 std::mutex out_lock;
 std::mutex answered_lock;
 std::condition_variable answered_change;
@@ -66,16 +69,16 @@ bool command(window::Shell& shell, std::string_view name, std::string_view args_
         reply(true, "null");
         shell.exit(args.value("status", 0));
     } else {
-        return false;
+        return commands::handle(*app_state, shell, name, args_text,
+                                [reply](app::Answer answer) { reply(answer.ok, std::move(answer.text)); });
     }
     return true;
 }
 
-drops::Opened open_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {false, fmt::format("I couldn't open that file ({}).", std::strerror(errno))};
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return {true, json{{"name", std::filesystem::path(path).filename().string()}, {"bytes", bytes.size()}}.dump()};
+drops::Opened open_file(app::Shell& shell, const std::string& path) {
+    auto outcome = commands::open_path(*app_state, shell, path);
+    if (const auto* report = std::get_if<ui::UiReport>(&outcome)) return {true, ui::json_text(*report)};
+    return {false, std::get<commands::Error>(outcome).text};
 }
 
 // A small window far to the right of the main one that offers `path` as a dragged file.
@@ -116,6 +119,8 @@ int main(int argc, char** argv) {
         scratch::remove(folder);
         return 101;
     }
+    static commands::AppState state(commands::Clock::now(), folder.string());
+    app_state = &state;
     static window::Shell shell;
     window::Config config;
     config.data_folder = folder / "webview";
@@ -124,7 +129,7 @@ int main(int argc, char** argv) {
     };
     config.on_window_event = [](const drops::WindowEvent& event) {
         drops::handle_window_event(event, shell, [](std::string path) {
-            std::thread([path] { drops::drop_worker(path, open_file, shell); }).detach();
+            std::thread([path] { drops::drop_worker(path, [](const std::string& p) { return open_file(shell, p); }, shell); }).detach();
         });
     };
     config.on_exit = [folder] {
