@@ -3,7 +3,7 @@
 its probe page, and each case checks what the page and the program say on standard output.
 
 usage: window_test.py CASE PROGRAM CLOSE_TOOL
-CASE page, drop, close, signal: PROGRAM is the probe; app-window, app-no-display, app-modes:
+CASE page, drop, close, signal: PROGRAM is the probe; app-window, app-self-test, app-no-display, app-modes:
 PROGRAM is crewlark itself (the last two need no display).
 Each run gets a temporary folder of its own as TMPDIR. With CREWLARK_SCREENSHOT_DIR set, a PNG
 of the screen is kept there."""
@@ -246,13 +246,26 @@ def app_modes_case(program, close_tool, tmpdir):
     expect(not os.path.exists(leftover) and os.path.isdir(elsewhere), "only the scratch folder was removed")
 
 
+def app_self_test_case(program, close_tool, tmpdir):
+    result_file = os.path.join(tmpdir, "result.json")
+    run = subprocess.run([program, "--self-test", "--json-out", result_file], env=dict(os.environ, TMPDIR=tmpdir),
+                         capture_output=True, text=True, timeout=120)
+    expect(run.returncode == 0, f"exit status {run.returncode}: {run.stdout} {run.stderr}")
+    with open(result_file) as saved:
+        expect(saved.read() == run.stdout, "the same line on standard output and in the file")
+    result = json.loads(run.stdout)
+    expect(result["self_test"] == "pass" and result["os"] == "linux", f"result {result}")
+    print("self test:", run.stdout.strip())
+    expect(os.listdir(tmpdir) == ["result.json"], f"scratch folder left: {os.listdir(tmpdir)}")
+
+
 def main():
     case, program, close_tool = sys.argv[1:4]
     tmpdir = tempfile.mkdtemp(prefix="crewlark-window-test-")
     try:
         {"page": page_case, "drop": drop_case, "close": close_case, "signal": signal_case,
          "app-window": app_window_case, "app-no-display": app_no_display_case,
-         "app-modes": app_modes_case}[case](
+         "app-modes": app_modes_case, "app-self-test": app_self_test_case}[case](
             program, close_tool, tmpdir)
     finally:
         shutil.rmtree(tmpdir, ignore_errors=True)
