@@ -287,6 +287,12 @@ void Window::push_event(std::string name, std::string payload) {
 }
 
 void Window::deliver(const std::string& name, const std::string& payload) {
+    // GVariant strings must be UTF-8; the payloads are JSON written with invalid bytes replaced,
+    // so anything else is a fault of the sender and is dropped like any failed push.
+    if (!g_utf8_validate(name.data(), static_cast<gssize>(name.size()), nullptr) ||
+        !g_utf8_validate(payload.data(), static_cast<gssize>(payload.size()), nullptr)) {
+        return;
+    }
     // The name and the payload travel as arguments, never spliced into script text.
     GVariantBuilder args;
     g_variant_builder_init(&args, G_VARIANT_TYPE("a{sv}"));
