@@ -11,14 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+// Declares the settings record, the page's counts and, ahead, the application state and shell.
 #include "crewlark/app/selftest.hpp"
-
-namespace crewlark::app {
-class Shell;
-}
-namespace crewlark::commands {
-struct AppState;
-}
 
 namespace crewlark::selftest {
 
