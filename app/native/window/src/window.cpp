@@ -87,12 +87,14 @@ private:
     static gboolean on_leave_due(gpointer self);
 
     void deliver(const std::string& name, const std::string& payload);
+    // Events wait from the start of each page load until the page's first command.
+    void page_listens();
     void answer(WebKitScriptMessageReply* reply, JSCContext* context, bool ok, const std::string& text);
 
     Config config_;
     GtkWindow* window_ = nullptr;
     WebKitWebView* view_ = nullptr;
-    bool loaded_ = false;
+    bool listening_ = false;
     std::deque<std::pair<std::string, std::string>> pending_events_;
     drops::LeaveHold leave_hold_;
     guint leave_timer_ = 0;
@@ -218,6 +220,9 @@ gboolean Window::on_message(WebKitUserContentManager*, JSCValue* value, WebKitSc
         webkit_script_message_reply_return_error_message(reply, "malformed call");
         return TRUE;
     }
+    // The page sets up its listeners before its first call; a finished load alone does not
+    // promise that its script has run yet.
+    self->page_listens();
     const std::string name = call[0].get<std::string>();
     const std::string args = call[1].dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 
@@ -267,19 +272,21 @@ gboolean Window::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision
 }
 
 void Window::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self_ptr) {
-    auto* self = static_cast<Window*>(self_ptr);
-    if (event == WEBKIT_LOAD_STARTED) self->loaded_ = false;
-    if (event != WEBKIT_LOAD_FINISHED) return;
-    self->loaded_ = true;
-    while (!self->pending_events_.empty()) {
-        auto [name, payload] = std::move(self->pending_events_.front());
-        self->pending_events_.pop_front();
-        self->deliver(name, payload);
+    if (event == WEBKIT_LOAD_STARTED) static_cast<Window*>(self_ptr)->listening_ = false;
+}
+
+void Window::page_listens() {
+    if (listening_) return;
+    listening_ = true;
+    while (!pending_events_.empty()) {
+        auto [name, payload] = std::move(pending_events_.front());
+        pending_events_.pop_front();
+        deliver(name, payload);
     }
 }
 
 void Window::push_event(std::string name, std::string payload) {
-    if (!loaded_) {
+    if (!listening_) {
         pending_events_.emplace_back(std::move(name), std::move(payload));
         return;
     }
