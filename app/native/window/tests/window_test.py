@@ -1,0 +1,276 @@
+#!/usr/bin/env python3
+"""Drives the real window on a virtual display (run under xvfb-run): the probe application shows
+its probe page, and each case checks what the page and the program say on standard output.
+
+usage: window_test.py CASE PROGRAM CLOSE_TOOL
+CASE page, drop, close, signal: PROGRAM is the probe; app-window, app-self-test, app-no-display, app-modes:
+PROGRAM is crewlark itself (the last two need no display).
+Each run gets a temporary folder of its own as TMPDIR. With CREWLARK_SCREENSHOT_DIR set, a PNG
+of the screen is kept there."""
+
+import json
+import os
+import queue
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+
+class Probe:
+    def __init__(self, program, tmpdir, *args):
+        env = dict(os.environ, TMPDIR=tmpdir)
+        self.process = subprocess.Popen([program, *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                        env=env, text=True)
+        self.lines = queue.Queue()
+        self.seen = []
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.lines.put(line.rstrip("\n"))
+
+    def wait_for(self, prefix, timeout=30):
+        """The first line so far, or still to come, that starts with `prefix`: the page's
+        lines may arrive in any order."""
+        for line in self.seen:
+            if line.startswith(prefix):
+                return line
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            try:
+                line = self.lines.get(timeout=0.2)
+            except queue.Empty:
+                if self.process.poll() is not None and self.lines.empty():
+                    break
+                continue
+            self.seen.append(line)
+            if line.startswith(prefix):
+                return line
+        fail(f"no line starting {prefix!r}; seen: {self.seen}; stderr: {self.stderr_now()}")
+
+    def stderr_now(self):
+        if self.process.poll() is None:
+            return "(still running)"
+        return self.process.stderr.read()
+
+    def finish(self, timeout=15):
+        try:
+            code = self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            fail("the program did not end")
+        while True:
+            try:
+                self.seen.append(self.lines.get(timeout=0.5))
+            except queue.Empty:
+                return code
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def expect(condition, message):
+    if not condition:
+        fail(message)
+
+
+def screenshot(name):
+    folder = os.environ.get("CREWLARK_SCREENSHOT_DIR")
+    if folder:
+        subprocess.run(["import", "-window", "root", os.path.join(folder, name + ".png")], check=False)
+
+
+def scratch_of(probe):
+    return probe.wait_for("scratch ").split(" ", 1)[1]
+
+
+def page_case(program, close_tool, tmpdir):
+    probe = Probe(program, tmpdir)
+    scratch = scratch_of(probe)
+    policy = json.loads(probe.wait_for("page: policy ").split(" ", 2)[2])
+    # Only the page's own script and style sheet run; everything inline, eval, fetch and new
+    # windows are refused.
+    expect(policy == {"inline_script": False, "style_attribute": False, "style_sheet": True, "eval": False,
+                      "fetch_own": False, "fetch_network": False, "bridge_frozen": True,
+                      "bridge_replaced": False, "new_window": False}, f"policy {policy}")
+    expect(probe.wait_for("page: model ") == 'page: model "held until loaded"', "event before load")
+    echoed = json.loads(probe.wait_for("page: echo ").split(" ", 2)[2])
+    expect(echoed == {"list": [1, "é", None], "text": '"quoted" \\ </script>'}, f"echo {echoed}")
+    expect(probe.wait_for("page: fail ") == "page: fail string no good", "rejected call")
+    expect(probe.wait_for("page: missing ") == "page: missing Command Echo not found", "unknown command")
+    expect(probe.wait_for("page: order ") == "page: order fast,slow", "replies out of order")
+    expect(probe.wait_for("page: still at ") == "page: still at crewlark://app/index.html", "navigation")
+    probe.wait_for("page: ready")
+    screenshot("window-page")
+    expect(not any("unheard" in line for line in probe.seen), "a listener that stopped still heard")
+    expect(subprocess.run([close_tool, "Crewlark"]).returncode == 0, "no window titled Crewlark")
+    expect(probe.finish() == 0, "exit status")
+    expect(not os.path.exists(scratch), "scratch folder left")
+
+
+def drag(source=(1460, 160), target=(640, 400)):
+    xdotool = ["xdotool"]
+    subprocess.run(xdotool + ["mousemove", str(source[0]), str(source[1])], check=True)
+    time.sleep(0.3)
+    subprocess.run(xdotool + ["mousedown", "1"], check=True)
+    steps = 12
+    for i in range(1, steps + 1):
+        x = source[0] + (target[0] - source[0]) * i // steps
+        y = source[1] + (target[1] - source[1]) * i // steps
+        subprocess.run(xdotool + ["mousemove", str(x), str(y)], check=True)
+        time.sleep(0.05)
+    time.sleep(0.3)
+    subprocess.run(xdotool + ["mouseup", "1"], check=True)
+
+
+def drop_case(program, close_tool, tmpdir):
+    dropped = os.path.join(tmpdir, "Crew week #1.csv")
+    with open(dropped, "w") as out:
+        out.write("Name,Date,Job\nAna,2026-10-05,Job 1\nBen,2026-10-05,Job 2\n")
+    probe = Probe(program, tmpdir, "--drag-source", dropped)
+    probe.wait_for("page: ready")
+    drag()
+    # The application opened it: its report object, numbered by its refresh, names the file.
+    report = json.loads(probe.wait_for("page: report ").split(" ", 2)[2])
+    expect(report["name"] == "Crew week #1.csv" and report["generation"] == 1, f"report {report}")
+    events = [line for line in probe.seen if line.startswith("page: drag ")]
+    expect(events and events[0] == "page: drag true" and events[-1] == "page: drag false", f"drag events {events}")
+    expect(events.count("page: drag false") == 1, f"one drag false for the drop: {events}")
+
+    # The same drop once the file is gone: the problem reaches the page, and the drop's second
+    # file is never opened.
+    os.remove(dropped)
+    drag()
+    problem = probe.wait_for("page: problem ")
+    expect(problem == 'page: problem "I couldn\'t open that file (No such file or directory (os error 2))."',
+           problem)
+    screenshot("window-drop")
+    time.sleep(0.5)
+    subprocess.run([close_tool, "Crewlark"])
+    probe.finish()
+    expect(sum(line.startswith(("page: report", "page: problem")) for line in probe.seen) == 2,
+           f"one outcome per drop: {probe.seen}")
+
+
+def close_case(program, close_tool, tmpdir):
+    probe = Probe(program, tmpdir)
+    scratch = scratch_of(probe)
+    probe.wait_for("page: ready")
+    mode = os.lstat(scratch).st_mode & 0o777
+    expect(mode == 0o700, f"scratch folder mode {oct(mode)}")
+    expect(os.path.isdir(os.path.join(scratch, "webview")), "the web view's data folder")
+    expect(subprocess.run([close_tool, "Crewlark"]).returncode == 0, "no window titled Crewlark")
+    expect(probe.finish() == 0, "exit status after closing")
+    expect(probe.seen[-1] == "exit", f"the exit event ran last: {probe.seen}")
+    expect(not os.path.exists(scratch), "scratch folder left after closing")
+
+
+def signal_case(program, close_tool, tmpdir):
+    probe = Probe(program, tmpdir)
+    scratch = scratch_of(probe)
+    probe.wait_for("page: ready")
+    probe.process.send_signal(signal.SIGTERM)
+    expect(probe.finish() == 128 + signal.SIGTERM, "exit status after SIGTERM")
+    expect(not os.path.exists(scratch), "scratch folder left after SIGTERM")
+
+
+def dead_pid():
+    child = subprocess.Popen(["true"])
+    child.wait()
+    return child.pid
+
+
+def wait_for_window(close_tool, timeout=30):
+    """Closes the window titled Crewlark as soon as it is on screen."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if subprocess.run([close_tool, "Crewlark"]).returncode == 0:
+            return
+        time.sleep(0.3)
+    fail("the window never showed")
+
+
+def app_window_case(program, close_tool, tmpdir):
+    # Leftovers of an ended run are swept at start; a running one's folder is kept.
+    ended = os.path.join(tmpdir, f"crewlark-session-{dead_pid()}")
+    running = os.path.join(tmpdir, "crewlark-session-1")
+    os.makedirs(os.path.join(ended, "webview"))
+    os.makedirs(running)
+    process = subprocess.Popen([program], env=dict(os.environ, TMPDIR=tmpdir), stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, text=True)
+    own = os.path.join(tmpdir, f"crewlark-session-{process.pid}")
+    end = time.monotonic() + 30
+    while not os.path.isdir(os.path.join(own, "webview")) and time.monotonic() < end:
+        time.sleep(0.1)
+    expect(os.path.isdir(os.path.join(own, "webview")), "the scratch folder with the web view's data")
+    expect(os.lstat(own).st_mode & 0o777 == 0o700, "a private scratch folder")
+    expect(not os.path.exists(ended) and os.path.isdir(running), "the sweep")
+    time.sleep(2)
+    screenshot("crewlark")
+    wait_for_window(close_tool)
+    out, err = process.communicate(timeout=15)
+    expect(process.returncode == 0, f"exit status {process.returncode}: {err}")
+    expect(not os.path.exists(own), "scratch folder left after closing")
+
+
+def app_no_display_case(program, close_tool, tmpdir):
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    run = subprocess.run([program], env=dict(env, TMPDIR=tmpdir), capture_output=True, text=True, timeout=30)
+    expect(run.returncode == 101, f"exit status {run.returncode}")
+    lines = run.stderr.strip().splitlines()
+    expect(len(lines) == 1 and lines[0].startswith("Crewlark failed to start: there is no display"),
+           f"one plain line: {run.stderr!r}")
+    expect(os.listdir(tmpdir) == [], f"nothing left in the temporary folder: {os.listdir(tmpdir)}")
+
+
+def app_modes_case(program, close_tool, tmpdir):
+    env = dict(os.environ, TMPDIR=tmpdir)
+    leftover = os.path.join(tmpdir, f"crewlark-session-{dead_pid()}")
+    os.makedirs(leftover)
+    run = subprocess.run([program, "--self-test", "--install-model", "model.gguf"], env=env, timeout=30)
+    expect(run.returncode == 0 and os.path.isdir(leftover) and len(os.listdir(tmpdir)) == 1,
+           "--install-model ends at once and touches nothing")
+    elsewhere = os.path.join(tmpdir, "sub", "crewlark-session-5")
+    os.makedirs(elsewhere)
+    cases = [(elsewhere, 2), (tmpdir, 2), (os.path.join(tmpdir, "crewlark-session-404"), 0),
+             (tmpdir + "//" + os.path.basename(leftover) + "/", 0)]
+    for folder, code in cases:
+        run = subprocess.run([program, "--remove-scratch", folder, "not a pid"], env=env, timeout=30)
+        expect(run.returncode == code, f"--remove-scratch {folder}: {run.returncode}")
+    expect(not os.path.exists(leftover) and os.path.isdir(elsewhere), "only the scratch folder was removed")
+
+
+def app_self_test_case(program, close_tool, tmpdir):
+    result_file = os.path.join(tmpdir, "result.json")
+    run = subprocess.run([program, "--self-test", "--json-out", result_file], env=dict(os.environ, TMPDIR=tmpdir),
+                         capture_output=True, text=True, timeout=120)
+    expect(run.returncode == 0, f"exit status {run.returncode}: {run.stdout} {run.stderr}")
+    with open(result_file) as saved:
+        expect(saved.read() == run.stdout, "the same line on standard output and in the file")
+    result = json.loads(run.stdout)
+    expect(result["self_test"] == "pass" and result["os"] == "linux", f"result {result}")
+    print("self test:", run.stdout.strip())
+    expect(os.listdir(tmpdir) == ["result.json"], f"scratch folder left: {os.listdir(tmpdir)}")
+
+
+def main():
+    case, program, close_tool = sys.argv[1:4]
+    tmpdir = tempfile.mkdtemp(prefix="crewlark-window-test-")
+    try:
+        {"page": page_case, "drop": drop_case, "close": close_case, "signal": signal_case,
+         "app-window": app_window_case, "app-no-display": app_no_display_case,
+         "app-modes": app_modes_case, "app-self-test": app_self_test_case}[case](
+            program, close_tool, tmpdir)
+    finally:
+        shutil.rmtree(tmpdir, ignore_errors=True)
+    print("ok")
+
+
+if __name__ == "__main__":
+    main()
