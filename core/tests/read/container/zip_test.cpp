@@ -3,7 +3,7 @@
 #include <tuple>
 #include <vector>
 
-#include "crewlark/read/zip.hpp"
+#include "read/container/zip.hpp"
 #include "support/zip_builder.hpp"
 
 using namespace crewlark;

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "crewlark/read/zip.hpp"
+#include "read/container/zip.hpp"
 #include "read/numbers/iwa.hpp"
 
 namespace fs = std::filesystem;
