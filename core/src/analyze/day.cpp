@@ -82,7 +82,8 @@ std::vector<bool> listed_twice(const std::vector<WorkMinutes>& spans, const Plac
 }
 
 // Per place: whether one of its pieces of work overlaps a piece of work at another of the job sites.
-std::vector<bool> clashing(const std::vector<WorkMinutes>& spans, const Places& places, const std::vector<bool>& is_job) {
+std::vector<bool> clashing(const std::vector<WorkMinutes>& spans, const Places& places,
+                           const std::vector<bool>& is_job) {
     const std::size_t n = places.sites.size();
     std::vector<bool> clash(n, false);
     std::size_t job_count = 0, whole_count = 0;

@@ -122,7 +122,8 @@ Outcome examine(const PersonName& a, const PersonName& b) {
         if (fuller.surname_weight() < lesser.surname_weight()) return Outcome::Ask;
         return Outcome::OnlyFit;
     }
-    if (jaro_winkler(a.first, b.first) >= kNamesAlike && surnames_fit(a.surnames, b.surnames) <= SurnameFit::MissingOrInitial)
+    if (jaro_winkler(a.first, b.first) >= kNamesAlike &&
+        surnames_fit(a.surnames, b.surnames) <= SurnameFit::MissingOrInitial)
         return last_word_fits(a, b) ? Outcome::OnlyFit : Outcome::Ask;
     if (last_word_fits(a, b)) return Outcome::OnlyFit;
     if (short_name && jaro_winkler(a.joined, b.joined) >= kNamesAlike) return Outcome::Ask;

@@ -160,7 +160,8 @@ private:
                 const std::string& t = g_.text_or_empty(r, sub.column);
                 if (t.empty() || ctx_.is_used(r, sub.column)) continue;
                 const cells::Parsed& parsed = texts_.parse(t, cells::Mode::Sites);
-                for (const cells::Item& item : parsed.items) sink_.open_slot(item.text, d.date, g_.cell_ref(r, sub.column));
+                for (const cells::Item& item : parsed.items)
+                    sink_.open_slot(item.text, d.date, g_.cell_ref(r, sub.column));
                 ++sink_.cells_read;
             }
     }

@@ -371,12 +371,13 @@ private:
         bool made = false;
         if (job_col_) {
             const cells::Parsed& job = texts_.parsed_label(job_labels_[i]);
-            const layout::EntryDefaults defaults{layout::join_notes(job.note, row_note, kRowNotes), span ? span : job.span,
-                                                 part ? part : job.part};
+            const layout::EntryDefaults defaults{layout::join_notes(job.note, row_note, kRowNotes),
+                                                 span ? span : job.span, part ? part : job.part};
             if (!job.items.empty() || !job.status) {
                 for (const auto& site : job.items) {
                     for (const auto& person : people) {
-                        const cells::Item item{person.item.text, layout::join_notes(person.item.note, site.note, kRowNotes),
+                        const cells::Item item{person.item.text,
+                                               layout::join_notes(person.item.note, site.note, kRowNotes),
                                                person.item.span ? person.item.span : site.span,
                                                person.item.part ? person.item.part : site.part};
                         sink_.work(ctx_.crews, person.item.text, site.text, date, item, defaults,

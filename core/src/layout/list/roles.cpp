@@ -101,12 +101,23 @@ struct Lean {
 // only for the columns that come to need it.
 class RoleDecision {
 public:
-    RoleDecision(const layout::SheetCtx& ctx, std::optional<std::size_t> header_row, const std::vector<std::size_t>& rows,
-                 std::vector<ColumnStats>& stats, bool evidence_known, CellTexts& texts, layout::Sink& sink)
-        : ctx_(ctx), g_(ctx.grid), header_row_(header_row), rows_(rows), stats_(stats), texts_(texts), sink_(sink),
-          width_(ctx.grid.columns()), have_likeness_(stats.size(), evidence_known ? 1 : 0),
-          have_times_(stats.size(), evidence_known ? 1 : 0), roles_(width_, Role::Ignore), titles_(width_),
-          answers_(width_), headers_(width_) {
+    RoleDecision(const layout::SheetCtx& ctx, std::optional<std::size_t> header_row,
+                 const std::vector<std::size_t>& rows, std::vector<ColumnStats>& stats, bool evidence_known,
+                 CellTexts& texts, layout::Sink& sink)
+        : ctx_(ctx),
+          g_(ctx.grid),
+          header_row_(header_row),
+          rows_(rows),
+          stats_(stats),
+          texts_(texts),
+          sink_(sink),
+          width_(ctx.grid.columns()),
+          have_likeness_(stats.size(), evidence_known ? 1 : 0),
+          have_times_(stats.size(), evidence_known ? 1 : 0),
+          roles_(width_, Role::Ignore),
+          titles_(width_),
+          answers_(width_),
+          headers_(width_) {
         for (std::size_t c = 0; c < width_; ++c) {
             titles_[c] = column_title(g_, header_row_, c);
             answers_[c] = answered_role(ctx_, titles_[c]);

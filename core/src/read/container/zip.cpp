@@ -151,7 +151,8 @@ std::optional<std::string> zip_entry(const ZipArchive& archive, std::string_view
 }
 
 std::string resolve_part_name(std::string_view folder, std::string_view target) {
-    std::string path = target.starts_with('/') ? std::string(target.substr(1)) : std::string(folder) + std::string(target);
+    std::string path =
+        target.starts_with('/') ? std::string(target.substr(1)) : std::string(folder) + std::string(target);
     std::vector<std::string> segments;
     std::size_t start = 0;
     while (start <= path.size()) {
