@@ -15,7 +15,6 @@
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
-import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -57,24 +56,23 @@ export async function servePage() {
   return { url: `http://127.0.0.1:${server.address().port}/index.html`, close: () => server.close() };
 }
 
-// One browser context in a new, empty profile folder; close() removes the folder again.
+// One Chromium per test file; playwright-core gives it a new, empty profile folder of its own and
+// removes it on close. Each page then gets a context of its own (its own clock, colour scheme and
+// time zone).
 export async function launchBrowser(options = {}) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'crewlark-page-chromium-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: CHROMIUM,
-    headless: true,
-    args: [...CHROMIUM_ARGS, ...(options.args ?? [])],
-    viewport: VIEWPORT,
-    colorScheme: options.colorScheme ?? 'light',
-  });
+  const browser = await chromium.launch({ executablePath: CHROMIUM, headless: true, args: CHROMIUM_ARGS });
   const server = await servePage();
   return {
-    context,
+    browser,
     url: server.url,
+    contextOptions: {
+      viewport: VIEWPORT,
+      colorScheme: options.colorScheme ?? 'light',
+      timezoneId: options.timezoneId,
+    },
     async close() {
-      await context.close();
+      await browser.close();
       server.close();
-      fs.rmSync(profile, { recursive: true, force: true });
     },
   };
 }
@@ -157,8 +155,14 @@ function installStub(config) {
 
 // Opens the page with the stub; `first` is the report `start` answers. Returns the page once the
 // first report is rendered (or at once with `waitForStart: false`).
+// Earlier pages are closed first (a page in the background gets its timers throttled), unless
+// the test keeps them with `keepOthers`.
 export async function openPage(browser, first, options = {}) {
-  const page = await browser.context.newPage();
+  if (!options.keepOthers) {
+    for (const open of browser.browser.contexts()) await open.close();
+  }
+  const context = await browser.browser.newContext({ ...browser.contextOptions, ...(options.context ?? {}) });
+  const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
   page.on('console', (message) => {
@@ -172,7 +176,12 @@ export async function openPage(browser, first, options = {}) {
     self_test_done: { value: null },
     ...(options.answers ?? {}),
   };
-  if (options.clock) await page.clock.install({ time: options.clockTime ?? new Date('2026-10-10T09:00:00') });
+  // The browser's own clock, stopped: timers fire only as a test moves it on with runFor.
+  if (options.clock) {
+    const time = options.clockTime ?? new Date('2026-10-10T09:00:00');
+    await page.clock.install({ time });
+    await page.clock.pauseAt(new Date(time.getTime() + 1000));
+  }
   await page.addInitScript(installStub, { answers });
   await page.goto(browser.url);
   if (options.waitForStart !== false) await page.waitForSelector('#source-name:not(:empty)');
