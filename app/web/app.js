@@ -87,10 +87,12 @@ const commands = {
 // Shared helpers
 
 function appendChildren(node, children) {
-  for (const child of [children].flat(Infinity)) {
-    if (child === undefined || child === null || child === false) continue;
-    node.append(child instanceof Node ? child : String(child));
+  if (children === undefined || children === null || children === false) return;
+  if (Array.isArray(children)) {
+    for (const child of children) appendChildren(node, child);
+    return;
   }
+  node.appendChild(children instanceof Node ? children : document.createTextNode(String(children)));
 }
 
 // Makes an element. Attribute values are set as text; "on…" functions become listeners; true sets
@@ -108,7 +110,9 @@ function el(tag, attributes, children) {
       }
     }
   }
-  if (children !== undefined) appendChildren(node, children);
+  // A lone text, the commonest child by far, is set in one step.
+  if (typeof children === 'string') node.textContent = children;
+  else appendChildren(node, children);
   return node;
 }
 
@@ -315,11 +319,11 @@ function personCell(cell, working) {
   if (cell.mark) classes.push(cell.mark);
   if (!working) classes.push('nonworking');
   const td = el('td', classes.length ? { class: classes.join(' ') } : null);
-  if (cell.mark === 'red') td.append(srText('Problem: '));
-  else if (cell.mark === 'amber') td.append(srText('Not booked: '));
-  for (const item of cell.items) td.append(el('div', { class: 'item' }, item));
+  if (cell.mark === 'red') td.appendChild(srText('Problem: '));
+  else if (cell.mark === 'amber') td.appendChild(srText('Not booked: '));
+  for (const item of cell.items) td.appendChild(el('div', { class: 'item' }, item));
   if (cell.mark === 'amber' && cell.items.length === 0) {
-    td.append(el('span', { class: 'nothing', 'aria-hidden': 'true' }, '—'));
+    td.appendChild(el('span', { class: 'nothing', 'aria-hidden': 'true' }, '—'));
   }
   return td;
 }
@@ -340,8 +344,8 @@ function renderWeek(report) {
     const suffix = person.kind === 'employee' ? null
       : el('span', { class: 'kind' }, person.kind === 'placeholder' ? ' (role)' : ' (sub)');
     const row = el('tr', { 'data-person-row': person.name }, el('th', { scope: 'row' }, [person.name, suffix]));
-    person.cells.forEach((cell, i) => row.append(personCell(cell, week.working[i])));
-    rows.append(row);
+    person.cells.forEach((cell, i) => row.appendChild(personCell(cell, week.working[i])));
+    rows.appendChild(row);
   }
   body.replaceChildren(el('table', { class: 'week' }, [el('thead', null, head), el('tbody', null, rows)]));
 }
@@ -366,10 +370,10 @@ function renderJobs(report) {
       if (cell.unstaffed) classes.push('unstaffed');
       const td = el('td', classes.length ? { class: classes.join(' ') } : null);
       if (cell.unstaffed) td.append(srText('Unstaffed: '), 'Nobody');
-      else td.append(cell.people.join(', '));
-      row.append(td);
+      else td.textContent = cell.people.join(', ');
+      row.appendChild(td);
     });
-    rows.append(row);
+    rows.appendChild(row);
   }
   body.replaceChildren(el('table', { class: 'week jobs' }, [el('thead', null, head), el('tbody', null, rows)]));
 }

@@ -124,6 +124,13 @@ function installStub(config) {
     emit(name, payload) {
       for (const handler of listeners.get(name) ?? []) handler(structuredClone(payload));
     },
+    // The same, timing only the page's handlers (the copy stands for the bridge's JSON parse).
+    emitTimed(name, payload) {
+      const copy = structuredClone(payload);
+      const start = performance.now();
+      for (const handler of listeners.get(name) ?? []) handler(copy);
+      return performance.now() - start;
+    },
   };
   const answerFor = (command) => {
     const entry = stub.answers[command];
