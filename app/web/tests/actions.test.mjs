@@ -3,19 +3,12 @@
 // page runs under.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  SKIP_EXIT, calls, dump, dumpsAvailable, emit, expectClean, launchBrowser, openPage, setAnswer, withGeneration,
+  calls, dump, emit, expectClean, openPage, useBrowser, setAnswer, withGeneration,
 } from './harness.mjs';
 
-if (!dumpsAvailable()) {
-  console.log('skipped: no report objects were dumped (the report builder\'s tool cannot write them)');
-  process.exit(SKIP_EXIT);
-}
-
-let browser;
-before(async () => { browser = await launchBrowser(); });
-after(async () => { await browser.close(); });
+const browser = useBrowser();
 
 const commandsSent = async (page) => (await calls(page)).map((c) => c.command);
 const idle = (page) => page.waitForFunction(() => !document.body.hasAttribute('data-busy'));

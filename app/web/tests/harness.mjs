@@ -9,7 +9,7 @@
 //   servePage         a server on 127.0.0.1 for the page's files
 //   launchBrowser     Chromium with the flags that keep it off the network
 //   openPage          a page with the stub bridge and its first report
-//   dumps             the report objects written by the dump step
+//   dumps             the report objects written by the dump step; useBrowser for each test file
 //   stub helpers      calls, answers, events, held answers
 
 import crypto from 'node:crypto';
@@ -17,6 +17,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 export const WEB_DIR = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
@@ -95,7 +96,21 @@ export function dump(name) {
   return JSON.parse(fs.readFileSync(path.join(dumpDir(), `${name}.json`), 'utf8'));
 }
 
-export const SKIP_EXIT = 77;
+const SKIP_EXIT = 77;
+
+// The start of every page test file: skips the file (exit 77) while there are no report objects,
+// else launches one Chromium before its tests and closes it after them. Returns the browser that
+// openPage takes, filled in once the tests run.
+export function useBrowser(options = {}) {
+  if (!dumpsAvailable()) {
+    console.log('skipped: no report objects were dumped (the report builder\'s tool cannot write them)');
+    process.exit(SKIP_EXIT);
+  }
+  const browser = {};
+  before(async () => { Object.assign(browser, await launchBrowser(options)); });
+  after(async () => { await browser.close(); });
+  return browser;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The stub bridge

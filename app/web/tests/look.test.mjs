@@ -5,19 +5,12 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  SKIP_EXIT, VIEWPORT, dump, dumpsAvailable, emit, expectClean, launchBrowser, openPage,
+  VIEWPORT, dump, emit, expectClean, openPage, useBrowser,
 } from './harness.mjs';
 
-if (!dumpsAvailable()) {
-  console.log('skipped: no report objects were dumped (the report builder\'s tool cannot write them)');
-  process.exit(SKIP_EXIT);
-}
-
-let browser;
-before(async () => { browser = await launchBrowser(); });
-after(async () => { await browser.close(); });
+const browser = useBrowser();
 
 const PALETTES = {
   light: { red: 'rgb(248, 201, 196)', redInk: 'rgb(122, 18, 9)', redEdge: 'rgb(192, 57, 43)', amber: 'rgb(252, 227, 166)', amberEdge: 'rgb(183, 121, 31)', bg: 'rgb(246, 246, 244)', accent: 'rgb(11, 92, 173)' },

@@ -3,20 +3,13 @@
 // working days and presets, and the focus kept across renders.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  SKIP_EXIT, calls, dump, dumpsAvailable, emit, expectClean, launchBrowser, openPage, setAnswer, withGeneration,
+  calls, dump, emit, expectClean, openPage, useBrowser, setAnswer, withGeneration,
 } from './harness.mjs';
 
-if (!dumpsAvailable()) {
-  console.log('skipped: no report objects were dumped (the report builder\'s tool cannot write them)');
-  process.exit(SKIP_EXIT);
-}
-
-let browser;
 // A time zone west of Greenwich: day labels must not slip to the day before.
-before(async () => { browser = await launchBrowser({ timezoneId: 'America/Los_Angeles' }); });
-after(async () => { await browser.close(); });
+const browser = useBrowser({ timezoneId: 'America/Los_Angeles' });
 
 const texts = (page, selector) => page.$$eval(selector, (nodes) => nodes.map((n) => n.textContent));
 

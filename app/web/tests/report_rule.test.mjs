@@ -2,20 +2,13 @@
 // a report of another schedule does to the table editor, and the busy mark over several commands.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  SKIP_EXIT, calls, dump, dumpsAvailable, emit, expectClean, launchBrowser, openPage, release, setAnswer,
+  calls, dump, emit, expectClean, openPage, useBrowser, release, setAnswer,
   withGeneration,
 } from './harness.mjs';
 
-if (!dumpsAvailable()) {
-  console.log('skipped: no report objects were dumped (the report builder\'s tool cannot write them)');
-  process.exit(SKIP_EXIT);
-}
-
-let browser;
-before(async () => { browser = await launchBrowser(); });
-after(async () => { await browser.close(); });
+const browser = useBrowser();
 
 const shownState = (page) => page.evaluate(() => ({
   name: document.getElementById('source-name').textContent,

@@ -2,19 +2,12 @@
 // (timed on the browser's own clock), and left alone by the reports that come back meanwhile.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  SKIP_EXIT, calls, dump, dumpsAvailable, emit, expectClean, launchBrowser, openPage, release, withGeneration,
+  calls, dump, emit, expectClean, openPage, useBrowser, release, withGeneration,
 } from './harness.mjs';
 
-if (!dumpsAvailable()) {
-  console.log('skipped: no report objects were dumped (the report builder\'s tool cannot write them)');
-  process.exit(SKIP_EXIT);
-}
-
-let browser;
-before(async () => { browser = await launchBrowser(); });
-after(async () => { await browser.close(); });
+const browser = useBrowser();
 
 const ROWS = [['Name', 'Date', 'Job'], ['Ana Ruiz', '2025-03-10', 'Oak St'], ['Ben Carter', '2025-03-10']];
 const sentRows = async (page) => (await calls(page, 'set_table')).map((c) => c.args.rows);
