@@ -6,6 +6,7 @@
 #include "crewlark/lib.hpp"
 #include "crewlark/model.hpp"
 #include "crewlark/read/workbook.hpp"
+#include "crewlark/session.hpp"
 
 namespace crewlark::inspect {
 
@@ -29,5 +30,8 @@ nlohmann::ordered_json to_json(const model::Flag& flag);
 nlohmann::ordered_json to_json(const model::Info& info);
 // {"written", "treated", "kind": "person" or "job", "reason": the label the user sees}.
 nlohmann::ordered_json to_json(const matching::Merge& merge);
+
+// The application's report object of the session's check, as the compact text the page receives.
+std::string report_object_text(session::Session session);
 
 }  // namespace crewlark::inspect
