@@ -321,7 +321,10 @@ function personCell(cell, working) {
   const td = el('td', classes.length ? { class: classes.join(' ') } : null);
   if (cell.mark === 'red') td.appendChild(srText('Problem: '));
   else if (cell.mark === 'amber') td.appendChild(srText('Not booked: '));
-  for (const item of cell.items) td.appendChild(el('div', { class: 'item' }, item));
+  // A lone item (nearly every cell of a large week) is a plain text; several get a line each,
+  // set apart so that a wrapped item does not read as two.
+  if (cell.items.length === 1) td.appendChild(document.createTextNode(cell.items[0]));
+  else for (const item of cell.items) td.appendChild(el('div', { class: 'item' }, item));
   if (cell.mark === 'amber' && cell.items.length === 0) {
     td.appendChild(el('span', { class: 'nothing', 'aria-hidden': 'true' }, '—'));
   }

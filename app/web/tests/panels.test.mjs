@@ -70,7 +70,9 @@ test('the week grid marks cells, the jobs table marks unstaffed days', async () 
   const report = dump('week_grid');
   const page = await openPage(browser, report);
   const rows = await page.$$eval('#grid-body tbody tr', (trs) => trs.map((tr) => [...tr.querySelectorAll('td')].map((td) => ({
-    classes: td.className, text: td.textContent, lines: [...td.querySelectorAll('.item')].map((i) => i.textContent),
+    classes: td.className,
+    text: td.textContent,
+    lines: [...td.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE || n.classList.contains('item')).map((n) => n.textContent),
     dash: td.querySelector('.nothing[aria-hidden="true"]') !== null,
   }))));
   report.week.people.forEach((person, r) => person.cells.forEach((cell, c) => {
