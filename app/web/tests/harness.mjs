@@ -139,12 +139,10 @@ function installStub(config) {
     emit(name, payload) {
       for (const handler of listeners.get(name) ?? []) handler(structuredClone(payload));
     },
-    // The same, timing only the page's handlers (the copy stands for the bridge's JSON parse).
-    emitTimed(name, payload) {
-      const copy = structuredClone(payload);
-      const start = performance.now();
-      for (const handler of listeners.get(name) ?? []) handler(copy);
-      return performance.now() - start;
+    // The same without the copy, for a payload the caller made for this one call (the benchmark
+    // times the page's handlers alone).
+    dispatch(name, payload) {
+      for (const handler of listeners.get(name) ?? []) handler(payload);
     },
   };
   const answerFor = (command) => {
