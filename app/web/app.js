@@ -403,7 +403,7 @@ function chipElement(chip) {
 function folded(className, title, items) {
   const before = document.querySelector(`details.${className}`);
   return el('details', { class: className, open: before ? before.open : false }, [
-    el('summary', null, title),
+    el('summary', { 'data-key': `fold-${className}` }, title),
     el('ul', null, items),
   ]);
 }

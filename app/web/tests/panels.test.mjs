@@ -189,10 +189,12 @@ test('given answers are listed folded, with Change or Put back', async (t) => {
   assert.equal(await section.getAttribute('open'), null);
   assert.equal(await section.locator('summary').textContent(), `Your answers (${report.answered.length})`);
   await section.locator('summary').click();
+  await emit(page, 'report', withGeneration(report, report.generation + 1));
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('data-key')), 'fold-answered');
   const items = await section.locator('li').evaluateAll((lis) => lis.map((li) => li.textContent));
   assert.deepEqual(items, report.answered.map((a) => `${a.text} ${a.undid_chip ? 'Undone.' : a.answer} ${a.undid_chip ? 'Put back' : 'Change'}`));
   const given = report.answered[0];
-  await answerWithNext(page, 'forget_answer', report, report.generation + 1);
+  await answerWithNext(page, 'forget_answer', report, report.generation + 2);
   await page.click(`[data-key="forget-${given.subject}"]`);
   assert.deepEqual((await calls(page, 'forget_answer')).map((c) => c.args), [{ subject: given.subject }]);
   await page.waitForFunction(() => !document.body.hasAttribute('data-busy'));
