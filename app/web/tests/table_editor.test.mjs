@@ -109,3 +109,17 @@ test('an empty table still offers a row; a table too big to edit says why', asyn
   await expectClean(page, assert);
   await expectClean(big, assert);
 });
+
+test('a table fetched for the schedule before is not shown for the next one', async () => {
+  const example = dump('example');
+  const page = await openPage(browser, example, { answers: { table: { hold: true } } });
+  await emit(page, 'report', withGeneration(dump('week_grid'), example.generation + 1));
+  await emit(page, 'report', withGeneration(example, example.generation + 2));
+  assert.equal((await calls(page, 'table')).length, 2);
+  await release(page, 'table', { value: { rows: [['old']], why: null } });
+  assert.equal(await page.textContent('#table-body'), 'Loading…');
+  await release(page, 'table', { value: { rows: ROWS, why: null } });
+  await page.waitForSelector('table.edit');
+  assert.equal(await page.inputValue('[data-key="cell-0-0"]'), 'Name');
+  await expectClean(page, assert);
+});
