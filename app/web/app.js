@@ -839,9 +839,10 @@ async function start() {
   wireControls();
   listenToEvents();
   appMode = await commands.mode();
-  const first = await commands.start();
-  tableOpen = first.name === EXAMPLE_NAME;
-  acceptReport(first);
+  // An event may have brought a newer report meanwhile; the editor follows the report shown.
+  acceptReport(await commands.start(), (first) => {
+    tableOpen = first.name === EXAMPLE_NAME;
+  });
   if (appMode && appMode.selfTest) {
     await commands.selfTestDone({
       flags: document.querySelectorAll('[data-flag]').length,

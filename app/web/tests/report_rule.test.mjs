@@ -119,3 +119,18 @@ test('the busy mark stays until the last of several commands ends', async () => 
   assert.equal(await page.textContent('#toast'), 'That date is not in this week.');
   await expectClean(page, assert);
 });
+
+test('a start answer older than a pushed report is not shown and opens no editor', async () => {
+  const grid = dump('week_grid');
+  const example = dump('example');
+  const page = await openPage(browser, null, { waitForStart: false, answers: { start: { hold: true } } });
+  await page.waitForFunction(() => window.__stub.held.length === 1 && window.__stub.listenerCount('report') === 1);
+  await emit(page, 'report', withGeneration(grid, 3));
+  await release(page, 'start', { value: withGeneration(example, 2) });
+  await page.waitForFunction(() => window.__stub.held.length === 0);
+  await emit(page, 'report', withGeneration(grid, 4));
+  assert.equal(await page.textContent('#source-name'), grid.name);
+  assert.equal(await page.textContent('#table-toggle'), 'Edit the schedule');
+  assert.deepEqual(await calls(page, 'table'), []);
+  await expectClean(page, assert);
+});
