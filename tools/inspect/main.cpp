@@ -1,5 +1,6 @@
 // crewlark-inspect [--today YYYY-MM-DD] [--answer SUBJECT=yes|no|pick:TEXT]... [--repeat N] [--paste]
-//                  [--workbook] [--report] [--save OUT] [--report-object] FILE
+//                  [--workbook] [--report] [--questions] [--diagnostics] [--session-out OUT]
+//                  [--save OUT] [--report-object] (FILE | --session SESSION)
 //                  crewlark-inspect --example [--today YYYY-MM-DD] [--answer ...] --report-object
 // Reads FILE as the application would (its bytes as a file, or with --paste its text as pasted cells)
 // and prints what the engine read as one JSON object on standard output: the reading of the chosen
@@ -14,6 +15,11 @@
 // in ".csv". --report-object prints instead the report object of the check, byte for byte as the
 // application's page receives it (the first refresh of a fresh application state, no model);
 // --example checks the built-in example week for --today instead of a FILE.
+// A check as the application shows it: --questions prints the question views (the question list's
+// JSON) and --diagnostics the diagnostics text, instead of the reading; --session-out writes the run's
+// session (its source, the answers given with --answer, the settings) as session JSON; --session checks
+// the source, answers and settings of a session JSON instead of a schedule file (--today and --answer
+// then change its date and add to its answers).
 
 #include <algorithm>
 #include <chrono>
@@ -33,6 +39,8 @@
 
 #include "crewlark/analyze.hpp"
 #include "crewlark/calendar.hpp"
+#include "crewlark/describe.hpp"
+#include "crewlark/diagnostics.hpp"
 #include "crewlark/export.hpp"
 #include "crewlark/layout_choice.hpp"
 #include "crewlark/lib.hpp"
@@ -50,7 +58,8 @@ using namespace crewlark;
 
 constexpr const char* kUsage =
         "usage: crewlark-inspect [--today YYYY-MM-DD] [--answer SUBJECT=yes|no|pick:TEXT]... [--repeat N]\n"
-        "                        [--paste] [--workbook] [--report] [--save OUT] [--report-object] FILE\n"
+        "                        [--paste] [--workbook] [--report] [--questions] [--diagnostics]\n"
+        "                        [--session-out OUT] [--save OUT] [--report-object] (FILE | --session SESSION)\n"
         "       crewlark-inspect --example [--today YYYY-MM-DD] [--answer ...] --report-object\n";
 
 // An answer asked for on the command line, applied to the first reading's question with that subject.
@@ -66,6 +75,10 @@ struct Options {
     bool report = false;
     bool report_object = false;
     bool example = false;
+    bool questions = false;
+    bool diagnostics = false;
+    std::string session_in;
+    std::string session_out;
     std::optional<Date> today;
     std::vector<AnswerRequest> answers;
     int repeat = 0;
@@ -110,6 +123,14 @@ std::optional<Options> parse_options(int argc, char** argv) {
             o.report_object = true;
         } else if (arg == "--example") {
             o.example = true;
+        } else if (arg == "--questions") {
+            o.questions = true;
+        } else if (arg == "--diagnostics") {
+            o.diagnostics = true;
+        } else if (arg == "--session" && has_value) {
+            o.session_in = argv[++i];
+        } else if (arg == "--session-out" && has_value) {
+            o.session_out = argv[++i];
         } else if (arg == "--today" && has_value) {
             o.today = calendar::parse_iso(argv[++i]);
             if (!o.today) return std::nullopt;
@@ -134,7 +155,13 @@ std::optional<Options> parse_options(int argc, char** argv) {
             return std::nullopt;
         }
     }
-    if (o.example ? have_path || o.paste || o.workbook : !have_path) return std::nullopt;
+    // The schedule comes from a file, from a session or from the example, one of them.
+    if (o.example) {
+        if (have_path || !o.session_in.empty() || o.paste || o.workbook) return std::nullopt;
+    } else {
+        if (have_path == !o.session_in.empty()) return std::nullopt;
+        if (!o.session_in.empty() && (o.paste || o.workbook)) return std::nullopt;
+    }
     return o;
 }
 
@@ -225,6 +252,39 @@ void time_stages(const model::Input& input, const settings::Settings& settings, 
     std::cerr << fmt::format("(medians of {} runs)\n", repeat);
 }
 
+bool write_file(const std::string& path, std::string_view text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+// The session the run checks: read from --session, or made for the schedule file as the application
+// makes one for an opened file or pasted text (version 1, no answers yet). --today sets its date.
+std::optional<session::Session> start_session(const Options& options) {
+    const std::string& path = options.session_in.empty() ? options.path : options.session_in;
+    auto bytes = slurp(path);
+    if (!bytes) {
+        std::cerr << "crewlark-inspect: cannot read " << path << "\n";
+        return std::nullopt;
+    }
+    session::Session session;
+    if (!options.session_in.empty()) {
+        auto read = session::Session::from_json(*bytes);
+        if (!read) {
+            std::cerr << "crewlark-inspect: " << path << " holds no session this program can read\n";
+            return std::nullopt;
+        }
+        session = std::move(*read);
+        if (options.today) session.settings.today = *options.today;
+        return session;
+    }
+    if (options.paste) session.source = session::source::Paste{std::move(*bytes)};
+    else session.source = session::source::File{std::filesystem::path(path).filename().string(), std::move(*bytes)};
+    session.settings.today = options.today.value_or(local_today());
+    return session;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -240,67 +300,80 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    auto bytes = options->example ? std::optional<std::string>("") : slurp(options->path);
-    if (!bytes) {
-        std::cerr << "crewlark-inspect: cannot read " << options->path << "\n";
-        return 1;
-    }
-    // A saved check opens as the session it carries, as the application opens it.
-    std::optional<session::Session> restored;
-    if (!options->paste && !options->workbook && !options->example) restored = export_::restore(*bytes);
-    session::Session session;
+    std::optional<session::Session> session;
+    bool restored = false;
     if (options->example) {
         settings::Settings example_settings;
         example_settings.today = options->today.value_or(settings::kFallbackToday);
         session = session::Session::example(example_settings);
-    } else if (restored) {
-        session = std::move(*restored);
     } else {
-        if (options->paste)
-            session.source = session::source::Paste{std::move(*bytes)};
-        else
-            session.source =
-                session::source::File{std::filesystem::path(options->path).filename().string(), std::move(*bytes)};
-        session.settings.today = local_today();
+        session = start_session(*options);
+        if (!session) return 1;
+        // A saved check opens as the session it carries, as the application opens it.
+        const auto* file = std::get_if<session::source::File>(&session->source);
+        if (file && !options->workbook) {
+            if (auto saved = export_::restore(file->bytes)) {
+                session = std::move(*saved);
+                if (options->today) session->settings.today = *options->today;
+                restored = true;
+            }
+        }
     }
-    if (options->today) session.settings.today = *options->today;
-    const model::Input input = session.input();
+    const model::Input input = session->input();
 
     if (options->workbook) {
         print(inspect::to_json(read::read(input)));
         return 0;
     }
 
-    const settings::Settings& settings = session.settings;
     const matching::NoModel no_model;
-    model::Answers& answers = session.answers;
-    auto result = read_schedule_with(input, settings, answers, no_model);
+    auto result = read_schedule_with(input, session->settings, session->answers, no_model);
     if (!options->answers.empty()) {
-        // With --report the name matching's questions can be answered too.
+        // With --report or --report-object the name matching's questions can be answered too;
+        // --questions and --diagnostics show the whole check, so theirs can be answered as well.
+        const bool whole =
+                options->report || options->report_object || options->questions || options->diagnostics;
         std::vector<model::Question> asked;
-        if (options->report || options->report_object) asked = analyze_with(input, settings, answers, no_model).questions;
+        if (whole) asked = analyze_with(input, session->settings, session->answers, no_model).questions;
         else if (const auto* reading = std::get_if<model::Reading>(&result)) asked = reading->questions;
-        if (!resolve_answers(asked, options->answers, answers)) return 2;
-        result = read_schedule_with(input, settings, answers, no_model);
+        if (!resolve_answers(asked, options->answers, session->answers)) return 2;
+        result = read_schedule_with(input, session->settings, session->answers, no_model);
+    }
+    if (!options->session_out.empty() && !write_file(options->session_out, session->to_json())) {
+        std::cerr << "crewlark-inspect: cannot write " << options->session_out << "\n";
+        return 1;
     }
     if (options->report_object) {
-        std::cout << inspect::report_object_text(std::move(session)) << "\n";
+        std::cout << inspect::report_object_text(std::move(*session)) << "\n";
         return 0;
     }
-    auto json = inspect::to_json(result);
-    const bool whole_check = options->report || options->save;
-    const auto report = whole_check ? analyze_with(input, settings, answers, no_model) : model::Report{};
-    if (options->report) json["report"] = inspect::to_json(report);
-    if (restored) json["restored"] = {{"answers", answers.items.size()}, {"today", calendar::iso(settings.today)}};
-    print(json);
-    if (options->save) {
-        const bool csv = options->save->ends_with(".csv");
-        const auto saved = csv ? export_::findings_csv(report) : export_::workbook(session, report);
-        if (const auto error = export_::save(*options->save, saved)) {
-            std::cerr << "crewlark-inspect: " << *error << "\n";
-            return 1;
+    if (options->questions || options->diagnostics) {
+        const auto report = analyze_with(input, session->settings, session->answers, no_model);
+        if (options->questions) {
+            std::vector<describe::QuestionView> views;
+            for (const auto& q : report.questions) views.push_back(describe::question(q));
+            std::cout << describe::json_text(views) << "\n";
+        }
+        if (options->diagnostics) std::cout << diagnostics::text(*session, report, {"Checked by crewlark-inspect"});
+    } else {
+        auto json = inspect::to_json(result);
+        const bool whole_check = options->report || options->save;
+        const auto report =
+                whole_check ? analyze_with(input, session->settings, session->answers, no_model) : model::Report{};
+        if (options->report) json["report"] = inspect::to_json(report);
+        if (restored)
+            json["restored"] = {{"answers", session->answers.items.size()},
+                                {"today", calendar::iso(session->settings.today)}};
+        print(json);
+        if (options->save) {
+            const bool csv = options->save->ends_with(".csv");
+            const auto saved = csv ? export_::findings_csv(report) : export_::workbook(*session, report);
+            if (const auto error = export_::save(*options->save, saved)) {
+                std::cerr << "crewlark-inspect: " << *error << "\n";
+                return 1;
+            }
         }
     }
-    if (options->repeat > 0) time_stages(input, settings, answers, options->repeat);
+    if (options->repeat > 0) time_stages(input, session->settings, session->answers, options->repeat);
     return 0;
 }

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "crewlark/model.hpp"
+#include "support/support.hpp"
 
 using namespace crewlark;
 using namespace crewlark::model;
+using crewlark::testing::ymd;
 
 namespace {
-Date ymd(int y, unsigned m, unsigned d) { return *calendar::make(y, m, d); }
 }  // namespace
 
 TEST(QuestionSubject, KeysByKind) {
@@ -81,7 +82,8 @@ TEST(ModelNames, LabelsAndDiagnosticNames) {
     EXPECT_EQ(layout_label(Layout::CalendarMonth), "a month calendar");
     EXPECT_EQ(layout_from_label("crews with a crew list"), Layout::CrewBased);
     EXPECT_EQ(layout_from_label("nope"), std::nullopt);
-    EXPECT_EQ(layout_family(Layout::DayByJob), 2);
+    EXPECT_EQ(layout_family(Layout::DayByJob), LayoutFamily::JobsByDays);
+    EXPECT_EQ(layout_family(Layout::JobByDay), LayoutFamily::JobsByDays);
     EXPECT_EQ(debug_name(std::optional<Layout>{}), "None");
     EXPECT_EQ(debug_name(std::optional<Layout>{Layout::CalendarMonth}), "Some(CalendarMonth)");
     EXPECT_EQ(debug_name(std::optional<Arrangement>{Arrangement::Stacked}), "Some(Stacked)");

@@ -2,11 +2,11 @@
 
 #include "crewlark/export.hpp"
 #include "crewlark/lib.hpp"
-#include "crewlark/read/spreadsheet.hpp"
-#include "crewlark/read/zip.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
+#include "read/container/zip.hpp"
 #include "crewlark/tiebreaker.hpp"
 #include "crewlark/unicode.hpp"
-#include "week_support.hpp"
+#include "support/week_support.hpp"
 
 using namespace crewlark;
 using namespace crewlark::testing;

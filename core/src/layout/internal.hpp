@@ -148,8 +148,8 @@ struct LabelEntry {
     bool operator==(const LabelEntry&) const = default;
 };
 
-// The accumulator one layout reader fills. A new sink is empty with both counters 0.
-struct Sink {
+// What one layout reader gathered from a sheet: the records a candidate carries on.
+struct Gathered {
     std::vector<model::Assignment> assignments;             // the entries read, in reading order
     std::vector<std::string> jobs;                          // job labels seen, cleaned, first seen first
     std::vector<std::pair<std::string, Date>> inactive_days;  // (job label, date) with no work there
@@ -162,7 +162,12 @@ struct Sink {
     std::size_t cells_read = 0;      // cells the reader could use
     std::size_t cells_unplaced = 0;  // cells with content the reader found no use for
     bool crew_expanded = false;      // a person text named a crew and was replaced by its members
+};
 
+// The accumulator one layout reader fills: the records gathered so far and the memos that keep the
+// filling fast, which stay behind when the records move into a candidate. A new sink is empty with
+// both counters 0.
+struct Sink : Gathered {
     // Work entries for `person` (or each member of the crew it names) at `job` on `date`, taking the
     // item's note, span and part before the defaults'. A person or job that is a day or a number is
     // refused and counted unplaced.
@@ -173,19 +178,25 @@ struct Sink {
                 std::optional<model::Part> part, const std::optional<std::string>& note, model::CellRef cell);
     // Records a job label, cleaned, unless one with the same key is already there.
     void grid_job(std::string_view job);
+    // An open slot: the job, cleaned, still needs someone on `date`; nobody, no note, no times.
+    void open_slot(std::string_view job, Date date, model::CellRef cell);
+    // The dates the reading covers: every day from its first entry to its last, or, when those lie
+    // more than kMaxCoveredDays apart (a stray year in one cell), only the entries' own dates.
+    void cover_dates();
 
-    // Internal: whether a person or job text is a day or a number, judged once per text.
+private:
+    // Whether a person or job text is a day or a number, judged once per text.
     bool refused(std::string_view text);
 
-    // Internal to grid_job and refused: the keys of jobs[0 .. job_keys_seen_), so that grid_job
+    // For grid_job and refused: the keys of jobs[0 .. job_keys_seen_), so that grid_job
     // stays linear, and the texts already judged.
     std::unordered_set<std::string> job_keys_;
     std::size_t job_keys_seen_ = 0;
     std::unordered_map<std::string, bool, lexicon::WordHash, std::equal_to<>> refused_memo_;
 };
 
-// One reader's reading of one sheet: the filled sink, with the arrangement and layout it settled on.
-struct Candidate : Sink {
+// One reader's reading of one sheet: what its sink gathered, with the arrangement and layout it settled on.
+struct Candidate : Gathered {
     model::Arrangement arrangement = model::Arrangement::Single;
     model::Layout layout = model::Layout::LongList;
 };
@@ -206,7 +217,14 @@ struct FillSlot {
 // with (its own, or for a filled blank the nearest labelled record above). Raises the same question.
 std::vector<std::size_t> fill_down_sources(const std::vector<FillSlot>& slots, std::string_view column, Sink& sink,
                                            uint32_t block_row, const model::Answers& answers);
-// Two notes as one: equal notes once, different ones as "a; b", else whichever there is.
-std::optional<std::string> join_notes(const std::optional<std::string>& a, const std::optional<std::string>& b);
+// Whether two equal notes joined stay one note or are written twice.
+enum class EqualNotes { Once, Twice };
+// Two notes as one: different ones as "a; b", equal ones once (or twice as "a; a" when asked), else
+// whichever there is.
+std::optional<std::string> join_notes(const std::optional<std::string>& a, const std::optional<std::string>& b,
+                                      EqualNotes equal = EqualNotes::Once);
+// Above this many days between a reading's first and last entry, the days between are not all taken
+// as covered: no sheet drawn by hand spans ten years, a stray date does.
+inline constexpr long kMaxCoveredDays = 3660;
 
 }  // namespace crewlark::layout
