@@ -1,5 +1,5 @@
 #!/usr/bin/env node
-// node tools/bench/generate.js OUT_DIR
+// node tools/bench/generate.js OUT_DIR [--only NAME] [--format EXT]
 // Writes the benchmark schedules into OUT_DIR (outside the repository) with the `xlsx` npm package,
 // a spreadsheet library independent of the engine, so the readers are timed on files they did not
 // shape themselves. Every schedule is written as xlsx, xls, xlsb, ods and csv:
@@ -7,6 +7,8 @@
 //   grid-60x4w: 60 people down the side, 28 dated days across the top, a job or a status per cell.
 // The content is fixed by a seeded generator, so two runs write the same cells. The library's xlsb
 // writer slows down with the square of the rows: the 100,000-row xlsb alone takes minutes.
+// --only and --format write one schedule or one format alone (the page tests take list-20000 and
+// grid-60x4w as csv).
 
 'use strict';
 const fs = require('fs');
@@ -143,9 +145,10 @@ function gridRows(persons, days) {
   return rows;
 }
 
-function write(outDir, name, sheetName, rows) {
+function write(outDir, name, sheetName, rows, format) {
   for (const { ext, bookType, maxRows } of FORMATS) {
     if (maxRows && rows.length > maxRows) continue;
+    if (format && ext !== format) continue;
     const book = { SheetNames: [sheetName], Sheets: { [sheetName]: sheetOf(rows) } };
     const file = path.join(outDir, `${name}.${ext}`);
     // Shared strings and deflated members, as the office programs write them.
@@ -153,15 +156,25 @@ function write(outDir, name, sheetName, rows) {
   }
 }
 
+function option(name) {
+  const at = process.argv.indexOf(name);
+  return at > 2 ? process.argv[at + 1] : undefined;
+}
+
 function main() {
   const outDir = process.argv[2];
-  if (!outDir) {
-    process.stderr.write('usage: node generate.js OUT_DIR\n');
+  if (!outDir || outDir.startsWith('--')) {
+    process.stderr.write('usage: node generate.js OUT_DIR [--only NAME] [--format EXT]\n');
     process.exit(2);
   }
+  const only = option('--only');
+  const format = option('--format');
   fs.mkdirSync(outDir, { recursive: true });
-  for (const count of [1000, 20000, 100000]) write(outDir, `list-${count}`, 'Schedule', listRows(count));
-  write(outDir, 'grid-60x4w', 'Crew', gridRows(60, 28));
+  const wanted = (name) => !only || only === name;
+  for (const count of [1000, 20000, 100000]) {
+    if (wanted(`list-${count}`)) write(outDir, `list-${count}`, 'Schedule', listRows(count), format);
+  }
+  if (wanted('grid-60x4w')) write(outDir, 'grid-60x4w', 'Crew', gridRows(60, 28), format);
 }
 
 main();

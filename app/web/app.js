@@ -1,0 +1,855 @@
+// The page: calls the native side through the bridge the window injects (window.crewlark), keeps
+// the one report it shows, and renders every panel from it. Every text that comes from a schedule
+// goes into the page as a text node or an attribute value, never as markup.
+//
+// Contents:
+//   page state and fixed texts
+//   commands          one wrapper per native command
+//   shared helpers    el, dayLabel, srText, runCommand, keepFocus, showToast, onNewSchedule
+//   report rule       acceptReport and the rendering of every region
+//   toolbar, status   working days and presets, status bar and problem banner
+//   panels            week grid, jobs, findings, questions, what I read, table editor
+//   actions           open, paste, save, about, diagnostics, shortcuts
+//   events and start
+
+const PRODUCT = 'Crewlark';
+const MAKER = 'Quillfen';
+const MAKER_WEB = 'quillfen.com/crewlark';
+const WINDOW_SHELL_LICENSE = 'WebKitGTK: LGPL-2.1 and BSD-2-Clause';
+const EXAMPLE_NAME = 'Example week';
+const TABLE_SEND_DELAY_MS = 400;
+const TOAST_MS = 5000;
+const PROBLEM_TOAST_MS = 9000;
+
+const DAY_SHORT = ['M', 'T', 'W', 'Th', 'F', 'Sa', 'Su'];
+const DAY_FULL = ['Monday', 'Tuesday', 'Wednesday', 'Thursday', 'Friday', 'Saturday', 'Sunday'];
+const WEEKDAY_SHORT = ['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat'];
+const PRESETS = [
+  { text: 'Mon–Fri', days: [true, true, true, true, true, false, false] },
+  { text: 'Mon–Sat', days: [true, true, true, true, true, true, false] },
+  { text: 'All 7', days: [true, true, true, true, true, true, true] },
+];
+
+// Page state. `shown` only ever moves to a report that passes the report rule.
+let shown = null;
+let appMode = null;
+let tableOpen = false;
+let tableRows = null;
+let tableWhy = null;
+let tableTimer = null;
+// Bumped for every new schedule, so that a table fetched for the previous one is not kept.
+let tableEpoch = 0;
+let tableLoading = false;
+// Commands under way: the busy mark stays until the last of them has ended.
+let pending = 0;
+let toastTimer = null;
+
+const $ = (id) => document.getElementById(id);
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+function call(command, args) {
+  return window.crewlark.invoke(command, args ?? {});
+}
+
+function todayIso() {
+  const now = new Date();
+  const pad = (n) => String(n).padStart(2, '0');
+  return `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())}`;
+}
+
+const commands = {
+  mode: () => call('app_mode'),
+  start: () => call('start', { todayIso: todayIso() }),
+  example: () => call('example', { todayIso: todayIso() }),
+  answer: (subject, option) => call('answer', { subject, option }),
+  undoChip: (index) => call('undo_chip', { index }),
+  forgetAnswer: (subject) => call('forget_answer', { subject }),
+  setRole: (header, role) => call('set_role', { header, role }),
+  setLayout: (layout) => call('set_layout', { layout }),
+  setSheet: (sheet) => call('set_sheet', { sheet }),
+  setWorkdays: (days) => call('set_workdays', { days }),
+  toggleDayOff: (date) => call('toggle_day_off', { date }),
+  table: () => call('table'),
+  setTable: (rows) => call('set_table', { rows }),
+  paste: (text) => call('paste', { text }),
+  openFile: () => call('open_file'),
+  save: () => call('save'),
+  diagnostics: () => call('diagnostics'),
+  saveDiagnostics: (text) => call('save_diagnostics', { text }),
+  about: () => call('about'),
+  pageError: (message) => call('page_error', { message }),
+  selfTestDone: (rendered) => call('self_test_done', { rendered }),
+};
+
+// ---------------------------------------------------------------------------------------------
+// Shared helpers
+
+function appendChildren(node, children) {
+  if (children === undefined || children === null || children === false) return;
+  if (Array.isArray(children)) {
+    for (const child of children) appendChildren(node, child);
+    return;
+  }
+  node.appendChild(children instanceof Node ? children : document.createTextNode(String(children)));
+}
+
+// Makes an element. Attribute values are set as text; "on…" functions become listeners; true sets
+// an empty attribute; absent and false are skipped. Texts among the children become text nodes.
+function el(tag, attributes, children) {
+  const node = document.createElement(tag);
+  if (attributes) {
+    for (const name in attributes) {
+      const value = attributes[name];
+      if (value === undefined || value === null || value === false) continue;
+      if (name.startsWith('on') && typeof value === 'function') {
+        node.addEventListener(name.slice(2), value);
+      } else {
+        node.setAttribute(name, value === true ? '' : String(value));
+      }
+    }
+  }
+  // A lone text, the commonest child by far, is set in one step.
+  if (typeof children === 'string') node.textContent = children;
+  else appendChildren(node, children);
+  return node;
+}
+
+// "Mon 10/5" for 2026-10-05, computed on the calendar date so no time zone can shift the day.
+function dayLabel(iso) {
+  const [year, month, day] = iso.split('-').map(Number);
+  const weekday = new Date(Date.UTC(year, month - 1, day)).getUTCDay();
+  return `${WEEKDAY_SHORT[weekday]} ${month}/${day}`;
+}
+
+function srText(text) {
+  return el('span', { class: 'sr' }, text);
+}
+
+function emptyState(text) {
+  return el('p', { class: 'empty' }, text);
+}
+
+function errorText(reason) {
+  if (typeof reason === 'string') return reason;
+  if (reason && typeof reason.message === 'string') return reason.message;
+  return String(reason);
+}
+
+function setBusy(delta) {
+  pending += delta;
+  document.body.toggleAttribute('data-busy', pending > 0);
+}
+
+// Runs one command: its report answer goes through the report rule (after `beforeAccept`, for
+// commands that start a new schedule), its failure becomes a problem toast.
+async function runCommand(promise, beforeAccept) {
+  setBusy(1);
+  try {
+    const answer = await promise;
+    if (answer) acceptReport(answer, beforeAccept);
+  } catch (reason) {
+    showToast(errorText(reason), true);
+  } finally {
+    setBusy(-1);
+  }
+}
+
+// Renders, then gives the focus back to the element the user was on, found again by its key.
+function keepFocus(render) {
+  const active = document.activeElement;
+  const key = active && active !== document.body ? active.getAttribute('data-key') : null;
+  const section = active ? active.closest('section') : null;
+  const sectionId = section ? section.id : null;
+  render();
+  if (!key) return;
+  const same = document.querySelector(`[data-key="${CSS.escape(key)}"]`);
+  if (same) {
+    same.focus();
+    return;
+  }
+  const place = sectionId ? $(sectionId) : null;
+  if (place) {
+    const control = place.querySelector('button, select, input');
+    if (control) {
+      control.focus();
+      return;
+    }
+    const heading = place.querySelector('h2');
+    if (heading) heading.focus();
+    return;
+  }
+  $('findings-h').focus();
+}
+
+function showToast(text, problem) {
+  const toast = $('toast');
+  toast.textContent = text;
+  toast.className = problem ? 'toast problem' : 'toast';
+  toast.hidden = false;
+  clearTimeout(toastTimer);
+  toastTimer = setTimeout(() => {
+    toast.hidden = true;
+  }, problem ? PROBLEM_TOAST_MS : TOAST_MS);
+}
+
+// A new schedule replaces the table editor's content; the example week opens with the editor.
+function onNewSchedule(report) {
+  if (!report) return;
+  clearTimeout(tableTimer);
+  tableTimer = null;
+  tableRows = null;
+  tableWhy = null;
+  tableEpoch += 1;
+  tableLoading = false;
+  tableOpen = report.name === EXAMPLE_NAME;
+  delete $('table-body').dataset.built;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The report rule
+
+// A higher generation always wins; an equal one is replaced only by a report whose smart matching
+// is done. Answers and events may arrive in any order, so this is the only order there is.
+function passesRule(report) {
+  if (!shown) return true;
+  if (report.generation < shown.generation) return false;
+  if (report.generation === shown.generation && report.smart !== 'done') return false;
+  return true;
+}
+
+// The rule decides first: a report that will not be shown changes nothing, in particular it never
+// resets the table editor and its edits not yet sent.
+function acceptReport(report, beforeAccept) {
+  if (!passesRule(report)) return false;
+  if (beforeAccept) beforeAccept(report);
+  shown = report;
+  keepFocus(() => renderAll(report));
+  return true;
+}
+
+function renderAll(report) {
+  renderWorkdays(report);
+  renderStatus(report);
+  renderWeek(report);
+  renderJobs(report);
+  renderFindings(report);
+  renderQuestions(report);
+  renderRead(report);
+  renderTable(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Toolbar and status bar
+
+function sameDays(a, b) {
+  return a.length === b.length && a.every((value, i) => value === b[i]);
+}
+
+function renderWorkdays(report) {
+  const days = report.workdays;
+  const dayButtons = DAY_SHORT.map((short, i) => {
+    const working = Boolean(days[i]);
+    return el('button', {
+      type: 'button',
+      class: 'day',
+      'aria-pressed': String(working),
+      'aria-label': `${DAY_FULL[i]}: ${working ? 'working day' : 'day off'}`,
+      title: `${DAY_FULL[i]}: click to make it ${working ? 'a day off' : 'a working day'}`,
+      'data-key': `day-${i}`,
+      onclick: () => runCommand(commands.setWorkdays(days.map((value, j) => (j === i ? !value : value)))),
+    }, short);
+  });
+  const presetButtons = PRESETS.map((preset) => el('button', {
+    type: 'button',
+    class: 'preset',
+    'aria-pressed': String(sameDays(days, preset.days)),
+    'data-key': `preset-${preset.text}`,
+    onclick: () => runCommand(commands.setWorkdays(preset.days.slice())),
+  }, preset.text));
+  $('workdays').replaceChildren(
+    el('span', { id: 'workdays-label', class: 'label' }, 'Working days'),
+    ...dayButtons,
+    ...presetButtons,
+  );
+}
+
+function renderStatus(report) {
+  $('source-name').textContent = report.name;
+  const smart = $('smart-status');
+  smart.textContent = report.smart === 'pending'
+    ? 'Smart matching is checking the unsure items…'
+    : report.status_line;
+  smart.dataset.state = report.smart;
+  const banner = $('problem-banner');
+  const error = typeof report.error === 'string' ? report.error : '';
+  banner.textContent = error;
+  banner.hidden = error === '';
+}
+
+// ---------------------------------------------------------------------------------------------
+// Week grid and jobs
+
+function dateHeader(report, i, withDayOff) {
+  const date = report.week.dates[i];
+  const working = report.week.working[i];
+  let dayOffButton = null;
+  if (withDayOff) {
+    const off = report.days_off.includes(date);
+    dayOffButton = el('button', {
+      type: 'button',
+      class: 'dayoff',
+      'aria-pressed': String(off),
+      title: off
+        ? 'Marked a day off for everyone. Click to make it a working day again.'
+        : 'Mark this date a day off for everyone (a holiday)',
+      'data-key': `off-${date}`,
+      onclick: () => runCommand(commands.toggleDayOff(date)),
+    }, off ? 'Day off ✓' : 'Day off?');
+  }
+  return el('th', { scope: 'col', class: working ? null : 'nonworking' }, [
+    el('span', { class: 'date' }, dayLabel(date)),
+    dayOffButton,
+  ]);
+}
+
+function personCell(cell, working) {
+  const classes = [];
+  if (cell.mark) classes.push(cell.mark);
+  if (!working) classes.push('nonworking');
+  const td = el('td', classes.length ? { class: classes.join(' ') } : null);
+  if (cell.mark === 'red') td.appendChild(srText('Problem: '));
+  else if (cell.mark === 'amber') td.appendChild(srText('Not booked: '));
+  // A lone item (nearly every cell of a large week) is a plain text; several get a line each,
+  // set apart so that a wrapped item does not read as two.
+  if (cell.items.length === 1) td.appendChild(document.createTextNode(cell.items[0]));
+  else for (const item of cell.items) td.appendChild(el('div', { class: 'item' }, item));
+  if (cell.mark === 'amber' && cell.items.length === 0) {
+    td.appendChild(el('span', { class: 'nothing', 'aria-hidden': 'true' }, '—'));
+  }
+  return td;
+}
+
+function renderWeek(report) {
+  const body = $('grid-body');
+  const week = report.week;
+  if (week.people.length === 0) {
+    body.replaceChildren(emptyState(report.error ? 'Nothing to show yet.' : 'No people found in this schedule.'));
+    return;
+  }
+  const head = el('tr', null, [
+    el('th', { scope: 'col', class: 'corner' }, 'Person'),
+    week.dates.map((_, i) => dateHeader(report, i, true)),
+  ]);
+  const rows = document.createDocumentFragment();
+  for (const person of week.people) {
+    const suffix = person.kind === 'employee' ? null
+      : el('span', { class: 'kind' }, person.kind === 'placeholder' ? ' (role)' : ' (sub)');
+    const row = el('tr', { 'data-person-row': person.name }, el('th', { scope: 'row' }, [person.name, suffix]));
+    person.cells.forEach((cell, i) => row.appendChild(personCell(cell, week.working[i])));
+    rows.appendChild(row);
+  }
+  body.replaceChildren(el('table', { class: 'week' }, [el('thead', null, head), el('tbody', null, rows)]));
+}
+
+function renderJobs(report) {
+  const body = $('jobs-body');
+  const week = report.week;
+  if (week.jobs.length === 0) {
+    body.replaceChildren(emptyState('No jobs found.'));
+    return;
+  }
+  const head = el('tr', null, [
+    el('th', { scope: 'col', class: 'corner' }, 'Job'),
+    week.dates.map((_, i) => dateHeader(report, i, false)),
+  ]);
+  const rows = document.createDocumentFragment();
+  for (const job of week.jobs) {
+    const row = el('tr', null, el('th', { scope: 'row' }, job.name));
+    job.cells.forEach((cell, i) => {
+      const classes = [];
+      if (!week.working[i]) classes.push('nonworking');
+      if (cell.unstaffed) classes.push('unstaffed');
+      const td = el('td', classes.length ? { class: classes.join(' ') } : null);
+      if (cell.unstaffed) td.append(srText('Unstaffed: '), 'Nobody');
+      else td.textContent = cell.people.join(', ');
+      row.appendChild(td);
+    });
+    rows.appendChild(row);
+  }
+  body.replaceChildren(el('table', { class: 'week jobs' }, [el('thead', null, head), el('tbody', null, rows)]));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Findings, chips and questions
+
+function chipElement(chip) {
+  return el('span', { class: 'chip' }, [
+    chip.text,
+    el('button', {
+      type: 'button',
+      class: 'undo',
+      'aria-label': `Undo: ${chip.text}`,
+      title: `Why: ${chip.reason}. Undo if they're not the same.`,
+      'data-key': `chip-${chip.text}`,
+      onclick: () => runCommand(commands.undoChip(chip.index)),
+    }, 'Undo'),
+  ]);
+}
+
+// A folded list keeps its open state from one render to the next, so acting inside it does not
+// snap it shut; it starts closed.
+function folded(className, title, items) {
+  const before = document.querySelector(`details.${className}`);
+  return el('details', { class: className, open: before ? before.open : false }, [
+    el('summary', { 'data-key': `fold-${className}` }, title),
+    el('ul', null, items),
+  ]);
+}
+
+function renderFindings(report) {
+  const count = $('findings-count');
+  const body = $('findings-body');
+  const content = [];
+  if (report.error) {
+    count.textContent = '';
+    body.replaceChildren(emptyState('Open or paste a schedule to check it.'));
+    return;
+  }
+  count.textContent = `(${report.flags.length})`;
+  if (report.flags.length > 0) {
+    const list = el('ul', { class: 'findings' });
+    for (const flag of report.flags) {
+      const chips = flag.chips.map((n) => report.chips[n]).filter(Boolean);
+      list.append(el('li', { class: `finding ${flag.kind}`, 'data-flag': flag.kind }, [
+        el('span', { class: 'tag' }, flag.label),
+        el('p', null, flag.message),
+        chips.length ? el('div', { class: 'chips' }, chips.map(chipElement)) : null,
+      ]));
+    }
+    content.push(list);
+  } else {
+    content.push(el('p', { class: 'good' }, 'No problems found. Nobody is double-booked, booked while off, idle or missing.'));
+  }
+  if (report.info.length > 0) {
+    content.push(folded('info', `Also noticed (${report.info.length}), not problems`,
+      report.info.map((note) => el('li', null, [el('b', null, note.label), ': ', note.message]))));
+  }
+  body.replaceChildren(...content);
+}
+
+function currentChoice(question) {
+  if (typeof question.current === 'string' && question.current !== '') {
+    return `For now I'm using: ${question.current}.`;
+  }
+  switch (question.question && question.question.type) {
+    case 'same_person':
+    case 'same_site':
+      return "For now I'm keeping them apart.";
+    case 'weekday_mismatch':
+      return "For now I'm using the date.";
+    case 'fill_down':
+      return "For now I'm filling the blanks.";
+    default:
+      return '';
+  }
+}
+
+function renderQuestions(report) {
+  $('questions-count').textContent = `(${report.questions.length})`;
+  const content = [];
+  if (report.questions.length === 0) content.push(emptyState('Nothing to ask. Everything was clear.'));
+  for (const question of report.questions) {
+    const answers = question.options.length === 0 ? null : el('div', { class: 'answers' },
+      question.options.map((option) => el('button', {
+        type: 'button',
+        class: option === 'Yes' ? 'primary' : null,
+        'data-key': `q-${question.subject}-${option}`,
+        onclick: () => runCommand(commands.answer(question.subject, option)),
+      }, option)));
+    content.push(el('div', {
+      class: 'question',
+      role: 'group',
+      'aria-label': question.text,
+      'data-question': question.subject,
+    }, [
+      el('p', null, question.text),
+      el('p', { class: 'current' }, currentChoice(question)),
+      answers,
+    ]));
+  }
+  if (report.answered.length > 0) {
+    content.push(folded('answered', `Your answers (${report.answered.length})`,
+      report.answered.map((given) => el('li', null, [
+        given.text,
+        ' ',
+        el('b', null, given.undid_chip ? 'Undone.' : given.answer),
+        ' ',
+        el('button', {
+          type: 'button',
+          class: 'link',
+          'data-key': `forget-${given.subject}`,
+          onclick: () => runCommand(commands.forgetAnswer(given.subject)),
+        }, given.undid_chip ? 'Put back' : 'Change'),
+      ]))));
+  }
+  $('questions-body').replaceChildren(...content);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What I read
+
+function picker(label, key, texts, current, action) {
+  return el('select', {
+    'aria-label': label,
+    'data-key': key,
+    onchange: (event) => action(event.target.value),
+  }, texts.map((text) => el('option', { value: text, selected: text === current }, text)));
+}
+
+function readRow(label, content) {
+  return el('div', { class: 'row' }, [el('span', { class: 'label' }, label), content]);
+}
+
+// "Day 3/10" and "Date" name day columns; "Days" and "Daytime" do not.
+function isDayRole(role) {
+  return /^(Day|Date)(?![\p{L}\p{N}_])/u.test(role);
+}
+
+// Columns as the user reads them: with fixed roles a run of day columns is one "Days" row.
+function columnRows(reading) {
+  const rows = [];
+  const columns = reading.columns;
+  for (let i = 0; i < columns.length; i += 1) {
+    const column = columns[i];
+    if (reading.roles_editable || !isDayRole(column.role)) {
+      rows.push({ header: column.header, role: column.role, editable: reading.roles_editable });
+      continue;
+    }
+    let last = i;
+    while (last + 1 < columns.length && isDayRole(columns[last + 1].role)) last += 1;
+    const header = last === i ? column.header : `${column.header} to ${columns[last].header}`;
+    rows.push({ header, role: 'Days', editable: false });
+    i = last;
+  }
+  return rows;
+}
+
+function renderRead(report) {
+  const body = $('read-body');
+  if (report.error) {
+    body.replaceChildren(emptyState('Nothing read yet.'));
+    return;
+  }
+  const reading = report.reading;
+  const content = [];
+  if (reading.sheets.length > 1) {
+    content.push(readRow('Sheet', picker('Sheet', 'sheet', reading.sheets, reading.sheet,
+      (sheet) => runCommand(commands.setSheet(sheet)))));
+  }
+  let layouts = [];
+  if (reading.layout_options.length > 0) layouts = reading.layout_options;
+  else if (reading.layout) layouts = [reading.layout];
+  if (reading.layout) {
+    content.push(readRow('Layout', layouts.length > 1
+      ? picker('Layout', 'layout', layouts, reading.layout, (layout) => runCommand(commands.setLayout(layout)))
+      : el('span', { class: 'value' }, reading.layout)));
+  }
+  const rows = columnRows(reading);
+  if (rows.length > 0) {
+    const tbody = el('tbody', null, rows.map((row) => el('tr', null, [
+      el('td', null, row.header === '' ? '(no header)' : row.header),
+      el('td', null, row.editable
+        ? picker(`What "${row.header}" holds`, `role-${row.header}`, reading.roles, row.role,
+          (role) => runCommand(commands.setRole(row.header, role)))
+        : row.role),
+    ])));
+    content.push(el('table', { class: 'columns' }, [
+      el('thead', null, el('tr', null, [el('th', { scope: 'col' }, 'Column'), el('th', { scope: 'col' }, 'Read as')])),
+      tbody,
+    ]));
+  }
+  const attached = new Set(report.flags.flatMap((flag) => flag.chips));
+  const loose = report.chips.filter((chip) => !attached.has(chip.index));
+  if (loose.length > 0) {
+    content.push(el('h3', null, 'Names and jobs I matched'), el('div', { class: 'chips' }, loose.map(chipElement)));
+  }
+  if (report.notes.length > 0) {
+    content.push(el('ul', { class: 'notes' }, report.notes.map((note) => el('li', null, note))));
+  }
+  body.replaceChildren(...content);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Table editor
+
+function scheduleTableSend() {
+  clearTimeout(tableTimer);
+  tableTimer = setTimeout(() => {
+    tableTimer = null;
+    if (tableRows) runCommand(commands.setTable(tableRows.map((row) => row.slice())));
+  }, TABLE_SEND_DELAY_MS);
+}
+
+function fetchTable() {
+  if (tableLoading) return;
+  tableLoading = true;
+  const epoch = tableEpoch;
+  // A failed fetch is left to the page-error handler; the editor keeps saying "Loading…".
+  commands.table().then((answer) => {
+    if (epoch !== tableEpoch) return;
+    tableLoading = false;
+    tableRows = Array.isArray(answer.rows) ? answer.rows : null;
+    tableWhy = typeof answer.why === 'string' ? answer.why : '';
+    if (shown) keepFocus(() => renderTable(true));
+  });
+}
+
+function cellLabel(rows, r, c) {
+  const header = rows.length > 0 && rows[0][c] !== undefined ? rows[0][c] : '';
+  return r > 0 && header !== '' ? `Row ${r + 1}, ${header}` : `Row ${r + 1}, column ${c + 1}`;
+}
+
+function tableEditor() {
+  const rows = tableRows;
+  const columns = Math.max(1, ...rows.map((row) => row.length));
+  const tbody = el('tbody');
+  rows.forEach((row, r) => {
+    const tr = el('tr');
+    for (let c = 0; c < columns; c += 1) {
+      tr.append(el('td', null, el('input', {
+        type: 'text',
+        value: row[c] ?? '',
+        'aria-label': cellLabel(rows, r, c),
+        'data-key': `cell-${r}-${c}`,
+        oninput: (event) => {
+          const edited = tableRows[r];
+          while (edited.length <= c) edited.push('');
+          edited[c] = event.target.value;
+          scheduleTableSend();
+        },
+      })));
+    }
+    tr.append(el('td', { class: 'rowtools' }, el('button', {
+      type: 'button',
+      class: 'link',
+      'aria-label': `Delete row ${r + 1}`,
+      'data-key': `del-${r}`,
+      onclick: () => {
+        tableRows.splice(r, 1);
+        scheduleTableSend();
+        keepFocus(() => renderTable(true));
+      },
+    }, 'Delete')));
+    tbody.append(tr);
+  });
+  return [
+    el('p', { class: 'hint' }, 'Type to change a name, job or day. Results update as you type.'),
+    el('div', { class: 'scroll' }, el('table', { class: 'edit' }, tbody)),
+    el('button', {
+      type: 'button',
+      'data-key': 'add-row',
+      onclick: () => {
+        tableRows.push(new Array(columns).fill(''));
+        renderTable(true);
+        $('table-body').querySelector(`[data-key="cell-${tableRows.length - 1}-0"]`).focus();
+      },
+    }, 'Add a row'),
+  ];
+}
+
+function renderTable(force) {
+  const toggle = $('table-toggle');
+  const body = $('table-body');
+  toggle.hidden = !tableOpen && !(shown && shown.editable);
+  toggle.textContent = tableOpen ? 'Hide the table' : 'Edit the schedule';
+  toggle.setAttribute('aria-expanded', String(tableOpen));
+  if (!tableOpen) {
+    body.replaceChildren();
+    delete body.dataset.built;
+    return;
+  }
+  if (body.dataset.built !== undefined && !force) return;
+  if (tableRows === null && tableWhy === null) {
+    body.replaceChildren(emptyState('Loading…'));
+    fetchTable();
+    return;
+  }
+  body.dataset.built = '';
+  if (tableRows === null) {
+    body.replaceChildren(emptyState(tableWhy ?? ''));
+    return;
+  }
+  body.replaceChildren(...tableEditor());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Actions
+
+function openSchedule() {
+  runCommand(commands.openFile(), onNewSchedule);
+}
+
+function checkPasted(text) {
+  runCommand(commands.paste(text), onNewSchedule);
+}
+
+function isTextField(target) {
+  return target instanceof Element && target.closest('input, textarea, select, [contenteditable]') !== null;
+}
+
+async function saveCheck() {
+  setBusy(1);
+  try {
+    const answer = await commands.save();
+    if (answer) {
+      showToast(answer.format === 'csv'
+        ? `Saved the findings as ${answer.name}.`
+        : `Saved ${answer.name}. Open it here again to pick up where you left off.`, false);
+    }
+  } catch (reason) {
+    showToast(`Couldn't save: ${errorText(reason)}`, true);
+  } finally {
+    setBusy(-1);
+  }
+}
+
+async function showAbout() {
+  const about = await commands.about();
+  const hasModel = about.model_name !== '';
+  $('about-body').replaceChildren(
+    el('p', null, `${PRODUCT} ${about.version}, a free tool from ${MAKER}.`),
+    el('p', null, MAKER_WEB),
+    el('p', { class: 'privacy' },
+      'Nothing leaves this computer. The app has no internet code at all. To check, turn Wi-Fi off: everything still works.'),
+    el('h3', null, hasModel ? 'Smart matching' : 'Unsure names and sites'),
+    el('p', null, about.model_status),
+    hasModel ? el('p', null, `Model: ${about.model_name} (license: ${about.model_license})`) : null,
+    about.built_with_llama ? el('p', null, 'Built with Llama.') : null,
+    el('h3', null, 'Licenses'),
+    el('ul', null, [
+      el('li', null, 'llama.cpp: MIT License'),
+      el('li', null, WINDOW_SHELL_LICENSE),
+      hasModel ? el('li', null, `${about.model_name}: ${about.model_license}`) : null,
+      el('li', null, "The full license texts ship in the app's Licenses folder."),
+    ]),
+  );
+  $('about-dialog').showModal();
+}
+
+async function showDiagnostics() {
+  const text = await commands.diagnostics();
+  $('diag-text').textContent = text;
+  $('about-dialog').close();
+  $('diag-dialog').showModal();
+}
+
+async function saveDiagnostics() {
+  try {
+    const name = await commands.saveDiagnostics($('diag-text').textContent);
+    if (name === null || name === undefined) return;
+    $('diag-dialog').close();
+    showToast(`Saved ${name}.`, false);
+  } catch (reason) {
+    showToast(`Couldn't save: ${errorText(reason)}`, true);
+  }
+}
+
+function wireControls() {
+  $('open').addEventListener('click', openSchedule);
+  $('paste').addEventListener('click', () => {
+    const text = $('paste-text');
+    text.value = '';
+    $('paste-dialog').showModal();
+    text.focus();
+  });
+  $('paste-go').addEventListener('click', () => {
+    const text = $('paste-text').value;
+    $('paste-dialog').close();
+    if (text.trim() !== '') checkPasted(text);
+  });
+  document.addEventListener('paste', (event) => {
+    if (isTextField(event.target)) return;
+    const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+    if (text.trim() === '') return;
+    event.preventDefault();
+    checkPasted(text);
+  });
+  $('save').addEventListener('click', saveCheck);
+  $('example').addEventListener('click', () => runCommand(commands.example(), onNewSchedule));
+  $('table-toggle').addEventListener('click', () => {
+    tableOpen = !tableOpen;
+    if (shown) keepFocus(() => renderTable(true));
+  });
+  $('about').addEventListener('click', showAbout);
+  $('diag-button').addEventListener('click', showDiagnostics);
+  $('diag-save').addEventListener('click', saveDiagnostics);
+  for (const button of document.querySelectorAll('[data-close]')) {
+    button.addEventListener('click', () => button.closest('dialog').close());
+  }
+  document.addEventListener('keydown', (event) => {
+    if (!event.metaKey && !event.ctrlKey) return;
+    const letter = event.key.toLowerCase();
+    if (letter === 'o') {
+      event.preventDefault();
+      openSchedule();
+    } else if (letter === 's') {
+      event.preventDefault();
+      saveCheck();
+    }
+  });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events and start
+
+function listenToEvents() {
+  const bridge = window.crewlark;
+  bridge.listen('report', (report) => {
+    // A new schedule (another name) resets the editor, but only once the rule has taken it.
+    acceptReport(report, (taken) => {
+      if (!shown || taken.name !== shown.name) onNewSchedule(taken);
+    });
+  });
+  bridge.listen('problem', (text) => showToast(errorText(text), true));
+  bridge.listen('drag', (over) => {
+    $('drop-overlay').hidden = !over;
+  });
+  bridge.listen('model', () => {
+    if (shown) renderStatus(shown);
+  });
+}
+
+function reportPageError(message) {
+  // The report itself must not fail into another report.
+  commands.pageError(message).catch(() => {});
+}
+
+window.addEventListener('error', (event) => {
+  reportPageError(`${event.message} at ${event.filename || import.meta.url}:${event.lineno}`);
+});
+window.addEventListener('unhandledrejection', (event) => {
+  reportPageError(errorText(event.reason));
+});
+
+async function start() {
+  document.title = PRODUCT;
+  $('brand-from').textContent = `a free tool from ${MAKER}`;
+  wireControls();
+  listenToEvents();
+  appMode = await commands.mode();
+  // An event may have brought a newer report meanwhile; the editor follows the report shown.
+  acceptReport(await commands.start(), (first) => {
+    tableOpen = first.name === EXAMPLE_NAME;
+  });
+  if (appMode && appMode.selfTest) {
+    await commands.selfTestDone({
+      flags: document.querySelectorAll('[data-flag]').length,
+      questions: document.querySelectorAll('[data-question]').length,
+      people: document.querySelectorAll('[data-person-row]').length,
+    });
+  }
+}
+
+start();

@@ -1,0 +1,237 @@
+// The user's actions and the page's start: open, paste, save and their shortcuts, toasts and their
+// times, About and diagnostics, the events, the self-test counts, page errors, and the policy the
+// page runs under.
+
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import {
+  calls, dump, emit, expectClean, openPage, useBrowser, setAnswer, withGeneration,
+} from './harness.mjs';
+
+const browser = useBrowser();
+
+const commandsSent = async (page) => (await calls(page)).map((c) => c.command);
+const idle = (page) => page.waitForFunction(() => !document.body.hasAttribute('data-busy'));
+
+// Fires the page-wide paste event with `text` on the element `selector` points at.
+function pasteOn(page, selector, text) {
+  return page.evaluate(([sel, t]) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', t);
+    const event = new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true });
+    document.querySelector(sel).dispatchEvent(event);
+    return event.defaultPrevented;
+  }, [selector, text]);
+}
+
+test('start asks the mode, then starts with the local date, and titles the page', async () => {
+  const page = await openPage(browser, dump('week_grid'), { clock: true, clockTime: new Date('2026-03-05T23:30:00') });
+  assert.deepEqual(await calls(page), [
+    { command: 'app_mode', args: {} },
+    { command: 'start', args: { todayIso: '2026-03-05' } },
+  ]);
+  assert.equal(await page.title(), 'Crewlark');
+  assert.equal(await page.textContent('#brand-from'), 'a free tool from Quillfen');
+  assert.equal(await page.textContent('#smart-status'), dump('week_grid').status_line);
+  await expectClean(page, assert);
+});
+
+test('in self-test mode the page sends the counts it rendered', async () => {
+  const example = dump('example');
+  const page = await openPage(browser, example, { selfTest: true, answers: { table: { value: { rows: [], why: null } } } });
+  await page.waitForFunction(() => window.__stub.calls.some((c) => c.command === 'self_test_done'));
+  const [done] = await calls(page, 'self_test_done');
+  assert.deepEqual(done.args.rendered, {
+    flags: example.flags.length, questions: example.questions.length, people: example.week.people.length,
+  });
+  assert.ok(example.flags.length > 0 && example.week.people.length > 0);
+  await expectClean(page, assert);
+});
+
+test('opening a file: the button and Ctrl or Cmd with O, in any case; a cancel changes nothing', async () => {
+  const grid = dump('week_grid');
+  const page = await openPage(browser, dump('example'), { answers: { table: { value: { rows: [['a']], why: null } } } });
+  await page.waitForSelector('table.edit');
+  await setAnswer(page, 'open_file', { value: null });
+  await page.click('#open');
+  await idle(page);
+  assert.equal(await page.isHidden('#toast'), true);
+  assert.equal(await page.textContent('#source-name'), 'Example week');
+  await setAnswer(page, 'open_file', { value: withGeneration(grid, 20) });
+  await page.keyboard.press('Control+Shift+O');
+  await idle(page);
+  assert.equal(await page.textContent('#source-name'), grid.name);
+  assert.equal(await page.locator('#table-body').innerHTML(), '', 'a new schedule closes the editor');
+  await page.keyboard.press('Meta+o');
+  await idle(page);
+  assert.equal((await calls(page, 'open_file')).length, 3);
+  await expectClean(page, assert);
+});
+
+test('pasting: anywhere on the page checks the text; in a field it only fills the field; blank does nothing', async () => {
+  const page = await openPage(browser, dump('week_grid'));
+  await setAnswer(page, 'paste', { value: withGeneration(dump('week'), 9) });
+  assert.equal(await pasteOn(page, '#findings-body', '   \n\t '), false);
+  assert.equal(await pasteOn(page, '#findings-body', 'Ana\tMon\tOak St'), true);
+  await idle(page);
+  assert.deepEqual((await calls(page, 'paste')).map((c) => c.args), [{ text: 'Ana\tMon\tOak St' }]);
+  assert.equal(await page.textContent('#source-name'), dump('week').name);
+  // Into the role picker and the dialog's text area the paste goes as usual.
+  assert.equal(await pasteOn(page, 'table.columns select', 'Ben'), false);
+  await page.click('#paste');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'paste-text');
+  assert.equal(await pasteOn(page, '#paste-text', 'Ben'), false);
+  assert.equal((await calls(page, 'paste')).length, 1);
+  // The dialog sends what it holds, unless that is blank.
+  await page.fill('#paste-text', 'Cal\tTue\tElm St');
+  await page.click('#paste-go');
+  assert.equal(await page.isVisible('#paste-dialog'), false);
+  await page.click('#paste');
+  assert.equal(await page.inputValue('#paste-text'), '', 'the dialog opens empty');
+  await page.fill('#paste-text', '  ');
+  await page.click('#paste-go');
+  await page.click('#paste');
+  await page.click('#paste-dialog [data-close]');
+  assert.equal(await page.isVisible('#paste-dialog'), false);
+  await idle(page);
+  assert.deepEqual((await calls(page, 'paste')).map((c) => c.args.text), ['Ana\tMon\tOak St', 'Cal\tTue\tElm St']);
+  await expectClean(page, assert);
+});
+
+test('saving tells what was saved; a failed save says so; Ctrl or Cmd with S saves', async () => {
+  const page = await openPage(browser, dump('week_grid'));
+  const cases = [
+    [{ value: { name: 'Week findings.csv', format: 'csv' } }, 'Saved the findings as Week findings.csv.', false],
+    [{ value: { name: 'Schedule check.xlsx', format: 'xlsx' } }, 'Saved Schedule check.xlsx. Open it here again to pick up where you left off.', false],
+    [{ error: 'The disk is full.' }, "Couldn't save: The disk is full.", true],
+  ];
+  for (const [answer, toast, problem] of cases) {
+    await setAnswer(page, 'save', answer);
+    await page.click('#save');
+    await idle(page);
+    assert.equal(await page.textContent('#toast'), toast);
+    assert.equal(await page.evaluate(() => document.getElementById('toast').classList.contains('problem')), problem);
+  }
+  await setAnswer(page, 'save', { value: null });
+  await page.evaluate(() => { document.getElementById('toast').hidden = true; });
+  await page.keyboard.press('Control+s');
+  await idle(page);
+  assert.equal(await page.isHidden('#toast'), true, 'a cancelled save says nothing');
+  assert.equal((await calls(page, 'save')).length, 4);
+  await expectClean(page, assert);
+});
+
+test('toasts: a problem stays 9 s, a note 5 s, and a new toast replaces the old with its own time', async () => {
+  const grid = dump('week_grid');
+  const page = await openPage(browser, grid, { clock: true });
+  await setAnswer(page, 'undo_chip', { error: 'That match is gone.' });
+  await page.click('.chip .undo');
+  await idle(page);
+  assert.equal(await page.textContent('#toast'), 'That match is gone.');
+  assert.equal(await page.getAttribute('#toast', 'class'), 'toast problem');
+  await page.clock.runFor(6000);
+  await emit(page, 'problem', 'I couldn\'t open that file.');
+  assert.equal(await page.textContent('#toast'), 'I couldn\'t open that file.');
+  await page.clock.runFor(8999);
+  assert.equal(await page.isVisible('#toast'), true, 'the second problem keeps its own 9 s');
+  await page.clock.runFor(1);
+  assert.equal(await page.isHidden('#toast'), true);
+  // A failed command leaves the report shown as it was.
+  assert.equal(await page.locator('[data-flag]').count(), grid.flags.length);
+  await setAnswer(page, 'save', { value: { name: 'a.xlsx', format: 'xlsx' } });
+  await page.click('#save');
+  await idle(page);
+  assert.equal(await page.getAttribute('#toast', 'class'), 'toast');
+  await page.clock.runFor(4999);
+  assert.equal(await page.isVisible('#toast'), true);
+  await page.clock.runFor(1);
+  assert.equal(await page.isHidden('#toast'), true);
+  await expectClean(page, assert);
+});
+
+test('About shows the version, the privacy line and the licences; diagnostics show and save', async () => {
+  const page = await openPage(browser, dump('week_grid'));
+  await page.click('#about');
+  await page.waitForSelector('#about-dialog[open]');
+  const about = await page.$$eval('#about-body > *', (nodes) => nodes.map((n) => [n.tagName, n.className, n.textContent]));
+  assert.deepEqual(about.map(([tag]) => tag), ['P', 'P', 'P', 'H3', 'P', 'H3', 'UL']);
+  assert.equal(about[0][2], 'Crewlark 0.1.0, a free tool from Quillfen.');
+  assert.deepEqual(about[2], ['P', 'privacy', 'Nothing leaves this computer. The app has no internet code at all. To check, turn Wi-Fi off: everything still works.']);
+  assert.equal(about[3][2], 'Unsure names and sites');
+  assert.match(about[4][2], /^Names and sites I'm unsure of come to you/);
+  const licences = await page.$$eval('#about-body li', (lis) => lis.map((li) => li.textContent));
+  assert.equal(licences.length, 3);
+  assert.equal(licences[0], 'llama.cpp: MIT License');
+  assert.match(licences[1], /^[^:]+: \S/);
+  assert.equal(licences[2], "The full license texts ship in the app's Licenses folder.");
+
+  const text = 'Crewlark diagnostics\n\n<b>Person 1</b> & Site 2';
+  await setAnswer(page, 'diagnostics', { value: text });
+  await setAnswer(page, 'save_diagnostics', { queue: [{ value: null }, { error: 'That folder no longer exists.' }, { value: 'crewlark-diagnostics.txt' }] });
+  await page.click('#diag-button');
+  await page.waitForSelector('#diag-dialog[open]');
+  assert.equal(await page.isVisible('#about-dialog'), false);
+  assert.equal(await page.textContent('#diag-text'), text);
+  await page.click('#diag-save');
+  await page.waitForFunction(() => window.__stub.calls.filter((c) => c.command === 'save_diagnostics').length === 1);
+  assert.equal(await page.isVisible('#diag-dialog'), true, 'a cancel keeps the dialog open');
+  await page.click('#diag-save');
+  await page.waitForFunction(() => document.getElementById('toast').textContent !== '');
+  assert.equal(await page.textContent('#toast'), "Couldn't save: That folder no longer exists.");
+  await page.click('#diag-save');
+  await page.waitForFunction(() => !document.getElementById('diag-dialog').open);
+  assert.equal(await page.textContent('#toast'), 'Saved crewlark-diagnostics.txt.');
+  assert.deepEqual((await calls(page, 'save_diagnostics')).map((c) => c.args), Array(3).fill({ text }));
+  await expectClean(page, assert);
+});
+
+test('events: drag shows and hides the overlay, model redraws the status, problem toasts', async () => {
+  const grid = dump('week_grid');
+  const page = await openPage(browser, grid);
+  await emit(page, 'drag', true);
+  assert.equal(await page.isVisible('#drop-overlay'), true);
+  assert.equal(await page.textContent('#drop-overlay'), 'Drop the file to check it');
+  // A toast shown meanwhile stands above the overlay.
+  await emit(page, 'problem', 'Only the first file is opened.');
+  const [overlay, toast] = await page.evaluate(() => ['drop-overlay', 'toast'].map((id) => Number(getComputedStyle(document.getElementById(id)).zIndex)));
+  assert.ok(toast > overlay);
+  await emit(page, 'drag', false);
+  assert.equal(await page.isHidden('#drop-overlay'), true);
+  await page.evaluate(() => { document.getElementById('smart-status').textContent = ''; });
+  await emit(page, 'model', 'model status changed');
+  assert.equal(await page.textContent('#smart-status'), grid.status_line);
+  assert.deepEqual(await commandsSent(page), ['app_mode', 'start']);
+  await expectClean(page, assert);
+});
+
+test('a failure with no handler of its own reaches page_error', async () => {
+  const page = await openPage(browser, dump('week_grid'), { answers: { about: { error: 'about is broken' } } });
+  await page.click('#about');
+  await page.waitForFunction(() => window.__stub.calls.some((c) => c.command === 'page_error'));
+  assert.deepEqual((await calls(page, 'page_error')).map((c) => c.args), [{ message: 'about is broken' }]);
+  const failing = await openPage(browser, null, { waitForStart: false, answers: { start: { error: 'no session' } } });
+  await failing.waitForFunction(() => window.__stub.calls.some((c) => c.command === 'page_error'));
+  assert.deepEqual((await calls(failing, 'page_error')).map((c) => c.args), [{ message: 'no session' }]);
+  // A script error names the script file and the line.
+  await failing.evaluate(() => setTimeout(() => { throw new Error('boom'); }, 0));
+  await failing.waitForFunction(() => window.__stub.calls.filter((c) => c.command === 'page_error').length === 2);
+  const [, thrown] = await calls(failing, 'page_error');
+  assert.match(thrown.args.message, /^Uncaught Error: boom at .*:\d+$/);
+});
+
+test('the page runs under the policy, which refuses inline script and style', async () => {
+  const page = await openPage(browser, dump('week_grid'));
+  const response = await page.goto(page.url());
+  assert.match(response.headers()['content-security-policy'], /script-src 'self' 'sha256-[A-Za-z0-9+/]+=*'/);
+  await page.waitForSelector('#source-name:not(:empty)');
+  await expectClean(page, assert);
+  await page.evaluate(() => {
+    const script = document.createElement('script');
+    script.textContent = 'window.__inline = 1';
+    document.head.append(script);
+    document.body.setAttribute('style', 'background: red');
+  });
+  await page.waitForFunction(() => window.__stub.violations.length >= 2);
+  assert.equal(await page.evaluate(() => window.__inline), undefined);
+  assert.notEqual(await page.evaluate(() => getComputedStyle(document.body).backgroundColor), 'rgb(255, 0, 0)');
+});
