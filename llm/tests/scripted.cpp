@@ -41,9 +41,11 @@ std::shared_ptr<Engine> scripted_engine(const TinyModel& model, EngineSetup setu
     const auto path = temp_path("tiny.gguf");
     write(path, model);
     std::string error;
-    ModelHandle handle = load_model(path, {}, error);
+    // One thread: the scripted model is tiny, and threads would only wait for one another.
+    const LoadOptions options{{}, 1};
+    ModelHandle handle = load_model(path, options, error);
     if (!handle) throw std::runtime_error(error);
-    llama_context* context = new_context(*handle, {});
+    llama_context* context = new_context(*handle, options);
     if (context == nullptr) throw std::runtime_error("no context");
     auto engine = std::make_unique<Engine>(*handle, context, std::move(setup));
     return std::shared_ptr<Engine>(engine.release(), [handle](Engine* e) { delete e; });

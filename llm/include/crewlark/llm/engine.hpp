@@ -81,6 +81,7 @@ public:
 
     EngineCounters counters() const;
     const EngineSetup& setup() const { return setup_; }
+    const llama_model& model() const { return model_; }
 
     struct Working;
 
