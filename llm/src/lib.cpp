@@ -261,6 +261,116 @@ std::vector<int32_t> Engine::tokenize(const llama_model& model, std::string_view
     return tokens;
 }
 
+namespace {
+
+// The prefix of the task in sequence 0: restored when another task used the context since, made
+// once from the two probe renderings otherwise. False when the task goes on without one.
+template <typename Probes>
+bool place_prefix(Engine::Working& w, Task task, const std::vector<llama_token>& tokens, Probes&& probes) {
+    auto found = w.prefixes.find(task);
+    if (found == w.prefixes.end()) {
+        const auto probe = probes();
+        if (!probe) return false;
+        const auto& [a, b] = *probe;
+        const std::vector<llama_token> head(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(common_run(a, b)));
+        std::optional<Prefix> made = head.empty() ? std::optional<Prefix>(Prefix{}) : w.save(head);
+        if (!made) return false;
+        found = w.prefixes.emplace(task, std::move(*made)).first;
+    } else if (!found->second.tokens.empty() && !starts_with(w.evaluated, found->second.tokens) &&
+               !w.restore(found->second)) {
+        return false;
+    }
+    const auto& head = found->second.tokens;
+    if (!head.empty() && !starts_with(tokens, head)) {
+        debug(fmt::format("{}: prompt doesn't start with its prefix", prompts::name(task)));
+    }
+    return true;
+}
+
+// The next token: the grammar's favourite among the highest logits (ties by token id), or among the
+// whole vocabulary, listed by id, when it allows none of those.
+std::optional<Choice> choose(const float* logits, int32_t n_vocab, llama_sampler* grammar,
+                             std::vector<llama_token_data>& candidates) {
+    std::vector<llama_token> order(static_cast<std::size_t>(n_vocab));
+    std::iota(order.begin(), order.end(), 0);
+    const std::size_t first = std::min<std::size_t>(FIRST_CANDIDATES, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(first), order.end(),
+                      [logits](llama_token x, llama_token y) {
+                          const auto c = std::strong_order(logits[x], logits[y]);
+                          return c != 0 ? c > 0 : x < y;
+                      });
+    candidates.clear();
+    for (std::size_t i = 0; i < first; ++i) candidates.push_back({order[i], logits[order[i]], 0.0F});
+    if (auto choice = pick(candidates, grammar)) return choice;
+    candidates.clear();
+    for (llama_token t = 0; t < n_vocab; ++t) candidates.push_back({t, logits[t], 0.0F});
+    return pick(candidates, grammar);
+}
+
+// One task's generation after its prompt was evaluated.
+struct Generation {
+    Task task;
+    std::string_view question_text;
+    Clock::time_point start;
+    Clock::duration prompt_time;
+    Clock::duration time_limit;
+    std::size_t prompt_tokens;
+    int32_t row;  // logits row of the prompt's last token
+};
+
+// Greedy tokens under the grammar until the output is one JSON object, with the confidence the
+// model showed written into it; none on the time limit, a dead end or a failed decode.
+std::optional<nlohmann::json> generate(Engine::Working& w, const llama_vocab* vocab, llama_sampler* grammar,
+                                       const Generation& g) {
+    Batch one(1);
+    std::string output;
+    float confidence = 1.0F;
+    Clock::duration sampling{};
+    auto pos = static_cast<llama_pos>(g.prompt_tokens);
+    int32_t row = g.row;
+    std::size_t generated = 0;
+    const int32_t n_vocab = llama_vocab_n_tokens(vocab);
+    std::vector<llama_token_data> candidates;
+    for (std::size_t remaining = prompts::output_budget(g.task);;) {
+        if (Clock::now() - g.start > g.time_limit) {
+            debug(fmt::format("{} over the time limit: {}", prompts::name(g.task), g.question_text));
+            return std::nullopt;
+        }
+        const auto step_start = Clock::now();
+        const float* logits = llama_get_logits_ith(w.context, row);
+        if (logits == nullptr) return std::nullopt;
+        const auto choice = choose(logits, n_vocab, grammar, candidates);
+        if (!choice) return std::nullopt;
+        llama_sampler_accept(grammar, choice->token);
+        sampling += Clock::now() - step_start;
+        ++generated;
+        if (llama_vocab_is_eog(vocab, choice->token)) return final_parse(g.task, output);
+
+        output += piece_of(vocab, choice->token);
+        if (!std::isnan(choice->probability)) confidence = std::min(confidence, choice->probability);
+        if (unicode::is_valid_utf8(output)) {
+            const std::string_view trimmed = unicode::trim(output);
+            auto value = nlohmann::json::parse(trimmed.begin(), trimmed.end(), nullptr, false);
+            if (!value.is_discarded() && value.is_object()) {
+                value["confidence"] = rounded(confidence);
+                const auto elapsed = Clock::now() - g.start;
+                debug(fmt::format("{} prompt {} tok {:.2f}s, output {} tok {:.2f}s (sampling {:.2f}s): {} -> {}",
+                                  prompts::name(g.task), g.prompt_tokens, seconds(g.prompt_time), generated,
+                                  seconds(elapsed - g.prompt_time), seconds(sampling), g.question_text,
+                                  compact(value)));
+                return value;
+            }
+        }
+        // The token that completes the object is never decoded; every other one is.
+        if (!w.decode_one(one, choice->token, pos)) return std::nullopt;
+        ++pos;
+        row = 0;
+        if (--remaining == 0) return final_parse(g.task, output);
+    }
+}
+
+}  // namespace
+
 std::optional<nlohmann::json> Engine::ask(Task task, const nlohmann::json& question) const {
     const std::string question_text = compact(question);
     std::string key = fmt::format("{}:{}", prompts::name(task), question_text);
@@ -269,104 +379,28 @@ std::optional<nlohmann::json> Engine::ask(Task task, const nlohmann::json& quest
     if (w.poisoned) return std::nullopt;
     if (const auto found = w.answers.find(key); found != w.answers.end()) return found->second;
 
-    const auto start = Clock::now();
-    const llama_vocab* vocab = llama_model_get_vocab(&model_);
-    const std::size_t budget = prompts::output_budget(task);
     auto run = [&]() -> std::optional<nlohmann::json> {
+        const auto start = Clock::now();
         const auto prompt = render(task, question_text);
         if (!prompt) return std::nullopt;
         const auto tokens = tokenize(model_, *prompt);
-        if (tokens.empty() || tokens.size() + budget > PROMPT_LIMIT) return std::nullopt;
-
-        // The prefix: the part of the task's prompt that no question changes.
-        auto found = w.prefixes.find(task);
-        if (found == w.prefixes.end()) {
+        if (tokens.empty() || tokens.size() + prompts::output_budget(task) > PROMPT_LIMIT) return std::nullopt;
+        place_prefix(w, task, tokens, [&]() -> std::optional<std::pair<std::vector<llama_token>, std::vector<llama_token>>> {
             const auto open = render(task, "{}");
             const auto list = render(task, "[]");
-            if (open && list) {
-                const auto a = tokenize(model_, *open);
-                const auto b = tokenize(model_, *list);
-                const std::vector<llama_token> head(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(common_run(a, b)));
-                std::optional<Prefix> made = head.empty() ? std::optional<Prefix>(Prefix{}) : w.save(head);
-                if (made) found = w.prefixes.emplace(task, std::move(*made)).first;
-            }
-        } else if (!found->second.tokens.empty() && !starts_with(w.evaluated, found->second.tokens) &&
-                   !w.restore(found->second)) {
-            found = w.prefixes.end();
-        }
-        if (found != w.prefixes.end() && !found->second.tokens.empty() && !starts_with(tokens, found->second.tokens)) {
-            debug(fmt::format("{}: prompt doesn't start with its prefix", prompts::name(task)));
-        }
-
-        auto row = w.eval(tokens);
+            if (!open || !list) return std::nullopt;
+            return std::pair{tokenize(model_, *open), tokenize(model_, *list)};
+        });
+        const auto row = w.eval(tokens);
         if (!row) return std::nullopt;
         const auto prompt_time = Clock::now() - start;
 
         if (!w.grammar_parses[task]) return std::nullopt;
+        const llama_vocab* vocab = llama_model_get_vocab(&model_);
         const Sampler grammar(llama_sampler_init_grammar(vocab, setup_.grammars.at(task).c_str(), "root"));
         if (!grammar) return std::nullopt;
-        Batch one(1);
-
-        std::string output;
-        float confidence = 1.0F;
-        Clock::duration sampling{};
-        auto pos = static_cast<llama_pos>(tokens.size());
-        std::size_t generated = 0;
-        const int32_t n_vocab = llama_vocab_n_tokens(vocab);
-        std::vector<llama_token_data> candidates;
-        for (std::size_t remaining = budget;;) {
-            if (Clock::now() - start > setup_.time_limit) {
-                debug(fmt::format("{} over the time limit: {}", prompts::name(task), question_text));
-                return std::nullopt;
-            }
-            const auto step_start = Clock::now();
-            const float* logits = llama_get_logits_ith(w.context, *row);
-            if (logits == nullptr) return std::nullopt;
-
-            // The highest logits first (ties by token id), the whole vocabulary only when the grammar
-            // allows none of them.
-            std::vector<llama_token> order(static_cast<std::size_t>(n_vocab));
-            std::iota(order.begin(), order.end(), 0);
-            const std::size_t first = std::min<std::size_t>(FIRST_CANDIDATES, order.size());
-            std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(first), order.end(),
-                              [logits](llama_token x, llama_token y) {
-                                  const auto c = std::strong_order(logits[x], logits[y]);
-                                  return c != 0 ? c > 0 : x < y;
-                              });
-            candidates.clear();
-            for (std::size_t i = 0; i < first; ++i) candidates.push_back({order[i], logits[order[i]], 0.0F});
-            auto choice = pick(candidates, grammar.get());
-            if (!choice) {
-                candidates.clear();
-                for (llama_token t = 0; t < n_vocab; ++t) candidates.push_back({t, logits[t], 0.0F});
-                choice = pick(candidates, grammar.get());
-            }
-            if (!choice) return std::nullopt;
-            llama_sampler_accept(grammar.get(), choice->token);
-            sampling += Clock::now() - step_start;
-            ++generated;
-            if (llama_vocab_is_eog(vocab, choice->token)) return final_parse(task, output);
-
-            output += piece_of(vocab, choice->token);
-            if (!std::isnan(choice->probability)) confidence = std::min(confidence, choice->probability);
-            if (unicode::is_valid_utf8(output)) {
-                const std::string_view trimmed = unicode::trim(output);
-                auto value = nlohmann::json::parse(trimmed.begin(), trimmed.end(), nullptr, false);
-                if (!value.is_discarded() && value.is_object()) {
-                    value["confidence"] = rounded(confidence);
-                    const auto elapsed = Clock::now() - start;
-                    debug(fmt::format("{} prompt {} tok {:.2f}s, output {} tok {:.2f}s (sampling {:.2f}s): {} -> {}",
-                                      prompts::name(task), tokens.size(), seconds(prompt_time), generated,
-                                      seconds(elapsed - prompt_time), seconds(sampling), question_text,
-                                      compact(value)));
-                    return value;
-                }
-            }
-            if (!w.decode_one(one, choice->token, pos)) return std::nullopt;
-            ++pos;
-            *row = 0;
-            if (--remaining == 0) return final_parse(task, output);
-        }
+        return generate(w, vocab, grammar.get(),
+                        {task, question_text, start, prompt_time, setup_.time_limit, tokens.size(), *row});
     };
 
     try {
