@@ -11,10 +11,10 @@
 #include "crewlark/read/zip.hpp"
 #include "crewlark/read_numbers.hpp"
 #include "invariants.hpp"
-#include "read_numbers/cells.hpp"
-#include "read_numbers/iwa.hpp"
-#include "read_numbers/wire.hpp"
-#include "zip_builder.hpp"
+#include "read/numbers/cells.hpp"
+#include "read/numbers/iwa.hpp"
+#include "read/numbers/wire.hpp"
+#include "support/zip_builder.hpp"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "crewlark/read/zip.hpp"
-#include "read_numbers/iwa.hpp"
+#include "read/numbers/iwa.hpp"
 
 namespace fs = std::filesystem;
 using crewlark::read::ZipArchive;

@@ -1,0 +1,337 @@
+// Extraction: the sections' cells turned into work entries, status entries and open slots, with the
+// weekday questions of the headers, the crew-name notes, the column readings and the arrangement.
+
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "crewlark/cells.hpp"
+#include "crewlark/classify.hpp"
+#include "crewlark/layout_grid.hpp"
+#include "crewlark/lexicon.hpp"
+#include "crewlark/text.hpp"
+#include "crewlark/times.hpp"
+#include "crewlark/unicode.hpp"
+#include "layout/grid/internal.hpp"
+
+namespace crewlark::layout_grid {
+
+namespace {
+
+// What a row says for one day outside its entry cells.
+struct DayFacts {
+    std::optional<std::string> note;
+    std::optional<times::Span> span;
+    std::optional<std::string> start;
+    std::optional<std::string> end;
+};
+
+std::optional<model::Part> part_of(SubRole r) {
+    if (r == SubRole::Morning) return model::Part::Am;
+    if (r == SubRole::Afternoon) return model::Part::Pm;
+    return std::nullopt;
+}
+
+bool is_entry_role(SubRole r) { return r == SubRole::Morning || r == SubRole::Afternoon || r == SubRole::Entry; }
+
+class Extraction {
+public:
+    Extraction(const layout::SheetCtx& ctx, bool jobs, detail::TextReadings& texts)
+        : ctx_(ctx), g_(ctx.grid), jobs_(jobs), texts_(texts) {}
+
+    void weekday_questions(const std::vector<Run>& runs) {
+        for (const Run& run : runs)
+            for (std::size_t i = 0; i < run.tokens.size(); ++i) {
+                const auto written = dates::written_weekday(run.tokens[i]);
+                if (!written || dates::number(*written) == calendar::weekday(run.resolved[i])) continue;
+                model::push_question(sink_.questions,
+                                     model::question::WeekdayMismatch{
+                                         text::clean(detail::text(g_, run.row, run.cols[i])), run.resolved[i]});
+            }
+    }
+
+    void section(const Section& s) {
+        for (const Day& d : s.days) sink_.dates.insert(d.date);
+        const std::string column_name = s.label ? text::clean(detail::text(g_, s.header_row, *s.label)) : std::string();
+
+        std::vector<layout::LabelEntry> labels = label_entries(s);
+        const uint32_t block_row = g_.columns() > 0 ? g_.cell_ref(s.header_row, 0).row : 0;
+        layout::fill_down_labels(labels, column_name, sink_, block_row, ctx_.answers);
+        for (const layout::LabelEntry& entry : labels) row(s, entry);
+    }
+
+    layout::Candidate finish(const std::vector<Run>& runs, const std::vector<Section>& sections, bool transposed) {
+        if (!sections.empty()) column_readings(sections.front());
+        layout::Candidate c;
+        static_cast<layout::Sink&>(c) = std::move(sink_);
+        c.arrangement = arrangement(g_, runs);
+        const int stored = 1 + (transposed ? 1 : 0) + (jobs_ ? 2 : 0);
+        c.layout = static_cast<model::Layout>(stored);
+        return c;
+    }
+
+private:
+    // Whether some cell of the row under the section's days is filled and not part of a crew list or roster.
+    bool has_data(const Section& s, std::size_t r) const {
+        for (const Day& d : s.days)
+            for (const SubColumn& sub : d.subs)
+                if (detail::filled(g_, r, sub.column) && !ctx_.is_used(r, sub.column)) return true;
+        return false;
+    }
+
+    // The rows of the block that are entry rows, with their labels, top to bottom.
+    std::vector<layout::LabelEntry> label_entries(const Section& s) const {
+        std::vector<layout::LabelEntry> out;
+        for (std::size_t r = s.first_row; r < s.end_row; ++r) {
+            const std::string& label = s.label ? detail::text(g_, r, *s.label) : kEmpty;
+            const std::string key = text::key(label);
+            if (layout::is_title_text(label, ctx_.today)) continue;
+            if (lexicon::is_total_label(key)) continue;
+            // A roster or crew list below the entries ends the block.
+            if (lexicon::is_roster_title(key) || lexicon::is_crew_roster_title(key)) break;
+            if (layout::is_footer_text(label)) continue;
+            if (s.label && ctx_.is_used(r, *s.label)) continue;
+
+            const bool data = has_data(s, r);
+            if (!data) {
+                if (unicode::is_blank(label)) continue;
+                const bool looks_right = jobs_ ? (texts_.site_score(label) >= 0.45f || label_status(label).has_value())
+                                               : texts_.person_score(label) >= 0.45f;
+                if (!looks_right || is_note_sentence(label)) continue;
+            }
+            if (lexicon::header_role(key) && is_repeated_header(s, r, ctx_)) continue;
+
+            // A row whose only text is a title («Week of 3/10») heads what follows; it is no entry.
+            std::size_t texts = 0;
+            const std::string* only = nullptr;
+            if (s.label && !label.empty()) {
+                ++texts;
+                only = &label;
+            }
+            for (const Day& d : s.days)
+                for (const SubColumn& sub : d.subs) {
+                    const std::string& t = detail::text(g_, r, sub.column);
+                    if (t.empty()) continue;
+                    ++texts;
+                    only = &t;
+                }
+            if (texts == 1 && layout::is_title_text(*only, ctx_.today)) continue;
+
+            out.push_back(layout::LabelEntry{text::clean(label), r, data});
+        }
+        return out;
+    }
+
+    void row(const Section& s, const layout::LabelEntry& entry) {
+        const std::string& label = entry.text;
+        const std::size_t r = entry.row;
+        if (label.empty()) {
+            ++sink_.cells_unplaced;
+            return;
+        }
+        const std::string key = text::key(label);
+        bool open_slot_row = false;
+        std::optional<model::Status> row_status;
+        if (!jobs_) {
+            if (lexicon::crew_name(key) && ctx_.crews.empty())
+                sink_.notes.push_back(fmt::format("No crew list found for \u201c{}\u201d; read it as one name.", label));
+            open_slot_row = lexicon::is_unstaffed_marker(key);
+        } else {
+            row_status = label_status(label);
+            if (!row_status) sink_.grid_job(label);
+        }
+        if (s.days.empty()) return;
+
+        if (open_slot_row) {
+            open_slots(s, r);
+            return;
+        }
+        for (const Day& d : s.days) day(d, label, row_status, r);
+    }
+
+    // A row labelled as needing someone («TBD»): every site in it is an open slot.
+    void open_slots(const Section& s, std::size_t r) {
+        for (const Day& d : s.days)
+            for (const SubColumn& sub : d.subs) {
+                const std::string& t = detail::text(g_, r, sub.column);
+                if (t.empty() || ctx_.is_used(r, sub.column)) continue;
+                const cells::Parsed& parsed = texts_.parse(t, cells::Mode::Sites);
+                for (const cells::Item& item : parsed.items) {
+                    model::Assignment a;
+                    a.job = text::clean(item.text);
+                    a.date = d.date;
+                    a.cell = g_.cell_ref(r, sub.column);
+                    a.unstaffed = true;
+                    sink_.assignments.push_back(std::move(a));
+                }
+                ++sink_.cells_read;
+            }
+    }
+
+    void day(const Day& d, const std::string& label, std::optional<model::Status> row_status, std::size_t r) {
+        DayFacts facts;
+        for (const SubColumn& sub : d.subs) {
+            const std::string& t = detail::text(g_, r, sub.column);
+            if (t.empty()) continue;
+            switch (sub.role) {
+                case SubRole::Time:
+                    if (auto span = times::parse_range(t)) facts.span = span;
+                    ++sink_.cells_read;
+                    break;
+                case SubRole::Start: facts.start = t; break;
+                case SubRole::End: facts.end = t; break;
+                case SubRole::Note:
+                    facts.note = text::clean(t);
+                    ++sink_.cells_read;
+                    break;
+                default: break;
+            }
+        }
+        if (facts.start && facts.end) {
+            if (auto span = times::from_pair(*facts.start, *facts.end)) facts.span = span;
+            ++sink_.cells_read;
+        }
+
+        for (const SubColumn& sub : d.subs) {
+            if (!is_entry_role(sub.role)) continue;
+            const std::string& t = detail::text(g_, r, sub.column);
+            if (t.empty() || ctx_.is_used(r, sub.column)) continue;
+            const layout::EntryDefaults start{facts.note, facts.span, part_of(sub.role)};
+            const model::CellRef ref = g_.cell_ref(r, sub.column);
+            if (!jobs_)
+                person_cell(t, d, label, start, ref, r);
+            else
+                job_row_cell(t, d.date, label, row_status, start, ref);
+        }
+    }
+
+    // A cell under a person: the jobs the person works that day, or the person's status.
+    void person_cell(const std::string& t, const Day& d, const std::string& label,
+                     const layout::EntryDefaults& start, model::CellRef ref, std::size_t r) {
+        cells::Parsed cell = texts_.parse(t, cells::Mode::Sites);  // a copy: the assistant may change it
+        ask_assistant(cell, t, d, r);
+        layout::EntryDefaults defaults;
+        defaults.span = cell.span ? cell.span : start.span;
+        defaults.part = cell.part ? cell.part : start.part;
+        defaults.note = layout::join_notes(cell.note, start.note);
+        for (const cells::Item& item : cell.items)
+            sink_.work(ctx_.crews, label, item.text, d.date, item, defaults, ref);
+        if (cell.status) {
+            const bool items = !cell.items.empty();
+            const std::optional<model::Part> part =
+                cell.status->part ? cell.status->part : (items ? std::nullopt : defaults.part);
+            sink_.status(ctx_.crews, label, d.date, cell.status->status, part,
+                         items ? std::optional<std::string>() : defaults.note, ref);
+            ++sink_.cells_read;
+        } else if (!cell.items.empty() || cell.open_slot) {
+            ++sink_.cells_read;
+        } else if (cell.span || cell.inactive) {
+            ++sink_.cells_unplaced;
+        }
+    }
+
+    // A cell under a job: the people on it (through the job-cell reading), or, in a status row, the
+    // people with that status.
+    void job_row_cell(const std::string& t, Date date, const std::string& label, std::optional<model::Status> row_status,
+                      const layout::EntryDefaults& start, model::CellRef ref) {
+        const cells::Parsed& cell = texts_.parse(t, cells::Mode::People);
+        if (!row_status) {
+            layout::job_cell(sink_, ctx_.crews, label, date, cell, start, ref);
+            return;
+        }
+        if (cell.items.empty()) {
+            ++sink_.cells_unplaced;
+            return;
+        }
+        for (const cells::Item& item : cell.items)
+            sink_.status(ctx_.crews, item.text, date, *row_status, item.part ? item.part : start.part, item.note, ref);
+        ++sink_.cells_read;
+    }
+
+    // A cell that looks like neither a job nor a person may be a status or a note; the assistant,
+    // when there is one, says which.
+    void ask_assistant(cells::Parsed& cell, const std::string& t, const Day& d, std::size_t r) {
+        if (!ctx_.tiebreaker.available()) return;
+        if (cell.items.size() != 1 || cell.status) return;
+        const std::string& item = cell.items.front().text;
+        if (!(texts_.site_score(item) < 0.3f && texts_.person_score(item) < 0.5f)) return;
+
+        std::vector<std::string> neighbours;
+        for (std::size_t c = 0; c < g_.columns() && neighbours.size() < 3; ++c) {
+            bool in_day = false;
+            for (const SubColumn& sub : d.subs) in_day = in_day || sub.column == c;
+            if (in_day) continue;
+            const std::string& n = detail::text(g_, r, c);
+            if (!n.empty()) neighbours.push_back(n);
+        }
+        const auto meaning = ctx_.tiebreaker.cell_meaning(t, "day", neighbours);
+        if (!meaning) return;
+        if (*meaning == "status") {
+            cell.items.clear();
+            cell.status = cells::StatusPart{model::Status::Out, std::nullopt};
+        } else if (*meaning == "note" || *meaning == "empty") {
+            cell.note = std::move(cell.items.front().text);
+            cell.items.clear();
+        }
+    }
+
+    void column_readings(const Section& s) {
+        if (s.label)
+            sink_.columns.push_back({text::clean(detail::text(g_, s.header_row, *s.label)), jobs_ ? "Job" : "Person",
+                                     g_.column_numbers[*s.label]});
+        for (const Day& d : s.days) {
+            if (d.subs.empty()) continue;
+            const std::size_t c = d.subs.front().column;
+            sink_.columns.push_back({text::clean(detail::text(g_, s.header_row, c)),
+                                     "Day " + calendar::format(d.date, "%a %-m/%-d"), g_.column_numbers[c]});
+        }
+    }
+
+    static inline const std::string kEmpty;
+
+    const layout::SheetCtx& ctx_;
+    const grid::Grid& g_;
+    bool jobs_;
+    detail::TextReadings& texts_;
+    layout::Sink sink_;
+};
+
+}  // namespace
+
+layout::Candidate extract(const layout::SheetCtx& ctx, const std::vector<Run>& runs,
+                          const std::vector<Section>& sections, bool jobs, bool transposed) {
+    detail::TextReadings texts;
+    return detail::extract(ctx, runs, sections, jobs, transposed, texts);
+}
+
+layout::Candidate detail::extract(const layout::SheetCtx& ctx, const std::vector<Run>& runs,
+                                  const std::vector<Section>& sections, bool jobs, bool transposed,
+                                  TextReadings& texts) {
+    Extraction x(ctx, jobs, texts);
+    x.weekday_questions(runs);
+    for (const Section& s : sections) x.section(s);
+    return x.finish(runs, sections, transposed);
+}
+
+model::Arrangement arrangement(const grid::Grid& grid, const std::vector<Run>& runs) {
+    std::set<std::size_t> header_rows;
+    bool two_weeks = false;
+    for (const Run& run : runs) {
+        header_rows.insert(run.row);
+        for (std::size_t i = 0; i + 1 < run.cols.size() && !two_weeks; ++i) {
+            const auto left = grid.cell_ref(run.row, run.cols[i]).column;
+            const auto right = grid.cell_ref(run.row, run.cols[i + 1]).column;
+            // Dates in different Monday-to-Sunday weeks are in different ISO weeks.
+            two_weeks = right > left + 1 && calendar::monday_of(run.dates[i]) != calendar::monday_of(run.dates[i + 1]);
+        }
+    }
+    if (two_weeks || runs.size() > header_rows.size()) return model::Arrangement::SideBySide;
+    if (header_rows.size() >= 2) return model::Arrangement::Stacked;
+    return model::Arrangement::Single;
+}
+
+}  // namespace crewlark::layout_grid

@@ -1,0 +1,315 @@
+// Runs of day headers: found row by row, dated as a whole, answered where a written weekday
+// contradicts its date, cut where two blocks stand side by side, and later weekday-only blocks
+// moved on to the weeks that follow.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "crewlark/layout_grid.hpp"
+#include "crewlark/text.hpp"
+#include "layout/grid/internal.hpp"
+
+namespace crewlark::layout_grid {
+
+namespace {
+
+using dates::Day;
+using dates::DayTok;
+
+// The weekdays a header token can stand for, most preferred first (Monday, then Sunday, then the
+// rest in week order), as the weekday sequence tries them.
+std::vector<Day> first_days(const DayTok& tok) {
+    if (auto* w = std::get_if<dates::Weekday>(&tok)) return {w->day};
+    auto* l = std::get_if<dates::WeekdayLetter>(&tok);
+    if (!l) return {};
+    switch (l->code) {
+        case dates::Letter::M: return {Day::Monday};
+        case dates::Letter::T: return {Day::Tuesday, Day::Thursday};
+        case dates::Letter::W: return {Day::Wednesday};
+        case dates::Letter::Th: return {Day::Thursday};
+        case dates::Letter::F: return {Day::Friday};
+        case dates::Letter::S: return {Day::Sunday, Day::Saturday};
+        case dates::Letter::Sa: return {Day::Saturday};
+        case dates::Letter::Su: return {Day::Sunday};
+    }
+    return {};
+}
+
+bool letter_stands_for(dates::Letter code, Day day) {
+    switch (code) {
+        case dates::Letter::M: return day == Day::Monday;
+        case dates::Letter::T: return day == Day::Tuesday || day == Day::Thursday;
+        case dates::Letter::W: return day == Day::Wednesday;
+        case dates::Letter::Th: return day == Day::Thursday;
+        case dates::Letter::F: return day == Day::Friday;
+        case dates::Letter::S: return day == Day::Saturday || day == Day::Sunday;
+        case dates::Letter::Sa: return day == Day::Saturday;
+        case dates::Letter::Su: return day == Day::Sunday;
+    }
+    return false;
+}
+
+// Whether a run of weekday headers still reads as consecutive days, kept up to date one header at a
+// time. It follows every first day the weekday sequence would try, so asking it after each header
+// gives the same answer as reading the whole run again, without the run's length in every step.
+class WeekdayFollow {
+public:
+    explicit WeekdayFollow(const DayTok& first) {
+        for (Day d : first_days(first)) last_.push_back(d);
+    }
+    // Whether the run with `tok` appended still reads; the run takes the header only when it does.
+    bool take(const DayTok& tok) {
+        std::vector<Day> next_last;
+        for (Day last : last_) {
+            const Day next = dates::day_of_number(dates::number(last) + 1);
+            if (auto* l = std::get_if<dates::WeekdayLetter>(&tok)) {
+                if (letter_stands_for(l->code, next)) next_last.push_back(next);
+            } else if (auto* w = std::get_if<dates::Weekday>(&tok)) {
+                if (w->day == next || dates::number(w->day) > dates::number(last)) next_last.push_back(w->day);
+            }
+        }
+        if (next_last.empty()) return false;
+        last_ = std::move(next_last);
+        return true;
+    }
+
+private:
+    std::vector<Day> last_;  // the last day of every first day's reading that is still alive
+};
+
+bool is_serial(const DayTok& t) { return std::holds_alternative<dates::SerialDay>(t); }
+
+// At most this many days from a run's first date to its last.
+constexpr long kMaxRunDays = 62;
+// A run is kept only with its dates strictly increasing, so no kept run has more headers than this.
+constexpr std::size_t kMaxRunHeaders = static_cast<std::size_t>(kMaxRunDays) + 1;
+
+// A run as it is gathered along a row. It points at the grid's own tokens, which outlive it, and
+// holds no more headers than a kept run can have: a longer one (a long list read across has one of
+// 20,000) is only followed to its end, to be dropped there.
+struct Open {
+    std::vector<std::size_t> cols;
+    std::vector<const DayTok*> tokens;
+    std::size_t length = 0;         // the headers taken, those past kMaxRunHeaders too
+    const DayTok* last = nullptr;   // the last header taken
+    bool weekdays = false;          // the run is of weekday headers
+    std::optional<WeekdayFollow> follow;
+
+    bool empty() const { return length == 0; }
+    bool too_long() const { return length > kMaxRunHeaders; }
+    // Empties the run, keeping its room: a long sheet starts and drops a run in nearly every row.
+    void clear() {
+        cols.clear();
+        tokens.clear();
+        length = 0;
+        last = nullptr;
+        follow.reset();
+    }
+    void start(std::size_t col, const DayTok& tok) {
+        clear();
+        weekdays = dates::is_weekday_kind(tok);
+        if (weekdays) follow.emplace(tok);
+        take(col, tok);
+    }
+    // Appends the header when it is of the run's kind and, for weekdays, follows on; else false.
+    bool join(std::size_t col, const DayTok& tok) {
+        const bool weekday = dates::is_weekday_kind(tok);
+        if (weekday != weekdays) return false;
+        if (is_serial(tok) != is_serial(*last)) return false;
+        if (weekday && !(follow && follow->take(tok))) return false;
+        take(col, tok);
+        return true;
+    }
+
+private:
+    void take(std::size_t col, const DayTok& tok) {
+        ++length;
+        last = &tok;
+        if (too_long()) return;
+        cols.push_back(col);
+        tokens.push_back(&tok);
+    }
+};
+
+bool strictly_increasing(const std::vector<Date>& ds) {
+    for (std::size_t i = 1; i < ds.size(); ++i)
+        if (!(ds[i - 1] < ds[i])) return false;
+    return true;
+}
+
+// The rows' runs of two or more headers, before dating, in the order they are set aside.
+std::vector<Run> gather(const layout::SheetCtx& ctx) {
+    const grid::Grid& g = ctx.grid;
+    std::vector<Run> out;
+    Open open;
+    auto set_aside = [&](std::size_t row) {
+        if (open.empty()) return;
+        const bool two_letters = open.length == 2 &&
+                                 std::holds_alternative<dates::WeekdayLetter>(*open.tokens[0]) &&
+                                 std::holds_alternative<dates::WeekdayLetter>(*open.tokens[1]);
+        if (open.length >= 2 && !open.too_long() && !two_letters) {
+            Run run;
+            run.cols = std::move(open.cols);
+            run.tokens.reserve(open.tokens.size());
+            for (const DayTok* tok : open.tokens) run.tokens.push_back(*tok);
+            run.row = row;
+            out.push_back(std::move(run));
+        }
+        open.clear();
+    };
+    const bool any_used = !ctx.used.empty();
+    const grid::DistinctCells& cells = *g.distinct;
+    for (std::size_t r = 0; r < g.rows(); ++r) {
+        const auto ids = g.cell_ids[r];
+        for (std::size_t c = 0; c < ids.size(); ++c) {
+            if (any_used && ctx.is_used(r, c)) {
+                set_aside(r);
+                continue;
+            }
+            const uint32_t id = ids[c];
+            if (const auto& tok = cells.day_tokens[id]) {
+                if (open.empty()) {
+                    open.start(c, *tok);
+                } else if (!open.join(c, *tok)) {
+                    set_aside(r);
+                    open.start(c, *tok);
+                }
+                continue;
+            }
+            // Another filled cell ends the run; most such cells have no run before them.
+            if (cells.filled[id] && !open.empty()) set_aside(r);
+        }
+        set_aside(r);
+    }
+    return out;
+}
+
+// A weekday-only run that starts on Sunday, the way most US week sheets are headed, is read as
+// consecutive days from the Sunday before the anchor's Monday. Placing each weekday on or after a
+// Monday anchor would put that Sunday at the end of the week, after the Saturday, and lose the run.
+std::optional<std::vector<Date>> sunday_first(const Run& run, Date anchor) {
+    auto days = dates::weekday_sequence(run.tokens);
+    if (!days || days->empty() || days->front() != Day::Sunday) return std::nullopt;
+    std::vector<Date> out;
+    out.reserve(days->size());
+    out.push_back(calendar::add_days(calendar::monday_of(anchor), -1));
+    for (std::size_t i = 1; i < days->size(); ++i) {
+        const int step = ((dates::number((*days)[i]) - dates::number((*days)[i - 1])) % 7 + 7) % 7;
+        out.push_back(calendar::add_days(out.back(), step == 0 ? 7 : step));
+    }
+    return out;
+}
+
+// Dates the run; false when it cannot be dated, is out of order or spans more than 62 days.
+bool date_run(const layout::SheetCtx& ctx, Run& run) {
+    const grid::Grid& g = ctx.grid;
+    // A run of more headers than days allowed can never be kept: spare resolving it.
+    if (run.tokens.size() > kMaxRunHeaders) return false;
+    const Date anchor = ctx.anchor_for(run.row, run.cols.front(), run.cols.back() + 1)
+                            .value_or(layout::default_monday(ctx.today));
+    auto resolved = dates::resolve_run(run.tokens, anchor, ctx.today, ctx.day_first);
+    if (!resolved || resolved->size() != run.tokens.size()) return false;
+    if (!strictly_increasing(*resolved) && dates::is_weekday_kind(run.tokens.front()))
+        if (auto sunday = sunday_first(run, anchor)) resolved = std::move(sunday);
+    run.resolved = std::move(*resolved);
+    run.dates = run.resolved;
+
+    for (std::size_t i = 0; i < run.tokens.size(); ++i) {
+        const auto written = dates::written_weekday(run.tokens[i]);
+        if (!written) continue;
+        const Date used = run.resolved[i];
+        if (dates::number(*written) == calendar::weekday(used)) continue;
+        const model::Question q = model::question::WeekdayMismatch{text::clean(detail::text(g, run.row, run.cols[i])),
+                                                                   used};
+        const model::Answer* a = ctx.answers.get(q);
+        if (a && a->kind == model::Answer::Kind::No)
+            run.dates[i] = calendar::add_days(calendar::monday_of(used), dates::number(*written));
+    }
+
+    if (!strictly_increasing(run.dates)) {
+        if (!strictly_increasing(run.resolved)) return false;
+        run.dates = run.resolved;
+    }
+    return calendar::days_between(run.dates.front(), run.dates.back()) <= kMaxRunDays;
+}
+
+// The first word of a key: up to its first ASCII space.
+std::string_view first_word(std::string_view key) { return key.substr(0, key.find(' ')); }
+
+// Cuts a run where a blank-headed column between two headers repeats, row after row, the labels of
+// the column left of the run: a second block standing beside the first.
+std::vector<Run> cut_side_by_side(const layout::SheetCtx& ctx, Run run) {
+    const grid::Grid& g = ctx.grid;
+    if (run.cols.front() == 0 || run.cols.size() < 2) return {std::move(run)};
+    const std::size_t ref = run.cols.front() - 1;
+    const std::size_t last_row = std::min(run.row + 40, g.rows());
+    std::vector<std::string> ref_keys;
+    for (std::size_t r = run.row + 1; r < last_row; ++r) ref_keys.push_back(text::key(detail::text(g, r, ref)));
+
+    std::vector<std::size_t> cuts;  // header indices a new piece starts at
+    for (std::size_t i = 0; i + 1 < run.cols.size(); ++i) {
+        for (std::size_t c = run.cols[i] + 1; c < run.cols[i + 1]; ++c) {
+            if (detail::filled(g, run.row, c)) continue;
+            std::size_t pairs = 0, matches = 0;
+            for (std::size_t r = run.row + 1; r < last_row; ++r) {
+                const std::string& rk = ref_keys[r - run.row - 1];
+                if (rk.empty()) continue;
+                const std::string gk = text::key(detail::text(g, r, c));
+                if (gk.empty()) continue;
+                ++pairs;
+                if (first_word(rk) == first_word(gk)) ++matches;
+            }
+            if (pairs >= 2 && 10 * matches >= 6 * pairs) {
+                cuts.push_back(i + 1);
+                break;
+            }
+        }
+    }
+    if (cuts.empty()) return {std::move(run)};
+
+    std::vector<Run> pieces;
+    cuts.push_back(run.cols.size());
+    std::size_t from = 0;
+    for (std::size_t to : cuts) {
+        Run piece;
+        piece.row = run.row;
+        piece.cols.assign(run.cols.begin() + from, run.cols.begin() + to);
+        piece.tokens.assign(run.tokens.begin() + from, run.tokens.begin() + to);
+        piece.dates.assign(run.dates.begin() + from, run.dates.begin() + to);
+        piece.resolved.assign(run.resolved.begin() + from, run.resolved.begin() + to);
+        pieces.push_back(std::move(piece));
+        from = to;
+    }
+    return pieces;
+}
+
+bool all_weekday_kind(const Run& run) {
+    return std::all_of(run.tokens.begin(), run.tokens.end(), [](const DayTok& t) { return dates::is_weekday_kind(t); });
+}
+
+}  // namespace
+
+std::vector<Run> find_runs(const layout::SheetCtx& ctx) {
+    std::vector<Run> runs;
+    for (Run& run : gather(ctx)) {
+        if (!date_run(ctx, run)) continue;
+        for (Run& piece : cut_side_by_side(ctx, std::move(run))) runs.push_back(std::move(piece));
+    }
+
+    // A block headed by weekdays alone, below or beside an earlier one, is the week after it.
+    std::optional<Date> latest;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        Run& run = runs[i];
+        if (i > 0 && all_weekday_kind(run) && latest && !(*latest < run.dates.front())) {
+            const long weeks = calendar::days_between(run.dates.front(), *latest) / 7 + 1;
+            for (Date& d : run.dates) d = calendar::add_days(d, 7 * weeks);
+        }
+        if (!latest || *latest < run.dates.back()) latest = run.dates.back();
+    }
+    return runs;
+}
+
+}  // namespace crewlark::layout_grid

@@ -1,0 +1,209 @@
+// Sections: one block of the sheet under each run of day headers, with its rows, its label column
+// and the sub-columns under each day.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "crewlark/classify.hpp"
+#include "crewlark/layout_grid.hpp"
+#include "crewlark/lexicon.hpp"
+#include "crewlark/text.hpp"
+#include "crewlark/times.hpp"
+#include "layout/grid/internal.hpp"
+
+namespace crewlark::layout_grid {
+
+namespace {
+
+constexpr std::size_t kNoRow = std::numeric_limits<std::size_t>::max();
+
+// The least header row laid over each column, for the bottom of every block: a range of columns
+// takes the least of the rows laid over it, and a query gives the least row over a range. Runs are
+// laid from the bottom of the sheet up, so each block finds the nearest header below it over its
+// columns in logarithmic time, however many blocks the sheet has.
+class LeastRow {
+public:
+    explicit LeastRow(std::size_t width) : n_(std::max<std::size_t>(width, 1)), tag_(4 * n_, kNoRow), sub_(4 * n_, kNoRow) {}
+    void lay(std::size_t lo, std::size_t hi, std::size_t row) { lay(1, 0, n_ - 1, lo, std::min(hi, n_ - 1), row); }
+    std::size_t least(std::size_t lo, std::size_t hi) const { return least(1, 0, n_ - 1, lo, std::min(hi, n_ - 1)); }
+
+private:
+    void lay(std::size_t node, std::size_t l, std::size_t r, std::size_t lo, std::size_t hi, std::size_t row) {
+        if (hi < l || r < lo || lo > hi) return;
+        sub_[node] = std::min(sub_[node], row);
+        if (lo <= l && r <= hi) {
+            tag_[node] = std::min(tag_[node], row);
+            return;
+        }
+        const std::size_t m = l + (r - l) / 2;
+        lay(2 * node, l, m, lo, hi, row);
+        lay(2 * node + 1, m + 1, r, lo, hi, row);
+    }
+    std::size_t least(std::size_t node, std::size_t l, std::size_t r, std::size_t lo, std::size_t hi) const {
+        if (hi < l || r < lo || lo > hi) return kNoRow;
+        if (lo <= l && r <= hi) return sub_[node];
+        const std::size_t m = l + (r - l) / 2;
+        return std::min({tag_[node], least(2 * node, l, m, lo, hi), least(2 * node + 1, m + 1, r, lo, hi)});
+    }
+
+    std::size_t n_;
+    std::vector<std::size_t> tag_;  // the least row laid over the whole of a node's columns
+    std::vector<std::size_t> sub_;  // the least row laid over any of a node's columns
+};
+
+// For each run, the header row of the nearest run below it whose columns overlap [left, right).
+std::vector<std::size_t> bottoms(const std::vector<Run>& runs, const std::vector<std::pair<std::size_t, std::size_t>>& bands,
+                                 std::size_t width) {
+    std::vector<std::size_t> out(runs.size(), kNoRow);
+    LeastRow laid(width);
+    // Runs stand by row; take one row of runs at a time from the bottom, querying before laying, so
+    // a run never finds a run of its own row.
+    std::size_t end = runs.size();
+    while (end > 0) {
+        std::size_t begin = end - 1;
+        while (begin > 0 && runs[begin - 1].row == runs[end - 1].row) --begin;
+        for (std::size_t i = begin; i < end; ++i) {
+            const auto [left, right] = bands[i];
+            if (left < right) out[i] = laid.least(left, right - 1);
+        }
+        for (std::size_t i = begin; i < end; ++i) laid.lay(runs[i].cols.front(), runs[i].cols.back(), runs[i].row);
+        end = begin;
+    }
+    return out;
+}
+
+// Whether the row under the header names the sub-columns («AM | PM», «Job | Hrs»).
+bool is_sub_header_row(const grid::Grid& g, std::size_t row, std::size_t first, std::size_t right) {
+    std::size_t known = 0;
+    for (std::size_t c = first; c < right; ++c) {
+        const std::string& t = detail::text(g, row, c);
+        if (t.empty()) continue;
+        if (!sub_header_word(text::key(t))) return false;
+        ++known;
+    }
+    return known >= 2;
+}
+
+// The column left of the run whose texts look most like names or sites, leaning to the right.
+std::optional<std::size_t> best_label_column(const layout::SheetCtx& ctx, std::size_t left, std::size_t first_col,
+                                             std::size_t first_row, std::size_t end_row) {
+    const grid::Grid& g = ctx.grid;
+    std::optional<std::size_t> best;
+    float best_score = 0;
+    for (std::size_t c = left; c < first_col; ++c) {
+        float sum = 0;
+        std::size_t n = 0;
+        for (std::size_t r = first_row; r < end_row; ++r) {
+            const std::string& t = detail::text(g, r, c);
+            if (t.empty() || ctx.is_used(r, c) || lexicon::is_total_label(text::key(t))) continue;
+            const float person = classify::person_score(t);
+            const float site = classify::site_score(t);
+            sum += std::isnan(site) ? person : std::max(person, site);
+            ++n;
+        }
+        if (n == 0) continue;
+        const float count = static_cast<float>(n);
+        const float mean = sum / count;
+        const float score = 0.001f * static_cast<float>(c) + mean * count;
+        if (!best || score > best_score) {
+            best = c;
+            best_score = score;
+        }
+    }
+    return best;
+}
+
+// Whether most of a column's texts in the block read as time spans.
+bool is_time_column(const grid::Grid& g, std::size_t c, std::size_t first_row, std::size_t end_row) {
+    std::size_t texts = 0, spans = 0;
+    for (std::size_t r = first_row; r < end_row; ++r) {
+        const std::string& t = detail::text(g, r, c);
+        if (t.empty()) continue;
+        ++texts;
+        if (times::parse_range(t)) ++spans;
+    }
+    return texts > 0 && 10 * spans >= 6 * texts;
+}
+
+}  // namespace
+
+std::vector<Section> build_sections(const layout::SheetCtx& ctx, const std::vector<Run>& runs) {
+    const grid::Grid& g = ctx.grid;
+    const std::size_t rows = g.rows();
+    const std::size_t width = g.columns();
+
+    std::vector<std::pair<std::size_t, std::size_t>> bands(runs.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const bool before_same = i > 0 && runs[i - 1].row == runs[i].row;
+        const bool after_same = i + 1 < runs.size() && runs[i + 1].row == runs[i].row;
+        bands[i] = {before_same ? runs[i - 1].cols.back() + 1 : 0, after_same ? runs[i + 1].cols.front() : width};
+    }
+    const std::vector<std::size_t> below = bottoms(runs, bands, width);
+
+    std::vector<Section> sections;
+    sections.reserve(runs.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const Run& run = runs[i];
+        const auto [left, right] = bands[i];
+        Section s;
+        s.header_row = run.row;
+        s.end_row = below[i] == kNoRow ? rows : below[i];
+
+        const std::size_t next = run.row + 1;
+        const bool sub_header = next < s.end_row && next < rows && is_sub_header_row(g, next, run.cols.front(), right);
+        s.first_row = sub_header ? run.row + 2 : run.row + 1;
+
+        if (left < run.cols.front() && s.first_row < s.end_row)
+            s.label = best_label_column(ctx, left, run.cols.front(), s.first_row, s.end_row);
+        // A block beside another without names of its own shares the names of the block before it.
+        // Sections stand in row order, so the latest one of this header row is the one just made.
+        if (!s.label && !sections.empty() && sections.back().header_row == run.row) s.label = sections.back().label;
+
+        std::size_t stride = 1;
+        if (run.cols.size() > 1) {
+            std::vector<std::size_t> gaps;
+            for (std::size_t k = 1; k < run.cols.size(); ++k) gaps.push_back(run.cols[k] - run.cols[k - 1]);
+            std::sort(gaps.begin(), gaps.end());
+            stride = gaps[gaps.size() / 2];
+        }
+
+        for (std::size_t k = 0; k < run.cols.size(); ++k) {
+            const std::size_t c = run.cols[k];
+            std::size_t end;
+            if (k + 1 < run.cols.size()) {
+                end = run.cols[k + 1];
+            } else {
+                end = std::min(c + stride, right);
+                for (std::size_t x = c + 1; x < end; ++x)
+                    if (detail::filled(g, run.row, x)) {
+                        end = x;
+                        break;
+                    }
+            }
+            Day day;
+            day.date = run.dates[k];
+            std::size_t number = 0;
+            for (std::size_t x = c; x < end; ++x) {
+                if (s.label && *s.label == x) continue;
+                std::optional<SubRole> role;
+                if (sub_header) role = sub_header_word(text::key(detail::text(g, next, x)));
+                if (!role) {
+                    if (number == 0 || s.first_row >= s.end_row)
+                        role = SubRole::Entry;
+                    else
+                        role = is_time_column(g, x, s.first_row, s.end_row) ? SubRole::Time : SubRole::Entry;
+                }
+                day.subs.push_back({x, *role});
+                ++number;
+            }
+            s.days.push_back(std::move(day));
+        }
+        sections.push_back(std::move(s));
+    }
+    return sections;
+}
+
+}  // namespace crewlark::layout_grid

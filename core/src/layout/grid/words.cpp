@@ -1,0 +1,112 @@
+// The word tests of the grid reader: sub-header words, status labels, note sentences and header rows
+// repeated inside a block.
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "crewlark/classify.hpp"
+#include "crewlark/layout_grid.hpp"
+#include "crewlark/lexicon.hpp"
+#include "crewlark/pattern.hpp"
+#include "crewlark/text.hpp"
+#include "crewlark/unicode.hpp"
+#include "layout/grid/internal.hpp"
+
+namespace crewlark::layout_grid {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, SubRole>, 35> kSubHeaderWords{{
+    {"am", SubRole::Morning},      {"a.m.", SubRole::Morning},    {"manana", SubRole::Morning},
+    {"morning", SubRole::Morning}, {"pm", SubRole::Afternoon},    {"p.m.", SubRole::Afternoon},
+    {"tarde", SubRole::Afternoon}, {"afternoon", SubRole::Afternoon},
+    {"job", SubRole::Entry},       {"who", SubRole::Entry},       {"site", SubRole::Entry},
+    {"obra", SubRole::Entry},      {"crew", SubRole::Entry},      {"name", SubRole::Entry},
+    {"where", SubRole::Entry},     {"names", SubRole::Entry},     {"project", SubRole::Entry},
+    {"jobsite", SubRole::Entry},   {"location", SubRole::Entry},
+    {"hrs", SubRole::Time},        {"time", SubRole::Time},       {"hora", SubRole::Time},
+    {"hours", SubRole::Time},      {"shift", SubRole::Time},      {"horario", SubRole::Time},
+    {"in", SubRole::Start},        {"start", SubRole::Start},     {"entrada", SubRole::Start},
+    {"end", SubRole::End},         {"out", SubRole::End},         {"salida", SubRole::End},
+    {"note", SubRole::Note},       {"task", SubRole::Note},       {"notes", SubRole::Note},
+    {"notas", SubRole::Note},
+}};
+
+// A time of day in a sentence («before 7am», «at 6:30 pm»).
+const pattern::Regex& time_of_day() {
+    static const pattern::Regex re(R"((?i)\b\d{1,2}(:\d{2})?\s?(am|pm)\b)");
+    return re;
+}
+
+// The number of runs of characters that are not white space.
+std::size_t word_count(std::string_view s) {
+    std::size_t words = 0;
+    bool in_word = false;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto d = unicode::decode_at(s, i);
+        const bool space = unicode::is_white_space(d.cp);
+        if (!space && !in_word) ++words;
+        in_word = !space;
+        i += d.len;
+    }
+    return words;
+}
+
+}  // namespace
+
+std::optional<SubRole> sub_header_word(std::string_view key) {
+    if (key.empty()) return std::nullopt;
+    for (const auto& [word, role] : kSubHeaderWords)
+        if (word == key) return role;
+    return std::nullopt;
+}
+
+std::optional<model::Status> label_status(std::string_view text) {
+    const std::string k = text::key(text);
+    if (auto s = lexicon::status_word(k)) return s;
+    // «Off / PTO», «vacation, sick»: the first of several statuses names the row.
+    const auto cut = k.find_first_of("&,/");
+    if (cut == std::string::npos) return std::nullopt;
+    return lexicon::status_word(unicode::trim(std::string_view(k).substr(0, cut)));
+}
+
+bool is_note_sentence(std::string_view text) {
+    const std::string_view s = unicode::trim(text);
+    if (word_count(s) < 5) return false;
+    const char last = s.back();
+    if (last == '.' || last == '!' || last == '?') return true;
+    return time_of_day().search(s);
+}
+
+bool is_repeated_header(const Section& section, std::size_t row, const layout::SheetCtx& ctx) {
+    const grid::Grid& g = ctx.grid;
+    for (const Day& day : section.days) {
+        for (const SubColumn& sub : day.subs) {
+            const std::string& t = detail::text(g, row, sub.column);
+            if (t.empty() || detail::token(g, row, sub.column)) continue;
+            if (layout::is_title_text(t, ctx.today)) continue;
+            if (lexicon::header_role(text::key(t))) continue;
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace detail {
+
+float TextReadings::person_score(const std::string& text) {
+    auto it = person_.find(text);
+    if (it == person_.end()) it = person_.emplace(text, classify::person_score(text)).first;
+    return it->second;
+}
+
+float TextReadings::site_score(const std::string& text) {
+    auto it = site_.find(text);
+    if (it == site_.end()) it = site_.emplace(text, classify::site_score(text)).first;
+    return it->second;
+}
+
+}  // namespace detail
+
+}  // namespace crewlark::layout_grid

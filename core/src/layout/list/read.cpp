@@ -1,0 +1,478 @@
+// Reading a sheet with one row per assignment: header row, data rows, dates, fill-downs, the
+// four-week limit of very long files, and the entries of each row.
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "crewlark/lexicon.hpp"
+#include "crewlark/layout_list.hpp"
+#include "crewlark/text.hpp"
+#include "crewlark/times.hpp"
+#include "layout/list/roles_detail.hpp"
+#include "layout/list/texts.hpp"
+
+namespace crewlark::layout_list {
+
+namespace {
+
+// The header row is sought this far down only.
+constexpr std::size_t kHeaderSearchRows = 25;
+// Files longer than this are read for their first four weeks only.
+constexpr std::size_t kLongFileRows = 20000;
+constexpr std::size_t kLongFileWeeks = 4;
+// The dates a reading covers are every day between its first and last entry; past this many days
+// apart (a stray year in one cell) only the entries' own dates are taken.
+constexpr long kMaxCoveredDays = 3660;
+
+// One data row after dating.
+struct Row {
+    std::size_t row = 0;
+    std::optional<Date> date;
+    bool has_person = false;
+    std::optional<uint32_t> person_above;  // in a sparse sheet, the text filled into its first people cell
+};
+
+// A person (or crew) read from one of the row's people cells, with that cell's column.
+struct PeopleItem {
+    cells::Item item;
+    std::size_t column = 0;
+};
+
+// Two notes joined as "a; b" (equal ones too), or whichever there is.
+std::optional<std::string> concat_notes(const std::optional<std::string>& a, const std::optional<std::string>& b) {
+    if (a && b) return *a + "; " + *b;
+    return a ? a : b;
+}
+
+std::optional<std::size_t> first_with(const std::vector<Role>& roles, Role role) {
+    for (std::size_t c = 0; c < roles.size(); ++c)
+        if (roles[c] == role) return c;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> only_filled(const grid::Grid& g, std::size_t r) {
+    for (std::size_t c = 0; c < g.columns(); ++c)
+        if (g.is_filled_at(r, c)) return c;
+    return std::nullopt;
+}
+
+std::vector<std::size_t> data_rows(const layout::SheetCtx& ctx, std::optional<std::size_t> header_row,
+                                   CellTexts& texts) {
+    const grid::Grid& g = ctx.grid;
+    const grid::DistinctCells& cells = *g.distinct;
+    std::vector<std::size_t> out;
+    out.reserve(g.rows());
+    for (std::size_t r = header_row ? *header_row + 1 : 0; r < g.rows(); ++r) {
+        const std::size_t filled = g.filled_counts[r];
+        if (filled == 0 || (filled == 1 && g.columns() > 1)) continue;
+        const auto ids = g.cell_ids[r];
+        if (header_row) {
+            // A header row repeated inside the data.
+            std::size_t header_words = 0;
+            for (const uint32_t id : ids)
+                if (const uint32_t text = cells.text_ids[id]; text != CellTexts::kEmpty && texts.words(text).header_word)
+                    ++header_words;
+            if (header_words > 1) continue;
+        }
+        std::size_t first = 0;  // the first filled cell: the row has one
+        while (!cells.filled[ids[first]]) ++first;
+        const uint32_t first_text = cells.text_ids[ids[first]];
+        if (texts.words(first_text).total_or_roster) continue;
+        if (filled <= 2 && layout::is_footer_text(texts.text(first_text))) continue;
+        // A row of cells that all belong to a crew list or the roster block holds no entries; on a
+        // sheet without either, every filled cell is free.
+        bool free = ctx.used.empty();
+        for (std::size_t c = 0; c < ids.size() && !free; ++c) free = cells.filled[ids[c]] && !ctx.is_used(r, c);
+        if (free) out.push_back(r);
+    }
+    return out;
+}
+
+// Everything one call of the reader works with.
+class ListReader {
+public:
+    ListReader(const layout::SheetCtx& ctx) : ctx_(ctx), g_(ctx.grid), texts_(ctx) {}
+
+    std::vector<layout::Candidate> run() {
+        if (g_.columns() == 0 || g_.rows() == 0) return {};
+        header_ = find_header_row(g_);
+        data_ = data_rows(ctx_, header_, texts_);
+        if (data_.empty()) return {};
+        stats_ = count_cells(ctx_, data_, texts_);
+        auto roles = decide_roles(ctx_, header_, data_, stats_, false, texts_, sink_);
+        if (!roles) return {};
+        roles_ = std::move(*roles);
+        date_col_ = first_with(roles_, Role::Date);
+        day_col_ = first_with(roles_, Role::Day);
+        job_col_ = first_with(roles_, Role::Job);
+        for (std::size_t c = 0; c < roles_.size(); ++c)
+            if (roles_[c] == Role::Person) person_cols_.push_back(c);
+        if (!date_col_ && !day_col_ && !has_heading_date()) return {};
+
+        decide_day_first();
+        date_rows();
+        fill_dates();
+        fill_jobs();
+        fill_people();
+        limit_long_file();
+        for (std::size_t i = 0; i < rows_.size(); ++i) read_row(i);
+        finish();
+        layout::Candidate candidate{std::move(sink_), model::Arrangement::Single, model::Layout::LongList};
+        std::vector<layout::Candidate> out;
+        out.push_back(std::move(candidate));
+        return out;
+    }
+
+private:
+    const layout::SheetCtx& ctx_;
+    const grid::Grid& g_;
+    layout::Sink sink_;
+    CellTexts texts_;
+    std::optional<std::size_t> header_;
+    std::vector<std::size_t> data_;
+    std::vector<ColumnStats> stats_;
+    std::vector<Role> roles_;
+    std::optional<std::size_t> date_col_, day_col_, job_col_;
+    std::vector<std::size_t> person_cols_;
+    bool day_first_ = false;
+    std::vector<Row> rows_;
+    std::vector<uint32_t> job_labels_;  // per Row, the text of its job label, when there is a job column
+    std::vector<Date> allowed_weeks_;   // Mondays; empty when every week is read
+    // The start and end texts of the rows read, and the span they make.
+    std::map<std::pair<uint32_t, uint32_t>, std::optional<times::Span>> spans_;
+    // The last date cell that raised no question, and its date: the rows of one day repeat it, most
+    // often as the same distinct cell of the grid, whose token is then the very same.
+    struct PlainDate {
+        const dates::DayTok* tok;  // the grid's token, which outlives the reader
+        Date anchor;
+        std::optional<Date> date;
+    };
+    std::optional<PlainDate> last_date_;
+    std::optional<Date> last_day_;  // the day monday_of last saw, and its Monday
+    Date last_monday_;
+
+    const std::string& text(std::size_t r, std::size_t c) const { return g_.cell(r, c).text; }
+    bool filled(std::size_t r, std::size_t c) const { return g_.is_filled_at(r, c); }
+    uint32_t sheet_row(std::size_t r) const { return g_.cell_ref(r, 0).row; }
+
+    // A row whose only filled cell is a date can date the rows below it.
+    bool has_heading_date() const {
+        for (std::size_t r = 0; r < g_.rows(); ++r)
+            if (g_.filled_counts[r] == 1)
+                if (auto c = only_filled(g_, r); c && g_.day_token(r, *c)) return true;
+        return false;
+    }
+
+    void decide_day_first() {
+        if (!date_col_) return;
+        bool first_over = false;
+        bool second_over = false;
+        for (std::size_t r : data_)
+            if (const auto& tok = g_.day_token(r, *date_col_))
+                if (const auto* pair = std::get_if<dates::NumericPair>(&*tok)) {
+                    first_over = first_over || pair->first > 12;
+                    second_over = second_over || pair->second > 12;
+                }
+        day_first_ = first_over && !second_over;
+    }
+
+    // The date of a date cell, with its written weekday checked against it.
+    std::optional<Date> date_cell(std::size_t r, const dates::DayTok& tok, Date anchor) {
+        if (last_date_ && (last_date_->tok == &tok || *last_date_->tok == tok) && last_date_->anchor == anchor)
+            return last_date_->date;
+        std::optional<Date> date = resolve_tok(ctx_.today, tok, day_first_, anchor);
+        const auto written = dates::written_weekday(tok);
+        if (!date || !written || calendar::weekday(*date) == dates::number(*written)) {
+            last_date_ = PlainDate{&tok, anchor, date};
+            return date;
+        }
+        model::Question q = model::question::WeekdayMismatch{text::clean(text(r, *date_col_)), *date};
+        if (const auto* a = ctx_.answers.get(q); a && a->kind == model::Answer::Kind::No)
+            date = calendar::add_days(calendar::monday_of(*date), dates::number(*written));
+        model::push_question(sink_.questions, std::move(q));
+        return date;
+    }
+
+    void date_rows() {
+        std::vector<char> is_data(g_.rows(), 0);
+        for (std::size_t r : data_) is_data[r] = 1;
+        const std::size_t width = g_.columns();
+        const Date default_week = layout::default_monday(ctx_.today);
+        std::optional<Date> week;     // the current week title
+        std::optional<Date> heading;  // the current heading date
+        rows_.reserve(data_.size());
+        for (std::size_t r = 0; r < g_.rows(); ++r) {
+            if (g_.filled_counts[r] == 1) {
+                const std::size_t c = *only_filled(g_, r);
+                if (auto anchor = dates::week_anchor(text(r, c), ctx_.today)) {
+                    week = anchor;
+                    continue;
+                }
+                if (const auto& tok = g_.day_token(r, c)) {
+                    heading = resolve_tok(ctx_.today, *tok, day_first_, week ? week : ctx_.anchor_for(r, 0, width));
+                    continue;
+                }
+            }
+            if (!is_data[r]) continue;
+            Date anchor = week ? *week : ctx_.anchor_for(r, 0, width).value_or(default_week);
+            Row row;
+            row.row = r;
+            if (date_col_) {
+                if (const auto& tok = g_.day_token(r, *date_col_)) row.date = date_cell(r, *tok, anchor);
+            } else if (day_col_) {
+                if (const auto& tok = g_.day_token(r, *day_col_)) row.date = resolve_tok(ctx_.today, *tok, false, anchor);
+            } else {
+                row.date = heading;
+            }
+            for (std::size_t c : person_cols_) row.has_person = row.has_person || filled(r, c);
+            rows_.push_back(row);
+        }
+    }
+
+    // The name of a label column in the fill-down question.
+    std::string label_name(std::size_t column, std::string_view fallback) const {
+        return header_ ? text::clean(text(*header_, column)) : std::string(fallback);
+    }
+
+    void fill_dates() {
+        const auto col = date_col_ ? date_col_ : day_col_;
+        if (!col || rows_.empty()) return;
+        std::vector<layout::FillSlot> slots;
+        slots.reserve(rows_.size());
+        for (const Row& row : rows_) slots.push_back({!row.date, row.has_person});
+        const auto sources = layout::fill_down_sources(slots, label_name(*col, "Date"), sink_,
+                                                       sheet_row(rows_.front().row), ctx_.answers);
+        // A date goes down as its label, its ISO text, and is read back from it.
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            if (sources[i] != i) rows_[i].date = calendar::parse_iso(calendar::iso(*rows_[sources[i]].date));
+    }
+
+    bool row_says_status(std::size_t r) {
+        for (std::size_t c = 0; c < g_.columns(); ++c)
+            if (const uint32_t id = texts_.id(r, c); id != CellTexts::kEmpty && texts_.words(id).status_word) return true;
+        return false;
+    }
+
+    void fill_jobs() {
+        if (!job_col_ || rows_.empty()) return;
+        std::vector<layout::FillSlot> slots;
+        slots.reserve(rows_.size());
+        for (const Row& row : rows_) {
+            const bool blank = texts_.cleaned(texts_.id(row.row, *job_col_)).empty();
+            // People who are off never take the job from the row above. Only a row without a job
+            // can take one, so only such a row is searched for a status word.
+            slots.push_back({blank, blank && row.has_person && !row_says_status(row.row)});
+        }
+        const auto sources = layout::fill_down_sources(slots, label_name(*job_col_, "Job"), sink_,
+                                                       sheet_row(rows_.front().row), ctx_.answers);
+        job_labels_.reserve(rows_.size());
+        for (std::size_t source : sources) job_labels_.push_back(texts_.id(rows_[source].row, *job_col_));
+    }
+
+    // In a sheet that names a person once for a run of rows, the rows below take the name above.
+    void fill_people() {
+        std::size_t dated = 0;
+        std::size_t nameless = 0;
+        for (const Row& row : rows_)
+            if (row.date) {
+                ++dated;
+                nameless += row.has_person ? 0 : 1;
+            }
+        if (dated == 0 || 10 * nameless < 3 * dated) return;
+        const std::size_t first = person_cols_.front();
+        std::optional<uint32_t> remembered;
+        for (Row& row : rows_) {
+            if (!row.date) continue;
+            if (row.has_person) {
+                if (filled(row.row, first)) remembered = texts_.id(row.row, first);
+            } else if (remembered && *remembered != CellTexts::kEmpty) {
+                row.person_above = remembered;
+            }
+        }
+    }
+
+    // The Monday of a row's week. The rows of one day usually stand together, so the last day's
+    // Monday is kept.
+    Date monday_of(Date day) {
+        if (day != last_day_) {
+            last_day_ = day;
+            last_monday_ = calendar::monday_of(day);
+        }
+        return last_monday_;
+    }
+
+    void limit_long_file() {
+        if (g_.rows() <= kLongFileRows) return;
+        std::vector<Date> mondays;
+        for (const Row& row : rows_)
+            if (row.date)
+                if (const Date monday = monday_of(*row.date); mondays.empty() || mondays.back() != monday)
+                    mondays.push_back(monday);
+        std::sort(mondays.begin(), mondays.end());
+        mondays.erase(std::unique(mondays.begin(), mondays.end()), mondays.end());
+        if (mondays.size() <= kLongFileWeeks) return;
+        allowed_weeks_.assign(mondays.begin(), mondays.begin() + kLongFileWeeks);
+        sink_.notes.push_back(fmt::format("This file has {} rows. Only the first 4 weeks found ({} to {}) were read.",
+                                          g_.rows(), calendar::format(allowed_weeks_.front(), "%-m/%-d/%Y"),
+                                          calendar::format(calendar::add_days(allowed_weeks_.back(), 6), "%-m/%-d/%Y")));
+    }
+
+    // The span of a start and an end text, read once per pair.
+    const std::optional<times::Span>& span_of(uint32_t start, uint32_t end) {
+        auto it = spans_.find({start, end});
+        if (it == spans_.end())
+            it = spans_.emplace(std::pair{start, end}, times::from_pair(texts_.text(start), texts_.text(end))).first;
+        return it->second;
+    }
+
+    void read_row(std::size_t i) {
+        const Row& row = rows_[i];
+        if (!row.date) {
+            ++sink_.cells_unplaced;
+            return;
+        }
+        if (!allowed_weeks_.empty() &&
+            !std::binary_search(allowed_weeks_.begin(), allowed_weeks_.end(), monday_of(*row.date)))
+            return;
+        const Date date = *row.date;
+        const std::size_t r = row.row;
+
+        // The row's facts from its time, status and note columns; a later column of a role wins.
+        std::optional<times::Span> span;
+        std::optional<uint32_t> start_text, end_text;
+        std::optional<std::string> row_note;
+        std::optional<cells::StatusPart> column_status;
+        for (std::size_t c = 0; c < roles_.size(); ++c) {
+            const uint32_t id = texts_.id(r, c);
+            if (texts_.blank(id)) continue;
+            switch (roles_[c]) {
+                case Role::Time: span = texts_.times(id).range; break;
+                case Role::StartTime: start_text = id; break;
+                case Role::EndTime: end_text = id; break;
+                case Role::Status: column_status = texts_.parsed(id, cells::Mode::Sites).status; break;
+                case Role::Note: row_note = texts_.cleaned(id); break;
+                default: break;
+            }
+        }
+        if (start_text && end_text) span = span_of(*start_text, *end_text);
+
+        // The people.
+        std::vector<PeopleItem> people;
+        std::optional<std::size_t> marked;  // the last cell that says the job still needs someone
+        std::optional<cells::StatusPart> people_status;
+        std::optional<model::Part> part;
+        for (std::size_t c : person_cols_) {
+            const uint32_t id = c == person_cols_.front() && row.person_above ? *row.person_above : texts_.id(r, c);
+            if (texts_.blank(id)) continue;
+            const cells::Parsed& p = texts_.parsed(id, cells::Mode::People);
+            if (p.open_slot) marked = c;
+            if (p.status && p.items.empty()) people_status = p.status;
+            if (!part && p.part) part = p.part;
+            if (!span && p.span) span = p.span;
+            for (const auto& item : p.items) people.push_back({item, c});
+        }
+
+        bool made = false;
+        if (job_col_) {
+            const cells::Parsed& job = texts_.parsed_label(job_labels_[i]);
+            const layout::EntryDefaults defaults{concat_notes(job.note, row_note), span ? span : job.span,
+                                                 part ? part : job.part};
+            if (!job.items.empty() || !job.status) {
+                for (const auto& site : job.items) {
+                    for (const auto& person : people) {
+                        const cells::Item item{person.item.text, concat_notes(person.item.note, site.note),
+                                               person.item.span ? person.item.span : site.span,
+                                               person.item.part ? person.item.part : site.part};
+                        sink_.work(ctx_.crews, person.item.text, site.text, date, item, defaults,
+                                   g_.cell_ref(r, person.column));
+                        made = true;
+                    }
+                    if (marked) {
+                        model::Assignment slot;
+                        slot.job = text::clean(site.text);
+                        slot.date = date;
+                        slot.cell = g_.cell_ref(r, *marked);
+                        slot.unstaffed = true;
+                        sink_.assignments.push_back(std::move(slot));
+                        made = true;
+                    }
+                }
+            } else {
+                // The job cell itself says the people are off.
+                for (const auto& person : people) {
+                    sink_.status(ctx_.crews, person.item.text, date, job.status->status,
+                                 job.status->part ? job.status->part : person.item.part, defaults.note,
+                                 g_.cell_ref(r, person.column));
+                    made = true;
+                }
+            }
+        }
+
+        if (const auto status = column_status ? column_status : people_status; status && !people.empty()) {
+            for (const auto& person : people)
+                sink_.status(ctx_.crews, person.item.text, date, status->status, status->part, row_note,
+                             g_.cell_ref(r, person.column));
+            made = true;
+        }
+        if (made)
+            ++sink_.cells_read;
+        else
+            ++sink_.cells_unplaced;
+    }
+
+    void finish() {
+        if (!sink_.assignments.empty()) {
+            const auto [lo, hi] = std::minmax_element(
+                sink_.assignments.begin(), sink_.assignments.end(),
+                [](const model::Assignment& a, const model::Assignment& b) { return a.date < b.date; });
+            const long days = calendar::days_between(lo->date, hi->date);
+            if (days <= kMaxCoveredDays) {
+                for (long d = 0; d <= days; ++d) sink_.dates.insert(calendar::add_days(lo->date, d));
+            } else {
+                for (const auto& a : sink_.assignments) sink_.dates.insert(a.date);
+            }
+        }
+        const std::size_t title_row = header_.value_or(0);
+        for (std::size_t c = 0; c < roles_.size(); ++c) {
+            if (roles_[c] == Role::Ignore && stats_[c].counted == 0) continue;
+            sink_.columns.push_back(model::ColumnReading{column_title(g_, header_, c), std::string(role_label(roles_[c])),
+                                                         g_.cell_ref(title_row, c).column});
+        }
+    }
+};
+
+}  // namespace
+
+std::optional<std::size_t> find_header_row(const grid::Grid& grid) {
+    std::optional<std::size_t> best;
+    std::size_t best_count = 0;
+    for (std::size_t r = 0; r < std::min(grid.rows(), kHeaderSearchRows); ++r) {
+        std::size_t count = 0;
+        for (std::size_t c = 0; c < grid.columns(); ++c)
+            if (const std::string& t = grid.cell(r, c).text; !t.empty() && lexicon::header_role(text::key(t))) ++count;
+        if (count > best_count) {
+            best_count = count;
+            best = r;
+        }
+    }
+    return best_count >= 2 ? best : std::nullopt;
+}
+
+std::vector<std::size_t> data_rows(const layout::SheetCtx& ctx, std::optional<std::size_t> header_row) {
+    CellTexts texts(ctx);
+    return data_rows(ctx, header_row, texts);
+}
+
+std::optional<Date> resolve_tok(Date today, const dates::DayTok& tok, bool day_first, std::optional<Date> anchor) {
+    if (!dates::is_weekday_kind(tok)) return dates::resolve(tok, day_first, today);
+    const auto days = dates::weekday_sequence(std::span<const dates::DayTok>(&tok, 1));
+    if (!days) return std::nullopt;
+    return dates::weekdays_in_week(*days, anchor ? *anchor : layout::default_monday(today)).front();
+}
+
+std::vector<layout::Candidate> read(const layout::SheetCtx& ctx) { return ListReader(ctx).run(); }
+
+}  // namespace crewlark::layout_list

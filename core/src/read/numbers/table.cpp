@@ -1,0 +1,172 @@
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
+
+#include "crewlark/read_numbers.hpp"
+#include "crewlark/unicode.hpp"
+#include "read/numbers/cells.hpp"
+#include "read/numbers/wire.hpp"
+
+namespace crewlark::read_numbers {
+
+namespace {
+
+constexpr uint64_t kDefaultRowsPerTile = 256;
+
+const Object* find(const ObjectMap& objects, std::optional<uint64_t> id) {
+    if (!id) return nullptr;
+    const auto it = objects.find(*id);
+    return it == objects.end() ? nullptr : &it->second;
+}
+
+std::unordered_map<uint32_t, std::string> string_table(const Object* table) {
+    std::unordered_map<uint32_t, std::string> out;
+    if (!table) return out;
+    FieldScan scan(table->message);
+    while (const auto entry = scan.next()) {
+        if (entry->number != 3 || entry->wire != Wire::Bytes) continue;
+        const auto key = varint_field(entry->bytes, 1);
+        const auto text = bytes_field(entry->bytes, 3);
+        if (key && text) out[static_cast<uint32_t>(*key)] = utf8_text(*text);
+    }
+    return out;
+}
+
+// Paragraph ends inside a rich text become line breaks; the ones it ends with are dropped.
+std::string rich_text(std::string bytes) {
+    static constexpr std::string_view kParagraph = "\xE2\x80\xA9";  // U+2029
+    for (;;) {
+        if (!bytes.empty() && bytes.back() == '\n') bytes.pop_back();
+        else if (bytes.ends_with(kParagraph)) bytes.resize(bytes.size() - kParagraph.size());
+        else break;
+    }
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (std::string_view(bytes).substr(i, kParagraph.size()) == kParagraph) {
+            out.push_back('\n');
+            i += kParagraph.size();
+        } else {
+            out.push_back(bytes[i++]);
+        }
+    }
+    return out;
+}
+
+std::unordered_map<uint32_t, std::string> rich_text_table(const Object* table, const ObjectMap& objects) {
+    std::unordered_map<uint32_t, std::string> out;
+    if (!table) return out;
+    // Each text storage gives its text to one entry only: a few bytes per entry could otherwise make
+    // thousands of entries copy the same large storage.
+    std::unordered_set<const Object*> storages_read;
+    FieldScan scan(table->message);
+    while (const auto entry = scan.next()) {
+        if (entry->number != 3 || entry->wire != Wire::Bytes) continue;
+        const auto key = varint_field(entry->bytes, 1);
+        if (!key) continue;
+        const Object* payload = find(objects, first_ref(entry->bytes, 9));
+        if (!payload) continue;
+        const Object* storage = find(objects, first_ref(payload->message, 1));
+        if (!storage || !storages_read.insert(storage).second) continue;
+        // The pieces are joined before decoding so that a character split between two stays whole.
+        std::string joined;
+        FieldScan pieces(storage->message);
+        while (const auto piece = pieces.next()) {
+            if (piece->number == 3 && piece->wire == Wire::Bytes) joined += piece->bytes;
+        }
+        out[static_cast<uint32_t>(*key)] = rich_text(utf8_text(joined));
+    }
+    return out;
+}
+
+// Cell offsets of one row entry as byte positions, -1 where a column has no cell.
+std::vector<int64_t> cell_offsets(std::string_view packed, bool wide) {
+    std::vector<int64_t> out(packed.size() / 2);
+    for (std::size_t j = 0; j < out.size(); ++j) {
+        const auto raw = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint8_t>(packed[2 * j]) |
+                                                                    static_cast<uint8_t>(packed[2 * j + 1]) << 8));
+        out[j] = raw < 0 ? -1 : (wide ? int64_t{raw} * 4 : int64_t{raw});
+    }
+    return out;
+}
+
+std::vector<read::Cell> decode_row(std::string_view entry, uint64_t column_count, const TextTables& texts) {
+    const std::string_view storage = bytes_field(entry, 6).value_or(std::string_view{});
+    const bool wide = varint_field(entry, 8).value_or(0) != 0;
+    const auto offsets = cell_offsets(bytes_field(entry, 7).value_or(std::string_view{}), wide);
+
+    // A record runs up to the next cell's record, whichever column holds it, or to the storage's end.
+    std::vector<std::size_t> extent_end(offsets.size());
+    std::size_t next = storage.size();
+    for (std::size_t j = offsets.size(); j-- > 0;) {
+        extent_end[j] = next;
+        if (offsets[j] >= 0) next = std::min(static_cast<std::size_t>(offsets[j]), storage.size());
+    }
+
+    const std::size_t columns = static_cast<std::size_t>(std::min<uint64_t>(offsets.size(), column_count));
+    std::vector<read::Cell> cells;
+    cells.reserve(columns);
+    for (std::size_t c = 0; c < columns; ++c) {
+        if (offsets[c] < 0) {
+            cells.push_back(read::Cell{"", read::value::Blank{}});
+            continue;
+        }
+        const auto start = static_cast<std::size_t>(offsets[c]);
+        const std::size_t end = extent_end[c];
+        const std::string_view record = end > start ? storage.substr(start, end - start) : std::string_view{};
+        cells.push_back(decode_cell(record, texts));
+    }
+    while (!cells.empty() && !read::is_filled(cells.back())) cells.pop_back();
+    return cells;
+}
+
+}  // namespace
+
+std::optional<Rows> table_rows(std::string_view data_store, uint64_t row_count, uint64_t column_count,
+                               const ObjectMap& objects, std::size_t* text_left) {
+    const auto tiles = bytes_field(data_store, 3);
+    if (!tiles) return std::nullopt;
+
+    TextTables texts;
+    texts.strings = string_table(find(objects, first_ref(data_store, 4)));
+    texts.rich = rich_text_table(find(objects, first_ref(data_store, 17)), objects);
+
+    uint64_t rows_per_tile = varint_field(*tiles, 2).value_or(0);
+    if (rows_per_tile == 0) rows_per_tile = kDefaultRowsPerTile;
+
+    Rows rows(static_cast<std::size_t>(std::min(row_count, kMaxTableRows)));
+    // A tile is read once: a few bytes per tile entry could otherwise make thousands of entries decode
+    // the same large tile again and again.
+    std::unordered_set<const Object*> tiles_read;
+    FieldScan tile_entries(*tiles);
+    while (const auto tile_entry = tile_entries.next()) {
+        if (tile_entry->number != 1 || tile_entry->wire != Wire::Bytes) continue;
+        const Object* tile = find(objects, first_ref(tile_entry->bytes, 2));
+        if (!tile || !tiles_read.insert(tile).second) continue;
+        // A product or sum that overflows lies past every row, like any row number past the last.
+        uint64_t base = 0;
+        if (__builtin_mul_overflow(varint_field(tile_entry->bytes, 1).value_or(0), rows_per_tile, &base)) continue;
+
+        FieldScan row_entries(tile->message);
+        while (const auto row_entry = row_entries.next()) {
+            if (row_entry->number != 5 || row_entry->wire != Wire::Bytes) continue;
+            uint64_t row = 0;
+            if (__builtin_add_overflow(base, varint_field(row_entry->bytes, 1).value_or(0), &row)) continue;
+            if (row >= rows.size()) continue;
+            auto cells = decode_row(row_entry->bytes, column_count, texts);
+            if (text_left) {
+                std::size_t text = 0;
+                for (const auto& cell : cells) text += cell.text.size();
+                if (text > *text_left) {
+                    *text_left = 0;
+                    return rows;
+                }
+                *text_left -= text;
+            }
+            rows[static_cast<std::size_t>(row)] = std::move(cells);
+        }
+    }
+    return rows;
+}
+
+}  // namespace crewlark::read_numbers

@@ -1,0 +1,949 @@
+// The xlsx and xlsm backend: Office Open XML workbooks read part by part with the shared XML reader.
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "read/spreadsheet/xlsx.hpp"
+
+#include "crewlark/flat_index.hpp"
+#include "crewlark/read/numfmt.hpp"
+#include "crewlark/read/spreadsheet.hpp"
+#include "crewlark/read/text.hpp"
+#include "crewlark/read/xml.hpp"
+#include "crewlark/read/zip.hpp"
+#include "crewlark/unicode.hpp"
+
+namespace crewlark::read {
+
+namespace {
+
+// A worksheet holds at most this many rows and columns; positions past them are damage.
+constexpr uint32_t kMaxRows = 1'048'576;
+constexpr uint32_t kMaxCols = 16'384;
+
+struct Position {
+    uint32_t row = 0;
+    uint32_t col = 0;
+};
+
+// "B3" as (2, 1); none for anything that is not a reference inside the sheet's bounds. Every cell of a
+// sheet may carry one, so the digits are read by hand.
+std::optional<Position> parse_ref(std::string_view ref) {
+    std::size_t i = 0;
+    uint32_t col = 0;
+    while (i < ref.size() && i < 3) {
+        char c = ref[i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c < 'A' || c > 'Z') break;
+        col = col * 26 + static_cast<uint32_t>(c - 'A' + 1);
+        ++i;
+    }
+    if (i == 0 || col > kMaxCols) return std::nullopt;
+    if (i < ref.size() && ref[i] == '$') ++i;
+    const std::size_t digits = ref.size() - i;
+    if (digits == 0 || digits > 7) return std::nullopt;
+    uint32_t row = 0;
+    for (; i < ref.size(); ++i) {
+        if (ref[i] < '0' || ref[i] > '9') return std::nullopt;
+        row = row * 10 + static_cast<uint32_t>(ref[i] - '0');
+    }
+    if (row == 0 || row > kMaxRows) return std::nullopt;
+    return Position{row - 1, col - 1};
+}
+
+// Also accepts absolute references ("$A$1") in merge ranges.
+std::optional<Position> parse_range_end(std::string_view ref) {
+    if (!ref.empty() && ref[0] == '$') ref.remove_prefix(1);
+    return parse_ref(ref);
+}
+
+std::optional<Merge> parse_merge(std::string_view ref) {
+    const auto colon = ref.find(':');
+    const auto a = parse_range_end(ref.substr(0, colon));
+    const auto b = colon == std::string_view::npos ? a : parse_range_end(ref.substr(colon + 1));
+    if (!a || !b) return std::nullopt;
+    return Merge{std::min(a->row, b->row), std::min(a->col, b->col), std::max(a->row, b->row), std::max(a->col, b->col)};
+}
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Strings escape characters XML cannot carry as "_xHHHH_" (a carriage return is "_x000D_").
+void unescape_xstring(std::string& s) {
+    if (s.find("_x") == std::string::npos) return;
+    std::string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        if (s[i] == '_' && i + 6 < s.size() && s[i + 1] == 'x' && s[i + 6] == '_') {
+            uint32_t cp = 0;
+            bool ok = true;
+            for (std::size_t k = 2; k < 6; ++k) {
+                const int d = hex_digit(s[i + k]);
+                if (d < 0) ok = false;
+                cp = cp * 16 + static_cast<uint32_t>(std::max(d, 0));
+            }
+            if (ok && !(cp >= 0xD800 && cp <= 0xDFFF)) {
+                unicode::append_utf8(out, static_cast<char32_t>(cp));
+                i += 7;
+                continue;
+            }
+        }
+        out.push_back(s[i]);
+        ++i;
+    }
+    s = std::move(out);
+}
+
+template <typename T>
+std::optional<T> parse_unsigned(std::string_view s) {
+    T v{};
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+bool is_true(std::string_view v) { return v == "1" || v == "true"; }
+
+// Part names in relationships are relative to the part's folder unless they start with "/".
+std::string resolve_target(std::string_view folder, std::string_view target) {
+    std::string path = target.starts_with('/') ? std::string(target.substr(1)) : std::string(folder) + std::string(target);
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const auto slash = std::min(path.find('/', start), path.size());
+        const std::string part = path.substr(start, slash - start);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = slash + 1;
+    }
+    std::string out;
+    for (const auto& part : parts) {
+        if (!out.empty()) out.push_back('/');
+        out += part;
+    }
+    return out;
+}
+
+// Shared strings kept in one buffer: a table of 100,000 strings costs no allocation per string.
+struct SharedStrings {
+    struct Span {
+        std::size_t offset = 0;  // in pool
+        std::size_t size = 0;
+        bool blank = true;  // only white space: the cells that show it are blank, however many there are
+    };
+    std::string pool;
+    std::vector<Span> spans;
+
+    void add(std::string_view text) {
+        spans.push_back(Span{pool.size(), text.size(), unicode::is_blank(text)});
+        pool += text;
+    }
+    const Span* at(std::size_t i) const { return i < spans.size() ? &spans[i] : nullptr; }
+    std::string_view text(const Span& span) const { return std::string_view(pool).substr(span.offset, span.size); }
+};
+
+// Gathers the text of a string item (<si>, <is>): its <t> elements, phonetic runs (<rPh>) left out.
+// The reader is just past the item's start; it is left just past the item's end.
+bool read_string_item(xml::Reader& reader, std::string& out) {
+    const std::size_t item_depth = reader.depth();
+    bool in_t = false;
+    std::size_t skip_depth = 0;  // inside <rPh> when non-zero
+    for (;;) {
+        switch (reader.next()) {
+            case xml::Event::Start:
+                if (skip_depth == 0 && reader.local_name() == "rPh") skip_depth = reader.depth();
+                else if (skip_depth == 0 && reader.local_name() == "t") in_t = true;
+                break;
+            case xml::Event::End:
+                if (reader.depth() < item_depth) {
+                    unescape_xstring(out);
+                    return true;
+                }
+                if (skip_depth != 0 && reader.depth() < skip_depth) skip_depth = 0;
+                else if (reader.local_name() == "t") in_t = false;
+                break;
+            case xml::Event::Text:
+                if (in_t && skip_depth == 0) xml::append_text(out, reader.text());
+                break;
+            case xml::Event::CData:
+                if (in_t && skip_depth == 0) out.append(reader.text());
+                break;
+            case xml::Event::Empty: break;
+            case xml::Event::Eof:
+            case xml::Event::Error: unescape_xstring(out); return false;
+        }
+    }
+}
+
+// The string table; a damaged or cut table keeps the strings read before the damage.
+SharedStrings read_shared_strings(std::string_view part) {
+    SharedStrings strings;
+    xml::Reader reader(part);
+    std::string text;
+    for (;;) {
+        const auto event = reader.next();
+        if (event == xml::Event::Eof || event == xml::Event::Error) break;
+        if (event == xml::Event::Empty && reader.local_name() == "si") {
+            strings.add({});
+        } else if (event == xml::Event::Start && reader.local_name() == "si") {
+            text.clear();
+            const bool whole = read_string_item(reader, text);
+            strings.add(text);
+            if (!whole) break;
+        }
+    }
+    return strings;
+}
+
+// The kind of number each cell format (index into cellXfs) shows.
+std::vector<numfmt::Kind> read_styles(std::string_view part) {
+    std::vector<std::pair<uint32_t, numfmt::Kind>> custom;
+    std::vector<numfmt::Kind> kinds;
+    xml::Reader reader(part);
+    std::string scratch;
+    std::string_view parent;     // the list being read: numFmts, cellXfs, ...
+    std::size_t parent_level = 0;  // how many elements enclose that list
+    std::vector<uint32_t> xf_formats;
+    for (;;) {
+        const auto event = reader.next();
+        if (event == xml::Event::Eof || event == xml::Event::Error) break;
+        if (event == xml::Event::End) {
+            if (!parent.empty() && reader.depth() <= parent_level) parent = {};
+            continue;
+        }
+        if (event != xml::Event::Start && event != xml::Event::Empty) continue;
+        const std::size_t level = reader.depth() - (event == xml::Event::Start ? 1 : 0);
+        const auto name = reader.local_name();
+        const bool in_list = !parent.empty() && level == parent_level + 1;
+        if (name == "numFmts" || name == "cellXfs" || name == "cellStyleXfs" || name == "dxfs") {
+            if (event == xml::Event::Start) {
+                parent = name;
+                parent_level = level;
+            }
+        } else if (name == "numFmt" && in_list && parent == "numFmts") {
+            const auto id = reader.raw_attribute("numFmtId");
+            const auto code = reader.attribute("formatCode", scratch);
+            if (id && code)
+                if (const auto n = parse_unsigned<uint32_t>(*id)) custom.emplace_back(*n, numfmt::format_kind(*n, *code));
+        } else if (name == "xf" && in_list && parent == "cellXfs") {
+            const auto id = reader.raw_attribute("numFmtId");
+            xf_formats.push_back(id ? parse_unsigned<uint32_t>(*id).value_or(0) : 0);
+        }
+    }
+    kinds.reserve(xf_formats.size());
+    for (const uint32_t id : xf_formats) {
+        const auto found = std::find_if(custom.begin(), custom.end(), [&](const auto& c) { return c.first == id; });
+        kinds.push_back(found != custom.end() ? found->second : numfmt::builtin_kind(id));
+    }
+    return kinds;
+}
+
+struct CellTag;
+struct SheetCells;
+struct ScannedCell;
+
+// A cell's value ready for the workbook; not `present` when the cell holds none and is not kept.
+struct CellContent {
+    bool present = false;
+    std::size_t stored_text = 0;  // bytes of stored text the cell keeps, counted against the text budget
+    Cell cell;
+};
+
+// The number cells of one sheet, converted once for each stored text and number kind: a long list
+// repeats a few hundred dates and times in many thousands of cells. Keys point into the worksheet
+// part being read; past a bound further numbers are converted without being kept here. Every scanned
+// number cell asks, so the cells are found through a flat index with a hash worked out in line.
+class NumberMemo {
+public:
+    const Cell* find(numfmt::Kind kind, std::string_view text) const {
+        const uint32_t id = index_.id_at(slot_of(kind, text, hash(kind, text)));
+        return id == FlatIndex::kAbsent ? nullptr : &cells_[id];
+    }
+    void add(numfmt::Kind kind, std::string_view text, const Cell& cell) {
+        if (cells_.size() >= kLimit) return;
+        const std::size_t h = hash(kind, text);
+        const std::size_t slot = slot_of(kind, text, h);
+        if (index_.id_at(slot) != FlatIndex::kAbsent) return;
+        keys_.push_back(Key{text, kind});
+        cells_.push_back(cell);
+        index_.insert(slot, h, static_cast<uint32_t>(cells_.size() - 1));
+    }
+
+private:
+    static constexpr std::size_t kLimit = 4096;
+    struct Key {
+        std::string_view text;
+        numfmt::Kind kind;
+    };
+
+    // Number texts are short: their first, middle and last eight bytes, length and kind are mixed a
+    // word at a time (texts that agree there and differ elsewhere only share a probe sequence).
+    static std::size_t hash(numfmt::Kind kind, std::string_view text) {
+        const auto word_at = [&](std::size_t at) {
+            uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, std::min<std::size_t>(8, text.size() - at));
+            return word;
+        };
+        uint64_t h = (text.size() << 8 | static_cast<uint64_t>(kind)) * 0x9E3779B97F4A7C15ull;
+        if (!text.empty()) {
+            h = (h ^ word_at(0)) * 0xFF51AFD7ED558CCDull;
+            if (text.size() > 8) h = (h ^ word_at(text.size() - 8)) * 0xC4CEB9FE1A85EC53ull;
+            if (text.size() > 16) h = (h ^ word_at(text.size() / 2 - 4)) * 0xFF51AFD7ED558CCDull;
+        }
+        return static_cast<std::size_t>(h ^ (h >> 32));
+    }
+    std::size_t slot_of(numfmt::Kind kind, std::string_view text, std::size_t h) const {
+        return index_.find(h, [&](uint32_t id) { return keys_[id].kind == kind && keys_[id].text == text; });
+    }
+
+    FlatIndex index_;
+    std::vector<Key> keys_;  // per cell, the text and kind it was converted from
+    std::vector<Cell> cells_;
+};
+
+class XlsxBackend final : public SpreadsheetBackend {
+public:
+    static std::unique_ptr<XlsxBackend> open(std::string_view bytes, XlsxCellPath path);
+
+    const std::vector<SheetEntry>& sheets() const override { return sheets_; }
+    bool date1904() const override { return date1904_; }
+    std::optional<RawSheet> read_sheet(std::size_t index, std::size_t cell_budget) override;
+
+private:
+    // The value of a cell with this tag, from the text of its <v> (`v`, when `has_v`) and its inline
+    // string (when not null); numbers are converted through `memo` when given one.
+    CellContent cell_value(const CellTag& tag, std::string_view v, bool has_v, std::string* inline_text,
+                           NumberMemo* memo) const;
+    // The stored value of a cell of the other types: inline and formula strings, booleans, errors and
+    // ISO dates.
+    RawValue stored_value(const CellTag& tag, std::string_view v, std::string* inline_text) const;
+    // Takes the cells in the common shapes that follow the reader's position, and the changes from one
+    // row to the next between them, moving the reader past them.
+    void scan_cells(xml::Reader& reader, std::string_view doc, SheetCells& cells, NumberMemo& memo) const;
+    // Keeps one scanned cell. Shared strings and numbers met before go straight into their rows;
+    // everything else through cell_value.
+    void keep_scanned(const ScannedCell& cell, SheetCells& cells, NumberMemo& memo) const;
+    // The shared string a cell of type "s" shows, from the text of its <v>; none when the index is not
+    // a number, lies past the table, or names an empty string (the cell is then not kept).
+    const SharedStrings::Span* shared_string(std::string_view v) const;
+
+    XlsxCellPath cell_path_ = XlsxCellPath::Scanner;
+    std::unique_ptr<ZipArchive> zip_;
+    std::vector<SheetEntry> sheets_;
+    std::vector<std::string> parts_;  // the worksheet part of each sheet; empty for other sheet kinds
+    bool date1904_ = false;
+    SharedStrings strings_;
+    std::size_t text_left_ = kWorkbookTextLimit;
+    std::vector<numfmt::Kind> formats_;
+};
+
+std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes, XlsxCellPath path) {
+    auto zip = ZipArchive::open(bytes);
+    if (!zip) return nullptr;
+    const auto workbook = zip_entry(*zip, "xl/workbook.xml");
+    if (!workbook) return nullptr;
+
+    // Relationship id -> worksheet part ("" for chart, dialog and macro sheets); the first of an id counts.
+    std::unordered_map<std::string, std::string> targets;
+    std::string shared_strings_part = "xl/sharedStrings.xml";
+    std::string styles_part = "xl/styles.xml";
+    if (const auto rels = zip_entry(*zip, "xl/_rels/workbook.xml.rels")) {
+        xml::Reader reader(*rels);
+        std::string id_scratch, target_scratch, type_scratch;
+        for (auto event = reader.next(); event != xml::Event::Eof && event != xml::Event::Error; event = reader.next()) {
+            if ((event != xml::Event::Start && event != xml::Event::Empty) || reader.local_name() != "Relationship")
+                continue;
+            const auto id = reader.attribute("Id", id_scratch);
+            const auto target = reader.attribute("Target", target_scratch);
+            const auto type = reader.attribute("Type", type_scratch);
+            const auto mode = reader.raw_attribute("TargetMode");
+            if (!id || !target || !type || (mode && *mode == "External")) continue;
+            const std::string part = resolve_target("xl/", *target);
+            const std::string_view kind = type->substr(std::min(type->size(), type->rfind('/') + 1));
+            if (kind == "worksheet") targets.try_emplace(std::string(*id), part);
+            else if (kind == "sharedStrings") shared_strings_part = part;
+            else if (kind == "styles") styles_part = part;
+            else targets.try_emplace(std::string(*id), std::string());
+        }
+    }
+
+    std::unique_ptr<XlsxBackend> backend(new XlsxBackend());
+    backend->cell_path_ = path;
+    std::unordered_set<std::string> parts_taken;
+    xml::Reader reader(*workbook);
+    std::string name_scratch, id_scratch;
+    bool any_root = false;
+    for (;;) {
+        const auto event = reader.next();
+        if (event == xml::Event::Error) return nullptr;
+        if (event == xml::Event::Eof) break;
+        if (event != xml::Event::Start && event != xml::Event::Empty) continue;
+        const auto name = reader.local_name();
+        if (name == "workbook") any_root = true;
+        if (name == "workbookPr") {
+            if (const auto v = reader.raw_attribute("date1904")) backend->date1904_ = is_true(*v);
+        } else if (name == "sheet") {
+            // A name whose references cannot be decoded is still a sheet: it keeps the name as written.
+            const auto raw_name = reader.raw_attribute("name");
+            if (!raw_name) continue;
+            const auto sheet_name = reader.attribute("name", name_scratch);
+            SheetEntry entry{std::string(sheet_name.value_or(*raw_name)), SheetState::Visible};
+            if (const auto state = reader.raw_attribute("state")) {
+                if (*state == "hidden") entry.state = SheetState::Hidden;
+                else if (*state == "veryHidden") entry.state = SheetState::VeryHidden;
+            }
+            std::string part;
+            if (const auto id = reader.attribute("id", id_scratch)) {
+                const auto found = targets.find(std::string(*id));
+                if (found != targets.end()) part = found->second;
+            }
+            // A part belongs to one sheet: a few bytes per sheet entry could otherwise make thousands
+            // of sheets read the same large part again.
+            if (!part.empty() && !parts_taken.insert(part).second) part.clear();
+            backend->sheets_.push_back(std::move(entry));
+            backend->parts_.push_back(std::move(part));
+        }
+    }
+    if (!any_root) return nullptr;
+    if (const auto part = zip_entry(*zip, shared_strings_part)) backend->strings_ = read_shared_strings(*part);
+    if (const auto part = zip_entry(*zip, styles_part)) backend->formats_ = read_styles(*part);
+    backend->zip_ = std::move(zip);
+    return backend;
+}
+
+// Reads the text inside the current element (the reader just past its start) up to its end.
+bool element_text(xml::Reader& reader, std::string& out) {
+    const std::size_t depth = reader.depth();
+    for (;;) {
+        switch (reader.next()) {
+            case xml::Event::Text: xml::append_text(out, reader.text()); break;
+            case xml::Event::CData: out.append(reader.text()); break;
+            case xml::Event::End:
+                if (reader.depth() < depth) return true;
+                break;
+            case xml::Event::Start:
+            case xml::Event::Empty: break;
+            case xml::Event::Eof:
+            case xml::Event::Error: return false;
+        }
+    }
+}
+
+inline std::string_view trim_ascii(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// A cell's attributes as its tag gives them; an attribute written twice counts with its last value.
+struct CellTag {
+    Position at;         // the cell's place: its own reference, else the one after the previous cell
+    bool placed = true;  // false when its reference is no position inside the sheet: the cell is dropped
+    std::string_view type = "n";
+    std::size_t xf = 0;
+
+    void take(std::string_view local, std::string_view raw_value) {
+        if (local.size() != 1) return;
+        if (local[0] == 'r') {
+            const auto ref = parse_ref(raw_value);
+            placed = ref.has_value();
+            if (ref) at = *ref;
+        } else if (local[0] == 't') {
+            type = raw_value;
+        } else if (local[0] == 's') {
+            xf = parse_unsigned<std::size_t>(raw_value).value_or(0);
+        }
+    }
+};
+
+// The cells of one worksheet as they are read, whichever reader met them: the running position that
+// cells without a reference follow on from, and the budgets that cut the sheet.
+struct SheetCells {
+    RawSheet sheet;
+    int64_t row = -1;  // current row, 0-based
+    int64_t col = -1;  // last cell's column in the current row
+    std::size_t cell_budget = 0;
+    std::size_t& text_left;
+
+    CellTag next_tag() const {
+        return CellTag{Position{static_cast<uint32_t>(std::max<int64_t>(row, 0)), static_cast<uint32_t>(col + 1)}};
+    }
+    void start_row(std::optional<std::string_view> r) {
+        const auto n = r ? parse_unsigned<uint32_t>(*r) : std::nullopt;
+        row = (n && *n >= 1 && *n <= kMaxRows) ? static_cast<int64_t>(*n) - 1 : row + 1;
+        col = -1;
+    }
+    // Moves the running position to the cell, kept or not.
+    void place(const CellTag& tag) {
+        if (!tag.placed) return;
+        row = tag.at.row;
+        col = tag.at.col;
+    }
+    bool keeps(const CellTag& tag) const {
+        return tag.placed && tag.at.row < kMaxRows && tag.at.col < kMaxCols && !sheet.cut;
+    }
+    void keep(const CellTag& tag, CellContent&& content) {
+        if (content.present && admit(content.stored_text)) note(slot(tag) = std::move(content.cell));
+    }
+    void keep(const CellTag& tag, const Cell& cell, std::size_t stored_text) {
+        if (admit(stored_text)) note(slot(tag) = cell);
+    }
+    // Looks at a kept cell while it is at hand, so that the driver need not look again for error and
+    // formula texts in a sheet that has none.
+    void note(const Cell& cell) {
+        if (sheet.no_error_or_formula_text && !plainly_no_error_or_formula(cell))
+            sheet.no_error_or_formula_text = false;
+    }
+    // The kept cell at the tag's position, to fill in at once.
+    Cell& slot(const CellTag& tag) { return keep_cell(sheet, tag.at.row, tag.at.col, cell_budget * kLayoutPerCell); }
+    // Whether one more cell with this much stored text fits the budgets, counting its text when it
+    // does; the sheet is cut at the first that does not.
+    bool admit(std::size_t stored_text) {
+        if (sheet.cut) return false;
+        if (kept_cells(sheet) >= cell_budget || stored_text > text_left) {
+            // Read on without keeping cells: the merged ranges come after the cells.
+            sheet.cut = true;
+            return false;
+        }
+        text_left -= stored_text;
+        return true;
+    }
+};
+
+// A number as a cell stores it. Whole numbers of up to 15 digits, most of a sheet's numbers, are exact
+// in a double and taken digit by digit; the rest go through the full decimal conversion.
+bool parse_number(std::string_view t, double& x) {
+    if (!t.empty() && t.size() <= 15) {
+        uint64_t n = 0;
+        std::size_t i = 0;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') n = n * 10 + static_cast<uint64_t>(t[i++] - '0');
+        if (i == t.size()) {
+            x = static_cast<double>(n);
+            return true;
+        }
+    }
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), x);
+    return !t.empty() && ec == std::errc() && end == t.data() + t.size() && std::isfinite(x);
+}
+
+// The bytes of a scanned attribute name. A cell's attributes (r, s, t, cm, vm, ph) are lowercase words;
+// any other name is left to the general reader.
+bool is_name_byte(char c) { return c >= 'a' && c <= 'z'; }
+
+// Whether the bytes at p start with the literal `prefix`; its size is known here, so the comparison
+// needs no call.
+template <std::size_t N>
+bool starts_with(const char* p, const char* end, const char (&prefix)[N]) {
+    return static_cast<std::size_t>(end - p) >= N - 1 && std::memcmp(p, prefix, N - 1) == 0;
+}
+
+// What the scanner makes of a byte inside a quoted attribute value or a value's text: most bytes are
+// plain and need no further look. One table lookup per byte keeps the scan of a worksheet cheap.
+enum class ByteClass : uint8_t { Plain, Quote, Markup, CarriageReturn };
+
+struct ByteClasses {
+    ByteClass of[256]{};
+    constexpr ByteClasses() {
+        of[static_cast<unsigned char>('"')] = ByteClass::Quote;
+        of[static_cast<unsigned char>('<')] = ByteClass::Markup;
+        of[static_cast<unsigned char>('&')] = ByteClass::Markup;
+        of[static_cast<unsigned char>('\r')] = ByteClass::CarriageReturn;
+    }
+};
+constexpr ByteClasses kByteClasses;
+
+ByteClass byte_class(char c) { return kByteClasses.of[static_cast<unsigned char>(c)]; }
+
+// Moves p to the closing quote of an attribute value; false when the value holds markup or a reference,
+// or the bytes end first.
+bool skip_attribute_value(const char*& p, const char* end) {
+    for (; p < end; ++p) {
+        const ByteClass c = byte_class(*p);
+        if (c == ByteClass::Quote) return true;
+        if (c == ByteClass::Markup) return false;
+    }
+    return false;
+}
+
+// Reads the value of a cell's r attribute (p just past its opening quote) when it is written as nearly
+// every writer writes it, column letters then row digits ("B12"), moving p to its closing quote and
+// placing the tag exactly as CellTag::take would. False, with p where it was, for any other spelling.
+bool take_plain_reference(const char*& p, const char* end, CellTag& tag) {
+    const char* q = p;
+    uint32_t col = 0;
+    std::size_t letters = 0;
+    while (q < end && letters < 3 && *q >= 'A' && *q <= 'Z') {
+        col = col * 26 + static_cast<uint32_t>(*q - 'A' + 1);
+        ++q;
+        ++letters;
+    }
+    uint32_t row = 0;
+    std::size_t digits = 0;
+    while (q < end && digits < 7 && *q >= '0' && *q <= '9') {
+        row = row * 10 + static_cast<uint32_t>(*q - '0');
+        ++q;
+        ++digits;
+    }
+    if (letters == 0 || digits == 0 || q >= end || *q != '"') return false;
+    tag.placed = col <= kMaxCols && row >= 1 && row <= kMaxRows;
+    if (tag.placed) tag.at = Position{row - 1, col - 1};
+    p = q;
+    return true;
+}
+
+// Reads the value of a cell's s attribute when it is plain digits, as CellTag::take would.
+bool take_plain_style(const char*& p, const char* end, CellTag& tag) {
+    const char* q = p;
+    std::size_t xf = 0;
+    while (q < end && q - p < 18 && *q >= '0' && *q <= '9') xf = xf * 10 + static_cast<std::size_t>(*q++ - '0');
+    if (q == p || q >= end || *q != '"') return false;
+    tag.xf = xf;
+    p = q;
+    return true;
+}
+
+// A cell that the general reader would read the same, taken in one pass by scan_cell.
+struct ScannedCell {
+    CellTag tag;
+    std::string_view v;  // the text of its <v>, which needs no decoding
+    bool has_v = false;
+    std::size_t end = 0;  // the offset just past the cell
+};
+
+// Reads the cell at `pos` when it has one of the shapes nearly every writer uses for nearly every cell:
+//   <c a="v" ...></c>   <c a="v" .../>   <c a="v" ...><v>text</v></c>
+// with attributes separated by single spaces, double-quoted values without references or markup
+// characters, and a text without markup, references or carriage returns: `cell`, its tag holding the
+// position the cell follows on from, is filled and true given. Anything else gives false and is left to
+// the general reader, so every shape it meets reads as before; `may_open` is false when opening two more
+// elements would pass the reader's depth limit.
+bool scan_cell(std::string_view doc, std::size_t pos, bool may_open, ScannedCell& cell) {
+    const char* const begin = doc.data();
+    const char* const end = begin + doc.size();
+    const char* p = begin + pos;
+    if (end - p < 4 || p[0] != '<' || p[1] != 'c') return false;
+    p += 2;
+    bool empty = false;
+    for (;;) {
+        if (p >= end) return false;
+        if (*p == '>') {
+            ++p;
+            break;
+        }
+        if (*p == '/') {
+            if (p + 1 >= end || p[1] != '>') return false;
+            p += 2;
+            empty = true;
+            break;
+        }
+        if (*p != ' ') return false;
+        ++p;
+        const char* const name = p;
+        while (p < end && is_name_byte(*p)) ++p;
+        if (p == name) {
+            // A space before the tag's end is fine; anything else is not a simple attribute.
+            if (p < end && (*p == '>' || *p == '/')) continue;
+            return false;
+        }
+        if (end - p < 2 || p[0] != '=' || p[1] != '"') return false;
+        const std::string_view attribute_name(name, static_cast<std::size_t>(p - name));
+        p += 2;
+        const char* const value = p;
+        // The reference and style of nearly every cell are read as their bytes are passed.
+        if (attribute_name == "r" && take_plain_reference(p, end, cell.tag)) {
+            ++p;
+            continue;
+        }
+        if (attribute_name == "s" && take_plain_style(p, end, cell.tag)) {
+            ++p;
+            continue;
+        }
+        if (!skip_attribute_value(p, end)) return false;
+        cell.tag.take(attribute_name, std::string_view(value, static_cast<std::size_t>(p - value)));
+        ++p;
+    }
+    if (!empty) {
+        if (!may_open) return false;
+        if (starts_with(p, end, "</c>")) {
+            p += 4;
+        } else {
+            if (!starts_with(p, end, "<v>")) return false;
+            p += 3;
+            const char* const text = p;
+            // The text ends at the first markup byte, which must start its end tag; a reference or a
+            // carriage return (which the general reader turns into a line feed) needs that reader.
+            while (p < end && byte_class(*p) <= ByteClass::Quote) ++p;
+            if (!starts_with(p, end, "</v></c>")) return false;
+            cell.v = std::string_view(text, static_cast<std::size_t>(p - text));
+            cell.has_v = true;
+            p += 8;
+        }
+    }
+    cell.end = static_cast<std::size_t>(p - begin);
+    return true;
+}
+
+// The bytes of a scanned row attribute's name: rows also carry mixed-case and prefixed names.
+bool is_row_name_byte(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ':' || c == '_' ||
+           c == '-' || c == '.';
+}
+
+// The change from one row to the next, taken in one pass by scan_row_change.
+struct ScannedRowChange {
+    std::optional<std::string_view> r;  // the next row's first attribute named r, as the general reader finds it
+    std::size_t end = 0;                // the offset just past the next row's start tag
+};
+
+// Reads `</row><row a="v" ...>` at `pos`, with the attributes written as scan_cell takes them: the end
+// of one row and the start of the next leave the open elements as they were. Anything else gives none.
+std::optional<ScannedRowChange> scan_row_change(std::string_view doc, std::size_t pos) {
+    const char* const begin = doc.data();
+    const char* const end = begin + doc.size();
+    const char* p = begin + pos;
+    if (!starts_with(p, end, "</row><row")) return std::nullopt;
+    p += 10;
+    ScannedRowChange change;
+    for (;;) {
+        if (p >= end) return std::nullopt;
+        if (*p == '>') break;
+        if (*p != ' ') return std::nullopt;
+        ++p;
+        const char* const name = p;
+        while (p < end && is_row_name_byte(*p)) ++p;
+        if (p == name) {
+            if (p < end && *p == '>') continue;
+            return std::nullopt;
+        }
+        if (end - p < 2 || p[0] != '=' || p[1] != '"') return std::nullopt;
+        const std::string_view attribute_name(name, static_cast<std::size_t>(p - name));
+        p += 2;
+        const char* const value = p;
+        if (!skip_attribute_value(p, end)) return std::nullopt;
+        if (!change.r && xml::local_name(attribute_name) == "r")
+            change.r = std::string_view(value, static_cast<std::size_t>(p - value));
+        ++p;
+    }
+    change.end = static_cast<std::size_t>(p + 1 - begin);
+    return change;
+}
+
+CellContent XlsxBackend::cell_value(const CellTag& tag, std::string_view v, bool has_v, std::string* inline_text,
+                                    NumberMemo* memo) const {
+    const std::string_view type = tag.type;
+    if (type == "s") {
+        const auto* span = shared_string(v);
+        if (!span) return {};
+        return CellContent{true, span->size,
+                           Cell{std::string(strings_.text(*span)),
+                                span->blank ? CellValue{value::Blank{}} : CellValue{value::Text{}}}};
+    }
+    CellContent content;
+    const bool number_type = type != "inlineStr" && type != "str" && type != "b" && type != "e" && type != "d";
+    if (number_type) {
+        if (!has_v) return content;
+        const auto t = trim_ascii(v);
+        const numfmt::Kind kind = tag.xf < formats_.size() ? formats_[tag.xf] : numfmt::Kind::Plain;
+        if (const Cell* known = memo ? memo->find(kind, t) : nullptr) return CellContent{true, 0, *known};
+        double x = 0;
+        if (parse_number(t, x)) {
+            RawValue number;
+            number.kind = kind == numfmt::Kind::Plain ? RawValue::Kind::Float : RawValue::Kind::Serial;
+            number.duration = kind == numfmt::Kind::Duration;
+            number.number = x;
+            content.present = true;
+            content.cell = convert_value(std::move(number), date1904_);
+            if (memo) memo->add(kind, t, content.cell);
+            return content;
+        }
+        // Not a number: the cell shows its text as written.
+        if (t.empty()) return content;
+        RawValue text;
+        text.kind = RawValue::Kind::Text;
+        text.text = std::string(v);
+        content.present = true;
+        content.stored_text = text.text.size();
+        content.cell = convert_value(std::move(text), date1904_);
+        return content;
+    }
+    RawValue value = stored_value(tag, v, inline_text);
+    content.present = value.kind != RawValue::Kind::Empty;
+    content.stored_text = value.text.size();
+    content.cell = convert_value(std::move(value), date1904_);
+    return content;
+}
+
+RawValue XlsxBackend::stored_value(const CellTag& tag, std::string_view v, std::string* inline_text) const {
+    RawValue value;
+    const std::string_view type = tag.type;
+    if (type == "inlineStr" || type == "str") {
+        std::string text = inline_text ? std::move(*inline_text) : std::string(v);
+        if (type == "str" || !inline_text) unescape_xstring(text);
+        if (!text.empty()) {
+            value.kind = RawValue::Kind::Text;
+            value.text = std::move(text);
+        }
+    } else if (type == "b") {
+        const auto t = trim_ascii(v);
+        if (!t.empty()) {
+            value.kind = RawValue::Kind::Bool;
+            value.boolean = is_true(t);
+        }
+    } else if (type == "e") {
+        if (!trim_ascii(v).empty()) {
+            value.kind = RawValue::Kind::Error;
+            value.text = std::string(trim_ascii(v));
+        }
+    } else if (type == "d") {
+        if (!trim_ascii(v).empty()) {
+            value.kind = RawValue::Kind::IsoDateTime;
+            value.text = std::string(trim_ascii(v));
+        }
+    }
+    return value;
+}
+
+const SharedStrings::Span* XlsxBackend::shared_string(std::string_view v) const {
+    const auto i = parse_unsigned<std::size_t>(trim_ascii(v));
+    const auto* span = i ? strings_.at(*i) : nullptr;
+    return span && span->size > 0 ? span : nullptr;
+}
+
+void XlsxBackend::keep_scanned(const ScannedCell& cell, SheetCells& cells, NumberMemo& memo) const {
+    const CellTag& tag = cell.tag;
+    if (tag.type == "s") {
+        // Written straight into its cell: no cell is built and then moved there.
+        const auto* span = shared_string(cell.v);
+        if (span && cells.admit(span->size)) {
+            Cell& kept = cells.slot(tag);
+            kept.text = strings_.text(*span);
+            if (!span->blank) kept.value = value::Text{};
+            cells.note(kept);
+        }
+        return;
+    }
+    if (cell.has_v && tag.type == "n") {
+        const numfmt::Kind kind = tag.xf < formats_.size() ? formats_[tag.xf] : numfmt::Kind::Plain;
+        if (const Cell* known = memo.find(kind, trim_ascii(cell.v))) {
+            cells.keep(tag, *known, 0);
+            return;
+        }
+    }
+    cells.keep(tag, cell_value(tag, cell.v, cell.has_v, nullptr, &memo));
+}
+
+void XlsxBackend::scan_cells(xml::Reader& reader, std::string_view doc, SheetCells& cells, NumberMemo& memo) const {
+    if (cell_path_ != XlsxCellPath::Scanner) return;
+    const bool may_open = reader.depth() + 2 <= reader.max_depth();
+    std::size_t pos = reader.end_offset();
+    for (;;) {
+        for (;;) {
+            ScannedCell cell{cells.next_tag(), {}, false, 0};
+            if (!scan_cell(doc, pos, may_open, cell)) break;
+            cells.place(cell.tag);
+            if (cells.keeps(cell.tag)) keep_scanned(cell, cells, memo);
+            pos = cell.end;
+        }
+        // The end tag must close the innermost open element, written exactly so.
+        if (reader.innermost() != "row") break;
+        const auto change = scan_row_change(doc, pos);
+        if (!change) break;
+        cells.start_row(change->r);
+        pos = change->end;
+    }
+    reader.skip_to(pos);
+}
+
+std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t cell_budget) {
+    if (index >= parts_.size() || parts_[index].empty()) return std::nullopt;
+    const auto part = zip_entry(*zip_, parts_[index]);
+    if (!part) return std::nullopt;
+
+    SheetCells cells{RawSheet{}, -1, -1, cell_budget, text_left_};
+    cells.sheet.no_error_or_formula_text = true;  // until a kept cell says otherwise
+    std::vector<Merge> merges;
+    bool any_root = false;
+    xml::Reader reader(*part);
+    std::string v_text, inline_text;
+    NumberMemo memo;  // for scanned cells only: the general reader's <v> texts are not kept
+
+    for (;;) {
+        const auto event = reader.next();
+        if (event == xml::Event::Error) return std::nullopt;
+        if (event == xml::Event::Eof) break;
+        if (event != xml::Event::Start && event != xml::Event::Empty) continue;
+        const auto name = reader.local_name();
+        if (name == "worksheet") {
+            any_root = true;
+        } else if (name == "row") {
+            cells.start_row(reader.raw_attribute("r"));
+            scan_cells(reader, *part, cells, memo);
+        } else if (name == "c") {
+            CellTag tag = cells.next_tag();
+            std::size_t cursor = 0;
+            xml::Attribute attribute;
+            while (reader.next_attribute(cursor, attribute)) tag.take(xml::local_name(attribute.name), attribute.raw_value);
+            cells.place(tag);
+
+            v_text.clear();
+            inline_text.clear();
+            bool has_v = false, has_inline = false;
+            if (event == xml::Event::Start) {
+                const std::size_t cell_depth = reader.depth();
+                for (;;) {
+                    const auto inner = reader.next();
+                    if (inner == xml::Event::Error) return std::nullopt;
+                    if (inner == xml::Event::Eof) break;
+                    if (inner == xml::Event::End) {
+                        if (reader.depth() < cell_depth) break;
+                        continue;
+                    }
+                    if (inner != xml::Event::Start) continue;
+                    const auto inner_name = reader.local_name();
+                    if (inner_name == "v" && reader.depth() == cell_depth + 1) {
+                        has_v = true;
+                        if (!element_text(reader, v_text)) return std::nullopt;
+                    } else if (inner_name == "is" && reader.depth() == cell_depth + 1) {
+                        has_inline = true;
+                        if (!read_string_item(reader, inline_text)) return std::nullopt;
+                    }
+                }
+            }
+            if (cells.keeps(tag))
+                cells.keep(tag, cell_value(tag, v_text, has_v, has_inline ? &inline_text : nullptr, nullptr));
+            scan_cells(reader, *part, cells, memo);
+        } else if (name == "mergeCell") {
+            if (const auto ref = reader.raw_attribute("ref"))
+                if (const auto merge = parse_merge(*ref)) merges.push_back(*merge);
+        }
+    }
+    if (!any_root) return std::nullopt;
+    cells.sheet.merges = std::move(merges);
+    return std::move(cells.sheet);
+}
+
+}  // namespace
+
+std::unique_ptr<SpreadsheetBackend> open_xlsx(std::string_view bytes) {
+    return XlsxBackend::open(bytes, XlsxCellPath::Scanner);
+}
+
+std::unique_ptr<SpreadsheetBackend> open_xlsx(std::string_view bytes, XlsxCellPath path) {
+    return XlsxBackend::open(bytes, path);
+}
+
+}  // namespace crewlark::read

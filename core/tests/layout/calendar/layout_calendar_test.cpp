@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "crewlark/layout_calendar.hpp"
+#include "crewlark/layout_choice.hpp"
+#include "crewlark/read.hpp"
+#include "crewlark/settings.hpp"
+#include "support/layout_grid_test_support.hpp"
+
+using namespace crewlark;
+using namespace crewlark::testing_support;
+
+namespace {
+
+const char* const kSundayFirst[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+const char* const kMondayFirst[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+
+// A month drawn as people draw it: an optional title, a weekday header, then for each week a row of
+// day numbers (blank outside the month) and a row with the entries of those days.
+Rows month_calendar(const std::string& title, int year, int month, bool sunday_first,
+                    const std::map<int, std::string>& entries) {
+    Rows rows;
+    if (!title.empty()) rows.push_back({title});
+    std::vector<std::string> header;
+    for (int i = 0; i < 7; ++i) header.push_back(sunday_first ? kSundayFirst[i] : kMondayFirst[i]);
+    rows.push_back(header);
+    const Date first = day(year, month, 1);
+    const int lead = sunday_first ? (calendar::weekday(first) + 1) % 7 : calendar::weekday(first);
+    int d = 1;
+    bool done = false;
+    for (int week = 0; !done; ++week) {
+        std::vector<std::string> numbers(7), lines(7);
+        for (int col = 0; col < 7; ++col) {
+            if (week == 0 && col < lead) continue;
+            if (!calendar::make(year, month, d)) {
+                done = true;
+                break;
+            }
+            numbers[col] = std::to_string(d);
+            if (auto it = entries.find(d); it != entries.end()) lines[col] = it->second;
+            ++d;
+        }
+        if (!calendar::make(year, month, d)) done = true;
+        rows.push_back(numbers);
+        rows.push_back(lines);
+    }
+    return rows;
+}
+
+std::vector<layout::Candidate> read_rows(const Rows& rows, Date today) {
+    auto s = context_of(sheet_of(rows, "Calendar"), today);
+    return layout_calendar::read(*s->ctx);
+}
+
+std::vector<std::string> entries(const std::vector<layout::Candidate>& got) {
+    if (got.empty()) return {"(no reading)"};
+    return describe(got[0].assignments);
+}
+
+// ---- Day numbers ----
+
+TEST(CalendarDayNumber, CellsThatLeadWithADayOfTheMonth) {
+    struct Case {
+        read::Cell cell;
+        std::optional<uint32_t> number;
+    };
+    auto number = [](double v) { return read::Cell{"x", read::value::Number{v}}; };
+    const Case cases[] = {
+        {read::text_cell("14"), 14u},
+        {read::text_cell(" 14 "), 14u},
+        {read::text_cell("14\nDana @ Oak St"), 14u},
+        {read::text_cell("+7"), 7u},
+        {read::text_cell("31"), 31u},
+        {read::text_cell("14 Dana"), std::nullopt},
+        {read::text_cell("0"), std::nullopt},
+        {read::text_cell("32"), std::nullopt},
+        {read::text_cell("3/4"), std::nullopt},
+        {read::text_cell("-5"), std::nullopt},
+        {read::text_cell("++5"), std::nullopt},
+        {read::text_cell("99999999999999999999999"), std::nullopt},  // never overflows into a small day
+        {read::text_cell("4294967310"), std::nullopt},               // 2^32 + 14
+        {read::text_cell("\u0661\u0664"), std::nullopt},             // digits of another script
+        {number(14), 14u},
+        {number(1), 1u},
+        {number(14.5), std::nullopt},
+        {number(0), std::nullopt},
+        {number(-3), std::nullopt},
+        {number(32), std::nullopt},
+        {number(4294967310.0), std::nullopt},
+        {number(1e300), std::nullopt},
+        {number(std::numeric_limits<double>::infinity()), std::nullopt},
+        {number(std::numeric_limits<double>::quiet_NaN()), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::vector<read::Cell>> cells{{c.cell}};
+        EXPECT_EQ(layout_calendar::leading_day_number(cells, 0, 0), c.number) << c.cell.text;
+    }
+    const std::vector<std::vector<read::Cell>> cells{{read::text_cell("14")}};
+    EXPECT_EQ(layout_calendar::leading_day_number(cells, 0, 1), std::nullopt);
+    EXPECT_EQ(layout_calendar::leading_day_number(cells, 1, 0), std::nullopt);
+}
+
+// ---- The month ----
+
+TEST(CalendarMonth, TitledSundayFirstMonth) {
+    const auto rows = month_calendar("March 2026", 2026, 3, true,
+                                     {{14, "Dana Cruz @ Oak St"}, {31, "Ben Ortiz - 1420 Elm St"}});
+    const auto got = read_rows(rows, day(2025, 6, 1));
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(entries(got), (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-14",
+                                                      "Ben Ortiz @ 1420 Elm St 2026-03-31"}));
+    EXPECT_EQ(got[0].layout, model::Layout::CalendarMonth);
+    EXPECT_EQ(got[0].arrangement, model::Arrangement::Single);
+    EXPECT_EQ(got[0].cells_unplaced, 0u);
+    EXPECT_EQ(got[0].cells_read, 2u);
+    // Every day from the first entry to the last is covered.
+    EXPECT_EQ(got[0].dates.size(), 18u);
+    ASSERT_EQ(got[0].columns.size(), 7u);
+    EXPECT_EQ(got[0].columns[0], (model::ColumnReading{"Sunday", "Sun", 0}));
+    EXPECT_EQ(got[0].columns[6], (model::ColumnReading{"Saturday", "Sat", 6}));
+}
+
+TEST(CalendarMonth, UntitledMonthNearestToday) {
+    // February and March 2026 both start on a Sunday; March's 15th is nearer to 20 March.
+    const auto rows = month_calendar("", 2026, 3, true, {{14, "Dana Cruz @ Oak St"}});
+    EXPECT_EQ(entries(read_rows(rows, day(2026, 3, 20))), std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-14"});
+    // Seen from the start of February, February is nearer.
+    EXPECT_EQ(entries(read_rows(rows, day(2026, 2, 3))), std::vector<std::string>{"Dana Cruz @ Oak St 2026-02-14"});
+}
+
+TEST(CalendarMonth, TheMonthCanComeFromTheSheetName) {
+    const auto rows = month_calendar("", 2026, 3, true, {{14, "Dana Cruz @ Oak St"}});
+    auto s = context_of(sheet_of(rows, "Marzo 2026"), day(2025, 1, 10));
+    EXPECT_EQ(entries(layout_calendar::read(*s->ctx)), std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-14"});
+}
+
+TEST(CalendarMonth, FirstRowShowingTheEndOfTheMonthBefore) {
+    Rows rows{{"April 2026"},
+              {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
+              {"29", "30", "31", "1", "2", "3", "4"},
+              {"Dana Cruz @ Oak St", "", "", "", "Ben Ortiz @ Elm St", "", ""},
+              {"5", "6", "7", "8", "9", "10", "11"},
+              {"", "Dana Cruz @ Oak St", "", "", "", "", ""}};
+    EXPECT_EQ(entries(read_rows(rows, day(2026, 1, 1))),
+              (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-29", "Ben Ortiz @ Elm St 2026-04-02",
+                                        "Dana Cruz @ Oak St 2026-04-06"}));
+}
+
+TEST(CalendarMonth, DecemberRunsIntoJanuaryOfTheNextYear) {
+    Rows rows{{"December 2025"},
+              {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
+              {"", "1", "2", "3", "4", "5", "6"},
+              {"21", "22", "23", "24", "25", "26", "27"},
+              {"28", "29", "30", "31", "1", "2", "3"},
+              {"", "", "", "Dana Cruz @ Oak St", "", "Ben Ortiz @ Elm St", ""}};
+    EXPECT_EQ(entries(read_rows(rows, day(2025, 11, 1))),
+              (std::vector<std::string>{"Dana Cruz @ Oak St 2025-12-31", "Ben Ortiz @ Elm St 2026-01-02"}));
+}
+
+TEST(CalendarMonth, PartialFirstAndLastWeeks) {
+    // March 2026 drawn Monday first: the 1st stands alone under Sunday, the 30th and 31st alone below.
+    const auto rows = month_calendar("", 2026, 3, false, {{1, "Dana Cruz @ Oak St"}, {31, "Ben Ortiz @ Elm St"}});
+    EXPECT_EQ(entries(read_rows(rows, day(2026, 3, 10))),
+              (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-01", "Ben Ortiz @ Elm St 2026-03-31"}));
+}
+
+TEST(CalendarMonth, ATitleYearInOtherDigitsIsLeftOpen) {
+    // The year is read from ASCII digits only; otherwise the nearest March is taken (2025 from June 2025).
+    const auto rows = month_calendar("March \u0662\u0660\u0662\u0667", 2025, 3, true, {{14, "Dana Cruz @ Oak St"}});
+    EXPECT_EQ(entries(read_rows(rows, day(2025, 6, 1))), std::vector<std::string>{"Dana Cruz @ Oak St 2025-03-14"});
+}
+
+TEST(CalendarMonth, ShiftedMonthStillReadsButCountsEachDay) {
+    // A March 2026 calendar typed a day off: the 1st under Monday although it is a Sunday.
+    const auto rows = month_calendar("March 2026", 2026, 3, false, {});
+    Rows shifted{rows[0], rows[1]};
+    shifted.push_back({"1", "2", "3", "4", "5", "6", "7"});
+    shifted.push_back({"Dana Cruz @ Oak St", "", "", "", "", "", ""});
+    shifted.push_back({"8", "9", "10", "11", "12", "13", "14"});
+    const auto got = read_rows(shifted, day(2026, 3, 1));
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(entries(got), std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-01"});
+    EXPECT_EQ(got[0].cells_unplaced, 14u);
+}
+
+TEST(CalendarMonth, NoCalendarWithoutAWeekdayHeader) {
+    const Rows letters{{"M", "T", "W", "T", "F", "S", "S"}, {"1", "2", "3", "4", "5", "6", "7"},
+                       {"Dana Cruz @ Oak St"},                 {"8", "9", "10", "11", "12", "13", "14"}};
+    EXPECT_TRUE(read_rows(letters, day(2026, 3, 1)).empty());
+    const Rows four{{"Mon", "Tue", "Wed", "Thu"}, {"2", "3", "4", "5"}, {"Dana Cruz @ Oak St"}, {"9", "10", "11", "12"}};
+    EXPECT_TRUE(read_rows(four, day(2026, 3, 1)).empty());
+    const Rows one_week{{"Mon", "Tue", "Wed", "Thu", "Fri"}, {"2", "3", "4", "5", "6"}, {"Dana Cruz @ Oak St"}};
+    EXPECT_TRUE(read_rows(one_week, day(2026, 3, 1)).empty());
+    EXPECT_TRUE(read_rows({}, day(2026, 3, 1)).empty());
+}
+
+// ---- Date mode ----
+
+TEST(CalendarDates, WeekRowsOfFullDatesNeedNoTitle) {
+    const Rows rows{{"Mon", "Tue", "Wed", "Thu", "Fri"},
+                    {"3/2", "3/3", "3/4", "3/5", "3/6"},
+                    {"", "Dana Cruz @ Oak St", "", "", ""},
+                    {"3/9", "3/10", "3/11", "3/12", "3/13"},
+                    {"", "", "", "", "Ben Ortiz @ Elm St"}};
+    const auto got = read_rows(rows, day(2026, 3, 1));
+    EXPECT_EQ(entries(got), (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-03", "Ben Ortiz @ Elm St 2026-03-13"}));
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].cells_unplaced, 0u);
+}
+
+TEST(CalendarDates, DayFirstRows) {
+    const Rows rows{{"Mon", "Tue", "Wed", "Thu", "Fri"},
+                    {"9/3", "10/3", "11/3", "12/3", "13/3"},
+                    {"", "Dana Cruz @ Oak St", "", "", ""},
+                    {"16/3", "17/3", "18/3", "19/3", "20/3"},
+                    {"", "", "", "", "Ben Ortiz @ Elm St"}};
+    EXPECT_EQ(entries(read_rows(rows, day(2026, 3, 1))),
+              (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-10", "Ben Ortiz @ Elm St 2026-03-20"}));
+}
+
+// ---- Lines ----
+
+TEST(CalendarLines, EachLineOfADay) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> entries;
+        std::size_t read;
+        std::size_t unplaced;
+    };
+    const Case cases[] = {
+        {"Dana Cruz @ Oak St", {"Dana Cruz @ Oak St 2026-03-14"}, 1, 0},
+        {"Oak St @ Dana Cruz", {"Dana Cruz @ Oak St 2026-03-14"}, 1, 0},
+        {"Dana Cruz: Oak St @ 9", {}, 1, 1},  // split at « @ »; a bare number is refused as a site
+        {"Dana Cruz - 1420 Elm St 7-3", {"Dana Cruz @ 1420 Elm St 2026-03-14 420-900"}, 1, 0},
+        {"Dana Cruz, Ben Ortiz @ Oak St", {"Dana Cruz @ Oak St 2026-03-14", "Ben Ortiz @ Oak St 2026-03-14"}, 1, 0},
+        {"Ray Diaz off", {"Ray Diaz @ - 2026-03-14 Off"}, 1, 0},
+        {"Dana Cruz, Ben Ortiz: off", {"Dana Cruz @ - 2026-03-14 Off", "Ben Ortiz @ - 2026-03-14 Off"}, 1, 0},
+        {"PTO: Dana Cruz", {"Dana Cruz @ - 2026-03-14 Pto"}, 1, 0},
+        {"Oak St: TBD", {"- @ Oak St 2026-03-14 open"}, 1, 0},
+        {"TBD @ Oak St", {"- @ Oak St 2026-03-14 open"}, 1, 0},
+        {"Dana Cruz", {}, 0, 1},
+        {"Oak St", {}, 0, 1},
+        {"Dana Cruz @ Oak St\n\nBen Ortiz off", {"Dana Cruz @ Oak St 2026-03-14", "Ben Ortiz @ - 2026-03-14 Off"}, 2, 0},
+    };
+    for (const auto& c : cases) {
+        const auto got = read_rows(month_calendar("March 2026", 2026, 3, true, {{14, c.text}}), day(2026, 3, 1));
+        ASSERT_EQ(got.size(), 1u) << c.text;
+        EXPECT_EQ(describe(got[0].assignments), c.entries) << c.text;
+        EXPECT_EQ(got[0].cells_read, c.read) << c.text;
+        EXPECT_EQ(got[0].cells_unplaced, c.unplaced) << c.text;
+    }
+}
+
+TEST(CalendarLines, EntriesInsideTheDayCell) {
+    Rows rows{{"March 2026"},
+              {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
+              {"8", "9", "10", "11", "12", "13", "14\nDana Cruz @ Oak St"},
+              {"15", "16", "17", "18", "19", "20", "21"},
+              {"", "", "", "", "", "", "Ben Ortiz @ Oak St"}};
+    const auto got = read_rows(rows, day(2026, 3, 1));
+    EXPECT_EQ(entries(got), (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-14", "Ben Ortiz @ Oak St 2026-03-21"}));
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].assignments[0].cell, (model::CellRef{0, 2, 6}));
+    EXPECT_EQ(got[0].assignments[1].cell, (model::CellRef{0, 4, 6}));
+}
+
+TEST(CalendarLines, TheLastWeekEndsAtAFooterOrAGap) {
+    Rows rows{{"March 2026"},
+              {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
+              {"22", "23", "24", "25", "26", "27", "28"},
+              {"29", "30", "31"},
+              {"Dana Cruz @ Oak St", "Ben Ortiz @ Oak St", "Ray Diaz @ Oak St"},
+              {"Prepared by office staff"},
+              {"Ann Lee @ Elm St"},
+              {"", "Page Lewis @ Elm St"},  // footer-like, but an entry for someone
+              {"", "Bo Diaz @ Elm St"},
+              {},
+              {"", "", "Ed Park @ Elm St"}};  // after an empty sheet row
+    const auto got = read_rows(rows, day(2026, 3, 1));
+    EXPECT_EQ(entries(got), (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-29", "Ben Ortiz @ Oak St 2026-03-30",
+                                                      "Page Lewis @ Elm St 2026-03-30", "Bo Diaz @ Elm St 2026-03-30",
+                                                      "Ray Diaz @ Oak St 2026-03-31"}));
+}
+
+// ---- From the file to the reading ----
+
+TEST(CalendarFromFile, ADecemberCalendarRunningIntoJanuary) {
+    const std::string csv =
+        "December 2025,,,,,,\n"
+        "Sun,Mon,Tue,Wed,Thu,Fri,Sat\n"
+        ",1,2,3,4,5,6\n"
+        ",Dana Cruz @ Oak St,,,,Ray Diaz off,\n"
+        "28,29,30,31,1,2,3\n"
+        ",,,Ben Ortiz - 1420 Elm St,,Oak St: TBD,\n";
+    const auto book = read::read(model::FileInput{"december.csv", csv});
+    const auto* wb = std::get_if<read::Workbook>(&book);
+    ASSERT_NE(wb, nullptr);
+    settings::Settings settings;
+    settings.today = day(2025, 11, 20);
+    const auto reading = layout::read_workbook(*wb, settings, model::Answers{}, matching::NoModel{});
+    EXPECT_EQ(reading.layout, model::Layout::CalendarMonth);
+    EXPECT_EQ(describe(reading.assignments),
+              (std::vector<std::string>{"Dana Cruz @ Oak St 2025-12-01", "Ray Diaz @ - 2025-12-05 Off",
+                                        "Ben Ortiz @ 1420 Elm St 2025-12-31", "- @ Oak St 2026-01-02 open"}));
+    EXPECT_EQ(reading.assignments[2].cell, (model::CellRef{0, 5, 3}));
+}
+
+}  // namespace

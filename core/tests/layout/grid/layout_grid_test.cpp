@@ -1,0 +1,659 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "crewlark/layout_choice.hpp"
+#include "crewlark/layout_grid.hpp"
+#include "crewlark/read.hpp"
+#include "crewlark/settings.hpp"
+#include "support/layout_grid_test_support.hpp"
+
+using namespace crewlark;
+using namespace crewlark::testing_support;
+using layout_grid::SubRole;
+using model::Arrangement;
+using model::Layout;
+
+namespace {
+
+// Saturday 1 March 2025: a sheet naming no week is read as the week of Monday 3 March.
+const Date kToday = day(2025, 3, 1);
+
+std::vector<Date> dates_of(const layout_grid::Run& run) { return run.dates; }
+
+std::vector<layout::Candidate> read_rows(const Rows& rows, bool transposed = false, model::Answers answers = {}) {
+    auto s = context_of(sheet_of(rows), kToday, transposed, std::move(answers));
+    return layout_grid::read(*s->ctx, transposed);
+}
+
+std::vector<std::string> entries(const layout::Candidate& c) { return describe(c.assignments); }
+
+model::Question mismatch(std::string text, Date used) {
+    return model::question::WeekdayMismatch{std::move(text), used};
+}
+
+// ---- Word tests ----
+
+TEST(GridWords, SubHeaderWordsAreWholeKeys) {
+    struct Case {
+        const char* key;
+        std::optional<SubRole> role;
+    };
+    const Case cases[] = {
+        {"am", SubRole::Morning},    {"a.m.", SubRole::Morning},   {"manana", SubRole::Morning},
+        {"p.m.", SubRole::Afternoon}, {"tarde", SubRole::Afternoon}, {"jobsite", SubRole::Entry},
+        {"who", SubRole::Entry},     {"hrs", SubRole::Time},       {"horario", SubRole::Time},
+        {"in", SubRole::Start},      {"entrada", SubRole::Start},  {"out", SubRole::End},
+        {"salida", SubRole::End},    {"notas", SubRole::Note},     {"task", SubRole::Note},
+        {"a.m", std::nullopt},       {"p.m", std::nullopt},        {"smith", std::nullopt},
+        {"", std::nullopt},          {"job site", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(layout_grid::sub_header_word(c.key), c.role) << c.key;
+}
+
+TEST(GridWords, LabelStatusTakesTheFirstOfSeveral) {
+    EXPECT_EQ(layout_grid::label_status("OFF"), model::Status::Off);
+    EXPECT_EQ(layout_grid::label_status("Off / PTO"), model::Status::Off);
+    EXPECT_EQ(layout_grid::label_status("vacation, sick"), model::Status::Vacation);
+    EXPECT_EQ(layout_grid::label_status("Smith house"), std::nullopt);
+    EXPECT_EQ(layout_grid::label_status("Smith & Sons"), std::nullopt);
+}
+
+TEST(GridWords, NoteSentences) {
+    EXPECT_TRUE(layout_grid::is_note_sentence("Please call the office before 7am tomorrow"));
+    EXPECT_TRUE(layout_grid::is_note_sentence("  Bring the big ladder to every site. "));
+    EXPECT_TRUE(layout_grid::is_note_sentence("Meet at the yard at 6:30 pm sharp"));
+    EXPECT_FALSE(layout_grid::is_note_sentence("Smith kitchen remodel phase two"));
+    EXPECT_FALSE(layout_grid::is_note_sentence("Call at 7am"));
+    EXPECT_FALSE(layout_grid::is_note_sentence("Job 12 starts at 700am today"));  // no time of day: «700am»
+    EXPECT_FALSE(layout_grid::is_note_sentence(""));
+}
+
+// ---- Runs of day headers ----
+
+TEST(GridRuns, DatedHeadersWithNamesGiveOneRunAndALabelColumn) {
+    auto s = context_of(sheet_of({{"Name", "Mon 3/3", "Tue 3/4", "Wed 3/5"},
+                                  {"Joe Smith", "Oak St", "", "Elm St"},
+                                  {"Ann Lee", "", "Pine Ave", ""}}),
+                        kToday);
+    const auto runs = layout_grid::find_runs(*s->ctx);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].cols, (std::vector<std::size_t>{1, 2, 3}));
+    EXPECT_EQ(dates_of(runs[0]), (std::vector<Date>{day(2025, 3, 3), day(2025, 3, 4), day(2025, 3, 5)}));
+    const auto sections = layout_grid::build_sections(*s->ctx, runs);
+    ASSERT_EQ(sections.size(), 1u);
+    EXPECT_EQ(sections[0].label, 0u);
+    EXPECT_EQ(sections[0].first_row, 1u);
+    EXPECT_EQ(sections[0].end_row, 3u);
+    ASSERT_EQ(sections[0].days.size(), 3u);
+    EXPECT_EQ(sections[0].days[2].subs, (std::vector<layout_grid::SubColumn>{{3, SubRole::Entry}}));
+}
+
+TEST(GridRuns, WhichHeaderRowsMakeRuns) {
+    struct Case {
+        std::vector<std::string> header;
+        std::vector<std::vector<std::size_t>> runs;
+    };
+    const Case cases[] = {
+        {{"Name", "M", "T"}, {}},                         // two letters are no run
+        {{"Name", "M", "T", "W"}, {{1, 2, 3}}},           // three are
+        {{"Name", "Mon", "Tue", "3/5"}, {{1, 2}}},        // a weekday run, then a lone date: dropped
+        {{"Name", "Mon", "", "Tue"}, {{1, 3}}},           // a blank cell does not break a run
+        {{"Name", "Mon", "Notes", "Tue", "Wed"}, {{3, 4}}},  // a word does; «Mon» alone is dropped
+        {{"Name", "Fri", "Mon", "Tue"}, {{2, 3}}},        // «Mon» does not follow «Fri»
+        {{"Name", "3/1/2025", "5/3/2025"}, {}},           // 63 days apart
+        {{"Name", "3/1/2025", "5/2/2025"}, {{1, 2}}},     // 62 days pass
+    };
+    for (const auto& c : cases) {
+        auto s = context_of(sheet_of({c.header, {"Joe Smith", "Oak St", "Oak St", "Oak St", "Oak St"}}), kToday);
+        std::vector<std::vector<std::size_t>> got;
+        for (const auto& r : layout_grid::find_runs(*s->ctx)) got.push_back(r.cols);
+        EXPECT_EQ(got, c.runs) << c.header[1] << " " << c.header[2];
+    }
+}
+
+TEST(GridRuns, DayByDayHeadersUpToSixtyThreeMakeOneRun) {
+    // Day after day from 3/1/2025: 63 headers span 62 days and are one run; 64 span 63 and none.
+    for (const std::size_t days : {std::size_t{63}, std::size_t{64}}) {
+        std::vector<std::string> header = {"Name"};
+        std::vector<std::string> row = {"Joe Smith"};
+        for (std::size_t i = 0; i < days; ++i) {
+            header.push_back(calendar::format(calendar::add_days(day(2025, 3, 1), static_cast<long>(i)), "%-m/%-d/%Y"));
+            row.push_back("Oak St");
+        }
+        auto s = context_of(sheet_of({header, row}), kToday);
+        const auto runs = layout_grid::find_runs(*s->ctx);
+        if (days == 63) {
+            ASSERT_EQ(runs.size(), 1u);
+            EXPECT_EQ(runs[0].cols.size(), 63u);
+            EXPECT_EQ(runs[0].dates.back(), day(2025, 5, 2));
+        } else {
+            EXPECT_TRUE(runs.empty());
+        }
+    }
+}
+
+TEST(GridRuns, WeekdayLettersAreDatedInTheAnchorWeek) {
+    auto s = context_of(sheet_of({{"Name", "M", "T", "W"}, {"Joe Smith", "Oak St", "", ""}}), kToday);
+    const auto runs = layout_grid::find_runs(*s->ctx);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(dates_of(runs[0]), (std::vector<Date>{day(2025, 3, 3), day(2025, 3, 4), day(2025, 3, 5)}));
+}
+
+TEST(GridRuns, AWeekTitleAnchorsWeekdayHeaders) {
+    auto s = context_of(sheet_of({{"Week of 3/10"}, {"Name", "Mon", "Tue"}, {"Joe Smith", "Oak St", ""}}), kToday);
+    const auto runs = layout_grid::find_runs(*s->ctx);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(dates_of(runs[0]), (std::vector<Date>{day(2025, 3, 10), day(2025, 3, 11)}));
+}
+
+// The most common US week sheet: Sun … Sat with no dates and no week title.
+TEST(GridRuns, SundayFirstWeekdaysReadAsTheWeekStartingTheSundayBefore) {
+    const Rows rows{{"Name", "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
+                    {"Joe Smith", "Oak St", "Elm St", "", "", "", "", "Pine Ave"}};
+    auto s = context_of(sheet_of(rows), kToday);
+    const auto runs = layout_grid::find_runs(*s->ctx);
+    ASSERT_EQ(runs.size(), 1u);
+    std::vector<Date> week;
+    for (int i = 0; i < 7; ++i) week.push_back(calendar::add_days(day(2025, 3, 2), i));
+    EXPECT_EQ(runs[0].dates, week);
+    EXPECT_EQ(runs[0].resolved, week);
+
+    const auto got = layout_grid::read(*s->ctx, false);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(entries(got[0]), (std::vector<std::string>{"Joe Smith @ Oak St 2025-03-02", "Joe Smith @ Elm St 2025-03-03",
+                                                         "Joe Smith @ Pine Ave 2025-03-08"}));
+}
+
+TEST(GridRuns, SundayFirstUnderAWeekTitleAndStackedWeeks) {
+    // The title names a Wednesday: the Sunday before that week's Monday starts the block.
+    auto s = context_of(sheet_of({{"Week of 3/12/2025"},
+                                  {"Name", "Su", "M", "Tu", "W", "Th", "F", "Sa"},
+                                  {"Joe Smith", "Oak St"},
+                                  {"Name", "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
+                                  {"Joe Smith", "Elm St"}}),
+                        kToday);
+    const auto runs = layout_grid::find_runs(*s->ctx);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].dates.front(), day(2025, 3, 9));
+    EXPECT_EQ(runs[0].dates.back(), day(2025, 3, 15));
+    EXPECT_EQ(runs[1].dates.front(), day(2025, 3, 16));  // the block below is the week after
+    EXPECT_EQ(runs[1].dates.back(), day(2025, 3, 22));
+}
+
+TEST(GridRuns, WrittenWeekdayThatContradictsItsDate) {
+    const Rows rows{{"Name", "Tue 3/3/2025", "Wed 3/5/2025"}, {"Joe Smith", "Oak St", "Elm St"}};
+    const model::Question q = mismatch("Tue 3/3/2025", day(2025, 3, 3));
+    struct Case {
+        std::optional<model::Answer> answer;
+        Date first;
+    };
+    const Case cases[] = {{std::nullopt, day(2025, 3, 3)},
+                          {model::Answer::yes(), day(2025, 3, 3)},
+                          {model::Answer::no(), day(2025, 3, 4)}};
+    for (const auto& c : cases) {
+        model::Answers answers;
+        if (c.answer) answers.push(q, *c.answer);
+        const auto got = read_rows(rows, false, answers);
+        ASSERT_FALSE(got.empty());
+        // Raised once, whatever the answer, quoting the date the header gave.
+        EXPECT_EQ(got[0].questions, std::vector<model::Question>{q});
+        EXPECT_EQ(got[0].assignments.front().date, c.first);
+    }
+}
+
+TEST(GridRuns, AnsweredWeekdayThatBreaksTheOrderFallsBackToTheWrittenDates) {
+    // Moving «Sun 3/3/2025» to its written Sunday (3/9) would put it after 3/4: the resolved dates stand.
+    const Rows rows{{"Name", "Sun 3/3/2025", "3/4/2025"}, {"Joe Smith", "Oak St", "Elm St"}};
+    model::Answers answers;
+    answers.push(mismatch("Sun 3/3/2025", day(2025, 3, 3)), model::Answer::no());
+    auto s = context_of(sheet_of(rows), kToday, false, answers);
+    const auto runs = layout_grid::find_runs(*s->ctx);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].dates, (std::vector<Date>{day(2025, 3, 3), day(2025, 3, 4)}));
+}
+
+TEST(GridRuns, EqualHeadersRaiseOneQuestion) {
+    const Rows rows{{"Name", "Tue 3/3/2025", "Wed 3/5/2025"},
+                    {"Joe Smith", "Oak St", "Elm St"},
+                    {"Name", "Tue 3/3/2025", "Wed 3/5/2025"},
+                    {"Ann Lee", "Oak St", "Elm St"}};
+    const auto got = read_rows(rows);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0].questions.size(), 1u);
+}
+
+// ---- Blocks ----
+
+TEST(GridBlocks, BlankHeadedColumnRepeatingTheNamesCutsTheRun) {
+    const Rows rows{{"Names", "3/3", "3/4", "3/5", "", "3/10", "3/11", "3/12"},
+                    {"Joe Smith", "Oak St", "", "", "Joe Smith", "Elm St", "", ""},
+                    {"Ann Lee", "", "Pine Ave", "", "Ann Lee", "", "", "Oak St"},
+                    {"Bo Diaz", "", "", "Elm St", "Bo Diaz", "", "", ""}};
+    auto s = context_of(sheet_of(rows), kToday);
+    const auto runs = layout_grid::find_runs(*s->ctx);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].cols, (std::vector<std::size_t>{1, 2, 3}));
+    EXPECT_EQ(runs[1].cols, (std::vector<std::size_t>{5, 6, 7}));
+    const auto sections = layout_grid::build_sections(*s->ctx, runs);
+    ASSERT_EQ(sections.size(), 2u);
+    EXPECT_EQ(sections[0].label, 0u);
+    EXPECT_EQ(sections[1].label, 4u);
+    EXPECT_EQ(sections[0].days.back().subs.size(), 1u);  // the names column is no part of 3/5
+
+    const auto got = layout_grid::read(*s->ctx, false);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0].arrangement, Arrangement::SideBySide);
+    EXPECT_EQ(entries(got[0]),
+              (std::vector<std::string>{"Joe Smith @ Oak St 2025-03-03", "Ann Lee @ Pine Ave 2025-03-04",
+                                        "Bo Diaz @ Elm St 2025-03-05", "Joe Smith @ Elm St 2025-03-10",
+                                        "Ann Lee @ Oak St 2025-03-12"}));
+}
+
+TEST(GridBlocks, BlankHeadedColumnOfOtherTextsStaysInTheDay) {
+    const Rows rows{{"Names", "3/3", "3/4", "3/5", "", "3/10"},
+                    {"Joe Smith", "Oak St", "", "Elm St", "7-3:30", "Elm St"},
+                    {"Ann Lee", "", "Pine Ave", "Oak St", "6am-2:30pm", ""}};
+    auto s = context_of(sheet_of(rows), kToday);
+    const auto runs = layout_grid::find_runs(*s->ctx);
+    ASSERT_EQ(runs.size(), 1u);
+    const auto sections = layout_grid::build_sections(*s->ctx, runs);
+    ASSERT_EQ(sections.size(), 1u);
+    EXPECT_EQ(sections[0].days[2].subs,
+              (std::vector<layout_grid::SubColumn>{{3, SubRole::Entry}, {4, SubRole::Time}}));
+}
+
+TEST(GridBlocks, TwoNamedBlocksInOneRowAreSideBySideWeeks) {
+    const Rows rows{{"Name", "Mon", "Tue", "Wed", "Name", "Mon", "Tue", "Wed"},
+                    {"Joe Smith", "Oak St", "", "", "Joe Smith", "Elm St", "", ""},
+                    {"Ann Lee", "", "Pine Ave", "", "Ann Lee", "", "", "Oak St"}};
+    auto s = context_of(sheet_of(rows), kToday);
+    const auto runs = layout_grid::find_runs(*s->ctx);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[1].dates.front(), day(2025, 3, 10));
+    const auto sections = layout_grid::build_sections(*s->ctx, runs);
+    EXPECT_EQ(sections[1].label, 4u);
+    const auto got = layout_grid::read(*s->ctx, false);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0].arrangement, Arrangement::SideBySide);
+    EXPECT_EQ(entries(got[0]),
+              (std::vector<std::string>{"Joe Smith @ Oak St 2025-03-03", "Ann Lee @ Pine Ave 2025-03-04",
+                                        "Joe Smith @ Elm St 2025-03-10", "Ann Lee @ Oak St 2025-03-12"}));
+}
+
+TEST(GridBlocks, StackedWeekdayBlocksAreConsecutiveWeeks) {
+    const Rows rows{{"Name", "Mon", "Tue", "Wed", "Thu", "Fri"},
+                    {"Joe Smith", "Oak St", "", "", "", ""},
+                    {"Ann Lee", "", "Elm St", "", "", ""},
+                    {"Name", "Mon", "Tue", "Wed", "Thu", "Fri"},
+                    {"Joe Smith", "", "", "", "", "Pine Ave"}};
+    auto s = context_of(sheet_of(rows), kToday);
+    const auto runs = layout_grid::find_runs(*s->ctx);
+    const auto sections = layout_grid::build_sections(*s->ctx, runs);
+    ASSERT_EQ(sections.size(), 2u);
+    EXPECT_EQ(sections[0].end_row, 3u);
+    const auto got = layout_grid::read(*s->ctx, false);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0].arrangement, Arrangement::Stacked);
+    EXPECT_EQ(entries(got[0]), (std::vector<std::string>{"Joe Smith @ Oak St 2025-03-03", "Ann Lee @ Elm St 2025-03-04",
+                                                         "Joe Smith @ Pine Ave 2025-03-14"}));
+}
+
+TEST(GridBlocks, ArrangementOfOneRun) {
+    // Two weeks in one run with a gap column between them are side by side; without the gap, one block.
+    const Rows gap{{"Name", "Mon 3/3", "Tue 3/4", "", "Mon 3/10", "Tue 3/11"},
+                   {"Joe Smith", "Oak St", "", "", "Elm St", ""},
+                   {"Ann Lee", "", "Oak St", "", "", "Elm St"}};
+    const Rows no_gap{{"Name", "Mon 3/3", "Tue 3/4", "Mon 3/10", "Tue 3/11"},
+                      {"Joe Smith", "Oak St", "", "Elm St", ""},
+                      {"Ann Lee", "", "Oak St", "", "Elm St"}};
+    auto a = read_rows(gap);
+    auto b = read_rows(no_gap);
+    ASSERT_FALSE(a.empty());
+    ASSERT_FALSE(b.empty());
+    EXPECT_EQ(a[0].arrangement, Arrangement::SideBySide);
+    EXPECT_EQ(b[0].arrangement, Arrangement::Single);
+}
+
+// ---- Sub-columns ----
+
+TEST(GridSubColumns, MorningAndAfternoon) {
+    const Rows rows{{"Name", "Mon 3/3", "", "Tue 3/4", ""},
+                    {"", "AM", "PM", "AM", "PM"},
+                    {"Joe Smith", "Oak St", "Elm St", "", "Pine Ave"}};
+    auto s = context_of(sheet_of(rows), kToday);
+    const auto sections = layout_grid::build_sections(*s->ctx, layout_grid::find_runs(*s->ctx));
+    ASSERT_EQ(sections.size(), 1u);
+    EXPECT_EQ(sections[0].first_row, 2u);
+    EXPECT_EQ(sections[0].days[0].subs,
+              (std::vector<layout_grid::SubColumn>{{1, SubRole::Morning}, {2, SubRole::Afternoon}}));
+    const auto got = layout_grid::read(*s->ctx, false);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(entries(got[0]), (std::vector<std::string>{"Joe Smith @ Oak St 2025-03-03 am",
+                                                         "Joe Smith @ Elm St 2025-03-03 pm",
+                                                         "Joe Smith @ Pine Ave 2025-03-04 pm"}));
+}
+
+TEST(GridSubColumns, AnUnknownWordMeansNoSubHeaderRow) {
+    const Rows rows{{"Name", "Mon 3/3", "", "Tue 3/4", ""},
+                    {"Joe Smith", "AM", "PM", "Smith", ""},
+                    {"Ann Lee", "Oak St", "", "Elm St", ""}};
+    auto s = context_of(sheet_of(rows), kToday);
+    const auto sections = layout_grid::build_sections(*s->ctx, layout_grid::find_runs(*s->ctx));
+    ASSERT_EQ(sections.size(), 1u);
+    EXPECT_EQ(sections[0].first_row, 1u);
+}
+
+TEST(GridSubColumns, StartEndAndNoteColumns) {
+    const Rows rows{{"Name", "Mon 3/3", "", "", "", "Tue 3/4", "", "", ""},
+                    {"", "Job", "In", "Out", "Notes", "Job", "In", "Out", "Notes"},
+                    {"Joe Smith", "Smith house", "7", "3:30", "bring ladder"},
+                    {"Ann Lee", "Lee kitchen 6-2", "7", "3:30", ""},
+                    {"Bo Diaz", "Smith house (gate code)", "", "", "bring ladder"}};
+    const auto got = read_rows(rows);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(entries(got[0]),
+              (std::vector<std::string>{"Joe Smith @ Smith house 2025-03-03 [bring ladder] 420-930",
+                                        "Ann Lee @ Lee kitchen 2025-03-03 360-840",
+                                        "Bo Diaz @ Smith house 2025-03-03 [gate code; bring ladder]"}));
+}
+
+// ---- Orientation and the label check ----
+
+TEST(GridOrientation, HeaderWordsInTheLabelColumnAreNoGrid) {
+    auto labels = [](std::vector<std::string> l) {
+        Rows rows{{"", "Mon 3/3", "Tue 3/4"}};
+        for (auto& t : l) rows.push_back({t, "Oak St", "Elm St"});
+        return rows;
+    };
+    EXPECT_TRUE(read_rows(labels({"Name", "Name", "Joe"})).empty());
+    EXPECT_FALSE(read_rows(labels({"Crew 2", "Joe", "Ann"})).empty());
+    EXPECT_FALSE(read_rows(labels({"Name", "Joe", "Ann"})).empty());
+}
+
+TEST(GridOrientation, PeopleDownTheSideWithSitesInTheCells) {
+    const Rows rows{{"Name", "Mon 3/3", "Tue 3/4", "Wed 3/5"},
+                    {"Joe Smith", "Smith house", "", "Lee kitchen"},
+                    {"Ann Lee", "1420 Oak St", "1420 Oak St", ""}};
+    auto s = context_of(sheet_of(rows), kToday);
+    const auto sections = layout_grid::build_sections(*s->ctx, layout_grid::find_runs(*s->ctx));
+    const auto e = layout_grid::orientation(*s->ctx, sections);
+    EXPECT_GT(e.people, e.jobs + 0.15f);
+    const auto got = layout_grid::read(*s->ctx, false);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].layout, Layout::PersonByDay);
+    EXPECT_EQ(entries(got[0]),
+              (std::vector<std::string>{"Joe Smith @ Smith house 2025-03-03", "Joe Smith @ Lee kitchen 2025-03-05",
+                                        "Ann Lee @ 1420 Oak St 2025-03-03", "Ann Lee @ 1420 Oak St 2025-03-04"}));
+    // The blank day moves no counter; four cells are read.
+    EXPECT_EQ(got[0].cells_read, 4u);
+    EXPECT_EQ(got[0].cells_unplaced, 0u);
+    EXPECT_EQ(got[0].jobs, std::vector<std::string>{});
+}
+
+TEST(GridOrientation, JobsDownTheSideWithAStatusRow) {
+    const Rows rows{{"Job", "Mon 3/3", "Tue 3/4"},
+                    {"Smith house", "Joe Smith, Ann Lee", ""},
+                    {"1420 Oak St", "", "Bo Diaz"},
+                    {"OFF", "", "Joe Smith, Ann Lee"}};
+    auto s = context_of(sheet_of(rows), kToday);
+    const auto sections = layout_grid::build_sections(*s->ctx, layout_grid::find_runs(*s->ctx));
+    const auto e = layout_grid::orientation(*s->ctx, sections);
+    EXPECT_GT(e.jobs, e.people + 0.15f);
+    const auto got = layout_grid::read(*s->ctx, false);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].layout, Layout::JobByDay);
+    EXPECT_EQ(entries(got[0]),
+              (std::vector<std::string>{"Joe Smith @ Smith house 2025-03-03", "Ann Lee @ Smith house 2025-03-03",
+                                        "Bo Diaz @ 1420 Oak St 2025-03-04", "Joe Smith @ - 2025-03-04 Off",
+                                        "Ann Lee @ - 2025-03-04 Off"}));
+    EXPECT_EQ(got[0].jobs, (std::vector<std::string>{"Smith house", "1420 Oak St"}));
+    ASSERT_EQ(got[0].columns.size(), 3u);
+    EXPECT_EQ(got[0].columns[0], (model::ColumnReading{"Job", "Job", 0}));
+    EXPECT_EQ(got[0].columns[1], (model::ColumnReading{"Mon 3/3", "Day Mon 3/3", 1}));
+}
+
+TEST(GridOrientation, DaysDownTheSideReadTransposed) {
+    const Rows rows{{"", "Joe Smith", "Ann Lee"},
+                    {"Mon 3/3", "Smith house", ""},
+                    {"Tue 3/4", "", "Lee kitchen"},
+                    {"Wed 3/5", "Smith house", "Smith house"}};
+    const auto upright = read_rows(rows, false);
+    EXPECT_TRUE(upright.empty());
+    const auto got = read_rows(rows, true);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0].layout, Layout::DayByPerson);
+    EXPECT_EQ(entries(got[0]),
+              (std::vector<std::string>{"Joe Smith @ Smith house 2025-03-03", "Joe Smith @ Smith house 2025-03-05",
+                                        "Ann Lee @ Lee kitchen 2025-03-04", "Ann Lee @ Smith house 2025-03-05"}));
+    // Cells point back at the sheet: «Lee kitchen» is sheet row 2, column 2.
+    EXPECT_EQ(got[0].assignments[2].cell, (model::CellRef{0, 2, 2}));
+    EXPECT_EQ(got[0].arrangement, Arrangement::Single);
+}
+
+TEST(GridOrientation, JobsAcrossTheTopReadTransposed) {
+    const Rows rows{{"", "Smith house", "1420 Oak St", "Off"},
+                    {"Mon 3/3", "Joe Smith, Ann Lee", "Crew 2", ""},
+                    {"Tue 3/4", "TBD", "Joe Smith", "Ann Lee"},
+                    {},
+                    {"Crew 2: Dana Cruz, Ben Ortiz"}};
+    const auto got = read_rows(rows, true);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0].layout, Layout::DayByJob);
+    EXPECT_TRUE(got[0].crew_expanded);
+    EXPECT_EQ(entries(got[0]),
+              (std::vector<std::string>{"Joe Smith @ Smith house 2025-03-03", "Ann Lee @ Smith house 2025-03-03",
+                                        "- @ Smith house 2025-03-04 open", "Dana Cruz @ 1420 Oak St 2025-03-03",
+                                        "Ben Ortiz @ 1420 Oak St 2025-03-03", "Joe Smith @ 1420 Oak St 2025-03-04",
+                                        "Ann Lee @ - 2025-03-04 Off"}));
+}
+
+TEST(GridOrientation, CloseEvidenceGivesBothReadings) {
+    // Nothing says whether «Alpha» and «Bravo» are people or jobs.
+    const Rows rows{{"", "Mon 3/3", "Tue 3/4"}, {"Alpha", "Bravo", ""}, {"Bravo", "", "Alpha"}};
+    auto s = context_of(sheet_of(rows), kToday);
+    const auto sections = layout_grid::build_sections(*s->ctx, layout_grid::find_runs(*s->ctx));
+    const auto e = layout_grid::orientation(*s->ctx, sections);
+    ASSERT_LT(std::abs(e.people - e.jobs), 0.15f);
+    const auto got = layout_grid::read(*s->ctx, false);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].layout == Layout::JobByDay, e.people < e.jobs);
+    EXPECT_NE(got[0].layout, got[1].layout);
+}
+
+// ---- Rows ----
+
+TEST(GridRows, CrewNamesWithoutACrewListAreOneName) {
+    const Rows rows{{"Name", "Mon 3/3", "Tue 3/4"}, {"Crew 2", "Smith house", ""}, {"Joe Smith", "Lee kitchen", ""}};
+    const auto got = read_rows(rows);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0].notes, std::vector<std::string>{"No crew list found for \u201c""Crew 2\u201d; read it as one name."});
+    EXPECT_EQ(entries(got[0]).front(), "Crew 2 @ Smith house 2025-03-03");
+    EXPECT_FALSE(got[0].crew_expanded);
+}
+
+TEST(GridRows, CrewNamesWithACrewListAreExpanded) {
+    const Rows rows{{"Name", "Mon 3/3", "Tue 3/4"},
+                    {"Crew 2", "Smith house", ""},
+                    {"Joe Smith", "Lee kitchen", "Lee kitchen"},
+                    {},
+                    {"Crew 2: Dana Cruz, Ben Ortiz"}};
+    const auto got = read_rows(rows);
+    ASSERT_FALSE(got.empty());
+    EXPECT_TRUE(got[0].notes.empty());
+    EXPECT_TRUE(got[0].crew_expanded);
+    EXPECT_EQ(entries(got[0]),
+              (std::vector<std::string>{"Dana Cruz @ Smith house 2025-03-03", "Ben Ortiz @ Smith house 2025-03-03",
+                                        "Joe Smith @ Lee kitchen 2025-03-03", "Joe Smith @ Lee kitchen 2025-03-04"}));
+}
+
+TEST(GridRows, AnOpenSlotRowGivesOpenSlots) {
+    const Rows rows{{"Name", "Mon 3/3", "Tue 3/4"},
+                    {"Joe Smith", "Lee kitchen", ""},
+                    {"Ann Lee", "Lee kitchen", "Oak St"},
+                    {"TBD", "Smith house", ""}};
+    const auto got = read_rows(rows);
+    ASSERT_FALSE(got.empty());
+    const auto e = entries(got[0]);
+    EXPECT_NE(std::find(e.begin(), e.end(), "- @ Smith house 2025-03-03 open"), e.end());
+    EXPECT_EQ(std::count_if(got[0].assignments.begin(), got[0].assignments.end(),
+                            [](const model::Assignment& a) { return a.unstaffed; }),
+              1);
+}
+
+TEST(GridRows, StatusCellsUnderAPerson) {
+    const Rows rows{{"Name", "Mon 3/3", "Tue 3/4", "Wed 3/5"},
+                    {"Joe Smith", "off", "PTO am", "Smith house"},
+                    {"Ann Lee", "Lee kitchen", "sick", ""}};
+    const auto got = read_rows(rows);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(entries(got[0]),
+              (std::vector<std::string>{"Joe Smith @ - 2025-03-03 Off", "Joe Smith @ - 2025-03-04 am Pto",
+                                        "Joe Smith @ Smith house 2025-03-05", "Ann Lee @ Lee kitchen 2025-03-03",
+                                        "Ann Lee @ - 2025-03-04 Sick"}));
+}
+
+TEST(GridRows, RowsThatAreNoEntries) {
+    const Rows rows{{"Name", "Mon", "Tue", "Wed"},
+                    {"Joe Smith", "Smith house", "", "Lee kitchen"},
+                    {"Name", "Job", "Job", ""},               // a repeated header
+                    {"Name", "Smith house", "Job", ""},       // not repeated: a site under a header word
+                    {"Total", "2", "1", "1"},                 // a total row
+                    {"Week of 3/3"},                          // a title alone (it also names the week)
+                    {"Please call the office before 7am tomorrow"},  // a note sentence without data
+                    {"xq"},                                   // a label-only row that is no name
+                    {"Ann Lee"},                              // a label-only row that is a name
+                    {"", "Oak St", "", ""},                   // a blank label with data takes «Ann Lee»
+                    {"Prepared by the office"}};
+    const auto got = read_rows(rows);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(entries(got[0]), (std::vector<std::string>{"Joe Smith @ Smith house 2025-03-03",
+                                                         "Joe Smith @ Lee kitchen 2025-03-05",
+                                                         "Name @ Smith house 2025-03-03",
+                                                         "Name @ Job 2025-03-04", "Ann Lee @ Oak St 2025-03-03"}));
+    // One run of blank labels was filled: the fill-down question is raised.
+    ASSERT_EQ(got[0].questions.size(), 1u);
+    EXPECT_EQ(got[0].questions[0].kind(), model::QuestionKind::FillDown);
+}
+
+TEST(GridRows, ColumnReadingsOfTheFirstSection) {
+    const Rows rows{{"Name", "Mon 3/3", "", "Tue 3/4", ""},
+                    {"", "AM", "PM", "AM", "PM"},
+                    {"Joe Smith", "Oak St", "Elm St", "", "Pine Ave"}};
+    const auto got = read_rows(rows);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0].columns, (std::vector<model::ColumnReading>{{"Name", "Person", 0},
+                                                                 {"Mon 3/3", "Day Mon 3/3", 1},
+                                                                 {"Tue 3/4", "Day Tue 3/4", 3}}));
+    EXPECT_EQ(got[0].dates, (std::set<Date>{day(2025, 3, 3), day(2025, 3, 4)}));
+}
+
+// ---- The assistant ----
+
+class Meaning final : public matching::Tiebreaker {
+public:
+    explicit Meaning(std::optional<std::string> answer, bool available = true)
+        : answer_(std::move(answer)), available_(available) {}
+    matching::Verdict same_person(std::string_view, std::string_view, const std::vector<std::string>&) const override {
+        return matching::Verdict::NoOpinion;
+    }
+    matching::Verdict same_site(std::string_view, std::string_view, const std::vector<std::string>&) const override {
+        return matching::Verdict::NoOpinion;
+    }
+    std::optional<std::string> cell_meaning(std::string_view text, std::string_view column,
+                                            const std::vector<std::string>& neighbours) const override {
+        asked.push_back(std::string(text) + "|" + std::string(column));
+        for (const auto& n : neighbours) asked.back() += "|" + n;
+        return answer_;
+    }
+    std::optional<std::string> column_role(std::string_view, const std::vector<std::string>&) const override {
+        return std::nullopt;
+    }
+    std::optional<std::vector<matching::TextEntry>> free_text(std::string_view, const std::vector<std::string>&,
+                                                              const std::vector<std::string>&) const override {
+        return std::nullopt;
+    }
+    bool available() const override { return available_; }
+
+    mutable std::vector<std::string> asked;
+
+private:
+    std::optional<std::string> answer_;
+    bool available_;
+};
+
+TEST(GridAssistant, ACellThatLooksLikeNeitherIsPutToTheAssistant) {
+    const Rows rows{{"Name", "Mon 3/3", "Tue 3/4", "Wed 3/5"}, {"Joe Smith", "!!", "Smith house", "Lee kitchen"}};
+    struct Case {
+        std::optional<std::string> answer;
+        bool available;
+        std::string first;  // the first entry read
+        std::size_t asked;
+    };
+    const Case cases[] = {
+        {"status", true, "Joe Smith @ - 2025-03-03 Out", 1},
+        {"note", true, "Joe Smith @ Smith house 2025-03-04", 1},
+        {"empty", true, "Joe Smith @ Smith house 2025-03-04", 1},
+        {"Status", true, "Joe Smith @ !! 2025-03-03", 1},  // compared with case as written
+        {std::nullopt, true, "Joe Smith @ !! 2025-03-03", 1},
+        {"status", false, "Joe Smith @ !! 2025-03-03", 0},  // no assistant: never asked
+    };
+    for (const auto& c : cases) {
+        auto tb = std::make_unique<Meaning>(c.answer, c.available);
+        Meaning* meaning = tb.get();
+        auto s = context_of(sheet_of(rows), kToday, false, {}, std::move(tb));
+        const auto got = layout_grid::read(*s->ctx, false);
+        ASSERT_FALSE(got.empty());
+        EXPECT_EQ(entries(got[0]).front(), c.first) << c.answer.value_or("none");
+        ASSERT_EQ(meaning->asked.size(), c.asked * got.size());
+        if (c.asked) {
+            EXPECT_EQ(meaning->asked[0], "!!|day|Joe Smith|Smith house|Lee kitchen");
+        }
+    }
+}
+
+// ---- From the file to the reading ----
+
+model::Reading read_csv(const std::string& text, Date today) {
+    const auto book = read::read(model::FileInput{"week.csv", text});
+    const auto* wb = std::get_if<read::Workbook>(&book);
+    if (!wb) return {};
+    settings::Settings settings;
+    settings.today = today;
+    return layout::read_workbook(*wb, settings, model::Answers{}, matching::NoModel{});
+}
+
+TEST(GridFromFile, TheUsualSundayFirstWeekSheet) {
+    const auto reading = read_csv(
+        "Name,Sun,Mon,Tue,Wed,Thu,Fri,Sat\n"
+        "Joe Smith,,Oak St,Oak St,1420 Elm St,,,\n"
+        "Ann Lee,Pine Ave,off,,Pine Ave,Pine Ave,,\n",
+        kToday);
+    EXPECT_EQ(reading.layout, Layout::PersonByDay);
+    EXPECT_EQ(describe(reading.assignments),
+              (std::vector<std::string>{"Joe Smith @ Oak St 2025-03-03", "Joe Smith @ Oak St 2025-03-04",
+                                        "Joe Smith @ 1420 Elm St 2025-03-05", "Ann Lee @ Pine Ave 2025-03-02",
+                                        "Ann Lee @ - 2025-03-03 Off", "Ann Lee @ Pine Ave 2025-03-05",
+                                        "Ann Lee @ Pine Ave 2025-03-06"}));
+    EXPECT_EQ(reading.dates.front(), day(2025, 3, 2));
+    EXPECT_EQ(reading.dates.back(), day(2025, 3, 8));
+}
+
+// ---- Size ----
+
+TEST(GridSize, ALargeGridReadsEveryCell) {
+    Rows rows{{"Name"}};
+    for (int d = 0; d < 28; ++d) rows[0].push_back(calendar::format(calendar::add_days(day(2025, 3, 3), d), "%a %-m/%-d"));
+    for (int p = 0; p < 60; ++p) {
+        rows.push_back({"Person " + std::to_string(p) + " Smith"});
+        for (int d = 0; d < 28; ++d) rows.back().push_back(d % 7 < 5 ? "Job " + std::to_string((p + d) % 9) + " Oak St" : "");
+    }
+    const auto got = read_rows(rows);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0].assignments.size(), 60u * 20u);
+    EXPECT_EQ(got[0].dates.size(), 28u);
+}
+
+}  // namespace

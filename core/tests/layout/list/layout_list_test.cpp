@@ -1,0 +1,625 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "crewlark/layout.hpp"
+#include "crewlark/layout_list.hpp"
+#include "crewlark/tiebreaker.hpp"
+#include "support/layout_sheets.hpp"
+
+using namespace crewlark;
+using namespace crewlark::testing_sheets;
+using layout_list::Role;
+
+namespace {
+
+const matching::NoModel kNoModel;
+
+// A tiebreaker that answers every column-role call with one fixed text, and remembers the calls.
+class ColumnOracle final : public matching::NoModel::Tiebreaker {
+public:
+    explicit ColumnOracle(std::optional<std::string> answer) : answer_(std::move(answer)) {}
+    matching::Verdict same_person(std::string_view, std::string_view, const std::vector<std::string>&) const override {
+        return matching::Verdict::NoOpinion;
+    }
+    matching::Verdict same_site(std::string_view, std::string_view, const std::vector<std::string>&) const override {
+        return matching::Verdict::NoOpinion;
+    }
+    std::optional<std::string> cell_meaning(std::string_view, std::string_view,
+                                            const std::vector<std::string>&) const override {
+        return std::nullopt;
+    }
+    std::optional<std::string> column_role(std::string_view title, const std::vector<std::string>& samples) const override {
+        calls.emplace_back(std::string(title), samples);
+        return answer_;
+    }
+    std::optional<std::vector<matching::TextEntry>> free_text(std::string_view, const std::vector<std::string>&,
+                                                              const std::vector<std::string>&) const override {
+        return std::nullopt;
+    }
+    bool available() const override { return true; }
+
+    mutable std::vector<std::pair<std::string, std::vector<std::string>>> calls;
+
+private:
+    std::optional<std::string> answer_;
+};
+
+struct Read {
+    std::vector<layout::Candidate> candidates;
+    const layout::Candidate& only() const { return candidates.at(0); }
+};
+
+Read read_rows(const Rows& rows, const model::Answers& answers = {}, const matching::Tiebreaker& tb = kNoModel,
+               Date on = today()) {
+    const auto g = grid_of(rows);
+    const layout::SheetCtx ctx(g, on, answers, tb);
+    return Read{layout_list::read(ctx)};
+}
+
+std::optional<std::vector<Role>> roles_of(const Rows& rows, const model::Answers& answers = {},
+                                          const matching::Tiebreaker& tb = kNoModel, layout::Sink* sink = nullptr) {
+    const auto g = grid_of(rows);
+    const layout::SheetCtx ctx(g, today(), answers, tb);
+    const auto header = layout_list::find_header_row(g);
+    const auto data = layout_list::data_rows(ctx, header);
+    layout::Sink local;
+    return layout_list::assign_roles(ctx, header, data, sink ? *sink : local);
+}
+
+model::Answers picked(const std::string& header, const std::string& role) {
+    model::Answers a;
+    a.push(model::question::ColumnRole{header, {}, {}}, model::Answer::pick(role));
+    return a;
+}
+
+// One line per assignment: date, person, job or status, cell row.
+std::vector<std::string> lines(const layout::Candidate& c) {
+    std::vector<std::string> out;
+    for (const auto& a : c.assignments) {
+        std::string what = a.unstaffed ? "OPEN " + a.job.value_or("") : a.job.value_or("");
+        if (a.status) what = fmt::format("status {}", static_cast<int>(*a.status));
+        out.push_back(fmt::format("{} {} {} r{}", calendar::iso(a.date), a.person.value_or("-"), what, a.cell.row));
+    }
+    return out;
+}
+
+using Lines = std::vector<std::string>;
+
+}  // namespace
+
+// ---- Column roles ----
+
+TEST(ListRoles, TitleIsTheHeaderTextOrTheSheetColumn) {
+    const auto g = grid_of({{"", "", " Crew  Lead ", ""}, {"", "Dana", "", "Oak St"}});
+    EXPECT_EQ(layout_list::column_title(g, 0, 1), "Crew Lead");
+    EXPECT_EQ(layout_list::column_title(g, 0, 0), "Column 2");  // grid column 0 is sheet column 1
+    EXPECT_EQ(layout_list::column_title(g, std::nullopt, 1), "Column 3");
+}
+
+TEST(ListRoles, DateColumnNeedsHalfItsCellsOrAHeader) {
+    const Rows headed = {{"Date", "Name", "Job"},
+                         {"3/3/2025", "Dana Smith", "Oak St"},
+                         {"Oak", "Ben Lee", "Elm St"},
+                         {"Elm", "Raj Patel", "Oak St"}};
+    EXPECT_EQ(roles_of(headed)->at(0), Role::Date);  // one date in three, with the header word
+    Rows unheaded = headed;
+    unheaded[0][0] = "When";
+    EXPECT_EQ(roles_of(unheaded)->at(0), Role::Ignore);
+}
+
+TEST(ListRoles, HeadedDateColumnWinsElseTheRightmost) {
+    const Rows two = {{"Fecha", "Logged", "Name", "Job"},
+                      {"3/3/2025", "3/1/2025", "Dana Smith", "Oak St"},
+                      {"3/4/2025", "3/1/2025", "Ben Lee", "Elm St"}};
+    auto roles = roles_of(two);
+    EXPECT_EQ(roles->at(0), Role::Date);
+    EXPECT_EQ(roles->at(1), Role::Ignore);
+    // Without headers both score alike and the rightmost wins.
+    const Rows bare = {{"3/3/2025", "3/1/2025", "Dana Smith", "Oak St"},
+                       {"3/4/2025", "3/1/2025", "Ben Lee", "Elm St"}};
+    roles = roles_of(bare);
+    EXPECT_EQ(roles->at(0), Role::Ignore);
+    EXPECT_EQ(roles->at(1), Role::Date);
+}
+
+TEST(ListRoles, WeekdayColumnBesideADateColumnIsSetAside) {
+    const Rows with_date = {{"Date", "Day", "Name", "Job"},
+                            {"3/3/2025", "Mon", "Dana Smith", "Oak St"},
+                            {"3/4/2025", "Tue", "Ben Lee", "Elm St"}};
+    auto roles = roles_of(with_date);
+    EXPECT_EQ(*roles, (std::vector<Role>{Role::Date, Role::Ignore, Role::Person, Role::Job}));
+    const auto read = read_rows(with_date);
+    ASSERT_EQ(read.only().columns.size(), 4u);
+    EXPECT_EQ(read.only().columns[1], (model::ColumnReading{"Day", "Ignore", 1}));
+
+    const Rows without = {{"Day", "Name", "Job"}, {"Mon", "Dana Smith", "Oak St"}, {"Tue", "Ben Lee", "Elm St"}};
+    EXPECT_EQ(roles_of(without)->at(0), Role::Day);
+}
+
+TEST(ListRoles, StartAndEndTimes) {
+    const Rows bare = {{"Dana Smith", "Oak St", "7:00", "3:30"}, {"Ben Lee", "Elm St", "6:30", "2:00"}};
+    auto roles = roles_of(bare);
+    EXPECT_EQ(roles->at(2), Role::StartTime);
+    EXPECT_EQ(roles->at(3), Role::EndTime);
+
+    const Rows headed = {{"Name", "Job", "Start", "End"},
+                         {"Dana Smith", "Oak St", "7:00", "3:30"},
+                         {"Ben Lee", "Elm St", "6:30", "2:00"}};
+    roles = roles_of(headed);
+    EXPECT_EQ(roles->at(2), Role::StartTime);
+    EXPECT_EQ(roles->at(3), Role::EndTime);
+
+    Rows in_out = headed;
+    in_out[0][2] = "In";
+    in_out[0][3] = "Out";
+    roles = roles_of(in_out);
+    EXPECT_EQ(roles->at(2), Role::StartTime);
+    EXPECT_EQ(roles->at(3), Role::Ignore);
+}
+
+TEST(ListRoles, ColumnStatsCountWhatTheCellsReadAs) {
+    const Rows rows = {{"Name", "Time", "Start"},
+                       {"Dana Smith", "7-3:30", "7:00"},
+                       {"Ben Lee", "7am-3pm", "7"},
+                       {"Raj Patel", "off", "3pm"},
+                       {"Ann Wu", "", "Oak St"}};
+    const auto g = grid_of(rows);
+    const model::Answers none;
+    const layout::SheetCtx ctx(g, today(), none, kNoModel);
+    const auto header = layout_list::find_header_row(g);
+    const auto stats = layout_list::column_stats(ctx, layout_list::data_rows(ctx, header));
+    ASSERT_EQ(stats.size(), 3u);
+    EXPECT_EQ(stats[1].counted, 3u);
+    EXPECT_EQ(stats[1].ranges, 2u);
+    EXPECT_EQ(stats[1].statuses, 1u);
+    EXPECT_EQ(stats[2].times, 3u);
+    EXPECT_EQ(stats[2].clock_times, 2u);  // «7» is a time, not written like a clock
+    EXPECT_EQ(stats[2].ranges, 0u);
+    EXPECT_GT(stats[0].person_sum, stats[0].site_sum);
+}
+
+// The reader counts the costly evidence only for the columns that come to need it; the roles are
+// those of the evidence counted in full.
+TEST(ListRoles, EvidenceCountedAsNeededDecidesAsTheFullCount) {
+    const Rows sheets[] = {
+        {{"Date", "Name", "Job", "Start", "End", "Notes"},
+         {"3/3/2025", "Dana Smith", "Oak St", "7:00", "3:30", ""},
+         {"3/3/2025", "Ben Lee", "Elm St", "6:30", "2:00", "bring ladder"}},
+        {{"Dana Smith", "Oak St", "7:00", "3:30"}, {"Ben Lee", "Elm St", "6:30", "2:00"}},
+        {{"3/3/2025", "Dana Smith", "Oak St", "7-3:30", "off"}, {"3/4/2025", "Ben Lee", "Elm St", "6-2", "PTO"}},
+        {{"Date", "Name", "Hours", "Job", "In", "Out"},
+         {"3/3/2025", "Dana Smith", "7-3:30", "Oak St", "7", "x"},
+         {"3/4/2025", "Ben Lee", "6-2", "Elm St", "6", "y"}},
+    };
+    for (const Rows& rows : sheets) {
+        const auto g = grid_of(rows);
+        const model::Answers none;
+        const layout::SheetCtx ctx(g, today(), none, kNoModel);
+        const auto header = layout_list::find_header_row(g);
+        const auto data = layout_list::data_rows(ctx, header);
+        layout::Sink counted_as_needed, counted_in_full;
+        const auto needed = layout_list::assign_roles(ctx, header, data, counted_as_needed);
+        const auto full = layout_list::assign_roles(ctx, header, data, layout_list::column_stats(ctx, data), counted_in_full);
+        EXPECT_EQ(needed, full) << rows[0][0];
+        EXPECT_TRUE(needed.has_value()) << rows[0][0];
+        EXPECT_EQ(counted_as_needed.questions, counted_in_full.questions) << rows[0][0];
+    }
+}
+
+TEST(ListRoles, UnheadedStatusColumnNeedsNinetyPercent) {
+    Rows rows;
+    for (int i = 0; i < 10; ++i) rows.push_back({"3/3/2025", "Dana Smith", i % 2 ? "off" : "PTO"});
+    EXPECT_EQ(roles_of(rows)->at(2), Role::Status);
+    for (auto& row : rows) row[2] = "off";
+    rows[0][2] = "Oak St";  // 90 % still passes
+    EXPECT_EQ(roles_of(rows)->at(2), Role::Status);
+    rows.push_back({"3/4/2025", "Ben Lee", "Elm St"});  // 9 in 11: no longer
+    EXPECT_NE(roles_of(rows)->at(2), Role::Status);
+}
+
+TEST(ListRoles, PeopleAndJobColumns) {
+    const Rows rows = {{"Date", "Lead", "Helper", "Driver", "Job", "Site"},
+                       {"3/3/2025", "Dana Smith", "Ben Lee", "Raj Patel", "Oak St", "Oak St"},
+                       {"3/4/2025", "Ann Wu", "Tom Jones", "Sam Cole", "Elm St", "Elm St"}};
+    const auto roles = roles_of(rows);
+    EXPECT_EQ(roles->at(1), Role::Person);
+    EXPECT_EQ(roles->at(2), Role::Person);
+    EXPECT_EQ(roles->at(3), Role::Person);
+    EXPECT_EQ(roles->at(4), Role::Job);  // equal job evidence: the leftmost
+    EXPECT_EQ(roles->at(5), Role::Ignore);
+}
+
+TEST(ListRoles, NoPeopleNoRoles) {
+    EXPECT_FALSE(roles_of({{"Date", "Job"}, {"3/3/2025", "Oak St"}, {"3/4/2025", "Elm St"}}));
+    EXPECT_TRUE(read_rows({{"Date", "Job"}, {"3/3/2025", "Oak St"}, {"3/4/2025", "Elm St"}}).candidates.empty());
+}
+
+TEST(ListRoles, RosterHeadedColumnIsThePeopleOnlyAsALastResort) {
+    const Rows alone = {{"Date", "Roster", "Job"},
+                        {"3/3/2025", "Dana Smith", "Oak St"},
+                        {"3/4/2025", "Ben Lee", "Elm St"}};
+    EXPECT_EQ(roles_of(alone)->at(1), Role::Person);
+    const Rows beside = {{"Date", "Name", "Roster", "Job"},
+                         {"3/3/2025", "Dana Smith", "Raj Patel", "Oak St"},
+                         {"3/4/2025", "Ben Lee", "Ann Wu", "Elm St"}};
+    const auto roles = roles_of(beside);
+    EXPECT_EQ(roles->at(1), Role::Person);
+    EXPECT_EQ(roles->at(2), Role::Ignore);
+}
+
+TEST(ListRoles, PickedAnswersDecide) {
+    const Rows rows = {{"Date", "Name", "Crew", "Where"},
+                       {"3/3/2025", "Dana Smith", "Raj Patel", "Oak St"},
+                       {"3/4/2025", "Ben Lee", "Ann Wu", "Elm St"}};
+    for (const char* pick : {"site", "Job", "job", " JOB "}) {
+        const auto roles = roles_of(rows, picked("crew", pick));
+        EXPECT_EQ(roles->at(2), Role::Job) << pick;  // 9.0 beats every measured job column
+        EXPECT_EQ(roles->at(3), Role::Ignore) << pick;
+    }
+    auto roles = roles_of(rows, picked("Where", "Person"));
+    EXPECT_EQ(roles->at(3), Role::Person);
+    roles = roles_of(rows, picked("Name", "Ignore"));
+    EXPECT_EQ(roles->at(1), Role::Ignore);
+    roles = roles_of(rows, picked("Name", "Note"));
+    EXPECT_EQ(roles->at(1), Role::Note);
+    roles = roles_of(rows, picked("Where", "Start time"));
+    EXPECT_EQ(roles->at(3), Role::StartTime);
+    // Yes, No and unknown picks are no answer.
+    model::Answers no;
+    no.push(model::question::ColumnRole{"Where", {}, {}}, model::Answer::no());
+    EXPECT_EQ(roles_of(rows, no)->at(3), Role::Job);
+    EXPECT_EQ(roles_of(rows, picked("Where", "banana"))->at(3), Role::Job);
+}
+
+// A column whose person and site evidence lie close together, on a sheet without headers.
+namespace {
+
+const Rows kClose = {{"3/3/2025", "Dana Smith", "Oak St", "Lee Oak"}, {"3/4/2025", "Ben Lee", "Elm St", "Lee Oak"}};
+
+std::vector<layout_list::ColumnStats> close_stats(float p, float s) {
+    std::vector<layout_list::ColumnStats> stats(4);
+    stats[0] = {2, 2, 0, 0, 0, 0, 0, 0, 0, 0};
+    stats[1] = {2, 0, 0, 0, 0, 0, 0, 2, 1.9f, 0.2f};
+    stats[2] = {2, 0, 0, 0, 0, 0, 0, 2, 0.2f, 1.8f};
+    stats[3] = {2, 0, 0, 0, 0, 0, 0, 2, 2 * p, 2 * s};
+    return stats;
+}
+
+std::optional<std::vector<Role>> close_roles(float p, float s, const matching::Tiebreaker& tb, layout::Sink& sink,
+                                             const Rows& rows = kClose, const model::Answers& answers = {}) {
+    const auto g = grid_of(rows);
+    const layout::SheetCtx ctx(g, today(), answers, tb);
+    const auto header = layout_list::find_header_row(g);
+    const auto data = layout_list::data_rows(ctx, header);
+    return layout_list::assign_roles(ctx, header, data, close_stats(p, s), sink);
+}
+
+}  // namespace
+
+TEST(ListRoles, CloseColumnGoesToTheAssistantThenTheUser) {
+    {
+        ColumnOracle none(std::nullopt);
+        layout::Sink sink;
+        const auto roles = close_roles(0.40f, 0.36f, none, sink);
+        ASSERT_EQ(none.calls.size(), 1u);
+        EXPECT_EQ(none.calls[0].first, "Column 4");
+        EXPECT_EQ(none.calls[0].second, (std::vector<std::string>{"Lee Oak", "Lee Oak"}));
+        const model::Question want = model::question::ColumnRole{"Column 4", {"Person", "Job"}, "Person"};
+        EXPECT_EQ(sink.questions, (std::vector<model::Question>{want}));
+        // Below 0.45 the column is no person column; it competes for the job and loses to the
+        // clearer one.
+        EXPECT_EQ(roles->at(3), Role::Ignore);
+        EXPECT_EQ(roles->at(2), Role::Job);
+    }
+    {  // leaning the other way
+        ColumnOracle none(std::nullopt);
+        layout::Sink sink;
+        close_roles(0.40f, 0.45f, none, sink);
+        ASSERT_EQ(sink.questions.size(), 1u);
+        EXPECT_EQ(sink.questions[0].as<model::question::ColumnRole>()->chosen, "Job");
+    }
+    for (const char* odd : {"Person", "person ", "people"}) {
+        ColumnOracle oracle{std::string(odd)};
+        layout::Sink sink;
+        const auto roles = close_roles(0.40f, 0.36f, oracle, sink);
+        EXPECT_EQ(sink.questions.size(), 1u) << odd;
+        EXPECT_EQ(roles->at(3), Role::Ignore) << odd;
+    }
+    {
+        ColumnOracle oracle{std::string("person")};
+        layout::Sink sink;
+        EXPECT_EQ(close_roles(0.40f, 0.36f, oracle, sink)->at(3), Role::Person);
+        EXPECT_TRUE(sink.questions.empty());
+    }
+    {
+        ColumnOracle oracle{std::string("site")};
+        layout::Sink sink;
+        EXPECT_EQ(close_roles(0.40f, 0.36f, oracle, sink)->at(3), Role::Job);
+        EXPECT_TRUE(sink.questions.empty());
+    }
+    {  // answered columns are never asked about again
+        ColumnOracle oracle(std::nullopt);
+        layout::Sink sink;
+        EXPECT_EQ(close_roles(0.40f, 0.36f, oracle, sink, kClose, picked("Column 4", "Person"))->at(3), Role::Person);
+        EXPECT_TRUE(oracle.calls.empty());
+        EXPECT_TRUE(sink.questions.empty());
+    }
+    {  // a header row decides without the assistant
+        Rows headed = kClose;
+        headed.insert(headed.begin(), {"Date", "Name", "Job", "Other"});
+        ColumnOracle oracle(std::nullopt);
+        layout::Sink sink;
+        close_roles(0.40f, 0.36f, oracle, sink, headed);
+        EXPECT_TRUE(oracle.calls.empty());
+        EXPECT_TRUE(sink.questions.empty());
+    }
+    {  // far apart: no call
+        ColumnOracle oracle(std::nullopt);
+        layout::Sink sink;
+        close_roles(0.40f, 0.2f, oracle, sink);
+        EXPECT_TRUE(oracle.calls.empty());
+    }
+}
+
+// ---- Reading ----
+
+TEST(ListRead, OneRowPerAssignment) {
+    const auto read = read_rows({{"Date", "Name", "Job", "Status"},
+                                 {"3/3/2025", "Tom Baker", "Smith house", "PTO"},
+                                 {"3/4/2025", "Raj Patel", "Lee kitchen", ""},
+                                 {"3/4/2025", "Dana Smith", "", ""}});
+    const auto& c = read.only();
+    EXPECT_EQ(c.layout, model::Layout::LongList);
+    EXPECT_EQ(c.arrangement, model::Arrangement::Single);
+    EXPECT_EQ(lines(c), (Lines{"2025-03-03 Tom Baker Smith house r1", "2025-03-03 Tom Baker status 1 r1",
+                               "2025-03-04 Raj Patel Lee kitchen r2", "2025-03-04 Dana Smith Lee kitchen r3"}));
+    EXPECT_EQ(c.assignments[0].cell, (model::CellRef{0, 1, 1}));
+    EXPECT_EQ(c.cells_read, 3u);
+    EXPECT_EQ(c.dates, (std::set<Date>{day(2025, 3, 3), day(2025, 3, 4)}));
+    EXPECT_EQ(c.columns, (std::vector<model::ColumnReading>{{"Date", "Date", 0}, {"Name", "Person", 1},
+                                                            {"Job", "Job", 2}, {"Status", "Status", 3}}));
+    // Dana's blank job took Raj's from the row above, once: the fill-down question.
+    EXPECT_EQ(c.questions, (std::vector<model::Question>{model::question::FillDown{"Job", 1}}));
+}
+
+TEST(ListRead, NameWithoutJobOrStatusIsUnplaced) {
+    const auto read = read_rows({{"Date", "Name", "Job"},
+                                 {"3/3/2025", "Tom Baker", "Smith house"},
+                                 {"3/4/2025", "Dana Smith", "off"}});  // off: takes no job from above
+    const auto& c = read.only();
+    EXPECT_EQ(lines(c), (Lines{"2025-03-03 Tom Baker Smith house r1", "2025-03-04 Dana Smith status 0 r2"}));
+    const auto none = read_rows({{"Date", "Name", "Job"},
+                                 {"3/3/2025", "Tom Baker", ""},
+                                 {"3/4/2025", "Dana Smith", "Oak St"}});
+    EXPECT_EQ(lines(none.only()), (Lines{"2025-03-04 Dana Smith Oak St r2"}));
+    EXPECT_EQ(none.only().cells_unplaced, 1u);
+    EXPECT_EQ(none.only().cells_read, 1u);
+}
+
+TEST(ListRead, JobCellStatusAndOpenSlot) {
+    const auto read = read_rows({{"Date", "Name", "Name", "Job"},
+                                 {"3/3/2025", "Tom Baker", "Raj Patel", "OFF"},
+                                 {"3/4/2025", "Dana Smith", "NEED GUY", "Oak St"}});
+    EXPECT_EQ(lines(read.only()), (Lines{"2025-03-03 Tom Baker status 0 r1", "2025-03-03 Raj Patel status 0 r1",
+                                         "2025-03-04 Dana Smith Oak St r2", "2025-03-04 - OPEN Oak St r2"}));
+    EXPECT_EQ(read.only().assignments[3].cell.column, 2u);
+}
+
+TEST(ListRead, StatusTwiceWhenJobAndStatusColumnBothSayIt) {
+    const auto read = read_rows({{"Date", "Name", "Job", "Status"},
+                                 {"3/3/2025", "Tom Baker", "Off", "Sick"},
+                                 {"3/4/2025", "Dana Smith", "Oak St", ""}});
+    EXPECT_EQ(lines(read.only()), (Lines{"2025-03-03 Tom Baker status 0 r1", "2025-03-03 Tom Baker status 3 r1",
+                                         "2025-03-04 Dana Smith Oak St r2"}));
+}
+
+TEST(ListRead, TimesNotesAndCrews) {
+    const auto read = read_rows({{"Crew 1: Dana Smith, Ben Lee", "", "", "", "", ""},
+                                 {"Date", "Name", "Job", "Start", "End", "Notes"},
+                                 {"3/3/2025", "Crew 1 (gate code)", "Oak St (gate code)", "7", "3:30", "bring ladder"},
+                                 {"3/4/2025", "Raj Patel 6-2", "Elm St", "", "", "gate code"}});
+    const auto& c = read.only();
+    ASSERT_EQ(c.assignments.size(), 3u);
+    EXPECT_TRUE(c.crew_expanded);
+    EXPECT_EQ(c.assignments[0].person, "Dana Smith");
+    EXPECT_EQ(c.assignments[1].person, "Ben Lee");
+    EXPECT_EQ(c.assignments[0].start, 420);
+    EXPECT_EQ(c.assignments[0].end, 930);
+    // The person's and the job's notes are both kept, even when equal.
+    EXPECT_EQ(c.assignments[0].note, "gate code; gate code; bring ladder");
+    EXPECT_EQ(c.assignments[2].start, 360);
+    EXPECT_EQ(c.assignments[2].end, 840);
+    EXPECT_EQ(c.assignments[2].note, "gate code");
+}
+
+TEST(ListRead, HeaderRowSearch) {
+    // Rows 0 and 2 both hold three header words: the first wins; four words later win.
+    const Rows rows = {{"Date", "Name", "Job", ""},
+                       {"3/3/2025", "Dana Smith", "Oak St", ""},
+                       {"Date", "Name", "Job", "x"},
+                       {"3/4/2025", "Ben Lee", "Elm St", ""}};
+    EXPECT_EQ(layout_list::find_header_row(grid_of(rows)), 0u);
+    Rows four = rows;
+    four[2][3] = "Notes";
+    EXPECT_EQ(layout_list::find_header_row(grid_of(four)), 2u);
+    // Only the first 25 rows are searched.
+    Rows deep;
+    for (int i = 0; i < 30; ++i) deep.push_back({"3/3/2025", "Dana Smith", "Oak St"});
+    deep.push_back({"Date", "Name", "Job"});
+    deep.push_back({"3/4/2025", "Ben Lee", "Elm St"});
+    EXPECT_EQ(layout_list::find_header_row(grid_of(deep)), std::nullopt);
+    const auto read = read_rows(deep);
+    EXPECT_EQ(read.only().columns.at(1).header, "Column 2");
+}
+
+TEST(ListRead, RepeatedHeaderTotalsAndWeekTitlesAreNoData) {
+    const auto read = read_rows({{"Day", "Name", "Job"},
+                                 {"Week of 3/10/2025", "", ""},
+                                 {"Mon", "Dana Smith", "Oak St"},
+                                 {"Day", "Name", "Job"},
+                                 {"Total", "2", ""},
+                                 {"Tue", "Ben Lee", "Elm St"},
+                                 {"Prepared by", "Dana", ""}});
+    EXPECT_EQ(lines(read.only()), (Lines{"2025-03-10 Dana Smith Oak St r2", "2025-03-11 Ben Lee Elm St r5"}));
+    EXPECT_EQ(read.only().cells_unplaced, 0u);
+}
+
+TEST(ListRead, HeadingRowsDateTheRowsBelow) {
+    const auto read = read_rows({{"Name", "Job"},
+                                 {"Monday 3/3/2025", ""},
+                                 {"Dana Smith", "Oak St"},
+                                 {"Ben Lee", "Elm St"},
+                                 {"Tuesday 3/4/2025", ""},
+                                 {"Dana Smith", "Elm St"}});
+    EXPECT_EQ(lines(read.only()), (Lines{"2025-03-03 Dana Smith Oak St r2", "2025-03-03 Ben Lee Elm St r3",
+                                         "2025-03-04 Dana Smith Elm St r5"}));
+    // Weekday headings fall in the week of the title above them.
+    const auto weekdays = read_rows({{"Week of 3/17/2025", ""},
+                                     {"Name", "Job"},
+                                     {"Wed", ""},
+                                     {"Dana Smith", "Oak St"},
+                                     {"Ben Lee", "Elm St"}});
+    EXPECT_EQ(lines(weekdays.only()), (Lines{"2025-03-19 Dana Smith Oak St r3", "2025-03-19 Ben Lee Elm St r4"}));
+}
+
+TEST(ListRead, AWeekdayInTheDateColumnFallsInTheWeekOfItsTitle) {
+    // The two «Tue» cells stand one under the other, each in its own week.
+    const auto read = read_rows({{"Week of 3/3/2025", "", ""},
+                                 {"Date", "Name", "Job"},
+                                 {"3/3/2025", "Dana Smith", "Oak St"},
+                                 {"Tue", "Ben Lee", "Elm St"},
+                                 {"Week of 3/10/2025", "", ""},
+                                 {"Tue", "Ben Lee", "Oak St"},
+                                 {"3/10/2025", "Dana Smith", "Elm St"}});
+    EXPECT_EQ(lines(read.only()), (Lines{"2025-03-03 Dana Smith Oak St r2", "2025-03-04 Ben Lee Elm St r3",
+                                         "2025-03-11 Ben Lee Oak St r5", "2025-03-10 Dana Smith Elm St r6"}));
+}
+
+TEST(ListRead, DayFirstFromTheDateColumn) {
+    auto read = read_rows({{"Date", "Name", "Job"}, {"13/3", "Dana Smith", "Oak St"}, {"4/3", "Ben Lee", "Elm St"}});
+    EXPECT_EQ(lines(read.only()), (Lines{"2025-03-13 Dana Smith Oak St r1", "2025-03-04 Ben Lee Elm St r2"}));
+    read = read_rows({{"Date", "Name", "Job"},
+                      {"13/3", "Dana Smith", "Oak St"},
+                      {"4/3", "Ben Lee", "Elm St"},
+                      {"3/13", "Raj Patel", "Elm St"}});
+    EXPECT_EQ(read.only().assignments.at(0).date, day(2025, 4, 3));
+    EXPECT_EQ(read.only().assignments.at(1).date, day(2025, 3, 13));
+    EXPECT_EQ(read.only().cells_unplaced, 1u);  // «13/3» read month first names no day
+}
+
+TEST(ListRead, WrittenWeekdayThatContradictsTheDate) {
+    const Rows rows = {{"Date", "Name", "Job"}, {"Mon 3/4/2025", "Dana Smith", "Oak St"}, {"3/5/2025", "Ben Lee", "Elm St"}};
+    const model::Question q = model::question::WeekdayMismatch{"Mon 3/4/2025", day(2025, 3, 4)};
+    auto read = read_rows(rows);
+    EXPECT_EQ(read.only().assignments[0].date, day(2025, 3, 4));
+    EXPECT_EQ(read.only().questions, (std::vector<model::Question>{q}));
+
+    model::Answers no;
+    no.push(q, model::Answer::no());
+    read = read_rows(rows, no);
+    EXPECT_EQ(read.only().assignments[0].date, day(2025, 3, 3));
+    EXPECT_EQ(read.only().questions, (std::vector<model::Question>{q}));
+
+    model::Answers yes;
+    yes.push(q, model::Answer::yes());
+    EXPECT_EQ(read_rows(rows, yes).only().assignments[0].date, day(2025, 3, 4));
+}
+
+TEST(ListRead, BlankDatesFillDownUnlessTheUserSaysNo) {
+    const Rows rows = {{"Date", "Name", "Job"},
+                       {"3/3/2025", "Dana Smith", "Oak St"},
+                       {"", "Ben Lee", "Elm St"},
+                       {"3/4/2025", "Raj Patel", "Oak St"}};
+    const model::Question q = model::question::FillDown{"Date", 1};
+    auto read = read_rows(rows);
+    EXPECT_EQ(lines(read.only()), (Lines{"2025-03-03 Dana Smith Oak St r1", "2025-03-03 Ben Lee Elm St r2",
+                                         "2025-03-04 Raj Patel Oak St r3"}));
+    EXPECT_EQ(read.only().questions, (std::vector<model::Question>{q}));
+
+    model::Answers no;
+    no.push(q, model::Answer::no());
+    read = read_rows(rows, no);
+    EXPECT_EQ(lines(read.only()), (Lines{"2025-03-03 Dana Smith Oak St r1", "2025-03-04 Raj Patel Oak St r3"}));
+    EXPECT_EQ(read.only().cells_unplaced, 1u);
+    EXPECT_EQ(read.only().questions, (std::vector<model::Question>{q}));
+}
+
+TEST(ListRead, PeopleFillDownInSparseSheets) {
+    // Two of five dated rows (40 %) have no name: each repeats the last name above.
+    const Rows sparse = {{"Date", "Name", "Job"},
+                         {"3/3/2025", "Dana Smith", "Oak St"},
+                         {"3/4/2025", "", "Elm St"},
+                         {"3/5/2025", "Ben Lee", "Oak St"},
+                         {"3/6/2025", "", "Pine Rd"},
+                         {"3/7/2025", "Raj Patel", "Oak St"}};
+    auto read = read_rows(sparse);
+    EXPECT_EQ(lines(read.only()), (Lines{"2025-03-03 Dana Smith Oak St r1", "2025-03-04 Dana Smith Elm St r2",
+                                         "2025-03-05 Ben Lee Oak St r3", "2025-03-06 Ben Lee Pine Rd r4",
+                                         "2025-03-07 Raj Patel Oak St r5"}));
+    // One in four (25 %): no name is repeated.
+    const Rows dense = {{"Date", "Name", "Job"},
+                        {"3/3/2025", "Dana Smith", "Oak St"},
+                        {"3/4/2025", "", "Elm St"},
+                        {"3/5/2025", "Ben Lee", "Oak St"},
+                        {"3/6/2025", "Raj Patel", "Oak St"}};
+    read = read_rows(dense);
+    EXPECT_EQ(read.only().assignments.size(), 3u);
+    EXPECT_EQ(read.only().cells_unplaced, 1u);
+}
+
+namespace {
+
+// A list of `rows` grid rows (a header and rows - 1 entries) over six weeks from Monday 3/3/2025.
+Rows long_list(int rows) {
+    static const char* kNames[] = {"Dana Smith", "Ben Lee", "Raj Patel", "Ann Wu", "Tom Baker"};
+    static const char* kJobs[] = {"Oak St", "Elm St", "Pine Rd", "Smith house"};
+    Rows out = {{"Date", "Name", "Job"}};
+    for (int i = 0; i < rows - 1; ++i) {
+        const Date d = calendar::add_days(day(2025, 3, 3), (i * 42) / (rows - 1));
+        out.push_back({calendar::format(d, "%-m/%-d/%Y"), kNames[i % 5], kJobs[i % 4]});
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(ListRead, VeryLongFilesReadFourWeeks) {
+    auto read = read_rows(long_list(20001));
+    const auto& c = read.only();
+    EXPECT_EQ(c.notes,
+              (std::vector<std::string>{"This file has 20001 rows. Only the first 4 weeks found (3/3/2025 to 3/30/2025) were read."}));
+    ASSERT_FALSE(c.assignments.empty());
+    for (const auto& a : c.assignments) EXPECT_LT(a.date, day(2025, 3, 31));
+    EXPECT_EQ(*c.dates.rbegin(), day(2025, 3, 30));
+    EXPECT_EQ(c.cells_unplaced, 0u);  // rows of later weeks are neither read nor unplaced
+
+    read = read_rows(long_list(20000));
+    EXPECT_TRUE(read.only().notes.empty());
+    EXPECT_EQ(read.only().assignments.size(), 19999u);
+    EXPECT_EQ(*read.only().dates.rbegin(), day(2025, 4, 13));
+}
+
+TEST(ListRead, NoDateSourceNoReading) {
+    EXPECT_TRUE(read_rows({{"Name", "Job"}, {"Dana Smith", "Oak St"}, {"Ben Lee", "Elm St"}}).candidates.empty());
+    EXPECT_TRUE(read_rows({}).candidates.empty());
+}
+
+TEST(ListRead, StrayFarDateCoversOnlyTheEntriesDays) {
+    const auto read = read_rows({{"Date", "Name", "Job"},
+                                 {"3/3/2025", "Dana Smith", "Oak St"},
+                                 {"9999-12-31", "Ben Lee", "Elm St"}});
+    EXPECT_EQ(read.only().dates, (std::set<Date>{day(2025, 3, 3), day(9999, 12, 31)}));
+}
+
+TEST(ListRead, ResolveTok) {
+    const dates::DayTok wed = dates::Weekday{dates::Day::Wednesday};
+    EXPECT_EQ(layout_list::resolve_tok(today(), wed, false, day(2025, 3, 10)), day(2025, 3, 12));
+    EXPECT_EQ(layout_list::resolve_tok(today(), wed, false, std::nullopt), day(2025, 3, 5));  // Saturday: next week
+    const dates::DayTok pair = dates::NumericPair{std::nullopt, 4, 3, std::nullopt};
+    EXPECT_EQ(layout_list::resolve_tok(today(), pair, true, std::nullopt), day(2025, 3, 4));
+    EXPECT_EQ(layout_list::resolve_tok(today(), pair, false, std::nullopt), day(2025, 4, 3));
+}

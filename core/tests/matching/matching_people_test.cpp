@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "crewlark/matching.hpp"
+#include "support/matching_test_support.hpp"
+
+using namespace crewlark;
+using namespace crewlark::testing;
+using matching::Merge;
+using matching::MergeKind;
+using matching::MergeReason;
+
+namespace {
+matching::Matching match(const model::Reading& r, const model::Answers& answers = {}) {
+    return matching::match_entities(r, answers, matching::NoModel{});
+}
+}  // namespace
+
+// Each pair alone, no answers, no assistant.
+TEST(PersonMatching, OutcomesOfTypicalPairs) {
+    struct Case {
+        std::string a, b;
+        std::optional<MergeReason> reason;  // the merge made, if any
+        bool asked;
+    };
+    const std::vector<Case> cases = {
+        {"Ferris, Jon", "Jon Ferris", MergeReason::Spelling, false},
+        {"Bill Okafor", "William Okafor", MergeReason::Nickname, false},
+        {"J Ferris", "Jon Ferris", MergeReason::OnlyMatch, false},
+        {"Ferris", "Jon Ferris", MergeReason::OnlyMatch, false},
+        {"Jon F", "Jon Ferris", MergeReason::OnlyMatch, false},
+        {"Jon", "Jon Ferris", std::nullopt, true},
+        {"Jon Ferris", "Jon Farris", std::nullopt, true},
+        {"Jhon Ferris", "John Ferris", std::nullopt, true},
+        {"Jon Ferris", "Jon Ferris Lee", std::nullopt, true},
+        {"Jon Ferris", "Rhea Ferris", std::nullopt, false},
+        {"Jon Ferris Jr", "Jon Ferris Sr", std::nullopt, false},
+        {"Jon Ferris Jr", "Jon Ferris", MergeReason::Spelling, false},
+        {"José Peña", "Jose Pena", MergeReason::Spelling, false},
+        {"Ferris Roofing LLC", "Ferris Roofing", MergeReason::Spelling, false},
+        {"Helper #2", "Helper 2", MergeReason::Spelling, false},
+        {"Laborer 1", "Laborer 2", std::nullopt, false},  // placeholders merge only word for word
+        {"Jon Ferris", "Mia Okafor", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        const auto m = match(ReadingBuilder().people({c.a, c.b}).build());
+        if (c.reason) {
+            ASSERT_EQ(m.merges.size(), 1u) << c.a << " / " << c.b;
+            EXPECT_EQ(m.merges[0].reason, *c.reason) << c.a << " / " << c.b;
+            EXPECT_EQ(m.person(c.a), m.person(c.b)) << c.a << " / " << c.b;
+        } else {
+            EXPECT_TRUE(m.merges.empty()) << c.a << " / " << c.b;
+            EXPECT_NE(m.person(c.a), m.person(c.b)) << c.a << " / " << c.b;
+        }
+        if (c.asked) {
+            // The question names the two display spellings, as the groups showed them.
+            ASSERT_EQ(m.questions.size(), 1u) << c.a << " / " << c.b;
+            EXPECT_EQ(m.questions[0], same_person(c.a, c.b)) << c.a << " / " << c.b;
+        } else {
+            EXPECT_TRUE(m.questions.empty()) << c.a << " / " << c.b;
+        }
+    }
+}
+
+TEST(PersonMatching, SurnameFirstSpellingIsShownUnderTheFullerName) {
+    const auto m = match(ReadingBuilder().people({"Jon Ferris", "Ferris, Jon", "JON FERRIS"}).build());
+    ASSERT_EQ(m.merges.size(), 1u);
+    EXPECT_EQ(m.merges[0], (Merge{"Jon Ferris", "Ferris, Jon", MergeKind::Person, MergeReason::Spelling}));
+    EXPECT_EQ(m.person_name("JON FERRIS"), "Ferris, Jon");
+    EXPECT_EQ(m.person("jon ferris."), m.person("Ferris, Jon"));
+    EXPECT_EQ(m.person_keys.size(), 2u);  // "JON FERRIS" files under the key of "Jon Ferris"
+}
+
+TEST(PersonMatching, InitialFittingTwoPeopleRaisesTwoQuestions) {
+    const auto m = match(ReadingBuilder().people({"Jon Ferris", "Jane Ferris", "J Ferris"}).build());
+    EXPECT_TRUE(m.merges.empty());
+    EXPECT_EQ(m.questions, (std::vector<model::Question>{same_person("J Ferris", "Jon Ferris"),
+                                                         same_person("J Ferris", "Jane Ferris")}));
+}
+
+TEST(PersonMatching, YesAnswerMergesAsYouSaidSo) {
+    model::Answers answers;
+    answers.push(same_person("Jon Farris", "Jon Ferris"), model::Answer::yes());  // either order finds it
+    const auto m = match(ReadingBuilder().people({"Jon Ferris", "Jon Farris"}).build(), answers);
+    ASSERT_EQ(m.merges.size(), 1u);
+    EXPECT_EQ(m.merges[0], (Merge{"Jon Farris", "Jon Ferris", MergeKind::Person, MergeReason::Answered}));
+    EXPECT_TRUE(m.questions.empty());
+    EXPECT_EQ(m.person_name("Jon Farris"), "Jon Ferris");
+}
+
+TEST(PersonMatching, CellMatesAreNeverAPair) {
+    ReadingBuilder b;
+    b.entry("Jon Ferris", "Oak St", 1).entry("Ferris, Jon", "Oak St", 1);
+    auto apart = match(b.build());
+    EXPECT_TRUE(apart.merges.empty());
+    EXPECT_NE(apart.person("Jon Ferris"), apart.person("Ferris, Jon"));
+    // A third spelling merged with both still brings them into one group.
+    b.person("Jon Ferris Jr");
+    auto joined = match(b.build());
+    EXPECT_EQ(joined.person("Jon Ferris"), joined.person("Ferris, Jon"));
+    EXPECT_EQ(joined.merges.size(), 2u);
+}
+
+TEST(PersonMatching, SuffixesAndACrewListName) {
+    auto apart = match(ReadingBuilder().people({"Jon Ferris Jr", "Jon Ferris Sr"}).build());
+    EXPECT_NE(apart.person("Jon Ferris Jr"), apart.person("Jon Ferris Sr"));
+    auto all = match(ReadingBuilder().people({"Jon Ferris Jr", "Jon Ferris Sr", "Jon Ferris"}).build());
+    EXPECT_EQ(all.person("Jon Ferris Jr"), all.person("Jon Ferris Sr"));
+
+    auto r = ReadingBuilder().people({"J Ferris"}).build();
+    r.crew_list = std::vector<std::string>{"Jon Ferris"};
+    auto crew = match(r);
+    ASSERT_EQ(crew.merges.size(), 1u);
+    EXPECT_EQ(crew.merges[0], (Merge{"J Ferris", "Jon Ferris", MergeKind::Person, MergeReason::OnlyMatch}));
+}
+
+TEST(PersonMatching, SpellingsWithoutLettersMergeBySpelling) {
+    const auto m = match(ReadingBuilder().people({"??", "!!!"}).build());
+    ASSERT_EQ(m.merges.size(), 1u);
+    EXPECT_EQ(m.merges[0].reason, MergeReason::Spelling);
+}
+
+TEST(PersonMatching, TiebreakerSeesEveryNameAndCanMerge) {
+    RecordingTiebreaker model(matching::Verdict::Same);
+    const auto r = ReadingBuilder().people({"Jon Ferris", "Jon Farris", "Mia Okafor"}).build();
+    const auto m = matching::match_entities(r, {}, model);
+    ASSERT_EQ(model.person_calls.size(), 1u);
+    EXPECT_EQ(model.person_calls[0].others, (std::vector<std::string>{"Jon Ferris", "Jon Farris", "Mia Okafor"}));
+    ASSERT_EQ(m.merges.size(), 1u);
+    EXPECT_EQ(m.merges[0].reason, MergeReason::Model);
+    EXPECT_TRUE(m.questions.empty());
+}
+
+TEST(PersonMatching, UndoneSpellingMergeStaysUndone) {
+    const auto r = ReadingBuilder().people({"Jon Ferris", "Ferris, Jon"}).build();
+    model::Answers answers;
+    auto first = match(r, answers);
+    ASSERT_EQ(first.merges.size(), 1u);
+    undo(answers, first.merges[0]);
+    for (int check = 0; check < 3; ++check) {
+        auto next = match(r, answers);
+        EXPECT_TRUE(next.merges.empty());
+        EXPECT_TRUE(next.questions.empty());
+        EXPECT_NE(next.person("Jon Ferris"), next.person("Ferris, Jon"));
+    }
+}
+
+TEST(PersonMatching, UndoStaysWhenAnAnswerChangedTheShownName) {
+    // "Lee" fits only "Rob Lee"; the user then says "Rob Lee" is "Robert Lee Smith", so "Lee" is
+    // shown as "Robert Lee Smith", and undoes that.
+    const auto r = ReadingBuilder().people({"Lee", "Rob Lee", "Robert Lee Smith"}).build();
+    model::Answers answers;
+    auto first = match(r, answers);
+    ASSERT_EQ(first.questions, (std::vector<model::Question>{same_person("Rob Lee", "Robert Lee Smith")}));
+    answers.push(first.questions[0], model::Answer::yes());
+
+    auto second = match(r, answers);
+    auto lee = merge_of(second, "Lee");
+    ASSERT_TRUE(lee);
+    EXPECT_EQ(*lee, (Merge{"Lee", "Robert Lee Smith", MergeKind::Person, MergeReason::OnlyMatch}));
+    undo(answers, *lee);
+
+    for (int check = 0; check < 3; ++check) {
+        auto next = match(r, answers);
+        EXPECT_FALSE(merge_of(next, "Lee")) << check;
+        EXPECT_EQ(merge_of(next, "Rob Lee"),
+                  (Merge{"Rob Lee", "Robert Lee Smith", MergeKind::Person, MergeReason::Answered}));
+        EXPECT_NE(next.person("Lee"), next.person("Robert Lee Smith"));
+        EXPECT_TRUE(next.questions.empty());
+    }
+}
+
+TEST(PersonMatching, UndoOfAnAnsweredMergeKeepsTheRuleMergesOfTheRest) {
+    const auto r = ReadingBuilder().people({"Lee", "Rob Lee", "Robert Lee Smith"}).build();
+    model::Answers answers;
+    answers.push(same_person("Rob Lee", "Robert Lee Smith"), model::Answer::yes());
+    auto merged = match(r, answers);
+    auto rob = merge_of(merged, "Rob Lee");
+    ASSERT_TRUE(rob);
+    undo(answers, *rob);
+    auto next = match(r, answers);
+    EXPECT_FALSE(merge_of(next, "Rob Lee"));
+    EXPECT_EQ(merge_of(next, "Lee"), (Merge{"Lee", "Rob Lee", MergeKind::Person, MergeReason::OnlyMatch}));
+    EXPECT_TRUE(next.questions.empty());
+}
+
+TEST(PersonMatching, UndoNamingAnotherSpellingOfTheKeyCounts) {
+    // The undo was recorded while "Jon Ferris." was the shown spelling of its key; the schedule now
+    // also holds "JON FERRIS", which files under the same key.
+    const auto r = ReadingBuilder().people({"JON FERRIS", "Jon Ferris.", "Jonathan Ferris"}).build();
+    model::Answers answers;
+    answers.push(same_person("Jon Ferris.", "Jonathan Ferris"), model::Answer::no());
+    auto m = match(r, answers);
+    EXPECT_NE(m.person("JON FERRIS"), m.person("Jonathan Ferris"));
+}
