@@ -1,5 +1,5 @@
 // crewlark-inspect [--today YYYY-MM-DD] [--answer SUBJECT=yes|no|pick:TEXT]... [--repeat N] [--paste]
-//                  [--workbook] [--report] FILE
+//                  [--workbook] [--report] [--save OUT] FILE
 // Reads FILE as the application would (its bytes as a file, or with --paste its text as pasted cells)
 // and prints what the engine read as one JSON object on standard output: the reading of the chosen
 // sheet, or the read error. --answer answers a question the first run raised (with --report, the
@@ -7,12 +7,16 @@
 // --repeat times each stage over N reads and prints the medians (thread CPU time) on standard error;
 // --workbook prints the cells the input readers produced instead of the reading; --report adds, under
 // "report", the whole check without a model (findings, notes, merges, questions, week grid) with the
-// same date and answers.
+// same date and answers. A saved check as FILE is restored as the application restores it: its
+// schedule, answers and settings are checked again (and "restored" is added to the output). --save
+// writes the check's saved workbook to OUT through the safe save, or the findings CSV when OUT ends
+// in ".csv".
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -26,10 +30,12 @@
 
 #include "crewlark/analyze.hpp"
 #include "crewlark/calendar.hpp"
+#include "crewlark/export.hpp"
 #include "crewlark/layout_choice.hpp"
 #include "crewlark/lib.hpp"
 #include "crewlark/matching.hpp"
 #include "crewlark/read.hpp"
+#include "crewlark/session.hpp"
 #include "crewlark/settings.hpp"
 #include "crewlark/tiebreaker.hpp"
 #include "crewlark/view.hpp"
@@ -41,7 +47,7 @@ using namespace crewlark;
 
 constexpr const char* kUsage =
         "usage: crewlark-inspect [--today YYYY-MM-DD] [--answer SUBJECT=yes|no|pick:TEXT]... [--repeat N]\n"
-        "                        [--paste] [--workbook] [--report] FILE\n";
+        "                        [--paste] [--workbook] [--report] [--save OUT] FILE\n";
 
 // An answer asked for on the command line, applied to the first reading's question with that subject.
 struct AnswerRequest {
@@ -57,6 +63,7 @@ struct Options {
     std::optional<Date> today;
     std::vector<AnswerRequest> answers;
     int repeat = 0;
+    std::optional<std::string> save;
 };
 
 std::optional<std::string> slurp(const std::string& path) {
@@ -96,6 +103,8 @@ std::optional<Options> parse_options(int argc, char** argv) {
         } else if (arg == "--today" && has_value) {
             o.today = calendar::parse_iso(argv[++i]);
             if (!o.today) return std::nullopt;
+        } else if (arg == "--save" && has_value) {
+            o.save = argv[++i];
         } else if (arg == "--answer" && has_value) {
             auto request = parse_answer(argv[++i]);
             if (!request) return std::nullopt;
@@ -226,18 +235,31 @@ int main(int argc, char** argv) {
         std::cerr << "crewlark-inspect: cannot read " << options->path << "\n";
         return 1;
     }
-    const model::Input input = options->paste ? model::Input{model::TextInput{std::move(*bytes)}}
-                                              : model::Input{model::FileInput{options->path, std::move(*bytes)}};
+    // A saved check opens as the session it carries, as the application opens it.
+    std::optional<session::Session> restored;
+    if (!options->paste && !options->workbook) restored = export_::restore(*bytes);
+    session::Session session;
+    if (restored) {
+        session = std::move(*restored);
+    } else {
+        if (options->paste)
+            session.source = session::source::Paste{std::move(*bytes)};
+        else
+            session.source =
+                session::source::File{std::filesystem::path(options->path).filename().string(), std::move(*bytes)};
+        session.settings.today = local_today();
+    }
+    if (options->today) session.settings.today = *options->today;
+    const model::Input input = session.input();
 
     if (options->workbook) {
         print(inspect::to_json(read::read(input)));
         return 0;
     }
 
-    settings::Settings settings;
-    settings.today = options->today.value_or(local_today());
+    const settings::Settings& settings = session.settings;
     const matching::NoModel no_model;
-    model::Answers answers;
+    model::Answers& answers = session.answers;
     auto result = read_schedule_with(input, settings, answers, no_model);
     if (!options->answers.empty()) {
         // With --report the name matching's questions can be answered too.
@@ -248,8 +270,19 @@ int main(int argc, char** argv) {
         result = read_schedule_with(input, settings, answers, no_model);
     }
     auto json = inspect::to_json(result);
-    if (options->report) json["report"] = inspect::to_json(analyze_with(input, settings, answers, no_model));
+    const bool whole_check = options->report || options->save;
+    const auto report = whole_check ? analyze_with(input, settings, answers, no_model) : model::Report{};
+    if (options->report) json["report"] = inspect::to_json(report);
+    if (restored) json["restored"] = {{"answers", answers.items.size()}, {"today", calendar::iso(settings.today)}};
     print(json);
+    if (options->save) {
+        const bool csv = options->save->ends_with(".csv");
+        const auto saved = csv ? export_::findings_csv(report) : export_::workbook(session, report);
+        if (const auto error = export_::save(*options->save, saved)) {
+            std::cerr << "crewlark-inspect: " << *error << "\n";
+            return 1;
+        }
+    }
     if (options->repeat > 0) time_stages(input, settings, answers, options->repeat);
     return 0;
 }

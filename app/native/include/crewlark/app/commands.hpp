@@ -1,0 +1,148 @@
+#pragma once
+// The application state and the command bodies: the current session, the last report, the note log
+// and the refresh counter; the refresh that checks a copy of the session; opening a file; and one
+// function per command of the page, each given its decoded arguments.
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "crewlark/app/guarded.hpp"
+#include "crewlark/app/model.hpp"
+#include "crewlark/app/selftest.hpp"
+#include "crewlark/app/shell.hpp"
+#include "crewlark/app/ui.hpp"
+#include "crewlark/model.hpp"
+#include "crewlark/session.hpp"
+#include "crewlark/settings.hpp"
+
+namespace crewlark::commands {
+
+using Clock = std::chrono::steady_clock;
+
+// The version the page, the about box and the diagnostics text show.
+inline constexpr std::string_view kVersion = "0.1.0";
+
+// Made once at start and kept until the process ends; reached from every thread. No code holds two
+// of its locks at once, and the engine only ever runs on a copy of the session.
+struct AppState {
+    AppState(Clock::time_point started, std::string scratch, std::optional<selftest::SelfTest> selftest = std::nullopt);
+    AppState(const AppState&) = delete;
+    AppState& operator=(const AppState&) = delete;
+
+    std::optional<selftest::SelfTest> selftest;
+    std::string scratch;
+    app::Guarded<std::optional<session::Session>> session;
+    app::Guarded<model::Report> report;
+    app::Guarded<std::vector<std::string>> notes;
+    Clock::time_point started;
+    std::atomic<uint64_t> generation{0};
+    // Smart-matching workers still running: they are detached, and only tests wait for them.
+    std::atomic<int> smart_workers{0};
+
+    // Appends "[{:7.1} s] {}" stamped with the seconds since start; dropped once the log is poisoned.
+    void note(std::string_view message);
+    // A copy of the note log.
+    std::vector<std::string> note_lines();
+};
+
+// One note line for `seconds` since start.
+std::string note_line(double seconds, std::string_view message);
+
+// An error of a command's own work: the sentence the page shows.
+struct Error {
+    std::string text;
+    bool operator==(const Error&) const = default;
+};
+template <typename T>
+using Outcome = std::variant<T, Error>;
+
+// All seven days working, no days off, today 2026-10-10: wherever no session gives settings.
+settings::Settings default_settings();
+
+// The largest file opened: no reader takes more from one file than its largest inflated package
+// member (256 MiB), so anything larger is refused before it is read.
+inline constexpr std::size_t kFileLimit = std::size_t{256} << 20;
+// The largest text pasted or table sent back: the most cell text any reader keeps of one
+// workbook (128 MiB).
+inline constexpr std::size_t kTextLimit = std::size_t{128} << 20;
+inline constexpr std::string_view kPasteTooLarge =
+    "That's more text than I can check as one schedule: I read up to 128 MB of pasted text.";
+inline constexpr std::string_view kTableTooLarge =
+    "That table is more than I can check as one schedule: I read up to 128 MB of cells.";
+
+// ---- Refresh cycle ----
+
+// Checks a copy of the current session and answers its report object with the next generation;
+// starts a smart-matching worker when an assistant is in the slot. Never fails; any thread.
+ui::UiReport refresh(AppState& state, app::Shell& shell);
+// Today and the working days of the current session with no days off, or the default settings.
+settings::Settings settings_for_new(AppState& state);
+// Reads the file (a saved check restores its session; anything else starts a new one) and refreshes.
+Outcome<ui::UiReport> open_path(AppState& state, app::Shell& shell, const std::string& path);
+
+// ---- Open and save ----
+
+struct Saved {
+    std::string name;
+    std::string format;  // "xlsx" or "csv"
+    bool operator==(const Saved&) const = default;
+};
+
+// Null (nullopt) when the user cancels the dialog.
+Outcome<std::optional<ui::UiReport>> open_file(AppState& state, app::Shell& shell);
+Outcome<std::optional<Saved>> save(AppState& state, app::Shell& shell);
+Outcome<std::optional<std::string>> save_diagnostics(app::Shell& shell, const std::string& text);
+
+// ---- Diagnostics ----
+
+// The application's lines above the engine's sections: version, system, model, peak memory, log.
+std::vector<std::string> diagnostics_lines(AppState& state);
+std::string diagnostics(AppState& state);
+// "Model: variant off, ..." from a status.
+std::string model_line(const model::ModelStatus& status);
+// "Peak memory: {:.0} MB" from a peak in bytes (negative counts as 0).
+std::string peak_memory_line(long long peak_bytes);
+
+// ---- Paste and table ----
+
+struct Table {
+    std::optional<session::Rows> rows;
+    std::optional<std::string> why;
+    bool operator==(const Table&) const = default;
+};
+
+Outcome<ui::UiReport> paste(AppState& state, app::Shell& shell, const std::string& text);
+Table table(AppState& state);
+Outcome<ui::UiReport> set_table(AppState& state, app::Shell& shell, const session::Rows& rows);
+// Lines of a pasted text: pieces ended by a line feed, and a non-empty last piece.
+std::size_t count_lines(std::string_view text);
+
+// ---- Session settings ----
+
+Outcome<ui::UiReport> toggle_day_off(AppState& state, app::Shell& shell, std::string_view date);
+ui::UiReport set_workdays(AppState& state, app::Shell& shell, const settings::Workdays& days);
+ui::UiReport set_sheet(AppState& state, app::Shell& shell, const std::string& sheet);
+ui::UiReport set_layout(AppState& state, app::Shell& shell, const std::string& layout);
+ui::UiReport set_role(AppState& state, app::Shell& shell, const std::string& header, const std::string& role);
+
+// ---- Answers ----
+
+Outcome<ui::UiReport> answer(AppState& state, app::Shell& shell, std::string_view subject, const std::string& option);
+Outcome<ui::UiReport> undo_chip(AppState& state, app::Shell& shell, uint64_t index);
+ui::UiReport forget_answer(AppState& state, app::Shell& shell, std::string_view subject);
+
+// ---- Start and example ----
+
+// The example week's date: 2026-10-10 in self-test mode or when `today_iso` is no ISO date.
+Date example_date(const AppState& state, std::string_view today_iso);
+ui::UiReport start(AppState& state, app::Shell& shell, std::string_view today_iso);
+ui::UiReport example(AppState& state, app::Shell& shell, std::string_view today_iso);
+
+}  // namespace crewlark::commands

@@ -1,0 +1,40 @@
+// start and example: the built-in example week, dated by the page's day.
+
+#include "crewlark/app/commands.hpp"
+
+namespace crewlark::commands {
+
+namespace {
+
+session::Session example_session(Date today) {
+    settings::Settings s;
+    s.today = today;
+    s.workdays = {true, true, true, true, true, true, true};
+    return session::Session::example(s);
+}
+
+}  // namespace
+
+Date example_date(const AppState& state, std::string_view today_iso) {
+    // The self test sees the same week on every run.
+    if (state.selftest) return settings::kFallbackToday;
+    return calendar::parse_iso(today_iso).value_or(settings::kFallbackToday);
+}
+
+ui::UiReport start(AppState& state, app::Shell& shell, std::string_view today_iso) {
+    {
+        // Tested and stored in one hold, so two overlapping starts make the example once.
+        auto lock = state.session.lock();
+        if (!*lock) *lock = example_session(example_date(state, today_iso));
+    }
+    return refresh(state, shell);
+}
+
+ui::UiReport example(AppState& state, app::Shell& shell, std::string_view today_iso) {
+    session::Session next = example_session(example_date(state, today_iso));
+    *state.session.lock() = std::move(next);
+    state.note("opened the example");
+    return refresh(state, shell);
+}
+
+}  // namespace crewlark::commands

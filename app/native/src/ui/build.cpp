@@ -1,0 +1,126 @@
+#include <set>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "crewlark/app/ui.hpp"
+#include "crewlark/export.hpp"
+
+namespace crewlark::ui {
+
+namespace {
+
+constexpr std::string_view kFlagLabels[] = {"Double-booked", "Assigned while off", "Not booked", "Unstaffed"};
+constexpr std::string_view kInfoLabels[] = {"Listed twice", "Split day", "Shop and a job", "Subcontractor at two jobs"};
+constexpr std::string_view kErrorMessages[] = {
+    "That file is empty.",
+    "I couldn't find a schedule in that file: no column or row of dates or weekdays next to names. If it's a "
+    "picture or a PDF, copy the cells from the spreadsheet instead and paste them here.",
+    "I can't read that file. Save it from your spreadsheet as .xlsx or .csv, or copy the cells and paste them here.",
+};
+
+std::string schedule_name(const session::Source& source) {
+    if (const auto* file = std::get_if<session::source::File>(&source)) return file->name;
+    if (const auto* table = std::get_if<session::source::Table>(&source)) return table->name;
+    return "Pasted schedule";
+}
+
+// A choice recorded by set_layout or set_role (no options offered) is not an answer to show.
+bool is_setting_choice(const model::Question& q) {
+    if (const auto* layout = q.as<model::question::PickLayout>()) return layout->options.empty();
+    if (const auto* role = q.as<model::question::ColumnRole>()) return role->options.empty();
+    return false;
+}
+
+// The latest answer of every subject, ordered by where that answer stands in the session.
+std::vector<UiAnswered> answered(const model::Answers& answers, const std::vector<model::Question>& open) {
+    std::set<std::string> open_subjects;
+    for (const auto& q : open) open_subjects.insert(q.subject());
+    std::set<std::string> seen;
+    std::vector<UiAnswered> out;
+    for (auto it = answers.items.rbegin(); it != answers.items.rend(); ++it) {
+        const auto& [question, answer] = *it;
+        std::string subject = question.subject();
+        if (!seen.insert(subject).second || is_setting_choice(question)) continue;
+        const bool pair_kind = question.kind() == model::QuestionKind::SamePerson ||
+                               question.kind() == model::QuestionKind::SameSite;
+        const bool undid_chip =
+            pair_kind && answer.kind == model::Answer::Kind::No && !open_subjects.contains(subject);
+        out.push_back(UiAnswered{std::move(subject), describe::question(question).text, describe::answer(answer),
+                                 undid_chip});
+    }
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+UiReading reading(const model::Report& report) {
+    const auto& r = report.reading;
+    UiReading out;
+    out.sheet = r.sheet;
+    if (r.layout) out.layout = std::string(model::layout_label(*r.layout));
+    out.layout_options = r.layout_options;
+    out.columns.reserve(r.columns.size());
+    for (const auto& c : r.columns) out.columns.push_back(UiColumn{c.header, c.role});
+    out.roles_editable = r.layout == model::Layout::LongList;
+    out.roles.assign(std::begin(kRoles), std::end(kRoles));
+    for (const auto& q : report.questions) {
+        if (const auto* pick = q.as<model::question::PickSheet>()) {
+            out.sheets = pick->options;
+            break;
+        }
+    }
+    return out;
+}
+
+// The grid the page draws; the per-assignment names stay with the engine's report.
+view::WeekView week(const view::WeekView& v) {
+    view::WeekView out;
+    out.dates = v.dates;
+    out.working = v.working;
+    out.people = v.people;
+    out.jobs = v.jobs;
+    return out;
+}
+
+}  // namespace
+
+std::string_view flag_label(model::FlagKind kind) { return kFlagLabels[static_cast<std::size_t>(kind)]; }
+std::string_view info_label(model::InfoKind kind) { return kInfoLabels[static_cast<std::size_t>(kind)]; }
+std::string_view error_message(model::ReadError error) { return kErrorMessages[static_cast<std::size_t>(error)]; }
+
+UiReport build(const session::Session& session, const model::Report& report, uint64_t generation,
+               std::string_view smart) {
+    UiReport out;
+    out.generation = generation;
+    out.smart = std::string(smart);
+    out.status_line = std::string(kStatusLine);
+    out.name = schedule_name(session.source);
+    if (report.error) out.error = std::string(error_message(*report.error));
+    out.notes = report.reading.notes;
+
+    out.flags.reserve(report.flags.size());
+    for (const auto& f : report.flags)
+        out.flags.push_back(UiFlag{f.kind, std::string(flag_label(f.kind)), f.date, f.message, f.person, f.job, f.sites,
+                                   std::vector<uint64_t>(f.merges_used.begin(), f.merges_used.end())});
+    out.info.reserve(report.infos.size());
+    for (const auto& i : report.infos) out.info.push_back(UiInfo{std::string(info_label(i.kind)), i.date, i.message});
+    out.chips.reserve(report.merges.size());
+    for (std::size_t i = 0; i < report.merges.size(); ++i) {
+        const auto& m = report.merges[i];
+        out.chips.push_back(UiChip{i, m.kind == matching::MergeKind::Job ? "site" : "person",
+                                   fmt::format("Treating {} as {}", m.written, m.treated),
+                                   std::string(matching::reason_label(m.reason))});
+    }
+    out.questions.reserve(report.questions.size());
+    for (const auto& q : report.questions) out.questions.push_back(describe::question(q));
+    out.answered = answered(session.answers, report.questions);
+    out.week = week(report.week_view);
+    out.reading = reading(report);
+    out.workdays = session.settings.workdays;
+    out.days_off.assign(session.settings.days_off.begin(), session.settings.days_off.end());
+    out.save_name = export_::default_name(report, session.settings);
+    out.editable = !report.error && report.reading.assignments.size() <= kEditableAssignments;
+    return out;
+}
+
+}  // namespace crewlark::ui

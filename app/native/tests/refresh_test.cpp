@@ -1,0 +1,241 @@
+// The refresh cycle: generations under threads, the smart-matching worker with a scripted
+// assistant in the slot, and opening files.
+
+#include <algorithm>
+#include <condition_variable>
+#include <set>
+
+#include <unistd.h>
+
+#include "crewlark/app/model.hpp"
+#include <fmt/format.h>
+
+#include "crewlark/export.hpp"
+#include "crewlark/lib.hpp"
+#include "support.hpp"
+
+namespace crewlark {
+namespace {
+
+using namespace test_support;
+
+// Says two person spellings are one person; holds every call at a gate until the test opens it.
+class GatedAssistant final : public matching::NoModel {
+public:
+    matching::Verdict same_person(std::string_view, std::string_view, const std::vector<std::string>&) const override {
+        std::unique_lock lock(mutex_);
+        ++entered_;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return open_; });
+        return matching::Verdict::Same;
+    }
+    bool available() const override { return true; }
+
+    void wait_until_entered(int calls) const {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return entered_ >= calls; });
+    }
+    void open() const {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+    void close() const {
+        std::lock_guard lock(mutex_);
+        open_ = false;
+        entered_ = 0;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    mutable int entered_ = 0;
+    mutable bool open_ = true;
+};
+
+// Static: a detached worker may still hold it after a test's end.
+const GatedAssistant& assistant() {
+    static const GatedAssistant instance;
+    return instance;
+}
+
+// The slot filled for one test and emptied afterwards.
+struct AssistantInSlot {
+    AssistantInSlot() {
+        model::ENGINE.clear_for_tests();
+        assistant().close();
+        assistant().open();
+        model::ENGINE.fill(assistant());
+    }
+    ~AssistantInSlot() { model::ENGINE.clear_for_tests(); }
+};
+
+void open_chris(commands::AppState& state, FakeShell& shell) {
+    shell.open_answers.push_back(fixture("qa_check_chris.csv"));
+    ASSERT_TRUE(call(state, shell, "open_file").ok);
+}
+
+TEST(refresh, generations_from_many_threads_are_distinct_and_increasing) {
+    FakeShell shell;
+    const auto state = fresh_state();
+    call(*state, shell, "example", R"({"todayIso":"2026-10-10"})");
+    constexpr int kThreads = 6, kEach = 8;
+    std::vector<std::vector<uint64_t>> seen(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i) seen[t].push_back(commands::refresh(*state, shell).generation);
+        });
+    for (auto& t : threads) t.join();
+    std::set<uint64_t> all;
+    for (const auto& one : seen) {
+        EXPECT_TRUE(std::is_sorted(one.begin(), one.end()));
+        all.insert(one.begin(), one.end());
+    }
+    // The example's own refresh took 1.
+    EXPECT_EQ(all.size(), static_cast<std::size_t>(kThreads * kEach));
+    EXPECT_EQ(*all.begin(), 2u);
+    EXPECT_EQ(*all.rbegin(), static_cast<uint64_t>(kThreads * kEach + 1));
+}
+
+TEST(refresh, empty_slot_answers_off_and_pushes_nothing) {
+    FakeShell shell;
+    const auto state = fresh_state();
+    open_chris(*state, shell);
+    const auto report = commands::refresh(*state, shell);
+    EXPECT_EQ(report.smart, "off");
+    EXPECT_EQ(state->smart_workers.load(), 0);
+    EXPECT_TRUE(shell.events_copy().empty());
+    ASSERT_FALSE(report.questions.empty());
+    EXPECT_EQ(report.questions[0].subject, "same_person:chris|chris lee");
+}
+
+TEST(refresh, assistant_answers_pending_then_pushes_done) {
+    AssistantInSlot slot;
+    FakeShell shell;
+    const auto state = fresh_state();
+    open_chris(*state, shell);
+    wait_for_workers(*state);
+    const auto events = shell.events_copy();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].first, "report");
+    const auto done = nlohmann::json::parse(events[0].second);
+    EXPECT_EQ(done["generation"], 1);
+    EXPECT_EQ(done["smart"], "done");
+    // The assistant settled the pair the rules asked about.
+    EXPECT_EQ(done["questions"], nlohmann::json::array());
+    ASSERT_FALSE(done["chips"].empty());
+    EXPECT_EQ(done["chips"][0]["reason"], "smart matching");
+    EXPECT_EQ(state->report.lock()->merges.size(), done["chips"].size());
+    const auto lines = state->note_lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("] model: ") != std::string::npos;
+    }));
+}
+
+TEST(refresh, a_stale_worker_applies_nothing) {
+    AssistantInSlot slot;
+    assistant().close();
+    FakeShell shell;
+    const auto state = fresh_state();
+    shell.open_answers.push_back(fixture("qa_check_chris.csv"));
+    const auto first = ok_json(call(*state, shell, "open_file"));
+    EXPECT_EQ(first["smart"], "pending");
+    assistant().wait_until_entered(1);  // the first worker is inside its analysis
+    const auto second = commands::refresh(*state, shell);
+    EXPECT_EQ(second.smart, "pending");
+    assistant().wait_until_entered(2);
+    assistant().open();
+    wait_for_workers(*state);
+
+    const auto events = shell.events_copy();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(events[0].second)["generation"], 2);
+    const auto lines = state->note_lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("] model: ") != std::string::npos; }),
+              1);
+}
+
+// ---- Opening a file ----
+
+TEST(open_path, keeps_the_name_and_notes_the_extension_lower_cased) {
+    TempDir dir;
+    FakeShell shell;
+    const auto state = fresh_state();
+    const std::string csv = read_bytes(sample("week.csv"));
+    const auto report = commands::open_path(*state, shell, dir.write("Week.XLSX", csv));
+    ASSERT_TRUE(std::holds_alternative<ui::UiReport>(report));
+    EXPECT_EQ(std::get<ui::UiReport>(report).name, "Week.XLSX");
+    const auto lines = state->note_lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find(fmt::format("] opened .xlsx ({} bytes) in ", csv.size())), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("] rules: "), std::string::npos) << lines[1];
+
+    commands::open_path(*state, shell, dir.write(".schedule", csv));
+    EXPECT_NE(state->note_lines()[2].find("] opened . ("), std::string::npos) << state->note_lines()[2];
+}
+
+TEST(open_path, unreadable_files_change_nothing) {
+    TempDir dir;
+    FakeShell shell;
+    const auto state = fresh_state();
+    call(*state, shell, "example", R"({"todayIso":"2026-10-10"})");
+    const auto before = state->session.lock()->value();
+    const auto notes = state->note_lines().size();
+
+    // A file larger than any reader takes is refused before a byte of it is read (the file is
+    // sparse, so it costs no disk).
+    const std::string huge = dir.file("movie.mov");
+    std::ofstream(huge).close();
+    ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(commands::kFileLimit) + 1), 0);
+    struct Case {
+        std::string path, error;
+    } cases[] = {
+        {dir.file("missing.csv"), "I couldn't open that file (No such file or directory (os error 2))."},
+        {dir.file(""), "I couldn't open that file (Is a directory (os error 21))."},
+        {huge, "I couldn't open that file (it is too large to be a schedule: 256 MB, and I read files of up to "
+               "256 MB)."},
+    };
+    for (const auto& c : cases) {
+        const auto result = commands::open_path(*state, shell, c.path);
+        ASSERT_TRUE(std::holds_alternative<commands::Error>(result)) << c.path;
+        EXPECT_EQ(std::get<commands::Error>(result).text, c.error);
+    }
+    EXPECT_EQ(state->session.lock()->value(), before);
+    EXPECT_EQ(state->note_lines().size(), notes);
+    EXPECT_EQ(state->generation.load(), 1u);
+}
+
+TEST(open_path, a_saved_check_restores_its_own_settings) {
+    TempDir dir;
+    FakeShell shell;
+    const auto state = fresh_state();
+    session::Session saved = session::Session::example(commands::default_settings());
+    saved.settings.days_off.insert(*calendar::make(2026, 10, 7));
+    saved.settings.workdays = {true, true, true, true, true, false, false};
+    const auto report = analyze_with(saved.input(), saved.settings, saved.answers, matching::NoModel{});
+    const std::string path = dir.write("check.xlsx", export_::workbook(saved, report));
+
+    call(*state, shell, "example", R"({"todayIso":"2027-01-04"})");
+    const auto opened = commands::open_path(*state, shell, path);
+    ASSERT_TRUE(std::holds_alternative<ui::UiReport>(opened));
+    EXPECT_EQ(state->session.lock()->value(), saved);
+    EXPECT_NE(state->note_lines()[2].find("] reopened a saved check (.xlsx)"), std::string::npos);
+}
+
+TEST(open_path, new_sessions_carry_today_and_workdays_but_no_days_off) {
+    FakeShell shell;
+    const auto state = fresh_state();
+    EXPECT_EQ(commands::settings_for_new(*state), commands::default_settings());
+    call(*state, shell, "example", R"({"todayIso":"2027-03-04"})");
+    call(*state, shell, "toggle_day_off", R"({"date":"2027-03-05"})");
+    call(*state, shell, "set_workdays", R"({"days":[true,true,true,true,false,false,false]})");
+    const auto s = commands::settings_for_new(*state);
+    EXPECT_EQ(s.today, *calendar::make(2027, 3, 4));
+    EXPECT_EQ(s.workdays, (settings::Workdays{true, true, true, true, false, false, false}));
+    EXPECT_TRUE(s.days_off.empty());
+}
+
+}  // namespace
+}  // namespace crewlark

@@ -1,0 +1,148 @@
+#pragma once
+// What the application tests share: a shell that records every request and answers from a script,
+// a fresh state, calling a command and waiting for its one answer, and the fixtures.
+
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "crewlark/app/commands.hpp"
+#include "crewlark/app/dispatch.hpp"
+#include "crewlark/app/shell.hpp"
+
+namespace crewlark::test_support {
+
+class FakeShell : public app::Shell {
+public:
+    // The answers the dialogs give, in turn; an empty queue (or a nullopt) cancels.
+    std::deque<std::optional<std::string>> open_answers, save_answers;
+    // What confirm_replace answers.
+    bool replace = true;
+
+    std::vector<app::OpenRequest> opens;
+    std::vector<app::SaveRequest> saves;
+    std::vector<std::string> confirms;
+    std::vector<std::pair<std::string, std::string>> events;
+    std::vector<int> exits;
+
+    std::optional<std::string> open_dialog(const app::OpenRequest& request) override {
+        std::lock_guard lock(mutex_);
+        opens.push_back(request);
+        return next(open_answers);
+    }
+    std::optional<std::string> save_dialog(const app::SaveRequest& request) override {
+        std::lock_guard lock(mutex_);
+        saves.push_back(request);
+        return next(save_answers);
+    }
+    bool confirm_replace(const std::string& path) override {
+        std::lock_guard lock(mutex_);
+        confirms.push_back(path);
+        return replace;
+    }
+    void push_event(const std::string& name, const std::string& payload) override {
+        std::lock_guard lock(mutex_);
+        events.emplace_back(name, payload);
+    }
+    void exit(int status) override {
+        std::lock_guard lock(mutex_);
+        exits.push_back(status);
+    }
+    std::vector<std::pair<std::string, std::string>> events_copy() {
+        std::lock_guard lock(mutex_);
+        return events;
+    }
+
+private:
+    static std::optional<std::string> next(std::deque<std::optional<std::string>>& queue) {
+        if (queue.empty()) return std::nullopt;
+        auto answer = std::move(queue.front());
+        queue.pop_front();
+        return answer;
+    }
+    std::mutex mutex_;
+};
+
+inline std::unique_ptr<commands::AppState> fresh_state(
+    std::optional<selftest::SelfTest> selftest = std::nullopt,
+    commands::Clock::time_point started = commands::Clock::now()) {
+    return std::make_unique<commands::AppState>(started, "/tmp/crewlark-session-test", std::move(selftest));
+}
+
+// Calls a command through the handler and waits for its one answer.
+inline app::Answer call(commands::AppState& state, app::Shell& shell, std::string_view name,
+                        const std::string& args = "{}") {
+    auto promise = std::make_shared<std::promise<app::Answer>>();
+    auto answered = promise->get_future();
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    const bool known = commands::handle(state, shell, name, args, [promise, calls](app::Answer a) {
+        if (calls->fetch_add(1) == 0) promise->set_value(std::move(a));
+    });
+    EXPECT_TRUE(known) << name;
+    if (!known) return {false, "not a command"};
+    auto answer = answered.get();
+    // Exactly once: a second answer would have counted by now or never.
+    EXPECT_EQ(calls->load(), 1);
+    return answer;
+}
+
+// The answer's JSON, asserting that the call succeeded.
+inline nlohmann::json ok_json(const app::Answer& answer) {
+    EXPECT_TRUE(answer.ok) << answer.text;
+    return answer.ok ? nlohmann::json::parse(answer.text) : nlohmann::json();
+}
+
+inline std::string fixture(const std::string& name) { return std::string(CREWLARK_FIXTURES_DIR) + "/" + name; }
+inline std::string sample(const std::string& name) { return std::string(CREWLARK_SAMPLES_DIR) + "/" + name; }
+
+inline std::string read_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A folder of its own for one test, removed afterwards.
+class TempDir {
+public:
+    TempDir() {
+        path_ = std::filesystem::temp_directory_path() /
+                ("crewlark-app-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    std::string write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(file(name), std::ios::binary) << bytes;
+        return file(name);
+    }
+
+private:
+    static int& counter() {
+        static int n = 0;
+        return n;
+    }
+    std::filesystem::path path_;
+};
+
+// Waits until the state's smart-matching workers have ended, so the state may be dropped.
+inline void wait_for_workers(commands::AppState& state) {
+    while (state.smart_workers.load() != 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+}  // namespace crewlark::test_support

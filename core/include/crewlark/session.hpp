@@ -1,0 +1,110 @@
+#pragma once
+// The session: what the user opened (the source) and decided (answers, settings) for one check. It
+// is the only state of a check that is saved and restored; every report is computed again from it.
+// Also the editable table, its tab-separated form, and the session's strict JSON form.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "crewlark/calendar.hpp"
+#include "crewlark/model.hpp"
+#include "crewlark/settings.hpp"
+
+namespace crewlark::session {
+
+// Where the schedule came from. The alternatives stand in stored order: file, paste, table.
+namespace source {
+// An opened or dropped file: its name with the extension and its whole content.
+struct File {
+    std::string name;
+    std::string bytes;
+    bool operator==(const File&) const = default;
+};
+// Pasted text as received.
+struct Paste {
+    std::string text;
+    bool operator==(const Paste&) const = default;
+};
+// An edited table or the example week: a name and tab-separated rows (to_tsv).
+struct Table {
+    std::string name;
+    std::string text;
+    bool operator==(const Table&) const = default;
+};
+}  // namespace source
+
+using Source = std::variant<source::File, source::Paste, source::Table>;
+
+// A grid of cell texts, row by row (the editable table).
+using Rows = std::vector<std::vector<std::string>>;
+
+// The table limits offered for editing; larger schedules are not shown as a table.
+inline constexpr std::size_t kMaxTableRows = 400;
+inline constexpr std::size_t kMaxTableColumns = 60;
+
+// The name a table made from pasted text carries before " (edited)".
+inline constexpr std::string_view kPastedName = "Pasted schedule";
+// The name of the example week's table; the page recognises the example by it.
+inline constexpr std::string_view kExampleName = "Example week";
+
+struct Session {
+    uint32_t version = 1;
+    Source source;
+    model::Answers answers;
+    settings::Settings settings;
+
+    // Version 1, the example week for the settings' today as a table named "Example week", no answers.
+    static Session example(settings::Settings settings);
+
+    // What the readers receive: a file's name and bytes, or the pasted or table text (a table's name
+    // is not passed on).
+    model::Input input() const;
+
+    // The schedule as a rectangular grid of shown texts: the sheet named `sheet` (else the first one),
+    // rows padded to the longest; none when it cannot be read, has no sheet, or exceeds the limits.
+    std::optional<Rows> table(std::string_view sheet) const;
+
+    // Record a choice: each appends one pair (question with empty options, the pick); earlier pairs stay.
+    void set_sheet(std::string sheet);
+    void set_layout(std::string layout);
+    void set_column_role(std::string header, std::string role);
+    // Adds the date to the days off, or removes it when present.
+    void toggle_day_off(Date date);
+    // Replaces the source by a table of these rows, named after the current source (answers, settings
+    // and version stay).
+    void set_table(const Rows& rows);
+
+    // The compact JSON form; never fails.
+    std::string to_json() const;
+    // The session of a JSON text, or none when the text is not accepted in every part.
+    static std::optional<Session> from_json(std::string_view text);
+
+    // An independent deep copy.
+    Session clone() const { return *this; }
+
+    bool operator==(const Session&) const = default;
+};
+
+// Free forms of the JSON pair, for callers that prefer them.
+std::string to_json(const Session& session);
+std::optional<Session> from_json(std::string_view text);
+
+// Rows as tab-separated text: a cell holding a tab, line feed, carriage return or double quote is
+// quoted (inner quotes doubled); every row ends with a line feed; no rows give the empty text.
+std::string to_tsv(const Rows& rows);
+
+// The table name an edit of `current` gets: "{file name} (edited)", "Pasted schedule (edited)", or a
+// table's own name unchanged.
+std::string edited_name(const Source& current);
+
+// Standard Base64 (RFC 4648) with padding and no line breaks; no bytes give the empty text.
+std::string b64(std::string_view bytes);
+// Canonical standard Base64 only (length a multiple of four, padding only where needed, unused bits
+// zero, no other character); none for anything else.
+std::optional<std::string> b64_decode(std::string_view text);
+
+}  // namespace crewlark::session

@@ -1,0 +1,79 @@
+#include <array>
+
+#include "crewlark/session.hpp"
+
+namespace crewlark::session {
+
+namespace {
+
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The 6-bit value of each alphabet character; -1 for every other byte.
+constexpr std::array<int8_t, 256> kValues = [] {
+    std::array<int8_t, 256> values{};
+    values.fill(-1);
+    for (std::size_t i = 0; i < kAlphabet.size(); ++i)
+        values[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
+    return values;
+}();
+
+}  // namespace
+
+std::string b64(std::string_view bytes) {
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    std::size_t i = 0;
+    for (; i + 3 <= bytes.size(); i += 3) {
+        const uint32_t n = static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << 16 |
+                           static_cast<uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8 |
+                           static_cast<unsigned char>(bytes[i + 2]);
+        out += kAlphabet[n >> 18];
+        out += kAlphabet[(n >> 12) & 63];
+        out += kAlphabet[(n >> 6) & 63];
+        out += kAlphabet[n & 63];
+    }
+    const std::size_t rest = bytes.size() - i;
+    if (rest == 0) return out;
+    uint32_t n = static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << 16;
+    if (rest == 2) n |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
+    out += kAlphabet[n >> 18];
+    out += kAlphabet[(n >> 12) & 63];
+    out += rest == 2 ? kAlphabet[(n >> 6) & 63] : '=';
+    out += '=';
+    return out;
+}
+
+std::optional<std::string> b64_decode(std::string_view text) {
+    if (text.size() % 4 != 0) return std::nullopt;
+    std::size_t padding = 0;
+    if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
+    std::string out;
+    out.reserve(text.size() / 4 * 3);
+    const std::size_t data = text.size() - padding;
+    uint32_t n = 0;
+    for (std::size_t i = 0; i < data; ++i) {
+        // An "=" before the last one or two places, or any byte outside the alphabet, is refused here.
+        const int8_t v = kValues[static_cast<unsigned char>(text[i])];
+        if (v < 0) return std::nullopt;
+        n = n << 6 | static_cast<uint32_t>(v);
+        if (i % 4 == 3) {
+            out += static_cast<char>(n >> 16);
+            out += static_cast<char>((n >> 8) & 0xFF);
+            out += static_cast<char>(n & 0xFF);
+            n = 0;
+        }
+    }
+    // The last group: two characters carry one byte, three carry two; the bits past them must be zero,
+    // so every byte sequence has exactly one accepted text.
+    if (padding == 2) {
+        if ((n & 0xF) != 0) return std::nullopt;
+        out += static_cast<char>(n >> 4);
+    } else if (padding == 1) {
+        if ((n & 0x3) != 0) return std::nullopt;
+        out += static_cast<char>(n >> 10);
+        out += static_cast<char>((n >> 2) & 0xFF);
+    }
+    return out;
+}
+
+}  // namespace crewlark::session

@@ -1,0 +1,151 @@
+#include <array>
+
+#include "crewlark/session.hpp"
+#include "crewlark/session_json.hpp"
+#include "session/question_json.hpp"
+#include "session/records.hpp"
+
+namespace crewlark::session {
+
+namespace {
+
+using nlohmann::ordered_json;
+using records::Value;
+
+// The highest version of the session's form this program reads.
+constexpr uint32_t kLatestVersion = 1;
+
+constexpr std::array<std::string_view, 4> kSessionFields = {"version", "source", "answers", "settings"};
+constexpr std::array<std::string_view, 1> kAnswersFields = {"items"};
+constexpr std::array<std::string_view, 3> kSettingsFields = {"workdays", "days_off", "today"};
+constexpr std::array<std::string_view, 2> kFileFields = {"name", "bytes"};
+constexpr std::array<std::string_view, 1> kPasteFields = {"text"};
+constexpr std::array<std::string_view, 2> kTableFields = {"name", "text"};
+
+ordered_json source_json(const Source& source) {
+    ordered_json out = ordered_json::object();
+    if (const auto* file = std::get_if<source::File>(&source)) {
+        out["kind"] = "file";
+        out["name"] = file->name;
+        out["bytes"] = b64(file->bytes);
+    } else if (const auto* paste = std::get_if<source::Paste>(&source)) {
+        out["kind"] = "paste";
+        out["text"] = paste->text;
+    } else {
+        const auto& table = std::get<source::Table>(source);
+        out["kind"] = "table";
+        out["name"] = table.name;
+        out["text"] = table.text;
+    }
+    return out;
+}
+
+ordered_json settings_json(const settings::Settings& s) {
+    ordered_json out = ordered_json::object();
+    ordered_json workdays = ordered_json::array();
+    for (bool day : s.workdays) workdays.push_back(day);
+    ordered_json days_off = ordered_json::array();
+    for (const Date& d : s.days_off) days_off.push_back(date_text(d));
+    out["workdays"] = std::move(workdays);
+    out["days_off"] = std::move(days_off);
+    out["today"] = date_text(s.today);
+    return out;
+}
+
+std::optional<Source> read_source(const Value& value) {
+    const auto tagged = records::tagged(value, "kind", [](std::string_view tag) -> std::optional<std::span<const std::string_view>> {
+        if (tag == "file") return kFileFields;
+        if (tag == "paste") return kPasteFields;
+        if (tag == "table") return kTableFields;
+        return std::nullopt;
+    });
+    if (!tagged) return std::nullopt;
+    const auto& f = tagged->fields;
+    if (tagged->tag == "paste") {
+        auto text = records::text(*f[0]);
+        if (!text) return std::nullopt;
+        return source::Paste{std::move(*text)};
+    }
+    auto name = records::text(*f[0]);
+    if (!name) return std::nullopt;
+    if (tagged->tag == "table") {
+        auto text = records::text(*f[1]);
+        if (!text) return std::nullopt;
+        return source::Table{std::move(*name), std::move(*text)};
+    }
+    if (f[1]->type != Value::Type::String) return std::nullopt;
+    auto bytes = b64_decode(f[1]->string);
+    if (!bytes) return std::nullopt;
+    return source::File{std::move(*name), std::move(*bytes)};
+}
+
+std::optional<model::Answers> read_answers(const Value& value) {
+    const auto f = records::fields(value, kAnswersFields);
+    if (!f || (*f)[0]->type != Value::Type::Array) return std::nullopt;
+    model::Answers answers;
+    answers.items.reserve((*f)[0]->items.size());
+    for (const auto& item : (*f)[0]->items) {
+        auto pair = read_pair(item);
+        if (!pair) return std::nullopt;
+        answers.items.push_back(std::move(*pair));
+    }
+    return answers;
+}
+
+std::optional<settings::Settings> read_settings(const Value& value) {
+    const auto f = records::fields(value, kSettingsFields);
+    if (!f) return std::nullopt;
+    const Value& workdays = *(*f)[0];
+    const Value& days_off = *(*f)[1];
+    if (workdays.type != Value::Type::Array || workdays.items.size() != 7) return std::nullopt;
+    if (days_off.type != Value::Type::Array) return std::nullopt;
+    settings::Settings s;
+    for (std::size_t i = 0; i < 7; ++i) {
+        const auto day = records::flag(workdays.items[i]);
+        if (!day) return std::nullopt;
+        s.workdays[i] = *day;
+    }
+    for (const auto& item : days_off.items) {
+        const auto d = records::date(item);
+        if (!d) return std::nullopt;
+        s.days_off.insert(*d);
+    }
+    const auto today = records::date(*(*f)[2]);
+    if (!today) return std::nullopt;
+    s.today = *today;
+    return s;
+}
+
+}  // namespace
+
+std::string to_json(const Session& session) {
+    ordered_json out = ordered_json::object();
+    out["version"] = session.version;
+    out["source"] = source_json(session.source);
+    ordered_json items = ordered_json::array();
+    for (const auto& [question, answer] : session.answers.items) items.push_back(pair_json(question, answer));
+    out["answers"] = ordered_json::object({{"items", std::move(items)}});
+    out["settings"] = settings_json(session.settings);
+    return compact(out);
+}
+
+std::optional<Session> from_json(std::string_view text) {
+    const auto root = strict::parse(text);
+    if (!root) return std::nullopt;
+    const auto f = records::fields(*root, kSessionFields);
+    if (!f) return std::nullopt;
+    const auto version = records::u32(*(*f)[0]);
+    if (!version || *version > kLatestVersion) return std::nullopt;
+    auto source = read_source(*(*f)[1]);
+    auto answers = read_answers(*(*f)[2]);
+    auto settings = read_settings(*(*f)[3]);
+    if (!source || !answers || !settings) return std::nullopt;
+    Session session;
+    session.version = *version;
+    session.source = std::move(*source);
+    session.answers = std::move(*answers);
+    session.settings = std::move(*settings);
+    return session;
+}
+
+}  // namespace crewlark::session
