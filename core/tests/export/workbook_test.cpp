@@ -6,7 +6,7 @@
 #include "crewlark/read/zip.hpp"
 #include "crewlark/tiebreaker.hpp"
 #include "crewlark/unicode.hpp"
-#include "week_support.hpp"
+#include "support/week_support.hpp"
 
 using namespace crewlark;
 using namespace crewlark::testing;
