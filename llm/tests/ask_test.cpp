@@ -263,3 +263,42 @@ TEST(Ask, TasksFromSeveralThreadsRunOneAfterAnother) {
 
 }  // namespace
 }  // namespace crewlark::llm
+
+namespace crewlark::llm {
+namespace {
+
+// A context smaller than the assistant's own makes a generated token find no room: the decode fails,
+// sequence 0 is no longer known, and the next task starts again from its saved prefix.
+TEST(Ask, FailedDecodeEmptiesTheEvaluatedTokensAndTheNextTaskRestoresItsPrefix) {
+    const auto path = testing::temp_path("small.gguf");
+    auto setup = testing::test_setup();
+    setup.grammars[Task::SamePerson] = R"(root ::= "{\"answer\":\"" [a-z]* "\"}")";
+    testing::write(path, TinyModel{{{"\n", "{\"answer\":\"", 5.0F}, {"{\"answer\":\"", "a", 5.0F}, {"a", "a", 5.0F}}});
+    std::string error;
+    const auto model = load_model(path, {{}, 1}, error);
+    ASSERT_TRUE(model) << error;
+    llama_context_params params = llama_context_default_params();
+    params.n_ctx = 256;
+    params.n_batch = 256;
+    params.n_ubatch = 256;
+    params.n_seq_max = 1;
+    params.n_threads = params.n_threads_batch = 1;
+    Engine engine(*model, llama_init_from_model(model.get(), params), setup);
+
+    // A question that leaves fewer than 24 positions for the answer.
+    const std::size_t base = prompt_tokens(engine, Task::SamePerson, json{{"p", ""}});
+    const json near_full{{"p", std::string(250 - base, 'x')}};
+    std::optional<json> answer;
+    const auto lines = debug_lines([&] { answer = engine.ask(Task::SamePerson, near_full); });
+    EXPECT_FALSE(answer.has_value());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines[0].starts_with("[llm] decode failed: Decode Error ")) << lines[0];
+    EXPECT_EQ(engine.counters().evaluated, 0U);
+
+    const auto restores = engine.counters().prefix_restores;
+    engine.ask(Task::SamePerson, QUESTION);
+    EXPECT_EQ(engine.counters().prefix_restores, restores + 1);
+}
+
+}  // namespace
+}  // namespace crewlark::llm
