@@ -37,8 +37,7 @@ struct Prefix {
 };
 
 std::size_t common_run(const std::vector<llama_token>& a, const std::vector<llama_token>& b) {
-    const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-    return static_cast<std::size_t>(ia - a.begin());
+    return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
 }
 
 bool starts_with(const std::vector<llama_token>& list, const std::vector<llama_token>& head) {
