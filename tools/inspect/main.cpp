@@ -1,5 +1,6 @@
 // crewlark-inspect [--today YYYY-MM-DD] [--answer SUBJECT=yes|no|pick:TEXT]... [--repeat N] [--paste]
-//                  [--workbook] [--report] [--save OUT] FILE
+//                  [--workbook] [--report] [--questions] [--diagnostics] [--session-out OUT] [--save OUT]
+//                  (FILE | --session SESSION)
 // Reads FILE as the application would (its bytes as a file, or with --paste its text as pasted cells)
 // and prints what the engine read as one JSON object on standard output: the reading of the chosen
 // sheet, or the read error. --answer answers a question the first run raised (with --report, the
@@ -11,6 +12,11 @@
 // schedule, answers and settings are checked again (and "restored" is added to the output). --save
 // writes the check's saved workbook to OUT through the safe save, or the findings CSV when OUT ends
 // in ".csv".
+// A check as the application shows it: --questions prints the question views (the question list's
+// JSON) and --diagnostics the diagnostics text, instead of the reading; --session-out writes the run's
+// session (its source, the answers given with --answer, the settings) as session JSON; --session checks
+// the source, answers and settings of a session JSON instead of a schedule file (--today and --answer
+// then change its date and add to its answers).
 
 #include <algorithm>
 #include <chrono>
@@ -30,6 +36,8 @@
 
 #include "crewlark/analyze.hpp"
 #include "crewlark/calendar.hpp"
+#include "crewlark/describe.hpp"
+#include "crewlark/diagnostics.hpp"
 #include "crewlark/export.hpp"
 #include "crewlark/layout_choice.hpp"
 #include "crewlark/lib.hpp"
@@ -47,7 +55,8 @@ using namespace crewlark;
 
 constexpr const char* kUsage =
         "usage: crewlark-inspect [--today YYYY-MM-DD] [--answer SUBJECT=yes|no|pick:TEXT]... [--repeat N]\n"
-        "                        [--paste] [--workbook] [--report] [--save OUT] FILE\n";
+        "                        [--paste] [--workbook] [--report] [--questions] [--diagnostics]\n"
+        "                        [--session-out OUT] [--save OUT] (FILE | --session SESSION)\n";
 
 // An answer asked for on the command line, applied to the first reading's question with that subject.
 struct AnswerRequest {
@@ -60,6 +69,10 @@ struct Options {
     bool paste = false;
     bool workbook = false;
     bool report = false;
+    bool questions = false;
+    bool diagnostics = false;
+    std::string session_in;
+    std::string session_out;
     std::optional<Date> today;
     std::vector<AnswerRequest> answers;
     int repeat = 0;
@@ -100,6 +113,14 @@ std::optional<Options> parse_options(int argc, char** argv) {
             o.workbook = true;
         } else if (arg == "--report") {
             o.report = true;
+        } else if (arg == "--questions") {
+            o.questions = true;
+        } else if (arg == "--diagnostics") {
+            o.diagnostics = true;
+        } else if (arg == "--session" && has_value) {
+            o.session_in = argv[++i];
+        } else if (arg == "--session-out" && has_value) {
+            o.session_out = argv[++i];
         } else if (arg == "--today" && has_value) {
             o.today = calendar::parse_iso(argv[++i]);
             if (!o.today) return std::nullopt;
@@ -124,7 +145,9 @@ std::optional<Options> parse_options(int argc, char** argv) {
             return std::nullopt;
         }
     }
-    if (!have_path) return std::nullopt;
+    // The schedule comes from a file or from a session, never both.
+    if (have_path == !o.session_in.empty()) return std::nullopt;
+    if (!o.session_in.empty() && (o.paste || o.workbook)) return std::nullopt;
     return o;
 }
 
@@ -215,6 +238,50 @@ void time_stages(const model::Input& input, const settings::Settings& settings, 
     std::cerr << fmt::format("(medians of {} runs)\n", repeat);
 }
 
+bool write_file(const std::string& path, std::string_view text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+// The session the run checks: read from --session, or made for the schedule file as the application
+// makes one for an opened file or pasted text (version 1, no answers yet). --today sets its date.
+// The session to check: read from session JSON, restored from a saved check, or a new one over the
+// file; `restored` says whether a saved check was restored.
+std::optional<session::Session> start_session(const Options& options, bool& restored) {
+    const std::string& path = options.session_in.empty() ? options.path : options.session_in;
+    auto bytes = slurp(path);
+    if (!bytes) {
+        std::cerr << "crewlark-inspect: cannot read " << path << "\n";
+        return std::nullopt;
+    }
+    session::Session session;
+    if (!options.session_in.empty()) {
+        auto read = session::Session::from_json(*bytes);
+        if (!read) {
+            std::cerr << "crewlark-inspect: " << path << " holds no session this program can read\n";
+            return std::nullopt;
+        }
+        session = std::move(*read);
+        if (options.today) session.settings.today = *options.today;
+        return session;
+    }
+    // A saved check opens as the session it carries, as the application opens it.
+    if (!options.paste && !options.workbook) {
+        if (auto saved = export_::restore(*bytes)) {
+            restored = true;
+            session = std::move(*saved);
+            if (options.today) session.settings.today = *options.today;
+            return session;
+        }
+    }
+    if (options.paste) session.source = session::source::Paste{std::move(*bytes)};
+    else session.source = session::source::File{std::filesystem::path(path).filename().string(), std::move(*bytes)};
+    session.settings.today = options.today.value_or(local_today());
+    return session;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -230,59 +297,58 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    auto bytes = slurp(options->path);
-    if (!bytes) {
-        std::cerr << "crewlark-inspect: cannot read " << options->path << "\n";
-        return 1;
-    }
-    // A saved check opens as the session it carries, as the application opens it.
-    std::optional<session::Session> restored;
-    if (!options->paste && !options->workbook) restored = export_::restore(*bytes);
-    session::Session session;
-    if (restored) {
-        session = std::move(*restored);
-    } else {
-        if (options->paste)
-            session.source = session::source::Paste{std::move(*bytes)};
-        else
-            session.source =
-                session::source::File{std::filesystem::path(options->path).filename().string(), std::move(*bytes)};
-        session.settings.today = local_today();
-    }
-    if (options->today) session.settings.today = *options->today;
-    const model::Input input = session.input();
+    bool restored = false;
+    auto session = start_session(*options, restored);
+    if (!session) return 1;
+    const model::Input input = session->input();
 
     if (options->workbook) {
         print(inspect::to_json(read::read(input)));
         return 0;
     }
 
-    const settings::Settings& settings = session.settings;
     const matching::NoModel no_model;
-    model::Answers& answers = session.answers;
-    auto result = read_schedule_with(input, settings, answers, no_model);
+    auto result = read_schedule_with(input, session->settings, session->answers, no_model);
+    // With --report the name matching's questions can be answered too; --questions, --diagnostics and
+    // --save use the whole check, so theirs can be answered as well.
+    const bool whole = options->report || options->save || options->questions || options->diagnostics;
     if (!options->answers.empty()) {
-        // With --report the name matching's questions can be answered too.
         std::vector<model::Question> asked;
-        if (options->report) asked = analyze_with(input, settings, answers, no_model).questions;
+        if (whole) asked = analyze_with(input, session->settings, session->answers, no_model).questions;
         else if (const auto* reading = std::get_if<model::Reading>(&result)) asked = reading->questions;
-        if (!resolve_answers(asked, options->answers, answers)) return 2;
-        result = read_schedule_with(input, settings, answers, no_model);
+        if (!resolve_answers(asked, options->answers, session->answers)) return 2;
+        result = read_schedule_with(input, session->settings, session->answers, no_model);
     }
-    auto json = inspect::to_json(result);
-    const bool whole_check = options->report || options->save;
-    const auto report = whole_check ? analyze_with(input, settings, answers, no_model) : model::Report{};
-    if (options->report) json["report"] = inspect::to_json(report);
-    if (restored) json["restored"] = {{"answers", answers.items.size()}, {"today", calendar::iso(settings.today)}};
-    print(json);
+    if (!options->session_out.empty() && !write_file(options->session_out, session->to_json())) {
+        std::cerr << "crewlark-inspect: cannot write " << options->session_out << "\n";
+        return 1;
+    }
+    const auto report =
+        whole ? analyze_with(input, session->settings, session->answers, no_model) : model::Report{};
+    if (options->questions || options->diagnostics) {
+        if (options->questions) {
+            std::vector<describe::QuestionView> views;
+            for (const auto& q : report.questions) views.push_back(describe::question(q));
+            std::cout << describe::json_text(views) << "\n";
+        }
+        if (options->diagnostics) std::cout << diagnostics::text(*session, report, {"Checked by crewlark-inspect"});
+    } else {
+        auto json = inspect::to_json(result);
+        if (options->report) json["report"] = inspect::to_json(report);
+        if (restored) {
+            json["restored"] = {{"answers", session->answers.items.size()},
+                                {"today", calendar::iso(session->settings.today)}};
+        }
+        print(json);
+    }
     if (options->save) {
         const bool csv = options->save->ends_with(".csv");
-        const auto saved = csv ? export_::findings_csv(report) : export_::workbook(session, report);
+        const auto saved = csv ? export_::findings_csv(report) : export_::workbook(*session, report);
         if (const auto error = export_::save(*options->save, saved)) {
             std::cerr << "crewlark-inspect: " << *error << "\n";
             return 1;
         }
     }
-    if (options->repeat > 0) time_stages(input, settings, answers, options->repeat);
+    if (options->repeat > 0) time_stages(input, session->settings, session->answers, options->repeat);
     return 0;
 }

@@ -1,7 +1,7 @@
 // The week check: sort the entries into days, check each person's day, then look for what is
 // missing, and finish the findings with their match chips and their order.
 
-#include "week.hpp"
+#include "analyze/internal.hpp"
 
 namespace crewlark::analyze {
 

@@ -11,7 +11,7 @@
 
 #include <fmt/format.h>
 
-#include "week.hpp"
+#include "analyze/internal.hpp"
 
 namespace crewlark::analyze::detail {
 

@@ -6,7 +6,7 @@
 
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
-#include "week.hpp"
+#include "analyze/internal.hpp"
 
 namespace crewlark::analyze {
 

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "week.hpp"
+#include "analyze/internal.hpp"
 
 namespace crewlark::analyze::detail {
 

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "week.hpp"
+#include "analyze/internal.hpp"
 
 namespace crewlark::analyze {
 

@@ -2,7 +2,7 @@
 #include <climits>
 
 #include "crewlark/export.hpp"
-#include "crewlark/read/spreadsheet.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
 
 namespace crewlark::export_ {
 

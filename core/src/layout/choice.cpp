@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "crewlark/classify.hpp"
-#include "crewlark/layout_choice.hpp"
+#include "layout/choice.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
 

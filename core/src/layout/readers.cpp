@@ -1,7 +1,7 @@
-#include "crewlark/layout_calendar.hpp"
-#include "crewlark/layout_choice.hpp"
-#include "crewlark/layout_grid.hpp"
-#include "crewlark/layout_list.hpp"
+#include "layout/calendar/calendar.hpp"
+#include "layout/choice.hpp"
+#include "layout/grid/grid.hpp"
+#include "layout/list/list.hpp"
 
 namespace crewlark::layout {
 

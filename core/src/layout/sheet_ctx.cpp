@@ -11,7 +11,7 @@
 
 #include "crewlark/classify.hpp"
 #include "crewlark/dates.hpp"
-#include "crewlark/layout.hpp"
+#include "layout/internal.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"

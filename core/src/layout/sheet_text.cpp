@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "crewlark/dates.hpp"
-#include "crewlark/layout.hpp"
+#include "layout/internal.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
 

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "crewlark/dates.hpp"
-#include "crewlark/layout.hpp"
+#include "layout/internal.hpp"
 #include "crewlark/text.hpp"
 
 namespace crewlark::layout {

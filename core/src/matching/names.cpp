@@ -1,4 +1,4 @@
-#include "crewlark/matching/names.hpp"
+#include "matching/names.hpp"
 
 #include <algorithm>
 #include <array>

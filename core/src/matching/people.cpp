@@ -7,8 +7,8 @@
 #include <unordered_map>
 
 #include "crewlark/matching.hpp"
-#include "crewlark/matching/names.hpp"
-#include "crewlark/matching/resolve.hpp"
+#include "matching/names.hpp"
+#include "matching/resolve.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
 

@@ -1,4 +1,4 @@
-#include "crewlark/matching/resolve.hpp"
+#include "matching/resolve.hpp"
 
 #include <algorithm>
 #include <limits>

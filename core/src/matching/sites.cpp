@@ -1,7 +1,7 @@
 // Site matching: spellings with one site key are one group at once; groups are then compared by
 // house number, job number and street words, and resolve settles the groups.
 
-#include "crewlark/matching/sites.hpp"
+#include "matching/sites.hpp"
 
 #include <algorithm>
 #include <set>
@@ -10,8 +10,8 @@
 
 #include "crewlark/lexicon.hpp"
 #include "crewlark/matching.hpp"
-#include "crewlark/matching/names.hpp"
-#include "crewlark/matching/resolve.hpp"
+#include "matching/names.hpp"
+#include "matching/resolve.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
 

@@ -1,11 +1,11 @@
-#include "crewlark/read/package.hpp"
+#include "read/package.hpp"
 
 #include <algorithm>
 
-#include "crewlark/read/spreadsheet.hpp"
-#include "crewlark/read/zip.hpp"
-#include "crewlark/read_docx.hpp"
-#include "crewlark/read_numbers.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
+#include "read/container/zip.hpp"
+#include "read/docx/docx.hpp"
+#include "read/numbers/numbers.hpp"
 
 namespace crewlark::read {
 

@@ -1,8 +1,8 @@
 #include "crewlark/read.hpp"
 
-#include "crewlark/read/package.hpp"
-#include "crewlark/read/spreadsheet.hpp"
-#include "crewlark/read/text.hpp"
+#include "read/package.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
+#include "read/text/text.hpp"
 #include "crewlark/unicode.hpp"
 
 namespace crewlark::read {

@@ -1,21 +1,24 @@
-#include <array>
+#include "session/question_json.hpp"
+
 #include <fmt/format.h>
 
+#include <array>
+#include <charconv>
+
 #include "crewlark/session_json.hpp"
-#include "session/question_json.hpp"
 #include "session/records.hpp"
 
 namespace crewlark::session {
 
 namespace {
 
-using nlohmann::ordered_json;
 using model::Question;
+using nlohmann::ordered_json;
 namespace q = model::question;
 
-constexpr std::array<std::string_view, 9> kTags = {"same_person", "same_site",   "pick_sheet",
+constexpr std::array<std::string_view, 9> kTags = {"same_person", "same_site",        "pick_sheet",
                                                    "pick_layout", "weekday_mismatch", "fill_down",
-                                                   "column_role", "cell_meaning", "paste_as_table"};
+                                                   "column_role", "cell_meaning",     "paste_as_table"};
 
 // The fields of each kind, in the order they are written and read by position.
 constexpr std::array<std::string_view, 2> kPair = {"a", "b"};
@@ -162,10 +165,10 @@ std::string compact(const ordered_json& value) {
 
 std::string date_text(Date date) {
     const int year = static_cast<int>(date.year());
-    const auto month = static_cast<unsigned>(date.month());
-    const auto day = static_cast<unsigned>(date.day());
-    if (year >= 0 && year <= 9999) return fmt::format("{:04}-{:02}-{:02}", year, month, day);
-    return fmt::format("{}{:04}-{:02}-{:02}", year < 0 ? '-' : '+', year < 0 ? -year : year, month, day);
+    if (year >= 0 && year <= 9999) return calendar::iso(date);
+    // Outside four digits the year carries its sign, so the reader can tell where it ends.
+    return fmt::format("{}{:04}-{:02}-{:02}", year < 0 ? '-' : '+', year < 0 ? -year : year,
+                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
 }
 
 std::optional<Date> parse_date_text(std::string_view s) {
@@ -176,29 +179,28 @@ std::optional<Date> parse_date_text(std::string_view s) {
     }
     // Year digits up to the first hyphen: at least four, and few enough that the number cannot overflow.
     const std::size_t hyphen = s.find('-');
-    if (hyphen == std::string_view::npos || hyphen < 4 || hyphen > 6 || s.size() != hyphen + 6 ||
-        s[hyphen + 3] != '-')
+    if (hyphen == std::string_view::npos || hyphen < 4 || hyphen > 6 || s.size() != hyphen + 6 || s[hyphen + 3] != '-')
         return std::nullopt;
-    auto digits = [&](std::size_t from, std::size_t n, long& out) {
-        out = 0;
-        for (std::size_t i = from; i < from + n; ++i) {
-            if (s[i] < '0' || s[i] > '9') return false;
-            out = out * 10 + (s[i] - '0');
-        }
-        return true;
+    // Digits only: from_chars alone would also take a sign.
+    auto number = [](std::string_view digits, long& out) {
+        return digits.find_first_not_of("0123456789") == std::string_view::npos &&
+               std::from_chars(digits.data(), digits.data() + digits.size(), out).ec == std::errc();
     };
     long year = 0, month = 0, day = 0;
-    if (!digits(0, hyphen, year) || !digits(hyphen + 1, 2, month) || !digits(hyphen + 4, 2, day)) return std::nullopt;
+    if (!number(s.substr(0, hyphen), year) || !number(s.substr(hyphen + 1, 2), month) ||
+        !number(s.substr(hyphen + 4, 2), day))
+        return std::nullopt;
     return calendar::make(negative ? -year : year, month, day);
 }
 
 std::optional<Question> read_question(const strict::Value& value) {
     std::optional<model::QuestionKind> kind;
-    const auto tagged = records::tagged(value, "type", [&](std::string_view tag) -> std::optional<std::span<const std::string_view>> {
-        kind = kind_of_tag(tag);
-        if (!kind) return std::nullopt;
-        return field_names(*kind);
-    });
+    const auto tagged =
+        records::tagged(value, "type", [&](std::string_view tag) -> std::optional<std::span<const std::string_view>> {
+            kind = kind_of_tag(tag);
+            if (!kind) return std::nullopt;
+            return field_names(*kind);
+        });
     if (!tagged) return std::nullopt;
     return build(*kind, tagged->fields);
 }

@@ -1,7 +1,8 @@
+#include "crewlark/session_json.hpp"
+
 #include <array>
 
 #include "crewlark/session.hpp"
-#include "crewlark/session_json.hpp"
 #include "session/question_json.hpp"
 #include "session/records.hpp"
 
@@ -53,12 +54,13 @@ ordered_json settings_json(const settings::Settings& s) {
 }
 
 std::optional<Source> read_source(const Value& value) {
-    const auto tagged = records::tagged(value, "kind", [](std::string_view tag) -> std::optional<std::span<const std::string_view>> {
-        if (tag == "file") return kFileFields;
-        if (tag == "paste") return kPasteFields;
-        if (tag == "table") return kTableFields;
-        return std::nullopt;
-    });
+    const auto tagged =
+        records::tagged(value, "kind", [](std::string_view tag) -> std::optional<std::span<const std::string_view>> {
+            if (tag == "file") return kFileFields;
+            if (tag == "paste") return kPasteFields;
+            if (tag == "table") return kTableFields;
+            return std::nullopt;
+        });
     if (!tagged) return std::nullopt;
     const auto& f = tagged->fields;
     if (tagged->tag == "paste") {

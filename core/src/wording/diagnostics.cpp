@@ -1,12 +1,13 @@
 #include "crewlark/diagnostics.hpp"
 
-#include <algorithm>
-#include <array>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <array>
+
 #include "crewlark/calendar.hpp"
-#include "crewlark/read/text.hpp"
+#include "read/text/text.hpp"
 #include "crewlark/unicode.hpp"
 
 namespace crewlark::diagnostics {
@@ -23,7 +24,9 @@ constexpr std::string_view kTheSchedule = "the schedule";
 constexpr std::array<std::string_view, 7> kDayNames = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
 // A placeholder, or nothing for a blank name.
-std::string person(Tables& t, std::string_view name) { return unicode::is_blank(name) ? "" : t.people.get(kPerson, name); }
+std::string person(Tables& t, std::string_view name) {
+    return unicode::is_blank(name) ? "" : t.people.get(kPerson, name);
+}
 std::string site(Tables& t, std::string_view name) { return unicode::is_blank(name) ? "" : t.sites.get(kSite, name); }
 std::string other(Tables& t, std::string_view name) { return unicode::is_blank(name) ? "" : t.texts.get(kText, name); }
 
@@ -138,8 +141,8 @@ std::vector<std::string> body(const session::Session& session, const model::Repo
         const bool job = merge.kind == matching::MergeKind::Job;
         const std::string written = job ? site(t, merge.written) : person(t, merge.written);
         const std::string treated = job ? site(t, merge.treated) : person(t, merge.treated);
-        lines.push_back(fmt::format("  [{}] {} as {} ({})", i, written, treated,
-                                    matching::reason_debug_name(merge.reason)));
+        lines.push_back(
+            fmt::format("  [{}] {} as {} ({})", i, written, treated, matching::reason_debug_name(merge.reason)));
     }
     lines.push_back(fmt::format("Open questions: {}", report.questions.size()));
     for (const auto& q : report.questions) lines.push_back("  " + question(q, t));

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "crewlark/export.hpp"
-#include "crewlark/read/spreadsheet.hpp"
-#include "crewlark/read/zip.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
+#include "read/container/zip.hpp"
 
 using namespace crewlark;
 using export_::SheetXml;

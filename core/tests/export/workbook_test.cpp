@@ -2,8 +2,8 @@
 
 #include "crewlark/export.hpp"
 #include "crewlark/lib.hpp"
-#include "crewlark/read/spreadsheet.hpp"
-#include "crewlark/read/zip.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
+#include "read/container/zip.hpp"
 #include "crewlark/tiebreaker.hpp"
 #include "crewlark/unicode.hpp"
 #include "support/week_support.hpp"

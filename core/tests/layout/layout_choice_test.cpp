@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "crewlark/classify.hpp"
-#include "crewlark/layout_choice.hpp"
+#include "layout/choice.hpp"
 
 using namespace crewlark;
 using model::Layout;

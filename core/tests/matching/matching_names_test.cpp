@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "crewlark/matching/names.hpp"
+#include "matching/names.hpp"
 
 using namespace crewlark;
 using matching::FirstNameFit;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "crewlark/matching/resolve.hpp"
+#include "matching/resolve.hpp"
 
 using namespace crewlark;
 using matching::Decisions;

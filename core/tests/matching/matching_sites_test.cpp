@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "crewlark/matching.hpp"
-#include "crewlark/matching/sites.hpp"
+#include "matching/sites.hpp"
 #include "support/matching_test_support.hpp"
 
 using namespace crewlark;

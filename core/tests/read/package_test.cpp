@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "support/cell_printer.hpp"
-#include "crewlark/read/package.hpp"
-#include "support/fixture_file.hpp"
+#include "read/package.hpp"
+#include "support/support.hpp"
 #include "support/zip_builder.hpp"
 
 using namespace crewlark;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "crewlark/read.hpp"
-#include "crewlark/read/text.hpp"
+#include "read/text/text.hpp"
 
 using namespace crewlark;
 using namespace std::string_literals;

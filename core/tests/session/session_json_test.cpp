@@ -26,6 +26,7 @@ std::vector<model::Question> every_question() {
         q::FillDown{"Job\n", 4294967295u},
         q::ColumnRole{"Name ", {"Person", "Job"}, ""},
         q::CellMeaning{"\x01\x1f\x7f/é"},
+        q::SamePerson{std::string("nul\0inside", 10), ""},
         q::PasteAsTable{},
     };
 }

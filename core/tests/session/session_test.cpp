@@ -2,6 +2,7 @@
 
 #include "crewlark/example.hpp"
 #include "crewlark/session.hpp"
+#include "support/support.hpp"
 
 using namespace crewlark;
 using session::Rows;
@@ -123,6 +124,7 @@ TEST(Session, EditedTableReadsBackAsWritten) {
         {"Eva Soto", "", "Oak Ridge Apts", "crlf\r\ninside"},
         {"", "", "", ""},
         {"Ray Shah", "\"", "a \"\" b", " "},
+        {"\nstarts with a break", "ends with a break\n", "\t", "x"},
     };
     EXPECT_EQ(round_trip(awkward), awkward);
     EXPECT_EQ(round_trip(grid(400, 60)), grid(400, 60));
@@ -130,6 +132,17 @@ TEST(Session, EditedTableReadsBackAsWritten) {
     auto wide = grid(3, 3);
     wide[1].resize(61, "x");
     EXPECT_EQ(round_trip(wide), std::nullopt);
+}
+
+TEST(Session, TableShowsTheNamedSheetOfAWorkbook) {
+    const auto s = file_session("sheets.xlsx", crewlark::testing::fixture_bytes("layout_sheets.xlsx"));
+    const auto first = s.table("no such sheet");
+    const auto second = s.table("Sheet2");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    EXPECT_EQ(s.table("Sheet1"), first);
+    EXPECT_EQ(s.table("sheet2"), first);  // names are matched byte for byte
+    for (const auto& row : *second) EXPECT_EQ(row.size(), second->front().size());
 }
 
 TEST(Session, TableIsPaddedAndFallsBackToTheFirstSheet) {

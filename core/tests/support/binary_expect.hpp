@@ -9,14 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "crewlark/read/spreadsheet.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
+#include "support/support.hpp"
 
 namespace crewlark::testing {
-
-inline std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(CREWLARK_FIXTURES_DIR) + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 using K = read::RawValue::Kind;
 

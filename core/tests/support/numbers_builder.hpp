@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "crewlark/read_numbers.hpp"
+#include "read/numbers/numbers.hpp"
 #include "support/zip_builder.hpp"
 
 namespace numbers_builder {

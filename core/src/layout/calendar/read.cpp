@@ -1,7 +1,7 @@
 // The month-calendar reader: the weekday header row, the week rows below it dated from their dates
 // or from their day numbers and the month, and each day's lines read into entries.
 
-#include "crewlark/layout_calendar.hpp"
+#include "layout/calendar/calendar.hpp"
 
 #include <array>
 #include <charconv>
@@ -189,7 +189,7 @@ public:
         cover_dates();
 
         layout::Candidate c;
-        static_cast<layout::Sink&>(c) = std::move(sink_);
+        static_cast<layout::Gathered&>(c) = std::move(sink_);
         c.arrangement = model::Arrangement::Single;
         c.layout = model::Layout::CalendarMonth;
         return c;

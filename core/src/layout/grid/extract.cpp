@@ -11,7 +11,7 @@
 
 #include "crewlark/cells.hpp"
 #include "crewlark/classify.hpp"
-#include "crewlark/layout_grid.hpp"
+#include "layout/grid/grid.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/times.hpp"
@@ -67,7 +67,7 @@ public:
     layout::Candidate finish(const std::vector<Run>& runs, const std::vector<Section>& sections, bool transposed) {
         if (!sections.empty()) column_readings(sections.front());
         layout::Candidate c;
-        static_cast<layout::Sink&>(c) = std::move(sink_);
+        static_cast<layout::Gathered&>(c) = std::move(sink_);
         c.arrangement = arrangement(g_, runs);
         const int stored = 1 + (transposed ? 1 : 0) + (jobs_ ? 2 : 0);
         c.layout = static_cast<model::Layout>(stored);

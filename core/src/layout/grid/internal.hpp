@@ -10,8 +10,8 @@
 #include "crewlark/cells.hpp"
 
 #include "crewlark/grid.hpp"
-#include "crewlark/layout.hpp"
-#include "crewlark/layout_grid.hpp"
+#include "layout/internal.hpp"
+#include "layout/grid/grid.hpp"
 #include "crewlark/read/workbook.hpp"
 
 namespace crewlark::layout_grid::detail {

@@ -9,7 +9,7 @@
 
 #include "crewlark/cells.hpp"
 #include "crewlark/classify.hpp"
-#include "crewlark/layout_grid.hpp"
+#include "layout/grid/grid.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
 #include "layout/grid/internal.hpp"

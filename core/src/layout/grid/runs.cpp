@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "crewlark/layout_grid.hpp"
+#include "layout/grid/grid.hpp"
 #include "crewlark/text.hpp"
 #include "layout/grid/internal.hpp"
 

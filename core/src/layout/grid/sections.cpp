@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "crewlark/classify.hpp"
-#include "crewlark/layout_grid.hpp"
+#include "layout/grid/grid.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/times.hpp"

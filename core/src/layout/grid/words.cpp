@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "crewlark/classify.hpp"
-#include "crewlark/layout_grid.hpp"
+#include "layout/grid/grid.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/pattern.hpp"
 #include "crewlark/text.hpp"

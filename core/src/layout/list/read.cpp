@@ -8,10 +8,10 @@
 #include <fmt/format.h>
 
 #include "crewlark/lexicon.hpp"
-#include "crewlark/layout_list.hpp"
+#include "layout/list/list.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/times.hpp"
-#include "layout/list/roles_detail.hpp"
+#include "layout/list/roles.hpp"
 #include "layout/list/texts.hpp"
 
 namespace crewlark::layout_list {

@@ -10,9 +10,9 @@
 #include <fmt/format.h>
 
 #include "crewlark/lexicon.hpp"
-#include "crewlark/layout_list.hpp"
+#include "layout/list/list.hpp"
 #include "crewlark/text.hpp"
-#include "layout/list/roles_detail.hpp"
+#include "layout/list/roles.hpp"
 
 namespace crewlark::layout_list {
 

@@ -14,7 +14,7 @@
 
 #include "crewlark/cells.hpp"
 #include "crewlark/grid.hpp"
-#include "crewlark/layout.hpp"
+#include "layout/internal.hpp"
 #include "crewlark/times.hpp"
 
 namespace crewlark::layout_list {

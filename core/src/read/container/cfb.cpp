@@ -1,8 +1,8 @@
-#include "crewlark/read/cfb.hpp"
+#include "read/container/cfb.hpp"
 
 #include <algorithm>
 
-#include "crewlark/read/byte_cursor.hpp"
+#include "read/container/byte_cursor.hpp"
 #include "crewlark/unicode.hpp"
 
 namespace crewlark::read {

@@ -1,4 +1,4 @@
-#include "crewlark/read/xml.hpp"
+#include "read/container/xml.hpp"
 
 #include <array>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "crewlark/read/zip.hpp"
+#include "read/container/zip.hpp"
 
 #include <libdeflate.h>
 #include <zip.h>

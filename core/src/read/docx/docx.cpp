@@ -1,4 +1,4 @@
-#include "crewlark/read_docx.hpp"
+#include "read/docx/docx.hpp"
 
 #include <charconv>
 #include <map>
@@ -6,7 +6,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "crewlark/read/text.hpp"
+#include "read/text/text.hpp"
 #include "crewlark/unicode.hpp"
 
 namespace crewlark::read_docx {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "crewlark/read_numbers.hpp"
+#include "read/numbers/numbers.hpp"
 #include "read/numbers/iwa.hpp"
 #include "read/numbers/wire.hpp"
 

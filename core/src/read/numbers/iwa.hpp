@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "crewlark/read/zip.hpp"
-#include "crewlark/read_numbers.hpp"
+#include "read/container/zip.hpp"
+#include "read/numbers/numbers.hpp"
 
 namespace crewlark::read_numbers {
 

@@ -2,7 +2,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "crewlark/read_numbers.hpp"
+#include "read/numbers/numbers.hpp"
 #include "crewlark/unicode.hpp"
 #include "read/numbers/cells.hpp"
 #include "read/numbers/wire.hpp"

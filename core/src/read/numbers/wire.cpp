@@ -1,6 +1,6 @@
 #include "read/numbers/wire.hpp"
 
-#include "crewlark/read_numbers.hpp"
+#include "read/numbers/numbers.hpp"
 #include "crewlark/unicode.hpp"
 
 namespace crewlark::read_numbers {

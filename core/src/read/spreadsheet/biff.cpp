@@ -1,10 +1,10 @@
-#include "crewlark/read/biff.hpp"
+#include "read/spreadsheet/biff.hpp"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 
-#include "crewlark/read/byte_cursor.hpp"
+#include "read/container/byte_cursor.hpp"
 #include "crewlark/unicode.hpp"
 
 namespace crewlark::read::biff {

@@ -1,4 +1,4 @@
-#include "crewlark/read/numfmt.hpp"
+#include "read/spreadsheet/numfmt.hpp"
 
 namespace crewlark::read::numfmt {
 

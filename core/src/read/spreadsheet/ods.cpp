@@ -5,9 +5,9 @@
 #include <cmath>
 #include <set>
 
-#include "crewlark/read/spreadsheet.hpp"
-#include "crewlark/read/xml.hpp"
-#include "crewlark/read/zip.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
+#include "read/container/xml.hpp"
+#include "read/container/zip.hpp"
 
 namespace crewlark::read {
 

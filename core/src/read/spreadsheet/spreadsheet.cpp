@@ -1,4 +1,4 @@
-#include "crewlark/read/spreadsheet.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
 
 #include <fmt/format.h>
 
@@ -6,8 +6,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "crewlark/read/text.hpp"
-#include "crewlark/read/zip.hpp"
+#include "read/text/text.hpp"
+#include "read/container/zip.hpp"
 #include "crewlark/unicode.hpp"
 
 namespace crewlark::read {

@@ -3,10 +3,10 @@
 #include <map>
 #include <set>
 
-#include "crewlark/read/biff.hpp"
-#include "crewlark/read/byte_cursor.hpp"
-#include "crewlark/read/cfb.hpp"
-#include "crewlark/read/spreadsheet.hpp"
+#include "read/spreadsheet/biff.hpp"
+#include "read/container/byte_cursor.hpp"
+#include "read/container/cfb.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
 
 namespace crewlark::read {
 

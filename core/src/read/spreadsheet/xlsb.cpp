@@ -3,11 +3,11 @@
 #include <map>
 #include <set>
 
-#include "crewlark/read/biff.hpp"
-#include "crewlark/read/byte_cursor.hpp"
-#include "crewlark/read/spreadsheet.hpp"
-#include "crewlark/read/xml.hpp"
-#include "crewlark/read/zip.hpp"
+#include "read/spreadsheet/biff.hpp"
+#include "read/container/byte_cursor.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
+#include "read/container/xml.hpp"
+#include "read/container/zip.hpp"
 
 namespace crewlark::read {
 

@@ -10,11 +10,11 @@
 #include "read/spreadsheet/xlsx.hpp"
 
 #include "crewlark/flat_index.hpp"
-#include "crewlark/read/numfmt.hpp"
-#include "crewlark/read/spreadsheet.hpp"
-#include "crewlark/read/text.hpp"
-#include "crewlark/read/xml.hpp"
-#include "crewlark/read/zip.hpp"
+#include "read/spreadsheet/numfmt.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
+#include "read/text/text.hpp"
+#include "read/container/xml.hpp"
+#include "read/container/zip.hpp"
 #include "crewlark/unicode.hpp"
 
 namespace crewlark::read {

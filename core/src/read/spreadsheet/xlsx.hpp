@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "crewlark/read/spreadsheet.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
 
 namespace crewlark::read {
 

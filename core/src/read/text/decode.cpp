@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "crewlark/read/text.hpp"
+#include "read/text/text.hpp"
 #include "crewlark/unicode.hpp"
 
 namespace crewlark::read {

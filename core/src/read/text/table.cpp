@@ -8,7 +8,7 @@
 #include <map>
 
 #include "crewlark/pattern.hpp"
-#include "crewlark/read/text.hpp"
+#include "read/text/text.hpp"
 #include "crewlark/unicode.hpp"
 #include "read/text/csv.hpp"
 

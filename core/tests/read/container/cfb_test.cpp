@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/binary_builders.hpp"
-#include "crewlark/read/cfb.hpp"
+#include "read/container/cfb.hpp"
 
 using namespace crewlark;
 using namespace crewlark::testing;

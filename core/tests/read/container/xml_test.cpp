@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "crewlark/read/xml.hpp"
+#include "read/container/xml.hpp"
 
 using namespace crewlark::read;
 using xml::Event;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "crewlark/read/zip.hpp"
+#include "read/container/zip.hpp"
 #include "support/zip_builder.hpp"
 
 using namespace crewlark;

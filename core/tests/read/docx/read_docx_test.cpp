@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/cell_printer.hpp"
-#include "crewlark/read_docx.hpp"
+#include "read/docx/docx.hpp"
 
 using namespace crewlark;
 using read::Cell;

@@ -3,17 +3,17 @@
 #include <cmath>
 #include <limits>
 
-#include "crewlark/read_numbers.hpp"
+#include "read/numbers/numbers.hpp"
 #include "support/numbers_builder.hpp"
 #include "read/numbers/cells.hpp"
+#include "support/support.hpp"
 
 using namespace crewlark;
 using namespace crewlark::read_numbers;
+using crewlark::testing::ymd;
 namespace nb = numbers_builder;
 
 namespace {
-
-Date ymd(int y, unsigned m, unsigned d) { return *calendar::make(y, m, d); }
 
 read::Cell text(std::string t) { return read::Cell{std::move(t), read::value::Text{}}; }
 read::Cell number(std::string t, double v) { return read::Cell{std::move(t), read::value::Number{v}}; }

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "crewlark/read_numbers.hpp"
+#include "read/numbers/numbers.hpp"
 #include "support/numbers_builder.hpp"
 #include "read/numbers/iwa.hpp"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "crewlark/read/biff.hpp"
+#include "read/spreadsheet/biff.hpp"
 
 using namespace crewlark::read;
 

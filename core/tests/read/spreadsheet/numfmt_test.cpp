@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "crewlark/read/numfmt.hpp"
+#include "read/spreadsheet/numfmt.hpp"
 
 using namespace crewlark::read;
 using numfmt::Kind;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "crewlark/read/text.hpp"
+#include "read/text/text.hpp"
 #include "read/text/csv.hpp"
 
 using namespace crewlark;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "crewlark/read/xml.hpp"
+#include "read/container/xml.hpp"
 #include "invariants.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "crewlark/layout_list.hpp"
+#include "layout/list/list.hpp"
 #include "layout/list/texts.hpp"
 
 namespace crewlark::layout_list {

@@ -13,7 +13,7 @@
 
 #include "crewlark/calendar.hpp"
 #include "crewlark/dates.hpp"
-#include "crewlark/layout.hpp"
+#include "layout/internal.hpp"
 #include "crewlark/model.hpp"
 
 namespace crewlark::layout_grid {

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "crewlark/read/numfmt.hpp"
-#include "crewlark/read/spreadsheet.hpp"
+#include "read/spreadsheet/numfmt.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
 
 namespace crewlark::read::biff {
 

@@ -14,7 +14,7 @@
 #include "crewlark/calendar.hpp"
 #include "crewlark/dates.hpp"
 #include "crewlark/grid.hpp"
-#include "crewlark/layout.hpp"
+#include "layout/internal.hpp"
 
 namespace crewlark::layout_list {
 

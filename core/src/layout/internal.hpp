@@ -148,8 +148,8 @@ struct LabelEntry {
     bool operator==(const LabelEntry&) const = default;
 };
 
-// The accumulator one layout reader fills. A new sink is empty with both counters 0.
-struct Sink {
+// What one layout reader gathered from a sheet: the records a candidate carries on.
+struct Gathered {
     std::vector<model::Assignment> assignments;             // the entries read, in reading order
     std::vector<std::string> jobs;                          // job labels seen, cleaned, first seen first
     std::vector<std::pair<std::string, Date>> inactive_days;  // (job label, date) with no work there
@@ -162,7 +162,12 @@ struct Sink {
     std::size_t cells_read = 0;      // cells the reader could use
     std::size_t cells_unplaced = 0;  // cells with content the reader found no use for
     bool crew_expanded = false;      // a person text named a crew and was replaced by its members
+};
 
+// The accumulator one layout reader fills: the records gathered so far and the memos that keep the
+// filling fast, which stay behind when the records move into a candidate. A new sink is empty with
+// both counters 0.
+struct Sink : Gathered {
     // Work entries for `person` (or each member of the crew it names) at `job` on `date`, taking the
     // item's note, span and part before the defaults'. A person or job that is a day or a number is
     // refused and counted unplaced.
@@ -174,18 +179,19 @@ struct Sink {
     // Records a job label, cleaned, unless one with the same key is already there.
     void grid_job(std::string_view job);
 
-    // Internal: whether a person or job text is a day or a number, judged once per text.
+private:
+    // Whether a person or job text is a day or a number, judged once per text.
     bool refused(std::string_view text);
 
-    // Internal to grid_job and refused: the keys of jobs[0 .. job_keys_seen_), so that grid_job
+    // For grid_job and refused: the keys of jobs[0 .. job_keys_seen_), so that grid_job
     // stays linear, and the texts already judged.
     std::unordered_set<std::string> job_keys_;
     std::size_t job_keys_seen_ = 0;
     std::unordered_map<std::string, bool, lexicon::WordHash, std::equal_to<>> refused_memo_;
 };
 
-// One reader's reading of one sheet: the filled sink, with the arrangement and layout it settled on.
-struct Candidate : Sink {
+// One reader's reading of one sheet: what its sink gathered, with the arrangement and layout it settled on.
+struct Candidate : Gathered {
     model::Arrangement arrangement = model::Arrangement::Single;
     model::Layout layout = model::Layout::LongList;
 };

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "crewlark/read/workbook.hpp"
-#include "crewlark/read/xml.hpp"
+#include "read/container/xml.hpp"
 
 namespace crewlark::read_docx {
 

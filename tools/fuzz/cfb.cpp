@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "crewlark/read/cfb.hpp"
-#include "crewlark/read/spreadsheet.hpp"
+#include "read/container/cfb.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
 #include "invariants.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "crewlark/read/workbook.hpp"
-#include "crewlark/read/zip.hpp"
+#include "read/container/zip.hpp"
 
 namespace crewlark::read_numbers {
 

@@ -5,8 +5,9 @@
 //
 // OUT_DIR/<target>/ receives, per target: read and pipeline every file; text the files that are
 // neither a ZIP package nor a compound document; xml every XML part of every package; numbers every
-// IWA member and its decompressed stream; cfb every compound document. Seeds are named after their
-// source, so running again overwrites instead of piling up.
+// IWA member and its decompressed stream; cfb every compound document; session the session JSON of
+// every file opened as it is and of the file's text pasted. Seeds are named after their source, so
+// running again overwrites instead of piling up.
 
 #include <cstdio>
 #include <filesystem>
@@ -16,7 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "crewlark/read/zip.hpp"
+#include "read/container/zip.hpp"
+#include "crewlark/session.hpp"
 #include "read/numbers/iwa.hpp"
 
 namespace fs = std::filesystem;
@@ -52,6 +54,14 @@ void seed_from(const fs::path& out, const fs::path& file) {
     const std::string base = file.filename().string();
     put(out / "read", base, bytes);
     put(out / "pipeline", base, bytes);
+    crewlark::session::Session opened;
+    opened.source = crewlark::session::source::File{base, bytes};
+    opened.set_sheet(base);
+    put(out / "session", base + ".json", opened.to_json());
+    crewlark::session::Session pasted;
+    pasted.source = crewlark::session::source::Paste{bytes};
+    pasted.toggle_day_off(pasted.settings.today);
+    put(out / "session", base + ".paste.json", pasted.to_json());
     if (bytes.starts_with(kCompoundMagic)) {
         put(out / "cfb", base, bytes);
         return;

@@ -12,7 +12,7 @@
 #include "crewlark/calendar.hpp"
 #include "crewlark/dates.hpp"
 #include "crewlark/grid.hpp"
-#include "crewlark/layout.hpp"
+#include "layout/internal.hpp"
 #include "crewlark/pattern.hpp"
 
 namespace crewlark::layout_calendar {

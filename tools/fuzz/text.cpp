@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "crewlark/read.hpp"
-#include "crewlark/read/text.hpp"
+#include "read/text/text.hpp"
 #include "invariants.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "crewlark/read/zip.hpp"
-#include "crewlark/read_numbers.hpp"
+#include "read/container/zip.hpp"
+#include "read/numbers/numbers.hpp"
 #include "invariants.hpp"
 #include "read/numbers/cells.hpp"
 #include "read/numbers/iwa.hpp"
