@@ -24,12 +24,12 @@ struct Work {
 
 // The minutes a piece of work covers from the start of its date: the whole day, a half-open
 // range [from, to) that may run past midnight (to up to 2880), or nothing known.
-struct Span {
+struct WorkMinutes {
     enum class Kind : uint8_t { WholeDay, Range, Unknown };
     Kind kind = Kind::Unknown;
     int from = 0;
     int to = 0;
-    bool operator==(const Span&) const = default;
+    bool operator==(const WorkMinutes&) const = default;
 };
 
 // The findings and the notes of one check, each in the order the user reads them.
@@ -45,7 +45,7 @@ Result analyze(const model::Reading& reading, const settings::Settings& settings
 std::string list(const std::vector<std::string>& names);
 
 // The span of a piece of work (an end at or before its start runs past midnight).
-Span span(const Work& work);
+WorkMinutes span(const Work& work);
 // Whether two pieces of work overlap: a whole day overlaps everything; ranges that only touch do not.
 bool overlap(const Work& a, const Work& b);
 

@@ -194,6 +194,19 @@ struct Grid {
     }
     // Whether grid cell (r, c) is filled, as is_filled judges its cell.
     bool is_filled_at(std::size_t r, std::size_t c) const { return distinct->filled[cell_ids[r][c]] != 0; }
+    // The same lookups for a position that may lie outside the grid, as readers looking around a
+    // cell ask: outside, the one blank cell (read::EMPTY_CELL), its empty text, no date token, not filled.
+    bool contains(std::size_t r, std::size_t c) const { return r < rows() && c < columns(); }
+    const read::Cell& cell_or_blank(std::size_t r, std::size_t c) const {
+        return contains(r, c) ? cell(r, c) : read::EMPTY_CELL;
+    }
+    const std::string& text_or_empty(std::size_t r, std::size_t c) const { return cell_or_blank(r, c).text; }
+    const dates::DayTok* token_or_null(std::size_t r, std::size_t c) const {
+        if (!contains(r, c)) return nullptr;
+        const auto& token = day_token(r, c);
+        return token ? &*token : nullptr;
+    }
+    bool filled_inside(std::size_t r, std::size_t c) const { return contains(r, c) && is_filled_at(r, c); }
     // Whether the cell at grid (r, c) was filled down from a merge.
     bool is_merged(std::size_t r, std::size_t c) const;
     // The sheet position of grid cell (r, c), whichever way the grid lies.

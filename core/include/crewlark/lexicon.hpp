@@ -7,6 +7,7 @@
 // The fixed-word tests allocate nothing. Sets, maps and patterns are built once per process on first
 // use and only read afterwards, so every function here may be called from any thread.
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -111,8 +112,8 @@ std::optional<HeaderRole> header_role(std::string_view key);
 std::optional<model::Status> status_word(std::string_view key);
 // The part of the day a key says ("am", "tarde", "1/2 day"); nothing is stripped.
 std::optional<model::Part> part_word(std::string_view key);
-// The month (1 to 12) a key names, after stripping trailing dots ("sept." -> 9, "enero" -> 1).
-std::optional<int> is_month_word(std::string_view key);
+// The month a key names, after stripping trailing dots ("sept." -> September, "enero" -> January).
+std::optional<std::chrono::month> is_month_word(std::string_view key);
 // Whether a token names a building trade ("roofing", "hvac").
 bool is_trade_word(std::string_view token);
 // Whether a token marks a company name ("llc", "supply", "roofing").
@@ -133,6 +134,9 @@ bool is_unstaffed_marker(std::string_view key);
 bool is_internal_location(std::string_view key);
 // Whether a key says the day is spent travelling ("travel", "drive to ...", "viaje a obra").
 bool is_travel(std::string_view key);
+// Whether a key names a place that is no job site: the contractor's own premises or travel. A day
+// spent there is work, yet no site anyone is booked to.
+bool is_own_place(std::string_view key);
 // Whether a key is a role standing in for a person ("helper #2", "new guy", "laborer 3").
 bool is_placeholder(std::string_view key);
 // Whether a key names a crew ("crew #3", "team a", "framing crew").

@@ -34,8 +34,9 @@ inline constexpr Layout kAllLayouts[] = {Layout::LongList, Layout::PersonByDay, 
 std::string_view layout_label(Layout l);
 // The layout whose label is exactly `label`.
 std::optional<Layout> layout_from_label(std::string_view label);
-// 0 list, 1 people by days, 2 jobs by days, 3 crews, 4 month calendar.
-int layout_family(Layout l);
+// Layouts that read a sheet the same way round: a close call inside one family asks nothing.
+enum class LayoutFamily : uint8_t { List, PeopleByDays, JobsByDays, Crews, MonthCalendar };
+LayoutFamily layout_family(Layout l);
 
 // Diagnostic names: the enumerator names, and "None" / "Some(Name)" for optional values.
 std::string_view debug_name(Layout v);

@@ -46,28 +46,28 @@ struct Places {
 };
 
 struct Ranged {
-    Span span;
+    WorkMinutes span;
     std::size_t place;
 };
 
 // Ranges sorted by their beginning; whole days and unknown spans left out.
-std::vector<Ranged> sorted_ranges(const std::vector<Span>& spans, const std::vector<std::size_t>& place_of,
+std::vector<Ranged> sorted_ranges(const std::vector<WorkMinutes>& spans, const std::vector<std::size_t>& place_of,
                                   const std::vector<bool>& included) {
     std::vector<Ranged> out;
     for (std::size_t i = 0; i < spans.size(); ++i)
-        if (included[place_of[i]] && spans[i].kind == Span::Kind::Range) out.push_back({spans[i], place_of[i]});
+        if (included[place_of[i]] && spans[i].kind == WorkMinutes::Kind::Range) out.push_back({spans[i], place_of[i]});
     std::stable_sort(out.begin(), out.end(), [](const Ranged& a, const Ranged& b) { return a.span.from < b.span.from; });
     return out;
 }
 
 // Per place: whether two of its pieces of work overlap.
-std::vector<bool> listed_twice(const std::vector<Span>& spans, const Places& places) {
+std::vector<bool> listed_twice(const std::vector<WorkMinutes>& spans, const Places& places) {
     const std::size_t n = places.sites.size();
     std::vector<std::size_t> count(n, 0);
     std::vector<bool> whole(n, false), twice(n, false);
     for (std::size_t i = 0; i < spans.size(); ++i) {
         ++count[places.of_work[i]];
-        if (spans[i].kind == Span::Kind::WholeDay) whole[places.of_work[i]] = true;
+        if (spans[i].kind == WorkMinutes::Kind::WholeDay) whole[places.of_work[i]] = true;
     }
     // A whole day overlaps every other piece of work at the place.
     for (std::size_t p = 0; p < n; ++p) twice[p] = whole[p] && count[p] >= 2;
@@ -82,7 +82,7 @@ std::vector<bool> listed_twice(const std::vector<Span>& spans, const Places& pla
 }
 
 // Per place: whether one of its pieces of work overlaps a piece of work at another of the job sites.
-std::vector<bool> clashing(const std::vector<Span>& spans, const Places& places, const std::vector<bool>& is_job) {
+std::vector<bool> clashing(const std::vector<WorkMinutes>& spans, const Places& places, const std::vector<bool>& is_job) {
     const std::size_t n = places.sites.size();
     std::vector<bool> clash(n, false);
     std::size_t job_count = 0, whole_count = 0;
@@ -90,7 +90,7 @@ std::vector<bool> clashing(const std::vector<Span>& spans, const Places& places,
     for (std::size_t p = 0; p < n; ++p) job_count += is_job[p];
     for (std::size_t i = 0; i < spans.size(); ++i) {
         const auto p = places.of_work[i];
-        if (is_job[p] && spans[i].kind == Span::Kind::WholeDay && !whole[p]) {
+        if (is_job[p] && spans[i].kind == WorkMinutes::Kind::WholeDay && !whole[p]) {
             whole[p] = true;
             ++whole_count;
         }
@@ -139,7 +139,7 @@ void check_person_day(const std::string& name, Date date, const std::vector<Piec
         is_job[p] = !lookup.is_own_place(places.sites[p]);
         job_count += is_job[p];
     }
-    std::vector<Span> spans;
+    std::vector<WorkMinutes> spans;
     spans.reserve(works.size());
     for (const auto& w : works) spans.push_back(span_of(w.start, w.end, w.part));
 

@@ -15,12 +15,12 @@ constexpr int kDay = 1440;
 constexpr int kNoon = 720;
 }  // namespace
 
-Span span(const Work& work) { return detail::span_of(work.start, work.end, work.part); }
+WorkMinutes span(const Work& work) { return detail::span_of(work.start, work.end, work.part); }
 
 bool overlap(const Work& a, const Work& b) {
-    const Span x = span(a), y = span(b);
-    if (x.kind == Span::Kind::WholeDay || y.kind == Span::Kind::WholeDay) return true;
-    if (x.kind != Span::Kind::Range || y.kind != Span::Kind::Range) return false;
+    const WorkMinutes x = span(a), y = span(b);
+    if (x.kind == WorkMinutes::Kind::WholeDay || y.kind == WorkMinutes::Kind::WholeDay) return true;
+    if (x.kind != WorkMinutes::Kind::Range || y.kind != WorkMinutes::Kind::Range) return false;
     return x.from < y.to && y.from < x.to;
 }
 
@@ -28,20 +28,20 @@ bool overlap(const Work& a, const Work& b) {
 
 namespace crewlark::analyze::detail {
 
-Span span_of(const std::optional<uint16_t>& start, const std::optional<uint16_t>& end,
+WorkMinutes span_of(const std::optional<uint16_t>& start, const std::optional<uint16_t>& end,
              const std::optional<model::Part>& part) {
     if (start && end) {
         const int from = *start;
         int to = *end;
         // An end at or before the start runs past midnight; equal times are a full 24 hours.
         if (to <= from) to += kDay;
-        return {Span::Kind::Range, from, to};
+        return {WorkMinutes::Kind::Range, from, to};
     }
-    if (part == model::Part::Am) return {Span::Kind::Range, 0, kNoon};
-    if (part == model::Part::Pm) return {Span::Kind::Range, kNoon, kDay};
-    if (!start && !part) return {Span::Kind::WholeDay, 0, kDay};
+    if (part == model::Part::Am) return {WorkMinutes::Kind::Range, 0, kNoon};
+    if (part == model::Part::Pm) return {WorkMinutes::Kind::Range, kNoon, kDay};
+    if (!start && !part) return {WorkMinutes::Kind::WholeDay, 0, kDay};
     // A half day, or only a start: when in the day is not known.
-    return {Span::Kind::Unknown, 0, 0};
+    return {WorkMinutes::Kind::Unknown, 0, 0};
 }
 
 Id Numbering::number(const std::string& key) {
@@ -97,10 +97,8 @@ classify::EntityKind Lookup::person_kind(Id id) {
 
 bool Lookup::is_own_place(Id id) {
     if (id < own_places_.size() && own_places_[id]) return *own_places_[id];
-    return slot(own_places_, id) = is_own_place_key(text::key(site_name(id)));
+    return slot(own_places_, id) = lexicon::is_own_place(text::key(site_name(id)));
 }
-
-bool is_own_place_key(const std::string& key) { return lexicon::is_internal_location(key) || lexicon::is_travel(key); }
 
 std::string message_date(Date d) { return calendar::format(d, "%a %-m/%-d"); }
 
@@ -150,7 +148,7 @@ Collections collect(const model::Reading& reading, const settings::Settings& set
     if (reading.crew_list)
         for (const auto& name : *reading.crew_list) crew.push_back(lookup.person(name));
     Collections c;
-    for (const auto& job : reading.jobs) c.labels.emplace_back(lookup.site(job), is_own_place_key(text::key(job)));
+    for (const auto& job : reading.jobs) c.labels.emplace_back(lookup.site(job), lexicon::is_own_place(text::key(job)));
     for (const auto& [job, date] : reading.inactive_days) c.no_work.add(pack(lookup.site(job), date));
     lookup.people.rank();
     lookup.sites.rank();

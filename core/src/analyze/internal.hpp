@@ -123,12 +123,10 @@ struct Collections {
     bool has_status(uint32_t person_rank, Date d) const;
 };
 
-// Whether a text key names an own place or travel rather than a job.
-bool is_own_place_key(const std::string& key);
 // A date as the messages write it: "Mon 3/2".
 std::string message_date(Date d);
 // The span of a piece of work from its times and part.
-Span span_of(const std::optional<uint16_t>& start, const std::optional<uint16_t>& end,
+WorkMinutes span_of(const std::optional<uint16_t>& start, const std::optional<uint16_t>& end,
              const std::optional<model::Part>& part);
 
 Collections collect(const model::Reading& reading, const settings::Settings& settings, Lookup& lookup);

@@ -55,17 +55,17 @@ std::optional<Layout> layout_from_label(std::string_view label) {
     return std::nullopt;
 }
 
-int layout_family(Layout l) {
+LayoutFamily layout_family(Layout l) {
     switch (l) {
-        case Layout::LongList: return 0;
+        case Layout::LongList: return LayoutFamily::List;
         case Layout::PersonByDay:
-        case Layout::DayByPerson: return 1;
+        case Layout::DayByPerson: return LayoutFamily::PeopleByDays;
         case Layout::JobByDay:
-        case Layout::DayByJob: return 2;
-        case Layout::CrewBased: return 3;
-        case Layout::CalendarMonth: return 4;
+        case Layout::DayByJob: return LayoutFamily::JobsByDays;
+        case Layout::CrewBased: return LayoutFamily::Crews;
+        case Layout::CalendarMonth: return LayoutFamily::MonthCalendar;
     }
-    return 0;
+    return LayoutFamily::List;
 }
 
 std::string_view debug_name(Layout v) { return kLayoutNames[static_cast<std::size_t>(v)]; }

@@ -92,7 +92,7 @@ float site_score(std::string_view text) {
     const std::string key = text::key(text);
     if (key.empty()) return 0.0f;
     if (lexicon::status_word(key) || lexicon::is_unstaffed_marker(key) || lexicon::part_word(key)) return 0.0f;
-    if (lexicon::is_internal_location(key) || lexicon::is_travel(key)) return 0.95f;
+    if (lexicon::is_own_place(key)) return 0.95f;
     if (HOUSE_NUMBER.search(key)) return 0.95f;
     if (JOB_NUMBER.search(key)) return 0.9f;
     const Tokens tokens = text::tokens(text);
@@ -114,7 +114,7 @@ float person_score(std::string_view text) {
     const std::string key = text::key(text);
     if (key.empty() || key.size() > 40) return 0.0f;
     if (lexicon::status_word(key) || lexicon::is_unstaffed_marker(key) || lexicon::part_word(key) ||
-        lexicon::is_internal_location(key) || lexicon::is_travel(key))
+        lexicon::is_own_place(key))
         return 0.0f;
     if (lexicon::is_placeholder(key)) return 0.8f;
     if (lexicon::crew_name(key)) return 0.6f;

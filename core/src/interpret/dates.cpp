@@ -164,14 +164,14 @@ std::optional<DayTok> read_month_day(const pattern::Match& m) {
     auto month = lexicon::is_month_word(m.group(1));
     auto day = ascii_number(m.group(2));
     if (!month || !day || *day < 1 || *day > 31) return std::nullopt;
-    return Calendar{optional_year(m, 3), static_cast<uint32_t>(*month), *day, std::nullopt};
+    return Calendar{optional_year(m, 3), static_cast<unsigned>(*month), *day, std::nullopt};
 }
 
 std::optional<DayTok> read_day_month(const pattern::Match& m) {
     auto day = ascii_number(m.group(1));
     auto month = lexicon::is_month_word(m.group(2));
     if (!month || !day || *day < 1 || *day > 31) return std::nullopt;
-    return Calendar{optional_year(m, 3), static_cast<uint32_t>(*month), *day, std::nullopt};
+    return Calendar{optional_year(m, 3), static_cast<unsigned>(*month), *day, std::nullopt};
 }
 
 std::optional<DayTok> with_weekday(std::optional<DayTok> tok, Day d) {

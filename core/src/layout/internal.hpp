@@ -178,6 +178,11 @@ struct Sink : Gathered {
                 std::optional<model::Part> part, const std::optional<std::string>& note, model::CellRef cell);
     // Records a job label, cleaned, unless one with the same key is already there.
     void grid_job(std::string_view job);
+    // An open slot: the job, cleaned, still needs someone on `date`; nobody, no note, no times.
+    void open_slot(std::string_view job, Date date, model::CellRef cell);
+    // The dates the reading covers: every day from its first entry to its last, or, when those lie
+    // more than kMaxCoveredDays apart (a stray year in one cell), only the entries' own dates.
+    void cover_dates();
 
 private:
     // Whether a person or job text is a day or a number, judged once per text.
@@ -212,7 +217,14 @@ struct FillSlot {
 // with (its own, or for a filled blank the nearest labelled record above). Raises the same question.
 std::vector<std::size_t> fill_down_sources(const std::vector<FillSlot>& slots, std::string_view column, Sink& sink,
                                            uint32_t block_row, const model::Answers& answers);
-// Two notes as one: equal notes once, different ones as "a; b", else whichever there is.
-std::optional<std::string> join_notes(const std::optional<std::string>& a, const std::optional<std::string>& b);
+// Whether two equal notes joined stay one note or are written twice.
+enum class EqualNotes { Once, Twice };
+// Two notes as one: different ones as "a; b", equal ones once (or twice as "a; a" when asked), else
+// whichever there is.
+std::optional<std::string> join_notes(const std::optional<std::string>& a, const std::optional<std::string>& b,
+                                      EqualNotes equal = EqualNotes::Once);
+// Above this many days between a reading's first and last entry, the days between are not all taken
+// as covered: no sheet drawn by hand spans ten years, a stray date does.
+inline constexpr long kMaxCoveredDays = 3660;
 
 }  // namespace crewlark::layout

@@ -1,6 +1,7 @@
 // The reading accumulator: how work and status entries, open slots, job labels and blank labels
 // filled from above land in a reader's sink, and how each cell moves the two counters.
 
+#include <algorithm>
 #include <charconv>
 #include <system_error>
 
@@ -47,8 +48,9 @@ bool Sink::refused(std::string_view text) {
     return it->second;
 }
 
-std::optional<std::string> join_notes(const std::optional<std::string>& a, const std::optional<std::string>& b) {
-    if (a && b) return *a == *b ? *a : *a + "; " + *b;
+std::optional<std::string> join_notes(const std::optional<std::string>& a, const std::optional<std::string>& b,
+                                      EqualNotes equal) {
+    if (a && b) return equal == EqualNotes::Once && *a == *b ? *a : *a + "; " + *b;
     if (a) return a;
     return b;
 }
@@ -107,6 +109,28 @@ void Sink::grid_job(std::string_view job) {
     job_keys_seen_ = jobs.size();
 }
 
+void Sink::open_slot(std::string_view job, Date date, model::CellRef cell) {
+    model::Assignment slot;
+    slot.job = text::clean(job);
+    slot.date = date;
+    slot.cell = cell;
+    slot.unstaffed = true;
+    assignments.push_back(std::move(slot));
+}
+
+void Sink::cover_dates() {
+    if (assignments.empty()) return;
+    const auto [lo, hi] = std::minmax_element(
+            assignments.begin(), assignments.end(),
+            [](const model::Assignment& a, const model::Assignment& b) { return a.date < b.date; });
+    const long days = calendar::days_between(lo->date, hi->date);
+    if (days > kMaxCoveredDays) {
+        for (const auto& a : assignments) dates.insert(a.date);
+        return;
+    }
+    for (long d = 0; d <= days; ++d) dates.insert(calendar::add_days(lo->date, d));
+}
+
 void job_cell(Sink& sink, const Crews& crews, std::string_view job, Date date, const cells::Parsed& cell,
               const EntryDefaults& defaults, model::CellRef ref) {
     const EntryDefaults own{join_notes(cell.note, defaults.note), cell.span ? cell.span : defaults.span,
@@ -121,14 +145,7 @@ void job_cell(Sink& sink, const Crews& crews, std::string_view job, Date date, c
     }
     if (!cell.status && has_items)
         for (const auto& item : cell.items) sink.work(crews, item.text, job, date, item, own, ref);
-    if (cell.open_slot) {
-        model::Assignment slot;
-        slot.job = text::clean(job);
-        slot.date = date;
-        slot.cell = ref;
-        slot.unstaffed = true;
-        sink.assignments.push_back(std::move(slot));
-    }
+    if (cell.open_slot) sink.open_slot(job, date, ref);
     if (cell.inactive && !has_items) sink.inactive_days.emplace_back(text::clean(job), date);
 
     if (has_items || cell.open_slot || cell.inactive)

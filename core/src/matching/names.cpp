@@ -13,6 +13,9 @@ namespace crewlark::matching {
 
 namespace {
 
+// Two surname words at least this alike (Jaro-Winkler) are one surname spelt two ways.
+constexpr double kSurnameWordLikeness = 0.9;
+
 constexpr std::array<std::string_view, 5> kGenerational = {"jr", "sr", "ii", "iii", "iv"};
 
 bool is_generational(std::string_view word) {
@@ -83,7 +86,7 @@ PersonName PersonName::parse(std::string_view spelling) {
         out.first = std::move(words.front());
         out.surnames.assign(std::make_move_iterator(words.begin() + 1), std::make_move_iterator(words.end()));
     }
-    out.kind = static_cast<uint8_t>(classify::entity_kind(spelling));
+    out.kind = classify::entity_kind(spelling);
     return out;
 }
 
@@ -211,21 +214,21 @@ std::optional<FirstNameFit> first_names_fit(const PersonName& a, const PersonNam
     return std::nullopt;
 }
 
-uint8_t surnames_fit(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    if (a.empty()) return b.empty() ? 0 : 1;
-    if (b.empty()) return 1;
-    if (a == b) return 0;
+SurnameFit surnames_fit(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    if (a.empty()) return b.empty() ? SurnameFit::Same : SurnameFit::MissingOrInitial;
+    if (b.empty()) return SurnameFit::MissingOrInitial;
+    if (a == b) return SurnameFit::Same;
     auto initial_of = [](const std::vector<std::string>& x, const std::vector<std::string>& y) {
         return x.size() == 1 && x.front().size() == 1 && !y.front().empty() && y.front().front() == x.front().front();
     };
-    if (initial_of(a, b) || initial_of(b, a)) return 1;
+    if (initial_of(a, b) || initial_of(b, a)) return SurnameFit::MissingOrInitial;
     const auto& shorter = a.size() < b.size() ? a : b;
     const auto& longer = a.size() < b.size() ? b : a;
-    if (std::equal(shorter.begin(), shorter.end(), longer.begin())) return 2;
-    if (a.size() != b.size()) return 3;
+    if (std::equal(shorter.begin(), shorter.end(), longer.begin())) return SurnameFit::Compatible;
+    if (a.size() != b.size()) return SurnameFit::Conflicting;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && jaro_winkler(a[i], b[i]) < 0.9) return 3;
-    return 2;
+        if (a[i] != b[i] && jaro_winkler(a[i], b[i]) < kSurnameWordLikeness) return SurnameFit::Conflicting;
+    return SurnameFit::Compatible;
 }
 
 }  // namespace crewlark::matching

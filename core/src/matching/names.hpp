@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "crewlark/classify.hpp"
+
 namespace crewlark::matching {
 
 // One display spelling split into its words (lower-case, accents folded).
@@ -15,7 +17,7 @@ struct PersonName {
     std::vector<std::string> surnames;  // the remaining words, in order
     std::optional<std::string> suffix;  // "jr", "sr", "ii", "iii" or "iv" when one was taken out
     std::string joined;                 // first and surnames joined by single spaces
-    uint8_t kind = 0;                   // 0 a person, 1 a placeholder, 2 a company
+    classify::EntityKind kind = classify::EntityKind::Other;  // a person, a placeholder or a company
 
     // Parses a display spelling; "Ferris, Jon" is read as "Jon Ferris".
     static PersonName parse(std::string_view spelling);
@@ -42,7 +44,14 @@ bool nicknames_fit(std::string_view a, std::string_view b);
 bool initial_fits(std::string_view letter, const PersonName& name);
 // The relation of the two first names, or none when they are unrelated.
 std::optional<FirstNameFit> first_names_fit(const PersonName& a, const PersonName& b);
-// 0 same surnames, 1 one side missing or an initial, 2 compatible, 3 conflicting.
-uint8_t surnames_fit(const std::vector<std::string>& a, const std::vector<std::string>& b);
+// How two lists of surnames agree, from the closest to the farthest (the order is compared).
+enum class SurnameFit : uint8_t {
+    Same,              // equal lists, both empty included
+    MissingOrInitial,  // one side has none, or one is the initial of the other's first surname
+    Compatible,        // one list begins the other, or the words are alike one by one
+    Conflicting,       // anything else
+};
+// The agreement of surname lists a and b.
+SurnameFit surnames_fit(const std::vector<std::string>& a, const std::vector<std::string>& b);
 
 }  // namespace crewlark::matching

@@ -18,6 +18,9 @@ namespace {
 
 using IndexPair = std::pair<std::size_t, std::size_t>;
 
+// Two names (or first names) at least this alike (Jaro-Winkler) may be one person spelt two ways.
+constexpr double kNamesAlike = 0.85;
+
 // The key list and what hangs off it.
 struct PeopleSeen {
     std::vector<std::string> keys;                       // distinct person keys, first met first
@@ -80,7 +83,7 @@ bool worth_examining(const PersonName& a, const PersonName& b) {
     if (a.first.size() >= 2 && in_b(a.first)) return true;
     for (const auto& s : a.surnames)
         if (s.size() >= 2 && in_b(s)) return true;
-    if (jaro_winkler(a.joined, b.joined) >= 0.85) return true;
+    if (jaro_winkler(a.joined, b.joined) >= kNamesAlike) return true;
     return nicknames_fit(a.first, b.first);
 }
 
@@ -99,14 +102,14 @@ Outcome examine(const PersonName& a, const PersonName& b) {
     if (a.suffix && b.suffix && *a.suffix != *b.suffix) return Outcome::Nothing;
     if (a.joined == b.joined) return Outcome::Spelling;
     // Placeholders and companies merge only when they read alike word for word.
-    if (a.kind != 0 || b.kind != 0) return Outcome::Nothing;
+    if (a.kind != classify::EntityKind::Other || b.kind != classify::EntityKind::Other) return Outcome::Nothing;
     const bool short_name = a.surnames.empty() || b.surnames.empty();
     const auto rel = first_names_fit(a, b);
     if (rel) {
-        const auto r = surnames_fit(a.surnames, b.surnames);
-        if (r == 3) return Outcome::Nothing;
-        if (r == 2 || short_name) return Outcome::Ask;
-        if (*rel == FirstNameFit::SameFirst && r == 0) return Outcome::Nickname;
+        const SurnameFit r = surnames_fit(a.surnames, b.surnames);
+        if (r == SurnameFit::Conflicting) return Outcome::Nothing;
+        if (r == SurnameFit::Compatible || short_name) return Outcome::Ask;
+        if (*rel == FirstNameFit::SameFirst && r == SurnameFit::Same) return Outcome::Nickname;
         const auto wa = a.weight();
         const auto wb = b.weight();
         if (wa == wb) return Outcome::Ask;
@@ -118,10 +121,10 @@ Outcome examine(const PersonName& a, const PersonName& b) {
         if (fuller.surname_weight() < lesser.surname_weight()) return Outcome::Ask;
         return Outcome::OnlyFit;
     }
-    if (jaro_winkler(a.first, b.first) >= 0.85 && surnames_fit(a.surnames, b.surnames) <= 1)
+    if (jaro_winkler(a.first, b.first) >= kNamesAlike && surnames_fit(a.surnames, b.surnames) <= SurnameFit::MissingOrInitial)
         return last_word_fits(a, b) ? Outcome::OnlyFit : Outcome::Ask;
     if (last_word_fits(a, b)) return Outcome::OnlyFit;
-    if (short_name && jaro_winkler(a.joined, b.joined) >= 0.85) return Outcome::Ask;
+    if (short_name && jaro_winkler(a.joined, b.joined) >= kNamesAlike) return Outcome::Ask;
     return Outcome::Nothing;
 }
 

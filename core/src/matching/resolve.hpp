@@ -17,7 +17,7 @@
 namespace crewlark::matching {
 
 // A pair of names the rules merge without asking, and the reason shown for it.
-struct Candidate {
+struct AutoMerge {
     std::size_t a = 0;
     std::size_t b = 0;
     MergeReason reason = MergeReason::Spelling;
@@ -25,7 +25,7 @@ struct Candidate {
 
 // What the rules decided about the names, by index into the names list.
 struct Decisions {
-    std::vector<Candidate> candidates;                           // merge automatically
+    std::vector<AutoMerge> candidates;                           // merge automatically
     std::map<std::size_t, std::vector<std::size_t>> only_fits;   // name -> the fuller names it fits
     std::vector<std::pair<std::size_t, std::size_t>> to_ask;     // settle by answer, tiebreaker or question
     // Pairs the user's answers keep apart beyond what the names list shows (other spellings of a

@@ -216,7 +216,7 @@ SiteName SiteName::parse(std::string_view name) {
         }
     }
     const auto key = text::key(name);
-    out.internal = lexicon::is_internal_location(key) || lexicon::is_travel(key);
+    out.internal = lexicon::is_own_place(key);
     return out;
 }
 

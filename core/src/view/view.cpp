@@ -99,11 +99,6 @@ private:
     std::unordered_map<uint64_t, std::unordered_set<std::string>> big_;
 };
 
-bool is_own_place(const std::string& name) {
-    const auto key = text::key(name);
-    return lexicon::is_internal_location(key) || lexicon::is_travel(key);
-}
-
 PersonKind person_kind(const std::string& name) {
     switch (classify::entity_kind(name)) {
         case classify::EntityKind::Placeholder: return PersonKind::Placeholder;
@@ -132,110 +127,157 @@ std::string item_text(const model::Assignment& entry, const std::optional<std::s
     return out;
 }
 
-WeekView build(const model::Reading& reading, const settings::Settings& settings, const matching::Matching& matching,
-               const std::vector<model::Flag>& flags) {
-    WeekView view;
-    Names names(matching);
-    const std::size_t width = reading.dates.size();
+namespace {
 
-    std::map<Date, std::size_t> column;
-    for (const Date d : reading.dates) {
-        column.try_emplace(d, view.dates.size());
-        view.dates.push_back(d);
-        view.working.push_back(settings::is_working_date(settings, d));
+// The week view of one reading, built in phases: the date columns, a row per person and per job
+// with the entries placed in their cells, the findings marked on the cells, and the names of every
+// entry for the cleaned schedule.
+class WeekBuilder {
+public:
+    WeekBuilder(const model::Reading& reading, const settings::Settings& settings, const matching::Matching& matching)
+        : reading_(reading), names_(matching), width_(reading.dates.size()) {
+        date_columns(settings);
     }
 
-    Order people, jobs;
-    std::vector<std::vector<PersonCell>> person_cells;  // per people row
-    auto add_person = [&](Id id) {
-        const auto row = people.add(id);
-        if (row == person_cells.size()) person_cells.emplace_back(width);
+    WeekView build(const std::vector<model::Flag>& flags) && {
+        crew_list_rows();
+        place_entries();
+        rows();
+        mark_findings(flags);
+        employees_first();
+        name_every_entry();
+        return std::move(view_);
+    }
+
+private:
+    uint64_t cell_id(std::size_t row, std::size_t c) const { return uint64_t{row} * width_ + c; }
+
+    std::size_t add_person(Id id) {
+        const auto row = people_.add(id);
+        if (row == person_cells_.size()) person_cells_.emplace_back(width_);
         return row;
-    };
-    if (reading.crew_list)
-        for (const auto& name : *reading.crew_list) add_person(names.person(name));
+    }
 
-    std::vector<std::vector<JobCell>> job_cells;  // by site id, also for own places; empty until needed
-    std::vector<signed char> own_place;           // by site id: -1 not yet known
-    Appender items, workers;
-    auto cell_id = [width](std::size_t row, std::size_t c) { return uint64_t{row} * width + c; };
+    void date_columns(const settings::Settings& settings) {
+        for (const Date d : reading_.dates) {
+            column_.try_emplace(d, view_.dates.size());
+            view_.dates.push_back(d);
+            view_.working.push_back(settings::is_working_date(settings, d));
+        }
+    }
 
-    if (!reading.assignments.empty() && width > 0) {
-        for (const auto& a : reading.assignments) {
-            const auto col = column.find(a.date);
-            if (col == column.end()) continue;
+    // The full crew list's people come first, in its order, even those with nothing that week.
+    void crew_list_rows() {
+        if (reading_.crew_list)
+            for (const auto& name : *reading_.crew_list) add_person(names_.person(name));
+    }
+
+    // Each entry on a shown date: its text in its person's cell, and its person in its job's cell.
+    void place_entries() {
+        if (reading_.assignments.empty() || width_ == 0) return;
+        for (const auto& a : reading_.assignments) {
+            const auto col = column_.find(a.date);
+            if (col == column_.end()) continue;
             const std::size_t c = col->second;
             std::optional<Id> site;
             if (a.job) {
-                site = names.site(*a.job);
-                if (own_place.size() <= *site) own_place.resize(*site + 1, -1);
-                if (own_place[*site] < 0) own_place[*site] = is_own_place(names.site_name(*site));
-                if (!own_place[*site]) jobs.add(*site);
+                site = names_.site(*a.job);
+                if (!is_own_place(*site)) jobs_.add(*site);
             }
             if (!a.person) continue;
-            const Id person = names.person(*a.person);
+            const Id person = names_.person(*a.person);
             const auto row = add_person(person);
-            auto item = item_text(a, site ? std::optional<std::string>(names.site_name(*site)) : std::nullopt);
-            if (!item.empty()) items.append(person_cells[row][c].items, cell_id(row, c), std::move(item));
+            auto item = item_text(a, site ? std::optional<std::string>(names_.site_name(*site)) : std::nullopt);
+            if (!item.empty()) items_.append(person_cells_[row][c].items, cell_id(row, c), std::move(item));
             // A day off is never listed as work at a job.
             if (site && !a.status) {
-                if (job_cells.size() <= *site) job_cells.resize(*site + 1);
-                auto& cells = job_cells[*site];
-                if (cells.empty()) cells.resize(width);
-                workers.append(cells[c].people, cell_id(*site, c), names.person_name(person));
+                if (job_cells_.size() <= *site) job_cells_.resize(*site + 1);
+                auto& cells = job_cells_[*site];
+                if (cells.empty()) cells.resize(width_);
+                workers_.append(cells[c].people, cell_id(*site, c), names_.person_name(person));
             }
         }
     }
 
-    // Every job label gets a row, even the shop.
-    for (const auto& job : reading.jobs) jobs.add(names.site(job));
-
-    for (std::size_t row = 0; row < people.ids.size(); ++row) {
-        const auto& name = names.person_name(people.ids[row]);
-        view.people.push_back(PersonRow{name, person_kind(name), std::move(person_cells[row])});
-    }
-    for (const Id site : jobs.ids) {
-        auto cells = site < job_cells.size() && !job_cells[site].empty() ? std::move(job_cells[site])
-                                                                         : std::vector<JobCell>(width);
-        view.jobs.push_back(JobRow{names.site_name(site), std::move(cells)});
+    bool is_own_place(Id site) {
+        if (own_place_.size() <= site) own_place_.resize(site + 1, -1);
+        if (own_place_[site] < 0) own_place_[site] = lexicon::is_own_place(text::key(names_.site_name(site)));
+        return own_place_[site] != 0;
     }
 
-    if (!flags.empty() && width > 0) {
+    void rows() {
+        // Every job label gets a row, even the shop.
+        for (const auto& job : reading_.jobs) jobs_.add(names_.site(job));
+        for (std::size_t row = 0; row < people_.ids.size(); ++row) {
+            const auto& name = names_.person_name(people_.ids[row]);
+            view_.people.push_back(PersonRow{name, person_kind(name), std::move(person_cells_[row])});
+        }
+        for (const Id site : jobs_.ids) {
+            auto cells = site < job_cells_.size() && !job_cells_[site].empty() ? std::move(job_cells_[site])
+                                                                             : std::vector<JobCell>(width_);
+            view_.jobs.push_back(JobRow{names_.site_name(site), std::move(cells)});
+        }
+    }
+
+    // A finding marks the cell of its person (red, or amber for not booked) or of its job (unstaffed).
+    void mark_findings(const std::vector<model::Flag>& flags) {
+        if (flags.empty() || width_ == 0) return;
         std::unordered_map<std::string_view, std::size_t> person_row, job_row;  // first row of each name
-        for (std::size_t i = 0; i < view.people.size(); ++i) person_row.try_emplace(view.people[i].name, i);
-        for (std::size_t i = 0; i < view.jobs.size(); ++i) job_row.try_emplace(view.jobs[i].name, i);
+        for (std::size_t i = 0; i < view_.people.size(); ++i) person_row.try_emplace(view_.people[i].name, i);
+        for (std::size_t i = 0; i < view_.jobs.size(); ++i) job_row.try_emplace(view_.jobs[i].name, i);
         for (const auto& flag : flags) {
-            const auto col = column.find(flag.date);
-            if (col == column.end()) continue;
+            const auto col = column_.find(flag.date);
+            if (col == column_.end()) continue;
             const std::size_t c = col->second;
             if (flag.kind == model::FlagKind::Unstaffed) {
                 if (!flag.job) continue;
                 if (const auto it = job_row.find(*flag.job); it != job_row.end())
-                    view.jobs[it->second].cells[c].unstaffed = true;
+                    view_.jobs[it->second].cells[c].unstaffed = true;
                 continue;
             }
             if (!flag.person) continue;
             const auto it = person_row.find(*flag.person);
             if (it == person_row.end()) continue;
-            auto& mark = view.people[it->second].cells[c].mark;
+            auto& mark = view_.people[it->second].cells[c].mark;
             // Red is never replaced by amber; amber gives way to red.
             if (mark != Mark::Red) mark = flag.kind == model::FlagKind::NotBooked ? Mark::Amber : Mark::Red;
         }
     }
 
     // Employees first; placeholders and subcontractors keep their order among themselves.
-    std::stable_sort(view.people.begin(), view.people.end(), [](const PersonRow& a, const PersonRow& b) {
-        return (a.kind == PersonKind::Employee) && (b.kind != PersonKind::Employee);
-    });
-
-    view.assignment_names.reserve(reading.assignments.size());
-    for (const auto& a : reading.assignments) {
-        std::optional<std::string> person, site;
-        if (a.person) person = names.person_name(names.person(*a.person));
-        if (a.job) site = names.site_name(names.site(*a.job));
-        view.assignment_names.emplace_back(std::move(person), std::move(site));
+    void employees_first() {
+        std::stable_sort(view_.people.begin(), view_.people.end(), [](const PersonRow& a, const PersonRow& b) {
+            return (a.kind == PersonKind::Employee) && (b.kind != PersonKind::Employee);
+        });
     }
-    return view;
+
+    void name_every_entry() {
+        view_.assignment_names.reserve(reading_.assignments.size());
+        for (const auto& a : reading_.assignments) {
+            std::optional<std::string> person, site;
+            if (a.person) person = names_.person_name(names_.person(*a.person));
+            if (a.job) site = names_.site_name(names_.site(*a.job));
+            view_.assignment_names.emplace_back(std::move(person), std::move(site));
+        }
+    }
+
+    const model::Reading& reading_;
+    Names names_;
+    const std::size_t width_;
+    WeekView view_;
+    std::map<Date, std::size_t> column_;
+    Order people_, jobs_;
+    std::vector<std::vector<PersonCell>> person_cells_;  // per people row
+    std::vector<std::vector<JobCell>> job_cells_;        // by site id, also for own places; empty until needed
+    std::vector<signed char> own_place_;                 // by site id: -1 not yet known
+    Appender items_, workers_;
+};
+
+}  // namespace
+
+WeekView build(const model::Reading& reading, const settings::Settings& settings, const matching::Matching& matching,
+               const std::vector<model::Flag>& flags) {
+    return WeekBuilder(reading, settings, matching).build(flags);
 }
 
 nlohmann::ordered_json to_json(const WeekView& view) {

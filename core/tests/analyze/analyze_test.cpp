@@ -35,19 +35,19 @@ TEST(AnalyzeList, JoinsNamesWithAnd) {
 }
 
 TEST(AnalyzeSpans, SpansAndOverlaps) {
-    using K = analyze::Span::Kind;
+    using K = analyze::WorkMinutes::Kind;
     auto w = [](std::optional<uint16_t> s, std::optional<uint16_t> e, std::optional<Part> p = {}) {
         return analyze::Work{"x", s, e, p};
     };
-    EXPECT_EQ(analyze::span(w(hm(22), hm(2))), (analyze::Span{K::Range, 1320, 1560}));
-    EXPECT_EQ(analyze::span(w(hm(8), hm(8))), (analyze::Span{K::Range, 480, 1920}));
+    EXPECT_EQ(analyze::span(w(hm(22), hm(2))), (analyze::WorkMinutes{K::Range, 1320, 1560}));
+    EXPECT_EQ(analyze::span(w(hm(8), hm(8))), (analyze::WorkMinutes{K::Range, 480, 1920}));
     EXPECT_EQ(analyze::span(w({}, hm(15))).kind, K::WholeDay);
     EXPECT_EQ(analyze::span(w(hm(7), {})).kind, K::Unknown);
     EXPECT_EQ(analyze::span(w({}, {}, Part::HalfDay)).kind, K::Unknown);
-    EXPECT_EQ(analyze::span(w(hm(7), {}, Part::Pm)), (analyze::Span{K::Range, 720, 1440}));
-    EXPECT_EQ(analyze::span(w({}, {}, Part::Am)), (analyze::Span{K::Range, 0, 720}));
+    EXPECT_EQ(analyze::span(w(hm(7), {}, Part::Pm)), (analyze::WorkMinutes{K::Range, 720, 1440}));
+    EXPECT_EQ(analyze::span(w({}, {}, Part::Am)), (analyze::WorkMinutes{K::Range, 0, 720}));
     // Both times win over a part.
-    EXPECT_EQ(analyze::span(w(hm(6), hm(9), Part::Pm)), (analyze::Span{K::Range, 360, 540}));
+    EXPECT_EQ(analyze::span(w(hm(6), hm(9), Part::Pm)), (analyze::WorkMinutes{K::Range, 360, 540}));
 
     struct Case {
         analyze::Work a, b;

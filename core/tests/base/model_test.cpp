@@ -81,7 +81,8 @@ TEST(ModelNames, LabelsAndDiagnosticNames) {
     EXPECT_EQ(layout_label(Layout::CalendarMonth), "a month calendar");
     EXPECT_EQ(layout_from_label("crews with a crew list"), Layout::CrewBased);
     EXPECT_EQ(layout_from_label("nope"), std::nullopt);
-    EXPECT_EQ(layout_family(Layout::DayByJob), 2);
+    EXPECT_EQ(layout_family(Layout::DayByJob), LayoutFamily::JobsByDays);
+    EXPECT_EQ(layout_family(Layout::JobByDay), LayoutFamily::JobsByDays);
     EXPECT_EQ(debug_name(std::optional<Layout>{}), "None");
     EXPECT_EQ(debug_name(std::optional<Layout>{Layout::CalendarMonth}), "Some(CalendarMonth)");
     EXPECT_EQ(debug_name(std::optional<Arrangement>{Arrangement::Stacked}), "Some(Stacked)");

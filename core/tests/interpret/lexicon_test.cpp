@@ -50,14 +50,14 @@ TEST(LexiconPartWord, StripsNothing) {
 }
 
 TEST(LexiconMonthWord, StripsTrailingDots) {
-    EXPECT_EQ(lexicon::is_month_word("sept."), 9);
-    EXPECT_EQ(lexicon::is_month_word("ene"), 1);
-    EXPECT_EQ(lexicon::is_month_word("dic.."), 12);
-    EXPECT_EQ(lexicon::is_month_word("setiembre"), 9);
+    EXPECT_EQ(lexicon::is_month_word("sept."), std::chrono::September);
+    EXPECT_EQ(lexicon::is_month_word("ene"), std::chrono::January);
+    EXPECT_EQ(lexicon::is_month_word("dic.."), std::chrono::December);
+    EXPECT_EQ(lexicon::is_month_word("setiembre"), std::chrono::September);
     EXPECT_EQ(lexicon::is_month_word("..."), std::nullopt);
     EXPECT_EQ(lexicon::is_month_word(""), std::nullopt);
     EXPECT_EQ(lexicon::is_month_word(".jan"), std::nullopt);
-    EXPECT_EQ(lexicon::is_month_word("mayo"), 5);
+    EXPECT_EQ(lexicon::is_month_word("mayo"), std::chrono::May);
 }
 
 TEST(LexiconHeaderRole, TwoTrimsThenWholeWords) {

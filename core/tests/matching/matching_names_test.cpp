@@ -49,9 +49,9 @@ TEST(PersonNameParse, ReordersSplitsAndDropsSuffixes) {
 }
 
 TEST(PersonNameParse, KindComesFromTheSpellingAsWritten) {
-    EXPECT_EQ(PersonName::parse("Laborer 3").kind, 1);
-    EXPECT_EQ(PersonName::parse("Rivera Roofing").kind, 2);
-    EXPECT_EQ(PersonName::parse("Anna Lopez").kind, 0);
+    EXPECT_EQ(PersonName::parse("Laborer 3").kind, classify::EntityKind::Placeholder);
+    EXPECT_EQ(PersonName::parse("Rivera Roofing").kind, classify::EntityKind::Company);
+    EXPECT_EQ(PersonName::parse("Anna Lopez").kind, classify::EntityKind::Other);
 }
 
 TEST(PersonNameWeight, CountsInitialsOnce) {
@@ -144,23 +144,23 @@ TEST(FirstNamesFit, EqualThenInitialsThenNicknames) {
 TEST(SurnamesFit, FourResults) {
     struct Case {
         std::string a, b;
-        int result;
+        matching::SurnameFit result;
     };
     const std::vector<Case> cases = {
-        {"", "", 0},
-        {"", "ferris", 1},
-        {"ferris", "", 1},
-        {"ferris", "ferris", 0},
-        {"f", "ferris lee", 1},
-        {"ferris lee", "f", 1},
-        {"ferris", "ferris lee", 2},
-        {"lee", "ferris lee", 3},
-        {"ferris", "farris", 2},
-        {"ferris lee", "lee ferris", 3},
-        {"ferris lopez", "farris lopes", 2},
-        {"ferris lee", "farris lea", 3},  // lee and lea are only 0.82 alike
-        {"ferris", "okafor", 3},
-        {"f", "g", 3},
+        {"", "", matching::SurnameFit::Same},
+        {"", "ferris", matching::SurnameFit::MissingOrInitial},
+        {"ferris", "", matching::SurnameFit::MissingOrInitial},
+        {"ferris", "ferris", matching::SurnameFit::Same},
+        {"f", "ferris lee", matching::SurnameFit::MissingOrInitial},
+        {"ferris lee", "f", matching::SurnameFit::MissingOrInitial},
+        {"ferris", "ferris lee", matching::SurnameFit::Compatible},
+        {"lee", "ferris lee", matching::SurnameFit::Conflicting},
+        {"ferris", "farris", matching::SurnameFit::Compatible},
+        {"ferris lee", "lee ferris", matching::SurnameFit::Conflicting},
+        {"ferris lopez", "farris lopes", matching::SurnameFit::Compatible},
+        {"ferris lee", "farris lea", matching::SurnameFit::Conflicting},  // lee and lea are only 0.82 alike
+        {"ferris", "okafor", matching::SurnameFit::Conflicting},
+        {"f", "g", matching::SurnameFit::Conflicting},
     };
     for (const auto& c : cases)
         EXPECT_EQ(matching::surnames_fit(words(c.a), words(c.b)), c.result) << c.a << " / " << c.b;

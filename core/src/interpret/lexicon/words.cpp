@@ -379,7 +379,11 @@ std::optional<model::Status> status_word(std::string_view key) {
 
 std::optional<model::Part> part_word(std::string_view key) { return look_up<kPartWords>(key); }
 
-std::optional<int> is_month_word(std::string_view key) { return look_up<kMonthWords>(text::strip_back(key, ".")); }
+std::optional<std::chrono::month> is_month_word(std::string_view key) {
+    const auto number = look_up<kMonthWords>(text::strip_back(key, "."));
+    if (!number) return std::nullopt;
+    return std::chrono::month{static_cast<unsigned>(*number)};
+}
 
 bool is_trade_word(std::string_view token) { return in<kTradeWords>(token); }
 bool is_company_token(std::string_view token) { return in<kCompanyTokens>(token); }
@@ -410,6 +414,8 @@ bool is_travel(std::string_view key) {
     return in<kTravelWords>(key) ||
            starts_with_any(key, {"drive to "sv, "travel to "sv, "driving to "sv, "viaje"sv});
 }
+
+bool is_own_place(std::string_view key) { return is_internal_location(key) || is_travel(key); }
 
 bool is_placeholder(std::string_view key) {
     static const pattern::Regex PLACEHOLDER(

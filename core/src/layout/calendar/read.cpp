@@ -22,11 +22,6 @@ namespace crewlark::layout_calendar {
 
 namespace {
 
-// Above this many days between the first and the last entry, a sheet is no calendar anyone drew by
-// hand (stray day numbers far apart); the reading then covers only the days that have entries,
-// instead of every day in between.
-constexpr long kMaxCoveredSpan = 3660;
-
 // The day of the month that leads one cell, as leading_day_number reads it.
 std::optional<uint32_t> leading_day_number_of(const read::Cell& cell) {
     if (const auto* n = std::get_if<read::value::Number>(&cell.value)) {
@@ -45,21 +40,6 @@ std::optional<uint32_t> leading_day_number_of(const read::Cell& cell) {
     if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;  // overflow, or more than a number
     if (value < 1 || value > 31) return std::nullopt;
     return value;
-}
-
-const std::string& text_at(const grid::Grid& g, std::size_t r, std::size_t c) {
-    if (r >= g.rows() || c >= g.columns()) return read::EMPTY_CELL.text;
-    return g.cell(r, c).text;
-}
-
-const dates::DayTok* token_at(const grid::Grid& g, std::size_t r, std::size_t c) {
-    if (r >= g.rows() || c >= g.columns() || !g.day_token(r, c)) return nullptr;
-    return &*g.day_token(r, c);
-}
-
-bool filled_at(const grid::Grid& g, std::size_t r, std::size_t c) {
-    if (r >= g.rows() || c >= g.columns()) return false;
-    return g.is_filled_at(r, c);
 }
 
 // A year and a month (1 to 12) moved by a number of months, carrying into the year.
@@ -184,9 +164,9 @@ public:
         for (const auto& wc : columns_) {
             const std::string_view name = calendar::weekday_name(dates::number(wc.day)).substr(0, 3);
             sink_.columns.push_back(
-                {text::clean(text_at(g_, header_, wc.column)), std::string(name), g_.column_numbers[wc.column]});
+                {text::clean(g_.text_or_empty(header_, wc.column)), std::string(name), g_.column_numbers[wc.column]});
         }
-        cover_dates();
+        sink_.cover_dates();
 
         layout::Candidate c;
         static_cast<layout::Gathered&>(c) = std::move(sink_);
@@ -199,8 +179,8 @@ private:
     // A lone remark at the foot of the last week («Prepared by office staff») ends that day's block,
     // unless it is really an entry for someone.
     bool is_footer_row(std::size_t r, std::size_t col) const {
-        if (g_.filled_counts[r] != 1 || !filled_at(g_, r, col)) return false;
-        const std::string& t = text_at(g_, r, col);
+        if (g_.filled_counts[r] != 1 || !g_.filled_inside(r, col)) return false;
+        const std::string& t = g_.text_or_empty(r, col);
         if (!layout::is_footer_text(t)) return false;
         const std::string line = text::clean(t);
         const auto split = split_line(line);
@@ -213,7 +193,7 @@ private:
         const std::size_t week_row = weeks[w].row;
         if (calendar::weekday(date) != dates::number(columns_[j].day)) ++sink_.cells_unplaced;
 
-        const std::string& own = text_at(g_, week_row, col);
+        const std::string& own = g_.text_or_empty(week_row, col);
         if (const auto lf = own.find('\n'); lf != std::string::npos) lines(own.substr(lf + 1), date, week_row, col);
 
         if (w + 1 < weeks.size()) {
@@ -231,7 +211,7 @@ private:
     }
 
     void below(std::size_t r, std::size_t col, Date date) {
-        const std::string& t = text_at(g_, r, col);
+        const std::string& t = g_.text_or_empty(r, col);
         if (t.empty() || ctx_.is_used(r, col)) return;
         lines(t, date, r, col);
     }
@@ -247,15 +227,6 @@ private:
             if (lf == std::string_view::npos) break;
             from = lf + 1;
         }
-    }
-
-    void open_slot(std::string_view job, Date date, model::CellRef ref) {
-        model::Assignment a;
-        a.job = text::clean(job);
-        a.date = date;
-        a.cell = ref;
-        a.unstaffed = true;
-        sink_.assignments.push_back(std::move(a));
     }
 
     void statuses(std::string_view people, model::Status status, Date date, model::CellRef ref) {
@@ -290,12 +261,12 @@ private:
             return;
         }
         if (lexicon::is_unstaffed_marker(kb)) {
-            open_slot(split->a, date, ref);
+            sink_.open_slot(split->a, date, ref);
             ++sink_.cells_read;
             return;
         }
         if (lexicon::is_unstaffed_marker(ka)) {
-            open_slot(split->b, date, ref);
+            sink_.open_slot(split->b, date, ref);
             ++sink_.cells_read;
             return;
         }
@@ -321,22 +292,6 @@ private:
                 sink_.work(ctx_.crews, person.text, site.text, date, item, defaults, ref);
             }
         ++sink_.cells_read;
-    }
-
-    // Every day from the first entry to the last is a day the calendar shows.
-    void cover_dates() {
-        if (sink_.assignments.empty()) return;
-        Date lo = sink_.assignments.front().date, hi = lo;
-        for (const auto& a : sink_.assignments) {
-            if (a.date < lo) lo = a.date;
-            if (hi < a.date) hi = a.date;
-        }
-        const long span = calendar::days_between(lo, hi);
-        if (span > kMaxCoveredSpan) {
-            for (const auto& a : sink_.assignments) sink_.dates.insert(a.date);
-            return;
-        }
-        for (long i = 0; i <= span; ++i) sink_.dates.insert(calendar::add_days(lo, i));
     }
 
     const layout::SheetCtx& ctx_;
@@ -367,7 +322,7 @@ std::optional<std::pair<std::size_t, std::vector<WeekdayColumn>>> header_row(con
         toks.clear();
         bool all_words = true;
         for (std::size_t c = 0; c < g.columns() && all_words; ++c) {
-            const dates::DayTok* t = token_at(g, r, c);
+            const dates::DayTok* t = g.token_or_null(r, c);
             if (!t) continue;
             // One date that is no weekday word rules the row out: a list has a date in every row.
             all_words = std::holds_alternative<dates::Weekday>(*t);
@@ -392,7 +347,7 @@ std::vector<WeekRow> date_rows(const grid::Grid& g, std::size_t header, const st
         std::size_t count = 0;
         bool first_above_12 = false, second_above_12 = false;
         for (std::size_t j = 0; j < columns.size(); ++j) {
-            const dates::DayTok* t = token_at(g, r, columns[j].column);
+            const dates::DayTok* t = g.token_or_null(r, columns[j].column);
             if (!t || !dates::is_dated(*t)) continue;
             toks[j] = t;
             ++count;
@@ -426,7 +381,7 @@ std::optional<std::vector<std::optional<uint32_t>>> partial_row(const grid::Grid
     for (std::size_t j = 0; j < columns.size(); ++j) {
         if (ns[j]) {
             present.push_back(*ns[j]);
-        } else if (!unicode::is_blank(text_at(g, row, columns[j].column))) {
+        } else if (!unicode::is_blank(g.text_or_empty(row, columns[j].column))) {
             return std::nullopt;  // a weekday cell with something other than a day number
         }
     }
@@ -436,7 +391,7 @@ std::optional<std::vector<std::optional<uint32_t>>> partial_row(const grid::Grid
     for (const auto& wc : columns)
         if (wc.column < weekday_column.size()) weekday_column[wc.column] = true;
     for (std::size_t c = 0; c < g.columns(); ++c)
-        if (!weekday_column[c] && filled_at(g, row, c)) return std::nullopt;
+        if (!weekday_column[c] && g.filled_inside(row, c)) return std::nullopt;
     return ns;
 }
 
@@ -456,16 +411,16 @@ std::optional<Date> title_month(const grid::Grid& g, std::size_t header, Date to
                 if (ec == std::errc{} && end == y.data() + y.size()) year = v;
             }
             if (!year) {
-                const auto nearest = dates::closest_year(static_cast<uint32_t>(*month), 15, today);
+                const auto nearest = dates::closest_year(static_cast<unsigned>(*month), 15, today);
                 year = static_cast<int>((nearest ? *nearest : today).year());
             }
-            return calendar::make(*year, *month, 1);
+            return calendar::make(*year, static_cast<unsigned>(*month), 1);
         }
         return std::nullopt;
     };
     for (std::size_t r = header; r-- > 0;)
         for (std::size_t c = 0; c < g.columns(); ++c) {
-            const std::string& t = text_at(g, r, c);
+            const std::string& t = g.text_or_empty(r, c);
             if (t.empty()) continue;
             const std::string k = text::key(t);
             for (const pattern::Match& m : MONTH_TITLE().find_all(k))

@@ -50,13 +50,13 @@ public:
                 if (!written || dates::number(*written) == calendar::weekday(run.resolved[i])) continue;
                 model::push_question(sink_.questions,
                                      model::question::WeekdayMismatch{
-                                         text::clean(detail::text(g_, run.row, run.cols[i])), run.resolved[i]});
+                                         text::clean(g_.text_or_empty(run.row, run.cols[i])), run.resolved[i]});
             }
     }
 
     void section(const Section& s) {
         for (const Day& d : s.days) sink_.dates.insert(d.date);
-        const std::string column_name = s.label ? text::clean(detail::text(g_, s.header_row, *s.label)) : std::string();
+        const std::string column_name = s.label ? text::clean(g_.text_or_empty(s.header_row, *s.label)) : std::string();
 
         std::vector<layout::LabelEntry> labels = label_entries(s);
         const uint32_t block_row = g_.columns() > 0 ? g_.cell_ref(s.header_row, 0).row : 0;
@@ -79,7 +79,7 @@ private:
     bool has_data(const Section& s, std::size_t r) const {
         for (const Day& d : s.days)
             for (const SubColumn& sub : d.subs)
-                if (detail::filled(g_, r, sub.column) && !ctx_.is_used(r, sub.column)) return true;
+                if (g_.filled_inside(r, sub.column) && !ctx_.is_used(r, sub.column)) return true;
         return false;
     }
 
@@ -87,7 +87,7 @@ private:
     std::vector<layout::LabelEntry> label_entries(const Section& s) const {
         std::vector<layout::LabelEntry> out;
         for (std::size_t r = s.first_row; r < s.end_row; ++r) {
-            const std::string& label = s.label ? detail::text(g_, r, *s.label) : kEmpty;
+            const std::string& label = s.label ? g_.text_or_empty(r, *s.label) : kEmpty;
             const std::string key = text::key(label);
             if (layout::is_title_text(label, ctx_.today)) continue;
             if (lexicon::is_total_label(key)) continue;
@@ -114,7 +114,7 @@ private:
             }
             for (const Day& d : s.days)
                 for (const SubColumn& sub : d.subs) {
-                    const std::string& t = detail::text(g_, r, sub.column);
+                    const std::string& t = g_.text_or_empty(r, sub.column);
                     if (t.empty()) continue;
                     ++texts;
                     only = &t;
@@ -157,17 +157,10 @@ private:
     void open_slots(const Section& s, std::size_t r) {
         for (const Day& d : s.days)
             for (const SubColumn& sub : d.subs) {
-                const std::string& t = detail::text(g_, r, sub.column);
+                const std::string& t = g_.text_or_empty(r, sub.column);
                 if (t.empty() || ctx_.is_used(r, sub.column)) continue;
                 const cells::Parsed& parsed = texts_.parse(t, cells::Mode::Sites);
-                for (const cells::Item& item : parsed.items) {
-                    model::Assignment a;
-                    a.job = text::clean(item.text);
-                    a.date = d.date;
-                    a.cell = g_.cell_ref(r, sub.column);
-                    a.unstaffed = true;
-                    sink_.assignments.push_back(std::move(a));
-                }
+                for (const cells::Item& item : parsed.items) sink_.open_slot(item.text, d.date, g_.cell_ref(r, sub.column));
                 ++sink_.cells_read;
             }
     }
@@ -175,7 +168,7 @@ private:
     void day(const Day& d, const std::string& label, std::optional<model::Status> row_status, std::size_t r) {
         DayFacts facts;
         for (const SubColumn& sub : d.subs) {
-            const std::string& t = detail::text(g_, r, sub.column);
+            const std::string& t = g_.text_or_empty(r, sub.column);
             if (t.empty()) continue;
             switch (sub.role) {
                 case SubRole::Time:
@@ -198,7 +191,7 @@ private:
 
         for (const SubColumn& sub : d.subs) {
             if (!is_entry_role(sub.role)) continue;
-            const std::string& t = detail::text(g_, r, sub.column);
+            const std::string& t = g_.text_or_empty(r, sub.column);
             if (t.empty() || ctx_.is_used(r, sub.column)) continue;
             const layout::EntryDefaults start{facts.note, facts.span, part_of(sub.role)};
             const model::CellRef ref = g_.cell_ref(r, sub.column);
@@ -265,7 +258,7 @@ private:
             bool in_day = false;
             for (const SubColumn& sub : d.subs) in_day = in_day || sub.column == c;
             if (in_day) continue;
-            const std::string& n = detail::text(g_, r, c);
+            const std::string& n = g_.text_or_empty(r, c);
             if (!n.empty()) neighbours.push_back(n);
         }
         const auto meaning = ctx_.tiebreaker.cell_meaning(t, "day", neighbours);
@@ -281,12 +274,12 @@ private:
 
     void column_readings(const Section& s) {
         if (s.label)
-            sink_.columns.push_back({text::clean(detail::text(g_, s.header_row, *s.label)), jobs_ ? "Job" : "Person",
+            sink_.columns.push_back({text::clean(g_.text_or_empty(s.header_row, *s.label)), jobs_ ? "Job" : "Person",
                                      g_.column_numbers[*s.label]});
         for (const Day& d : s.days) {
             if (d.subs.empty()) continue;
             const std::size_t c = d.subs.front().column;
-            sink_.columns.push_back({text::clean(detail::text(g_, s.header_row, c)),
+            sink_.columns.push_back({text::clean(g_.text_or_empty(s.header_row, c)),
                                      "Day " + calendar::format(d.date, "%a %-m/%-d"), g_.column_numbers[c]});
         }
     }

@@ -16,22 +16,6 @@
 
 namespace crewlark::layout_grid::detail {
 
-// The cell at grid (r, c), or the one blank cell outside the grid.
-inline const read::Cell& cell(const grid::Grid& g, std::size_t r, std::size_t c) {
-    if (r >= g.rows() || c >= g.columns()) return read::EMPTY_CELL;
-    return g.cell(r, c);
-}
-// The text of grid cell (r, c) as stored, untrimmed.
-inline const std::string& text(const grid::Grid& g, std::size_t r, std::size_t c) { return cell(g, r, c).text; }
-// The date token of grid cell (r, c), or null.
-inline const dates::DayTok* token(const grid::Grid& g, std::size_t r, std::size_t c) {
-    if (r >= g.rows() || c >= g.columns() || !g.day_token(r, c)) return nullptr;
-    return &*g.day_token(r, c);
-}
-inline bool filled(const grid::Grid& g, std::size_t r, std::size_t c) {
-    return r < g.rows() && c < g.columns() && g.is_filled_at(r, c);
-}
-
 // The readings of cell texts during one read of a sheet. Schedules repeat the same few texts («Oak
 // St», «off») in many cells, and the reader looks at each day cell twice (to weigh the orientation,
 // then to extract it), so each distinct text is read and scored once.

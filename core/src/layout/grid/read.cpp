@@ -45,7 +45,7 @@ bool labels_are_headers(const layout::SheetCtx& ctx, const std::vector<Section>&
     for (const Section& s : sections) {
         if (!s.label) continue;
         for (std::size_t r = s.first_row; r < s.end_row; ++r) {
-            const std::string& t = detail::text(ctx.grid, r, *s.label);
+            const std::string& t = ctx.grid.text_or_empty(r, *s.label);
             if (t.empty()) continue;
             ++n;
             const std::string k = text::key(t);
@@ -71,7 +71,7 @@ Evidence detail::orientation(const layout::SheetCtx& ctx, const std::vector<Sect
     for (const Section& s : sections) {
         for (std::size_t r = s.first_row; r < s.end_row; ++r) {
             if (s.label) {
-                const std::string& t = detail::text(g, r, *s.label);
+                const std::string& t = g.text_or_empty(r, *s.label);
                 if (!t.empty()) {
                     const std::string k = text::key(t);
                     const bool passed_over = layout::is_title_text(t, ctx.today) || lexicon::is_total_label(k) ||
@@ -91,7 +91,7 @@ Evidence detail::orientation(const layout::SheetCtx& ctx, const std::vector<Sect
             for (const Day& day : s.days) {
                 for (const SubColumn& sub : day.subs) {
                     if (!is_entry_role(sub.role)) continue;
-                    const std::string& t = detail::text(g, r, sub.column);
+                    const std::string& t = g.text_or_empty(r, sub.column);
                     if (t.empty() || ctx.is_used(r, sub.column)) continue;
                     ++day_cells;
                     const cells::Parsed& people = texts.parse(t, cells::Mode::People);

@@ -222,7 +222,7 @@ bool date_run(const layout::SheetCtx& ctx, Run& run) {
         if (!written) continue;
         const Date used = run.resolved[i];
         if (dates::number(*written) == calendar::weekday(used)) continue;
-        const model::Question q = model::question::WeekdayMismatch{text::clean(detail::text(g, run.row, run.cols[i])),
+        const model::Question q = model::question::WeekdayMismatch{text::clean(g.text_or_empty(run.row, run.cols[i])),
                                                                    used};
         const model::Answer* a = ctx.answers.get(q);
         if (a && a->kind == model::Answer::Kind::No)
@@ -247,17 +247,17 @@ std::vector<Run> cut_side_by_side(const layout::SheetCtx& ctx, Run run) {
     const std::size_t ref = run.cols.front() - 1;
     const std::size_t last_row = std::min(run.row + 40, g.rows());
     std::vector<std::string> ref_keys;
-    for (std::size_t r = run.row + 1; r < last_row; ++r) ref_keys.push_back(text::key(detail::text(g, r, ref)));
+    for (std::size_t r = run.row + 1; r < last_row; ++r) ref_keys.push_back(text::key(g.text_or_empty(r, ref)));
 
     std::vector<std::size_t> cuts;  // header indices a new piece starts at
     for (std::size_t i = 0; i + 1 < run.cols.size(); ++i) {
         for (std::size_t c = run.cols[i] + 1; c < run.cols[i + 1]; ++c) {
-            if (detail::filled(g, run.row, c)) continue;
+            if (g.filled_inside(run.row, c)) continue;
             std::size_t pairs = 0, matches = 0;
             for (std::size_t r = run.row + 1; r < last_row; ++r) {
                 const std::string& rk = ref_keys[r - run.row - 1];
                 if (rk.empty()) continue;
-                const std::string gk = text::key(detail::text(g, r, c));
+                const std::string gk = text::key(g.text_or_empty(r, c));
                 if (gk.empty()) continue;
                 ++pairs;
                 if (first_word(rk) == first_word(gk)) ++matches;

@@ -79,7 +79,7 @@ std::vector<std::size_t> bottoms(const std::vector<Run>& runs, const std::vector
 bool is_sub_header_row(const grid::Grid& g, std::size_t row, std::size_t first, std::size_t right) {
     std::size_t known = 0;
     for (std::size_t c = first; c < right; ++c) {
-        const std::string& t = detail::text(g, row, c);
+        const std::string& t = g.text_or_empty(row, c);
         if (t.empty()) continue;
         if (!sub_header_word(text::key(t))) return false;
         ++known;
@@ -97,7 +97,7 @@ std::optional<std::size_t> best_label_column(const layout::SheetCtx& ctx, std::s
         float sum = 0;
         std::size_t n = 0;
         for (std::size_t r = first_row; r < end_row; ++r) {
-            const std::string& t = detail::text(g, r, c);
+            const std::string& t = g.text_or_empty(r, c);
             if (t.empty() || ctx.is_used(r, c) || lexicon::is_total_label(text::key(t))) continue;
             const float person = classify::person_score(t);
             const float site = classify::site_score(t);
@@ -120,7 +120,7 @@ std::optional<std::size_t> best_label_column(const layout::SheetCtx& ctx, std::s
 bool is_time_column(const grid::Grid& g, std::size_t c, std::size_t first_row, std::size_t end_row) {
     std::size_t texts = 0, spans = 0;
     for (std::size_t r = first_row; r < end_row; ++r) {
-        const std::string& t = detail::text(g, r, c);
+        const std::string& t = g.text_or_empty(r, c);
         if (t.empty()) continue;
         ++texts;
         if (times::parse_range(t)) ++spans;
@@ -178,7 +178,7 @@ std::vector<Section> build_sections(const layout::SheetCtx& ctx, const std::vect
             } else {
                 end = std::min(c + stride, right);
                 for (std::size_t x = c + 1; x < end; ++x)
-                    if (detail::filled(g, run.row, x)) {
+                    if (g.filled_inside(run.row, x)) {
                         end = x;
                         break;
                     }
@@ -189,7 +189,7 @@ std::vector<Section> build_sections(const layout::SheetCtx& ctx, const std::vect
             for (std::size_t x = c; x < end; ++x) {
                 if (s.label && *s.label == x) continue;
                 std::optional<SubRole> role;
-                if (sub_header) role = sub_header_word(text::key(detail::text(g, next, x)));
+                if (sub_header) role = sub_header_word(text::key(g.text_or_empty(next, x)));
                 if (!role) {
                     if (number == 0 || s.first_row >= s.end_row)
                         role = SubRole::Entry;

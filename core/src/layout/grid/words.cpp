@@ -83,8 +83,8 @@ bool is_repeated_header(const Section& section, std::size_t row, const layout::S
     const grid::Grid& g = ctx.grid;
     for (const Day& day : section.days) {
         for (const SubColumn& sub : day.subs) {
-            const std::string& t = detail::text(g, row, sub.column);
-            if (t.empty() || detail::token(g, row, sub.column)) continue;
+            const std::string& t = g.text_or_empty(row, sub.column);
+            if (t.empty() || g.token_or_null(row, sub.column)) continue;
             if (layout::is_title_text(t, ctx.today)) continue;
             if (lexicon::header_role(text::key(t))) continue;
             return false;

@@ -23,9 +23,8 @@ constexpr std::size_t kHeaderSearchRows = 25;
 // Files longer than this are read for their first four weeks only.
 constexpr std::size_t kLongFileRows = 20000;
 constexpr std::size_t kLongFileWeeks = 4;
-// The dates a reading covers are every day between its first and last entry; past this many days
-// apart (a stray year in one cell) only the entries' own dates are taken.
-constexpr long kMaxCoveredDays = 3660;
+// A row's notes are joined as written, equal ones too: each came from a cell of its own.
+constexpr layout::EqualNotes kRowNotes = layout::EqualNotes::Twice;
 
 // One data row after dating.
 struct Row {
@@ -40,12 +39,6 @@ struct PeopleItem {
     cells::Item item;
     std::size_t column = 0;
 };
-
-// Two notes joined as "a; b" (equal ones too), or whichever there is.
-std::optional<std::string> concat_notes(const std::optional<std::string>& a, const std::optional<std::string>& b) {
-    if (a && b) return *a + "; " + *b;
-    return a ? a : b;
-}
 
 std::optional<std::size_t> first_with(const std::vector<Role>& roles, Role role) {
     for (std::size_t c = 0; c < roles.size(); ++c)
@@ -378,12 +371,12 @@ private:
         bool made = false;
         if (job_col_) {
             const cells::Parsed& job = texts_.parsed_label(job_labels_[i]);
-            const layout::EntryDefaults defaults{concat_notes(job.note, row_note), span ? span : job.span,
+            const layout::EntryDefaults defaults{layout::join_notes(job.note, row_note, kRowNotes), span ? span : job.span,
                                                  part ? part : job.part};
             if (!job.items.empty() || !job.status) {
                 for (const auto& site : job.items) {
                     for (const auto& person : people) {
-                        const cells::Item item{person.item.text, concat_notes(person.item.note, site.note),
+                        const cells::Item item{person.item.text, layout::join_notes(person.item.note, site.note, kRowNotes),
                                                person.item.span ? person.item.span : site.span,
                                                person.item.part ? person.item.part : site.part};
                         sink_.work(ctx_.crews, person.item.text, site.text, date, item, defaults,
@@ -391,12 +384,7 @@ private:
                         made = true;
                     }
                     if (marked) {
-                        model::Assignment slot;
-                        slot.job = text::clean(site.text);
-                        slot.date = date;
-                        slot.cell = g_.cell_ref(r, *marked);
-                        slot.unstaffed = true;
-                        sink_.assignments.push_back(std::move(slot));
+                        sink_.open_slot(site.text, date, g_.cell_ref(r, *marked));
                         made = true;
                     }
                 }
@@ -424,17 +412,7 @@ private:
     }
 
     void finish() {
-        if (!sink_.assignments.empty()) {
-            const auto [lo, hi] = std::minmax_element(
-                sink_.assignments.begin(), sink_.assignments.end(),
-                [](const model::Assignment& a, const model::Assignment& b) { return a.date < b.date; });
-            const long days = calendar::days_between(lo->date, hi->date);
-            if (days <= kMaxCoveredDays) {
-                for (long d = 0; d <= days; ++d) sink_.dates.insert(calendar::add_days(lo->date, d));
-            } else {
-                for (const auto& a : sink_.assignments) sink_.dates.insert(a.date);
-            }
-        }
+        sink_.cover_dates();
         const std::size_t title_row = header_.value_or(0);
         for (std::size_t c = 0; c < roles_.size(); ++c) {
             if (roles_[c] == Role::Ignore && stats_[c].counted == 0) continue;

@@ -36,6 +36,25 @@ std::optional<Role> answered_role(const layout::SheetCtx& ctx, const std::string
     return std::nullopt;
 }
 
+// What a column's cells must mostly read as for the cells alone to give it a role: shares of its
+// counted cells.
+constexpr float kDateShare = 0.5f;            // dates, for the date column
+constexpr float kHeadedDateShare = 0.3f;      // dates, under a date header
+constexpr float kHeadedDateBonus = 1.0f;      // a date header outweighs any share of dates
+constexpr float kWeekdayShare = 0.5f;         // weekday words, for the day column
+constexpr float kRangeShare = 0.6f;           // time ranges, for an unheaded time column
+constexpr float kStatusShare = 0.9f;          // status words, for an unheaded status column
+constexpr float kHeadedRangeShare = 0.3f;     // time ranges, under a time header
+constexpr float kHeadedTimeShare = 0.5f;      // times of day, under a start or end header
+constexpr float kHoursRangeShare = 0.5f;      // time ranges, under an hours header
+constexpr float kClockPairShare = 0.8f;       // clock times, in each of two unheaded neighbours
+// People and job columns, by their mean likeness per scored cell.
+constexpr float kHeaderBonus = 0.5f;     // a people or job header word adds this much
+constexpr float kPersonLikeness = 0.45f;  // a people column reaches this and beats the site likeness
+constexpr float kSiteLikeness = 0.35f;    // a job column reaches this
+constexpr float kCloseCallFloor = 0.3f;   // on a sheet without headers, a person likeness above this...
+constexpr float kCloseCallGap = 0.08f;    // ...this near the site likeness is too close to call
+
 // Step 3: the role a header word gives a column that is still free, from what its cells read as.
 // `evidence` gives the column's counts with its time counts; it is asked only where the header
 // leaves the role to the cells, as the time counts are costly.
@@ -43,24 +62,271 @@ template <typename Evidence>
 Role role_by_header(std::optional<HeaderRole> header, const Evidence& evidence) {
     if (!header) {
         const ColumnStats& s = evidence();
-        if (share(s.ranges, s) >= 0.6f) return Role::Time;
-        if (share(s.statuses, s) >= 0.9f) return Role::Status;
+        if (share(s.ranges, s) >= kRangeShare) return Role::Time;
+        if (share(s.statuses, s) >= kStatusShare) return Role::Status;
         return Role::Ignore;
     }
     switch (*header) {
-        case HeaderRole::TimeRange: return share(evidence().ranges, evidence()) >= 0.3f ? Role::Time : Role::Ignore;
-        case HeaderRole::Start: return share(evidence().times, evidence()) >= 0.5f ? Role::StartTime : Role::Ignore;
-        case HeaderRole::End: return share(evidence().times, evidence()) >= 0.5f ? Role::EndTime : Role::Ignore;
+        case HeaderRole::TimeRange:
+            return share(evidence().ranges, evidence()) >= kHeadedRangeShare ? Role::Time : Role::Ignore;
+        case HeaderRole::Start:
+            return share(evidence().times, evidence()) >= kHeadedTimeShare ? Role::StartTime : Role::Ignore;
+        case HeaderRole::End:
+            return share(evidence().times, evidence()) >= kHeadedTimeShare ? Role::EndTime : Role::Ignore;
         case HeaderRole::Status: return Role::Status;
         case HeaderRole::Note: return Role::Note;
-        case HeaderRole::Hours: return share(evidence().ranges, evidence()) >= 0.5f ? Role::Time : Role::Ignore;
+        case HeaderRole::Hours:
+            return share(evidence().ranges, evidence()) >= kHoursRangeShare ? Role::Time : Role::Ignore;
         default: return Role::Ignore;  // people, jobs and dates are decided by their own steps
     }
 }
 
-struct JobCandidate {
+// A column that may hold the job: its lead of site likeness over person likeness, or settled as
+// the job by the user or the assistant, which puts it before every other.
+struct JobColumn {
     std::size_t column;
-    float score;
+    float lead;
+    bool settled = false;
+};
+
+// How a column leans between people and jobs: its two likenesses, or a side settled outright.
+struct Lean {
+    float person = 0;
+    float site = 0;
+    std::optional<Role> settled;  // Person or Job, when the user or the assistant said so
+};
+
+// The role decision over one sheet, step by step; each step leaves the columns it gives a role to
+// out of the later ones. The evidence that costs most (likeness sums, time counts) is worked out
+// only for the columns that come to need it.
+class RoleDecision {
+public:
+    RoleDecision(const layout::SheetCtx& ctx, std::optional<std::size_t> header_row, const std::vector<std::size_t>& rows,
+                 std::vector<ColumnStats>& stats, bool evidence_known, CellTexts& texts, layout::Sink& sink)
+        : ctx_(ctx), g_(ctx.grid), header_row_(header_row), rows_(rows), stats_(stats), texts_(texts), sink_(sink),
+          width_(ctx.grid.columns()), have_likeness_(stats.size(), evidence_known ? 1 : 0),
+          have_times_(stats.size(), evidence_known ? 1 : 0), roles_(width_, Role::Ignore), titles_(width_),
+          answers_(width_), headers_(width_) {
+        for (std::size_t c = 0; c < width_; ++c) {
+            titles_[c] = column_title(g_, header_row_, c);
+            answers_[c] = answered_role(ctx_, titles_[c]);
+            if (header_row_) headers_[c] = lexicon::header_role(text::key(g_.cell(*header_row_, c).text));
+        }
+    }
+
+    std::optional<std::vector<Role>> run() {
+        date_column();
+        day_column();
+        roles_by_header_or_cells();
+        start_and_end_pairs();
+        people_and_job_columns();
+        roster_as_people();
+        if (person_cols_.empty()) return std::nullopt;
+        settle_people_and_job();
+        return std::move(roles_);
+    }
+
+private:
+    bool header_is(std::size_t c, HeaderRole h) const { return headers_[c] == h; }
+    // A column no step has given a role and that is no weekday column beside the dates.
+    bool free(std::size_t c) const { return roles_[c] == Role::Ignore && c != redundant_day_; }
+
+    const ColumnStats& likeness(std::size_t c) {
+        if (!have_likeness_[c]) {
+            add_likeness(ctx_, rows_, c, stats_[c], texts_);
+            have_likeness_[c] = 1;
+        }
+        return stats_[c];
+    }
+    const ColumnStats& timed(std::size_t c) {
+        if (!have_times_[c]) {
+            add_times(ctx_, rows_, c, stats_[c], texts_);
+            have_times_[c] = 1;
+        }
+        return stats_[c];
+    }
+
+    // 1. The date column: the answered one, else the one most made of dates (a header helps; the
+    // rightmost wins a tie).
+    void date_column() {
+        for (std::size_t c = 0; c < width_ && !date_col_; ++c)
+            if (answers_[c] == Role::Date) date_col_ = c;
+        if (!date_col_) {
+            float best = -1;
+            for (std::size_t c = 0; c < width_; ++c) {
+                const ColumnStats& s = stats_[c];
+                if (answers_[c] || s.counted == 0) continue;
+                const bool headed = header_is(c, HeaderRole::Date);
+                const float sh = share(s.dates, s);
+                if (!(s.dates >= 2 || (s.dates == 1 && headed))) continue;
+                if (!(sh >= kDateShare || (sh >= kHeadedDateShare && headed))) continue;
+                const float score = sh + (headed ? kHeadedDateBonus : 0.0f);
+                if (score >= best) {
+                    best = score;
+                    date_col_ = c;
+                }
+            }
+        }
+        if (date_col_) roles_[*date_col_] = Role::Date;
+    }
+
+    // 2. The day column; beside a date column it only repeats the dates and is set aside.
+    void day_column() {
+        for (std::size_t c = 0; c < width_; ++c)
+            if (answers_[c] == Role::Day) {
+                roles_[c] = Role::Day;
+                return;
+            }
+        float best = -1;
+        std::optional<std::size_t> day_col;
+        for (std::size_t c = 0; c < width_; ++c) {
+            const ColumnStats& s = stats_[c];
+            if (roles_[c] != Role::Ignore || answers_[c] || s.counted == 0) continue;
+            const float sh = share(s.weekdays, s);
+            if (sh >= kWeekdayShare && sh >= best) {
+                best = sh;
+                day_col = c;
+            }
+        }
+        if (!day_col) return;
+        if (date_col_)
+            redundant_day_ = day_col;
+        else
+            roles_[*day_col] = Role::Day;
+    }
+
+    // 3. Roles that an answer, a header word or the cells alone decide.
+    void roles_by_header_or_cells() {
+        for (std::size_t c = 0; c < width_; ++c) {
+            if (!free(c)) continue;
+            if (answers_[c]) {
+                const Role a = *answers_[c];
+                if (a != Role::Date && a != Role::Day && a != Role::Person && a != Role::Job) roles_[c] = a;
+                continue;
+            }
+            if (stats_[c].counted == 0) continue;
+            roles_[c] = role_by_header(headers_[c], [&]() -> const ColumnStats& { return timed(c); });
+        }
+    }
+
+    // 4. Two unheaded neighbours of clock times are a start and an end.
+    void start_and_end_pairs() {
+        const auto pair_free = [&](std::size_t c) {
+            return !headers_[c] && !answers_[c] && roles_[c] == Role::Ignore && stats_[c].counted != 0 &&
+                   share(timed(c).clock_times, stats_[c]) >= kClockPairShare;
+        };
+        for (std::size_t c = 0; c + 1 < width_; ++c)
+            if (pair_free(c) && pair_free(c + 1)) {
+                roles_[c] = Role::StartTime;
+                roles_[c + 1] = Role::EndTime;
+                ++c;
+            }
+    }
+
+    // 5. People and the job: each free column by its likenesses, a header word and any answer.
+    void people_and_job_columns() {
+        for (std::size_t c = 0; c < width_; ++c) {
+            if (!free(c)) continue;
+            const ColumnStats& s = stats_[c];
+            const auto answer = answers_[c];
+            if ((!answer && s.scored == 0) || answer == Role::Ignore) continue;
+            if (!answer) {
+                if (header_is(c, HeaderRole::Hours) || header_is(c, HeaderRole::JobNumber)) continue;
+                if (header_row_ && lexicon::is_roster_title(text::key(g_.cell(*header_row_, c).text))) {
+                    roster_cols_.push_back(c);
+                    continue;
+                }
+            }
+            Lean lean = lean_of(c);
+            if (!answer && !header_row_ && lean.person > kCloseCallFloor &&
+                std::fabs(lean.person - lean.site) < kCloseCallGap)
+                lean.settled = close_call(c, lean);
+            if (lean.settled == Role::Person)
+                person_cols_.push_back(c);
+            else if (lean.settled == Role::Job)
+                job_cols_.push_back({c, lean.site - lean.person, true});
+            else if (lean.person > lean.site && lean.person >= kPersonLikeness)
+                person_cols_.push_back(c);
+            else if (lean.site >= kSiteLikeness)
+                job_cols_.push_back({c, lean.site - lean.person});
+        }
+    }
+
+    Lean lean_of(std::size_t c) {
+        const ColumnStats& s = stats_[c];
+        const float scored = static_cast<float>(s.scored == 0 ? 1 : s.scored);
+        Lean lean;
+        lean.person = likeness(c).person_sum / scored;
+        lean.site = s.site_sum / scored;
+        if (header_is(c, HeaderRole::Person) || header_is(c, HeaderRole::Crew)) lean.person += kHeaderBonus;
+        if (header_is(c, HeaderRole::Job)) lean.site += kHeaderBonus;
+        if (answers_[c] == Role::Person || answers_[c] == Role::Job) lean.settled = answers_[c];
+        return lean;
+    }
+
+    // Too close to call: the assistant may know; otherwise the user is asked, and the column is
+    // read by its likenesses meanwhile.
+    std::optional<Role> close_call(std::size_t c, const Lean& lean) {
+        std::vector<std::string> samples;
+        for (std::size_t r : rows_) {
+            if (samples.size() == 8) break;
+            if (!g_.cell(r, c).text.empty()) samples.push_back(g_.cell(r, c).text);
+        }
+        const auto said = ctx_.tiebreaker.column_role(titles_[c], samples);
+        if (said == "person") return Role::Person;
+        if (said == "site") return Role::Job;
+        model::push_question(sink_.questions, model::question::ColumnRole{titles_[c], {"Person", "Job"},
+                                                                          lean.person > lean.site ? "Person" : "Job"});
+        return std::nullopt;
+    }
+
+    // 6. A column headed like a roster holds the people only when nothing else does.
+    void roster_as_people() {
+        if (!person_cols_.empty()) return;
+        for (std::size_t c : roster_cols_)
+            if (stats_[c].scored != 0 &&
+                likeness(c).person_sum / static_cast<float>(stats_[c].scored) >= kPersonLikeness) {
+                person_cols_.push_back(c);
+                return;
+            }
+    }
+
+    // 7 and 8. The people columns take their role; the job is the settled column first, else the
+    // one leaning most to sites (the leftmost of equals), else the first job-number column.
+    void settle_people_and_job() {
+        for (std::size_t c : person_cols_) roles_[c] = Role::Person;
+        std::stable_sort(job_cols_.begin(), job_cols_.end(), [](const JobColumn& a, const JobColumn& b) {
+            if (a.settled != b.settled) return a.settled;
+            return !a.settled && a.lead > b.lead;
+        });
+        if (!job_cols_.empty()) {
+            roles_[job_cols_.front().column] = Role::Job;
+            return;
+        }
+        for (std::size_t c = 0; c < width_; ++c)
+            if (header_is(c, HeaderRole::JobNumber)) {
+                roles_[c] = Role::Job;
+                return;
+            }
+    }
+
+    const layout::SheetCtx& ctx_;
+    const grid::Grid& g_;
+    std::optional<std::size_t> header_row_;
+    const std::vector<std::size_t>& rows_;
+    std::vector<ColumnStats>& stats_;
+    CellTexts& texts_;
+    layout::Sink& sink_;
+    std::size_t width_;
+    std::vector<char> have_likeness_, have_times_;
+    std::vector<Role> roles_;
+    std::vector<std::string> titles_;
+    std::vector<std::optional<Role>> answers_;
+    std::vector<std::optional<HeaderRole>> headers_;
+    std::optional<std::size_t> date_col_;
+    std::optional<std::size_t> redundant_day_;
+    std::vector<std::size_t> person_cols_, roster_cols_;
+    std::vector<JobColumn> job_cols_;
 };
 
 }  // namespace
@@ -178,186 +444,7 @@ std::optional<std::vector<Role>> assign_roles(const layout::SheetCtx& ctx, std::
 std::optional<std::vector<Role>> decide_roles(const layout::SheetCtx& ctx, std::optional<std::size_t> header_row,
                                               const std::vector<std::size_t>& rows, std::vector<ColumnStats>& stats,
                                               bool evidence_known, CellTexts& texts, layout::Sink& sink) {
-    const grid::Grid& g = ctx.grid;
-    // The likeness sums are the costly part of the evidence; they are worked out only for the
-    // columns that come to need them.
-    std::vector<char> have_likeness(stats.size(), evidence_known ? 1 : 0);
-    const auto likeness = [&](std::size_t c) -> const ColumnStats& {
-        if (!have_likeness[c]) {
-            add_likeness(ctx, rows, c, stats[c], texts);
-            have_likeness[c] = 1;
-        }
-        return stats[c];
-    };
-    // So are the time counts: only columns that no earlier step decided need them.
-    std::vector<char> have_times(stats.size(), evidence_known ? 1 : 0);
-    const auto timed = [&](std::size_t c) -> const ColumnStats& {
-        if (!have_times[c]) {
-            add_times(ctx, rows, c, stats[c], texts);
-            have_times[c] = 1;
-        }
-        return stats[c];
-    };
-    const std::size_t width = g.columns();
-    std::vector<Role> roles(width, Role::Ignore);
-    std::vector<std::string> titles(width);
-    std::vector<std::optional<Role>> answers(width);
-    std::vector<std::optional<HeaderRole>> headers(width);
-    for (std::size_t c = 0; c < width; ++c) {
-        titles[c] = column_title(g, header_row, c);
-        answers[c] = answered_role(ctx, titles[c]);
-        if (header_row) headers[c] = lexicon::header_role(text::key(g.cell(*header_row, c).text));
-    }
-    const auto header_is = [&](std::size_t c, HeaderRole h) { return headers[c] == h; };
-
-    // 1. The date column.
-    std::optional<std::size_t> date_col;
-    for (std::size_t c = 0; c < width && !date_col; ++c)
-        if (answers[c] == Role::Date) date_col = c;
-    if (!date_col) {
-        float best = -1;
-        for (std::size_t c = 0; c < width; ++c) {
-            const ColumnStats& s = stats[c];
-            if (answers[c] || s.counted == 0) continue;
-            const bool headed = header_is(c, HeaderRole::Date);
-            const float sh = share(s.dates, s);
-            if (!(s.dates >= 2 || (s.dates == 1 && headed))) continue;
-            if (!(sh >= 0.5f || (sh >= 0.3f && headed))) continue;
-            const float score = sh + (headed ? 1.0f : 0.0f);
-            if (score >= best) {  // the rightmost wins a tie
-                best = score;
-                date_col = c;
-            }
-        }
-    }
-    if (date_col) roles[*date_col] = Role::Date;
-
-    // 2. The day column; beside a date column it only repeats the dates and is set aside.
-    std::optional<std::size_t> redundant_day;
-    bool day_answered = false;
-    for (std::size_t c = 0; c < width; ++c)
-        if (answers[c] == Role::Day) {
-            roles[c] = Role::Day;
-            day_answered = true;
-            break;
-        }
-    if (!day_answered) {
-        float best = -1;
-        std::optional<std::size_t> day_col;
-        for (std::size_t c = 0; c < width; ++c) {
-            const ColumnStats& s = stats[c];
-            if (roles[c] != Role::Ignore || answers[c] || s.counted == 0) continue;
-            const float sh = share(s.weekdays, s);
-            if (sh >= 0.5f && sh >= best) {
-                best = sh;
-                day_col = c;
-            }
-        }
-        if (day_col) {
-            if (date_col)
-                redundant_day = day_col;
-            else
-                roles[*day_col] = Role::Day;
-        }
-    }
-
-    // 3. Roles that a header word or the cells alone decide.
-    for (std::size_t c = 0; c < width; ++c) {
-        if (roles[c] != Role::Ignore || c == redundant_day) continue;
-        if (answers[c]) {
-            const Role a = *answers[c];
-            if (a != Role::Date && a != Role::Day && a != Role::Person && a != Role::Job) roles[c] = a;
-            continue;
-        }
-        if (stats[c].counted == 0) continue;
-        roles[c] = role_by_header(headers[c], [&]() -> const ColumnStats& { return timed(c); });
-    }
-
-    // 4. Two unheaded neighbours of clock times are a start and an end.
-    const auto pair_free = [&](std::size_t c) {
-        return !headers[c] && !answers[c] && roles[c] == Role::Ignore && stats[c].counted != 0 &&
-               share(timed(c).clock_times, stats[c]) >= 0.8f;
-    };
-    for (std::size_t c = 0; c + 1 < width; ++c)
-        if (pair_free(c) && pair_free(c + 1)) {
-            roles[c] = Role::StartTime;
-            roles[c + 1] = Role::EndTime;
-            ++c;
-        }
-
-    // 5. People and the job.
-    std::vector<std::size_t> person_cols;
-    std::vector<std::size_t> roster_cols;
-    std::vector<JobCandidate> job_candidates;
-    for (std::size_t c = 0; c < width; ++c) {
-        if (roles[c] != Role::Ignore || c == redundant_day) continue;
-        const ColumnStats& s = stats[c];
-        const auto answer = answers[c];
-        if ((!answer && s.scored == 0) || answer == Role::Ignore) continue;
-        if (!answer) {
-            if (header_is(c, HeaderRole::Hours) || header_is(c, HeaderRole::JobNumber)) continue;
-            if (header_row && lexicon::is_roster_title(text::key(g.cell(*header_row, c).text))) {
-                roster_cols.push_back(c);
-                continue;
-            }
-        }
-        const float scored = static_cast<float>(s.scored == 0 ? 1 : s.scored);
-        float p = likeness(c).person_sum / scored;
-        float site = s.site_sum / scored;
-        if (header_is(c, HeaderRole::Person) || header_is(c, HeaderRole::Crew)) p += 0.5f;
-        if (header_is(c, HeaderRole::Job)) site += 0.5f;
-        if (answer == Role::Person) p = 9.0f;
-        if (answer == Role::Job) {
-            p = 0.0f;
-            site = 9.0f;
-        }
-        if (!answer && !header_row && p > 0.3f && std::fabs(p - site) < 0.08f) {
-            // Too close to call: the assistant may know; otherwise the user is asked.
-            std::vector<std::string> samples;
-            for (std::size_t r : rows) {
-                if (samples.size() == 8) break;
-                if (!g.cell(r, c).text.empty()) samples.push_back(g.cell(r, c).text);
-            }
-            const auto said = ctx.tiebreaker.column_role(titles[c], samples);
-            if (said == "person") {
-                p = 9.0f;
-            } else if (said == "site") {
-                p = 0.0f;
-                site = 9.0f;
-            } else {
-                model::push_question(sink.questions,
-                                     model::question::ColumnRole{titles[c], {"Person", "Job"}, p > site ? "Person" : "Job"});
-            }
-        }
-        if (p > site && p >= 0.45f)
-            person_cols.push_back(c);
-        else if (site >= 0.35f)
-            job_candidates.push_back({c, site - p});
-    }
-
-    // 6. A column headed like a roster holds the people only when nothing else does.
-    if (person_cols.empty())
-        for (std::size_t c : roster_cols)
-            if (stats[c].scored != 0 && likeness(c).person_sum / static_cast<float>(stats[c].scored) >= 0.45f) {
-                person_cols.push_back(c);
-                break;
-            }
-    if (person_cols.empty()) return std::nullopt;
-
-    // 7 and 8.
-    for (std::size_t c : person_cols) roles[c] = Role::Person;
-    std::stable_sort(job_candidates.begin(), job_candidates.end(),
-                     [](const JobCandidate& a, const JobCandidate& b) { return a.score > b.score; });
-    if (!job_candidates.empty()) {
-        roles[job_candidates.front().column] = Role::Job;
-    } else {
-        for (std::size_t c = 0; c < width; ++c)
-            if (header_is(c, HeaderRole::JobNumber)) {
-                roles[c] = Role::Job;
-                break;
-            }
-    }
-    return roles;
+    return RoleDecision(ctx, header_row, rows, stats, evidence_known, texts, sink).run();
 }
 
 }  // namespace crewlark::layout_list

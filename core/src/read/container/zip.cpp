@@ -150,4 +150,26 @@ std::optional<std::string> zip_entry(const ZipArchive& archive, std::string_view
     return out;
 }
 
+std::string resolve_part_name(std::string_view folder, std::string_view target) {
+    std::string path = target.starts_with('/') ? std::string(target.substr(1)) : std::string(folder) + std::string(target);
+    std::vector<std::string> segments;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const auto slash = std::min(path.find('/', start), path.size());
+        std::string segment = path.substr(start, slash - start);
+        if (segment == "..") {
+            if (!segments.empty()) segments.pop_back();
+        } else if (!segment.empty() && segment != ".") {
+            segments.push_back(std::move(segment));
+        }
+        start = slash + 1;
+    }
+    std::string out;
+    for (const auto& segment : segments) {
+        if (!out.empty()) out.push_back('/');
+        out += segment;
+    }
+    return out;
+}
+
 }  // namespace crewlark::read

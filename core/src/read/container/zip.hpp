@@ -39,4 +39,9 @@ private:
 std::optional<std::string> zip_entry(const ZipArchive& archive, std::string_view name,
                                      std::size_t limit = kZipMemberLimit);
 
+// The member name a package relationship points at: `target` is relative to `folder` (a part's
+// folder, ending in "/" or empty) unless it starts with "/", and "." and ".." segments are walked
+// ("xl/worksheets/" and "../media/a.bin" give "xl/media/a.bin"; ".." never climbs above the root).
+std::string resolve_part_name(std::string_view folder, std::string_view target);
+
 }  // namespace crewlark::read

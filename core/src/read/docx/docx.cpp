@@ -76,124 +76,174 @@ std::optional<std::string> attr(const xml::Reader& tag) {
     return std::string(*value);
 }
 
-std::optional<read::Sheet> parse_document(std::string_view document, std::string_view file_name) {
-    std::size_t table_depth = 0;
-    bool in_cell = false;
-    MergeMark mark = MergeMark::None;
-    std::size_t paragraphs = 0;
-    uint32_t span = 0;
-    bool in_text = false;
-    std::string cell_text, loose_text;
-    std::vector<Cell> current_row;
-    std::vector<std::vector<Cell>> rows;
-    Merges merges;
-    std::unordered_map<uint32_t, uint32_t> open_vertical;  // column -> row where its merge began
-    std::size_t padding_left = kSpanPaddingLimit;
+namespace {
 
-    const auto target = [&]() -> std::string& { return table_depth > 0 && in_cell ? cell_text : loose_text; };
+// One walk through the document body. Tables at the top level become rows (one blank row after
+// each table); paragraphs outside tables become one-cell rows; nested tables only lend their text
+// to the enclosing cell. Each tag moves the walk by one of the steps below.
+class DocumentWalk {
+public:
+    explicit DocumentWalk(std::string_view document) : reader_(document) {}
 
-    xml::Reader reader(document);
-    for (;;) {
-        const Event event = reader.next();
-        if (event == Event::Error) return std::nullopt;
-        if (event == Event::Eof) break;
-        if (event == Event::Text) {
-            if (in_text) xml::append_text(target(), reader.text());
-            continue;
-        }
-        if (event == Event::CData) continue;
-        const std::string_view name = reader.local_name();
-        if (event == Event::Start || event == Event::Empty) {
-            const bool start = event == Event::Start;
-            if (name == "tbl") {
-                if (!start) continue;
-                if (table_depth == 0) {
-                    current_row.clear();
-                    cell_text.clear();
-                    open_vertical.clear();
-                    paragraphs = 0;
-                    span = 0;
-                    in_cell = false;
-                    mark = MergeMark::None;
-                    table_depth = 1;
-                } else {
-                    ++table_depth;
-                }
-            } else if (name == "tr") {
-                if (start && table_depth == 1) current_row.clear();
-            } else if (name == "tc") {
-                if (start && table_depth == 1) {
-                    in_cell = true;
-                    mark = MergeMark::None;
-                    cell_text.clear();
-                    paragraphs = 0;
-                    span = 1;
-                }
-            } else if (name == "vMerge") {
-                if (table_depth == 1) mark = attr(reader) == "restart" ? MergeMark::Restart : MergeMark::Continue;
-            } else if (name == "gridSpan") {
-                if (table_depth == 1) span = std::min(span_of(attr(reader)), kMaxGridSpan);
-            } else if (name == "p") {
-                if (!start) continue;
-                if (table_depth > 0 && in_cell) {
-                    if (paragraphs > 0) cell_text.push_back('\n');
-                    ++paragraphs;
-                } else {
-                    loose_text.clear();
-                }
-            } else if (name == "t") {
-                if (start) in_text = true;
-            } else if (name == "tab") {
-                target().push_back('\t');
-            } else if (name == "br" || name == "cr") {
-                target().push_back('\n');
+    // False when the XML is malformed.
+    bool run() {
+        for (;;) {
+            const Event event = reader_.next();
+            if (event == Event::Error) return false;
+            if (event == Event::Eof) return true;
+            if (event == Event::Text) {
+                if (in_text_) xml::append_text(target(), reader_.text());
+                continue;
             }
-            continue;
-        }
-        // End tags.
-        if (name == "tc" && table_depth == 1) {
-            const auto col = static_cast<uint32_t>(current_row.size());
-            const auto row = static_cast<uint32_t>(rows.size());
-            // Spans pad the row with blank cells; past the document's allowance they pad no more.
-            const auto padding = static_cast<uint32_t>(span > 1 ? std::min<std::size_t>(span - 1, padding_left) : 0);
-            padding_left -= padding;
-            if (mark == MergeMark::Continue) {
-                current_row.push_back(Cell{});
-                const auto open = open_vertical.find(col);
-                const uint32_t first = open != open_vertical.end() ? open->second : row;
-                if (!merges.extend(first, col, row)) merges.append(Merge{first, col, row, col + padding});
-            } else {
-                if (mark == MergeMark::None) open_vertical.erase(col);
-                else open_vertical[col] = row;
-                current_row.push_back(trimmed_cell(cell_text));
-            }
-            if (padding > 0) {
-                merges.append(Merge{row, col, row, col + padding});
-                current_row.resize(current_row.size() + padding);
-            }
-            in_cell = false;
-        } else if (name == "tr" && table_depth == 1) {
-            rows.push_back(std::move(current_row));
-            current_row = {};
-        } else if (name == "tbl") {
-            if (table_depth > 1) {
-                --table_depth;
-            } else {
-                rows.emplace_back();
-                table_depth = 0;
-            }
-        } else if (name == "t") {
-            in_text = false;
-        } else if (name == "p" && table_depth == 0) {
-            const std::string_view t = unicode::trim(loose_text);
-            if (!t.empty()) rows.push_back({Cell{std::string(t), read::value::Text{}}});
+            if (event == Event::CData) continue;
+            if (event == Event::Start || event == Event::Empty)
+                open(reader_.local_name(), event == Event::Start);
+            else
+                close(reader_.local_name());
         }
     }
-    read::Sheet sheet;
-    sheet.name = read::sheet_name_for_file(file_name);
-    sheet.rows = std::move(rows);
-    sheet.merges = merges.take();
-    return sheet;
+
+    read::Sheet sheet(std::string_view file_name) && {
+        read::Sheet sheet;
+        sheet.name = read::sheet_name_for_file(file_name);
+        sheet.rows = std::move(rows_);
+        sheet.merges = merges_.take();
+        return sheet;
+    }
+
+private:
+    bool in_top_cell() const { return table_depth_ > 0 && in_cell_; }
+    std::string& target() { return in_top_cell() ? cell_text_ : loose_text_; }
+
+    void open(std::string_view name, bool start) {
+        if (name == "tbl") {
+            if (start) table_start();
+        } else if (name == "tr") {
+            if (start && table_depth_ == 1) current_row_.clear();
+        } else if (name == "tc") {
+            if (start && table_depth_ == 1) cell_start();
+        } else if (name == "vMerge") {
+            if (table_depth_ == 1) mark_ = attr(reader_) == "restart" ? MergeMark::Restart : MergeMark::Continue;
+        } else if (name == "gridSpan") {
+            if (table_depth_ == 1) span_ = std::min(span_of(attr(reader_)), kMaxGridSpan);
+        } else if (name == "p") {
+            if (start) paragraph_start();
+        } else if (name == "t") {
+            if (start) in_text_ = true;
+        } else if (name == "tab") {
+            target().push_back('\t');
+        } else if (name == "br" || name == "cr") {
+            target().push_back('\n');
+        }
+    }
+
+    void close(std::string_view name) {
+        if (name == "tc" && table_depth_ == 1) {
+            cell_end();
+        } else if (name == "tr" && table_depth_ == 1) {
+            rows_.push_back(std::move(current_row_));
+            current_row_ = {};
+        } else if (name == "tbl") {
+            table_end();
+        } else if (name == "t") {
+            in_text_ = false;
+        } else if (name == "p" && table_depth_ == 0) {
+            const std::string_view t = unicode::trim(loose_text_);
+            if (!t.empty()) rows_.push_back({Cell{std::string(t), read::value::Text{}}});
+        }
+    }
+
+    // A top-level table starts afresh; a nested one only deepens.
+    void table_start() {
+        if (table_depth_ > 0) {
+            ++table_depth_;
+            return;
+        }
+        current_row_.clear();
+        cell_text_.clear();
+        open_vertical_.clear();
+        paragraphs_ = 0;
+        span_ = 0;
+        in_cell_ = false;
+        mark_ = MergeMark::None;
+        table_depth_ = 1;
+    }
+
+    void table_end() {
+        if (table_depth_ > 1) {
+            --table_depth_;
+            return;
+        }
+        rows_.emplace_back();
+        table_depth_ = 0;
+    }
+
+    void cell_start() {
+        in_cell_ = true;
+        mark_ = MergeMark::None;
+        cell_text_.clear();
+        paragraphs_ = 0;
+        span_ = 1;
+    }
+
+    // A cell's paragraphs are its lines; a paragraph outside a table is a text of its own.
+    void paragraph_start() {
+        if (in_top_cell()) {
+            if (paragraphs_ > 0) cell_text_.push_back('\n');
+            ++paragraphs_;
+        } else {
+            loose_text_.clear();
+        }
+    }
+
+    // The cell joins its row: a continued vertical merge as a blank cell that extends the merge
+    // begun above, any other with its text; a horizontal span pads the row with blank cells.
+    void cell_end() {
+        const auto col = static_cast<uint32_t>(current_row_.size());
+        const auto row = static_cast<uint32_t>(rows_.size());
+        // Spans pad the row with blank cells; past the document's allowance they pad no more.
+        const auto padding = static_cast<uint32_t>(span_ > 1 ? std::min<std::size_t>(span_ - 1, padding_left_) : 0);
+        padding_left_ -= padding;
+        if (mark_ == MergeMark::Continue) {
+            current_row_.push_back(Cell{});
+            const auto open = open_vertical_.find(col);
+            const uint32_t first = open != open_vertical_.end() ? open->second : row;
+            if (!merges_.extend(first, col, row)) merges_.append(Merge{first, col, row, col + padding});
+        } else {
+            if (mark_ == MergeMark::None)
+                open_vertical_.erase(col);
+            else
+                open_vertical_[col] = row;
+            current_row_.push_back(trimmed_cell(cell_text_));
+        }
+        if (padding > 0) {
+            merges_.append(Merge{row, col, row, col + padding});
+            current_row_.resize(current_row_.size() + padding);
+        }
+        in_cell_ = false;
+    }
+
+    xml::Reader reader_;
+    std::size_t table_depth_ = 0;
+    bool in_cell_ = false;
+    MergeMark mark_ = MergeMark::None;
+    std::size_t paragraphs_ = 0;
+    uint32_t span_ = 0;
+    bool in_text_ = false;
+    std::string cell_text_, loose_text_;
+    std::vector<Cell> current_row_;
+    std::vector<std::vector<Cell>> rows_;
+    Merges merges_;
+    std::unordered_map<uint32_t, uint32_t> open_vertical_;  // column -> row where its merge began
+    std::size_t padding_left_ = kSpanPaddingLimit;
+};
+
+}  // namespace
+
+std::optional<read::Sheet> parse_document(std::string_view document, std::string_view file_name) {
+    DocumentWalk walk(document);
+    if (!walk.run()) return std::nullopt;
+    return std::move(walk).sheet(file_name);
 }
 
 }  // namespace crewlark::read_docx

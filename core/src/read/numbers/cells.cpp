@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "crewlark/calendar.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
 #include "crewlark/unicode.hpp"
 
 namespace crewlark::read_numbers {
@@ -53,19 +54,6 @@ int64_t round_saturated(double v) {
     if (r >= 9223372036854775808.0) return std::numeric_limits<int64_t>::max();
     if (r < -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(r);
-}
-
-// 10^n by square-and-multiply, the reciprocal for a negative n.
-double power_of_ten(int n) {
-    unsigned e = static_cast<unsigned>(n < 0 ? -n : n);
-    double result = 1;
-    double base = 10;
-    while (e != 0) {
-        if (e & 1) result *= base;
-        base *= base;
-        e >>= 1;
-    }
-    return n < 0 ? 1 / result : result;
 }
 
 // The values a record's flags announce, in their fixed order.
@@ -163,20 +151,26 @@ double decimal128(std::string_view b) {
     coefficient |= static_cast<unsigned __int128>(byte(14) & 1) << 112;
     const int exponent = ((byte(15) & 0x7F) << 7 | byte(14) >> 1) - 6176;
     const bool negative = (byte(15) & 0x80) != 0;
-    // A zero coefficient is zero whatever the exponent (a huge power would otherwise make it 0 × ∞).
-    const double value = coefficient == 0 ? 0.0 : static_cast<double>(coefficient) * power_of_ten(exponent);
+    // A zero coefficient is zero whatever the exponent.
+    if (coefficient == 0) return negative ? -0.0 : 0.0;
+    // The decimal is written out as "digits e exponent" and read back, rounded once to the nearest
+    // double. Scaling the coefficient by a power of ten made in doubles rounds more than once, so a
+    // stored 0.1 could come out as 0.09999999999999999 and show digits the sheet never held.
+    char text[64];  // at most 35 digits, "e" and a sign and four exponent digits
+    char digits[40];
+    char* const digits_end = digits + sizeof digits;
+    char* first = digits_end;
+    for (; coefficient != 0; coefficient /= 10) *--first = static_cast<char>('0' + static_cast<int>(coefficient % 10));
+    const auto count = static_cast<std::size_t>(digits_end - first);
+    std::memcpy(text, first, count);
+    char* tail = text + count;
+    *tail++ = 'e';
+    tail = std::to_chars(tail, text + sizeof text, exponent).ptr;
+    double value = 0;
+    // Past a double's range the reading leaves the value alone: infinity above, zero below.
+    if (std::from_chars(text, tail, value).ec == std::errc::result_out_of_range)
+        value = exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     return negative ? -value : value;
-}
-
-std::string number_text(double v) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
-    if (std::fabs(v) < 1e15 && v == std::trunc(v)) return fmt::format("{}", static_cast<int64_t>(v));
-    // Fixed notation with the shortest digits that read back as v: at most 309 integer digits, or
-    // a leading "0." with up to 324 fraction digits, plus a sign.
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
-    return std::string(buffer, result.ptr);
 }
 
 read::Cell decode_cell(std::string_view record, const TextTables& texts) {
@@ -189,7 +183,7 @@ read::Cell decode_cell(std::string_view record, const TextTables& texts) {
         case kNumberToo: {
             const auto v = values->decimal ? values->decimal : values->number;
             if (!v) return blank();
-            return read::Cell{number_text(*v), read::value::Number{*v}};
+            return read::Cell{read::number_text(*v), read::value::Number{*v}};
         }
         case kString: return keyed_text(values->string_key, texts.strings);
         case kRichText: return keyed_text(values->rich_key, texts.rich);

@@ -19,11 +19,8 @@ struct TextTables {
 // The cell one record gives; a record that is short, of another version, or malformed is blank.
 read::Cell decode_cell(std::string_view record, const TextTables& texts);
 
-// A decimal128 number (binary integer decimal, 16 bytes little-endian) as the nearest double.
+// A decimal128 number (binary integer decimal, 16 bytes little-endian) as the nearest double. A
+// number cell shows it as every reader shows a number (read::number_text).
 double decimal128(std::string_view bytes16);
-
-// How a number cell shows its value: whole numbers below 10^15 as integers, others as the shortest
-// digits that read back as the same double, never with an exponent.
-std::string number_text(double v);
 
 }  // namespace crewlark::read_numbers

@@ -215,11 +215,9 @@ Cell& keep_cell(RawSheet& sheet, uint32_t row, uint32_t col, std::size_t layout_
 std::size_t kept_cells(const RawSheet& sheet) { return sheet.ordered.cells + sheet.placed.size(); }
 
 std::string number_text(double x) {
+    if (std::isnan(x)) return "NaN";
+    if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
     char buffer[64];
-    if (!std::isfinite(x)) {
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
-        return std::string(buffer, end);
-    }
     if (x == std::trunc(x) && std::fabs(x) < 1e15) return integer_text(static_cast<int64_t>(x));
     // The shortest digits that read back as x, then placed around the decimal point by hand: fixed
     // notation would print every digit of the binary value (1e23 as 99999999999999991611392).

@@ -136,8 +136,9 @@ Result read_spreadsheet(std::string_view bytes);
 Result read_workbook(SpreadsheetBackend& backend, std::size_t cell_limit = kWorkbookCellLimit);
 // The backend for the bytes: a compound file is xls; a ZIP package is xlsx, xlsb or ods by its members.
 std::unique_ptr<SpreadsheetBackend> open_spreadsheet(std::string_view bytes);
-// A number as a sheet shows it: whole numbers below 1e15 as integers, others as the shortest decimal
-// that reads back as the same number, written without an exponent.
+// A number as a sheet shows it, whatever format it came from: whole numbers below 1e15 as integers,
+// others as the shortest decimal that reads back as the same number, written without an exponent;
+// not-a-number as "NaN" and the infinities as "inf" and "-inf".
 std::string number_text(double x);
 // One stored value as a cell with its text and typed value; serial days count from 1904-01-01 when
 // `date1904`, else from 1899-12-30.

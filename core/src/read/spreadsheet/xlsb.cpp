@@ -82,30 +82,6 @@ struct Relationship {
     std::string target;  // a part name, resolved against the source part's folder
 };
 
-// "xl/worksheets/../media/a.bin" → "xl/media/a.bin"; a target starting with "/" is from the root.
-std::string resolve(std::string_view folder, std::string_view target) {
-    std::vector<std::string> segments;
-    std::string path = target.starts_with('/') ? std::string(target.substr(1)) : std::string(folder) + std::string(target);
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string::npos) end = path.size();
-        const std::string seg = path.substr(start, end - start);
-        if (seg == "..") {
-            if (!segments.empty()) segments.pop_back();
-        } else if (!seg.empty() && seg != ".") {
-            segments.push_back(seg);
-        }
-        start = end + 1;
-    }
-    std::string out;
-    for (const auto& s : segments) {
-        if (!out.empty()) out += '/';
-        out += s;
-    }
-    return out;
-}
-
 std::string folder_of(std::string_view part_name) {
     const std::size_t slash = part_name.rfind('/');
     return slash == std::string_view::npos ? std::string() : std::string(part_name.substr(0, slash + 1));
@@ -127,7 +103,7 @@ std::map<std::string, Relationship> relationships(const ZipArchive& zip, std::st
         auto target = reader.attribute("Target", s3);
         auto mode = reader.attribute("TargetMode", s4);
         if (!id || !type || !target || (mode && *mode == "External")) continue;
-        out.emplace(std::string(*id), Relationship{std::string(*type), resolve(folder, *target)});
+        out.emplace(std::string(*id), Relationship{std::string(*type), resolve_part_name(folder, *target)});
     }
     return out;
 }

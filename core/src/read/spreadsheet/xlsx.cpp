@@ -113,45 +113,22 @@ std::optional<T> parse_unsigned(std::string_view s) {
 
 bool is_true(std::string_view v) { return v == "1" || v == "true"; }
 
-// Part names in relationships are relative to the part's folder unless they start with "/".
-std::string resolve_target(std::string_view folder, std::string_view target) {
-    std::string path = target.starts_with('/') ? std::string(target.substr(1)) : std::string(folder) + std::string(target);
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const auto slash = std::min(path.find('/', start), path.size());
-        const std::string part = path.substr(start, slash - start);
-        if (part == "..") {
-            if (!parts.empty()) parts.pop_back();
-        } else if (!part.empty() && part != ".") {
-            parts.push_back(part);
-        }
-        start = slash + 1;
-    }
-    std::string out;
-    for (const auto& part : parts) {
-        if (!out.empty()) out.push_back('/');
-        out += part;
-    }
-    return out;
-}
-
 // Shared strings kept in one buffer: a table of 100,000 strings costs no allocation per string.
 struct SharedStrings {
-    struct Span {
+    struct Slice {
         std::size_t offset = 0;  // in pool
         std::size_t size = 0;
         bool blank = true;  // only white space: the cells that show it are blank, however many there are
     };
     std::string pool;
-    std::vector<Span> spans;
+    std::vector<Slice> spans;
 
     void add(std::string_view text) {
-        spans.push_back(Span{pool.size(), text.size(), unicode::is_blank(text)});
+        spans.push_back(Slice{pool.size(), text.size(), unicode::is_blank(text)});
         pool += text;
     }
-    const Span* at(std::size_t i) const { return i < spans.size() ? &spans[i] : nullptr; }
-    std::string_view text(const Span& span) const { return std::string_view(pool).substr(span.offset, span.size); }
+    const Slice* at(std::size_t i) const { return i < spans.size() ? &spans[i] : nullptr; }
+    std::string_view text(const Slice& span) const { return std::string_view(pool).substr(span.offset, span.size); }
 };
 
 // Gathers the text of a string item (<si>, <is>): its <t> elements, phonetic runs (<rPh>) left out.
@@ -337,7 +314,7 @@ private:
     void keep_scanned(const ScannedCell& cell, SheetCells& cells, NumberMemo& memo) const;
     // The shared string a cell of type "s" shows, from the text of its <v>; none when the index is not
     // a number, lies past the table, or names an empty string (the cell is then not kept).
-    const SharedStrings::Span* shared_string(std::string_view v) const;
+    const SharedStrings::Slice* shared_string(std::string_view v) const;
 
     XlsxCellPath cell_path_ = XlsxCellPath::Scanner;
     std::unique_ptr<ZipArchive> zip_;
@@ -370,7 +347,7 @@ std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes, XlsxCellP
             const auto type = reader.attribute("Type", type_scratch);
             const auto mode = reader.raw_attribute("TargetMode");
             if (!id || !target || !type || (mode && *mode == "External")) continue;
-            const std::string part = resolve_target("xl/", *target);
+            const std::string part = resolve_part_name("xl/", *target);
             const std::string_view kind = type->substr(std::min(type->size(), type->rfind('/') + 1));
             if (kind == "worksheet") targets.try_emplace(std::string(*id), part);
             else if (kind == "sharedStrings") shared_strings_part = part;
@@ -817,7 +794,7 @@ RawValue XlsxBackend::stored_value(const CellTag& tag, std::string_view v, std::
     return value;
 }
 
-const SharedStrings::Span* XlsxBackend::shared_string(std::string_view v) const {
+const SharedStrings::Slice* XlsxBackend::shared_string(std::string_view v) const {
     const auto i = parse_unsigned<std::size_t>(trim_ascii(v));
     const auto* span = i ? strings_.at(*i) : nullptr;
     return span && span->size > 0 ? span : nullptr;

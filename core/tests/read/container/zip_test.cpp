@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "read/container/zip.hpp"
 #include "support/zip_builder.hpp"
 
@@ -78,4 +81,17 @@ TEST(ZipArchive, DeflatedMembersAreCheckedAgainstTheirDirectoryEntry) {
     // A member whose bytes do not end at its declared size gives the bytes it really holds.
     for (const char* name : {"declared shorter", "declared longer", "declared far longer"})
         EXPECT_EQ(read::zip_entry(*archive, name), text) << name;
+}
+
+TEST(ZipArchive, RelationshipTargetsResolveToMemberNames) {
+    const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
+        {"xl/", "worksheets/sheet1.xml", "xl/worksheets/sheet1.xml"},
+        {"xl/worksheets/", "../media/a.bin", "xl/media/a.bin"},
+        {"xl/", "/xl/workbook.xml", "xl/workbook.xml"},
+        {"xl/", "./styles.xml", "xl/styles.xml"},
+        {"", "xl//a.xml", "xl/a.xml"},
+        {"xl/", "../../../a.xml", "a.xml"},
+    };
+    for (const auto& [folder, target, name] : cases)
+        EXPECT_EQ(read::resolve_part_name(folder, target), name) << folder << " + " << target;
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "read/numbers/numbers.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
 #include "support/numbers_builder.hpp"
 #include "read/numbers/cells.hpp"
 
@@ -81,26 +82,43 @@ TEST(NumbersCells, RecordsByTypeAndFlags) {
     for (const auto& c : cases) EXPECT_EQ(decode_cell(c.record, texts), c.cell) << c.what;
 }
 
-TEST(NumbersCells, NumberText) {
-    const std::vector<std::pair<double, std::string>> cases = {
-        {0, "0"},
-        {-0.0, "0"},
-        {-7, "-7"},
-        {999999999999999, "999999999999999"},
-        {1e15, "1000000000000000"},
-        {1e16, "10000000000000000"},
-        {0.1, "0.1"},
-        {-2.5, "-2.5"},
-        {1e-7, "0.0000001"},
-        {123456789.125, "123456789.125"},
-        {std::nan(""), "NaN"},
-        {std::numeric_limits<double>::infinity(), "inf"},
-        {-std::numeric_limits<double>::infinity(), "-inf"},
+// A number cell shows the shortest digits of the decimal it stores, as the spreadsheet readers show
+// the same number: the decimal is rounded once to the nearest double, and one formatter writes it.
+TEST(NumbersCells, NumbersShowAsInEverySheet) {
+    const TextTables texts;
+    struct Case {
+        std::string record;
+        double value;
+        const char* text;
     };
-    for (const auto& [v, t] : cases) EXPECT_EQ(number_text(v), t) << v;
-    // The extremes are written out in full, without an exponent.
-    EXPECT_EQ(number_text(std::numeric_limits<double>::max()).size(), 309u);
-    EXPECT_EQ(number_text(std::numeric_limits<double>::denorm_min()), "0." + std::string(323, '0') + "5");
+    const std::vector<Case> cases = {
+        {nb::cell(2, 0x01, nb::dec128(1, 6176 - 1)), 0.1, "0.1"},
+        // Scaled by powers of ten made in doubles, these read as 0.09999999999999999.
+        {nb::cell(2, 0x01, nb::dec128(100000, 6176 - 6)), 0.1, "0.1"},
+        {nb::cell(2, 0x01, nb::dec128(1000000000000000000, 6176 - 19)), 0.1, "0.1"},
+        // The nearest double to 1e23 is 99999999999999991611392; its shortest digits are 1e23's.
+        {nb::cell(2, 0x01, nb::dec128(1, 6176 + 23)), 1e23, "100000000000000000000000"},
+        {nb::number_cell(1e23), 1e23, "100000000000000000000000"},
+        {nb::cell(2, 0x01, nb::dec128(30000000000000004, 6176 - 17)), 0.30000000000000004, "0.30000000000000004"},
+        {nb::cell(2, 0x01, nb::dec128(25, 6176 - 1, true)), -2.5, "-2.5"},
+        {nb::cell(2, 0x01, nb::dec128(25, 6176 + 14)), 2.5e15, "2500000000000000"},
+        {nb::number_cell(std::nan("")), std::nan(""), "NaN"},
+        {nb::number_cell(-std::numeric_limits<double>::infinity()), -std::numeric_limits<double>::infinity(), "-inf"},
+    };
+    for (const auto& c : cases) {
+        const read::Cell cell = decode_cell(c.record, texts);
+        EXPECT_EQ(cell.text, c.text);
+        const auto* n = std::get_if<read::value::Number>(&cell.value);
+        ASSERT_NE(n, nullptr) << c.text;
+        if (std::isnan(c.value))
+            EXPECT_TRUE(std::isnan(n->value));
+        else
+            EXPECT_EQ(n->value, c.value) << c.text;
+        read::RawValue raw;
+        raw.kind = read::RawValue::Kind::Float;
+        raw.number = c.value;
+        EXPECT_EQ(read::convert_value(raw, false).text, cell.text) << "the spreadsheet readers differ on " << c.text;
+    }
 }
 
 TEST(NumbersCells, Decimal128) {

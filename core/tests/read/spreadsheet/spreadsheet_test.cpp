@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "support/cell_printer.hpp"
 #include "read/spreadsheet/spreadsheet.hpp"
 
@@ -76,8 +79,17 @@ TEST(SpreadsheetValues, NumbersAreWrittenWithoutExponents) {
         {999999999999999.0, "999999999999999"},
         {1234567890123456.7, "1234567890123456.8"},
         {-0.0, "0"},
+        {0.1, "0.1"},
+        {1e16, "10000000000000000"},
+        {1e-7, "0.0000001"},
+        {std::nan(""), "NaN"},
+        {std::numeric_limits<double>::infinity(), "inf"},
+        {-std::numeric_limits<double>::infinity(), "-inf"},
     };
     for (const auto& [x, expected] : cases) EXPECT_EQ(number_text(x), expected) << expected;
+    // The extremes are written out in full, without an exponent.
+    EXPECT_EQ(number_text(std::numeric_limits<double>::max()).size(), 309u);
+    EXPECT_EQ(number_text(std::numeric_limits<double>::denorm_min()), "0." + std::string(323, '0') + "5");
 
     RawValue integer;
     integer.kind = RawValue::Kind::Integer;
