@@ -7,7 +7,7 @@
 #include <array>
 
 #include "crewlark/calendar.hpp"
-#include "crewlark/read/text.hpp"
+#include "read/text/text.hpp"
 #include "crewlark/unicode.hpp"
 
 namespace crewlark::diagnostics {
