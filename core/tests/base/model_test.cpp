@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "crewlark/model.hpp"
+#include "support/support.hpp"
 
 using namespace crewlark;
 using namespace crewlark::model;
+using crewlark::testing::ymd;
 
 namespace {
-Date ymd(int y, unsigned m, unsigned d) { return *calendar::make(y, m, d); }
 }  // namespace
 
 TEST(QuestionSubject, KeysByKind) {

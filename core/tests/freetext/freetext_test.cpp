@@ -5,13 +5,13 @@
 
 #include "crewlark/freetext.hpp"
 #include "support/scripted_assistant.hpp"
+#include "support/support.hpp"
 
 using namespace crewlark;
 using matching::TextEntry;
+using crewlark::testing::ymd;
 
 namespace {
-
-Date ymd(int y, unsigned m, unsigned d) { return *calendar::make(y, m, d); }
 
 using Scripted = test_support::ScriptedAssistant;
 

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "crewlark/dates.hpp"
+#include "support/support.hpp"
 
 using namespace crewlark;
 using dates::Day;
 using dates::DayTok;
 using dates::Letter;
+using crewlark::testing::ymd;
 
 namespace {
-
-Date ymd(int y, unsigned m, unsigned d) { return *calendar::make(y, m, d); }
 
 DayTok pair(uint32_t first, uint32_t second, std::optional<int32_t> year = std::nullopt,
             std::optional<Day> weekday = std::nullopt) {

@@ -32,7 +32,7 @@ TEST(SheetContext, WeekTitlesAreAnchorsBetweenSixAndEightyBytes) {
     const auto g = grid_of({{"Week of 3/4", "3/4"}, {long_title, "Dana"}});
     const auto ctx = ctx_of(g);
     ASSERT_EQ(ctx.anchors.size(), 1u);
-    EXPECT_EQ(ctx.anchors[0], (layout::Anchor{0, 0, day(2025, 3, 4)}));
+    EXPECT_EQ(ctx.anchors[0], (layout::Anchor{0, 0, ymd(2025, 3, 4)}));
 }
 
 TEST(SheetContext, AnchorForPicksTheTitleGoverningTheRange) {
@@ -46,21 +46,21 @@ TEST(SheetContext, AnchorForPicksTheTitleGoverningTheRange) {
     const auto g = grid_of(rows);
     const auto ctx = ctx_of(g);
     ASSERT_EQ(ctx.anchors.size(), 2u);
-    EXPECT_EQ(ctx.anchor_for(2, 8, 15), day(2025, 3, 10));
-    EXPECT_EQ(ctx.anchor_for(2, 1, 8), day(2025, 3, 3));
+    EXPECT_EQ(ctx.anchor_for(2, 8, 15), ymd(2025, 3, 10));
+    EXPECT_EQ(ctx.anchor_for(2, 1, 8), ymd(2025, 3, 3));
     // Ranges starting at the left edge: the band starts two columns left of column 0 or 1.
-    EXPECT_EQ(ctx.anchor_for(2, 0, 8), day(2025, 3, 3));
-    EXPECT_EQ(ctx.anchor_for(2, 1, 2), day(2025, 3, 3));
-    EXPECT_EQ(ctx.anchor_for(2, 0, 16), day(2025, 3, 10));  // both in band: the one further right
-    EXPECT_EQ(ctx.anchor_for(2, 0, 1), day(2025, 3, 10));   // none left of the range end: the latest title
+    EXPECT_EQ(ctx.anchor_for(2, 0, 8), ymd(2025, 3, 3));
+    EXPECT_EQ(ctx.anchor_for(2, 1, 2), ymd(2025, 3, 3));
+    EXPECT_EQ(ctx.anchor_for(2, 0, 16), ymd(2025, 3, 10));  // both in band: the one further right
+    EXPECT_EQ(ctx.anchor_for(2, 0, 1), ymd(2025, 3, 10));   // none left of the range end: the latest title
 }
 
 TEST(SheetContext, AnchorForAboveTheFirstTitleAndWithoutTitles) {
     const auto g = grid_of({{"Dana", "x"}, {"Week of 3/10", ""}, {"Ben", "y"}, {"Week of 3/17", ""}, {"Raj", "z"}});
     const auto ctx = ctx_of(g);
-    EXPECT_EQ(ctx.anchor_for(0, 0, 2), day(2025, 3, 10));
-    EXPECT_EQ(ctx.anchor_for(2, 0, 2), day(2025, 3, 10));
-    EXPECT_EQ(ctx.anchor_for(4, 0, 2), day(2025, 3, 17));
+    EXPECT_EQ(ctx.anchor_for(0, 0, 2), ymd(2025, 3, 10));
+    EXPECT_EQ(ctx.anchor_for(2, 0, 2), ymd(2025, 3, 10));
+    EXPECT_EQ(ctx.anchor_for(4, 0, 2), ymd(2025, 3, 17));
 
     const auto plain = grid_of({{"Dana", "x"}});
     EXPECT_EQ(ctx_of(plain).anchor_for(0, 0, 2), std::nullopt);
@@ -241,7 +241,7 @@ TEST(SheetContext, TextFactsPerDistinctText) {
     };
     using Names = std::vector<std::string>;
     EXPECT_EQ(names([](const layout::TextFacts& f) { return f.week_anchor.has_value(); }), Names{"Week of 3/4"});
-    EXPECT_EQ((*table)[1].week_anchor, day(2025, 3, 4));
+    EXPECT_EQ((*table)[1].week_anchor, ymd(2025, 3, 4));
     EXPECT_EQ(names([](const layout::TextFacts& f) { return f.crew; }), Names{"Crew A"});
     EXPECT_EQ(names([](const layout::TextFacts& f) { return f.roster_title; }), Names{"Employees"});
     EXPECT_EQ(names([](const layout::TextFacts& f) { return f.named_crew_before_colon; }),
@@ -300,8 +300,8 @@ TEST(SheetText, Footers) {
 }
 
 TEST(SheetText, DefaultMonday) {
-    EXPECT_EQ(layout::default_monday(day(2025, 3, 5)), day(2025, 3, 3));
-    EXPECT_EQ(layout::default_monday(day(2025, 3, 3)), day(2025, 3, 3));
-    EXPECT_EQ(layout::default_monday(day(2025, 3, 1)), day(2025, 3, 3));  // Saturday: the next Monday
-    EXPECT_EQ(layout::default_monday(day(2025, 3, 2)), day(2025, 3, 3));  // Sunday
+    EXPECT_EQ(layout::default_monday(ymd(2025, 3, 5)), ymd(2025, 3, 3));
+    EXPECT_EQ(layout::default_monday(ymd(2025, 3, 3)), ymd(2025, 3, 3));
+    EXPECT_EQ(layout::default_monday(ymd(2025, 3, 1)), ymd(2025, 3, 3));  // Saturday: the next Monday
+    EXPECT_EQ(layout::default_monday(ymd(2025, 3, 2)), ymd(2025, 3, 3));  // Sunday
 }

@@ -23,7 +23,7 @@ layout::Crews crews_with(const std::string& name, std::vector<std::string> membe
 }
 
 const model::CellRef kCell{0, 4, 2};
-const Date kDay = day(2025, 3, 3);
+const Date kDay = ymd(2025, 3, 3);
 
 std::vector<std::string> persons(const Sink& s) {
     std::vector<std::string> out;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "crewlark/lib.hpp"
-#include "support/fixture_file.hpp"
+#include "support/support.hpp"
 
 using namespace crewlark;
 

@@ -6,17 +6,12 @@
 #include <sstream>
 
 #include "crewlark/lib.hpp"
+#include "support/support.hpp"
 
 using namespace crewlark;
+using crewlark::testing::fixture_bytes;
 
 namespace {
-
-std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(CREWLARK_FIXTURES_DIR) + "/" + name, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 settings::Settings march_2026(bool weekdays_only = false) {
     settings::Settings s;
@@ -26,7 +21,7 @@ settings::Settings march_2026(bool weekdays_only = false) {
 }
 
 model::Report check(const std::string& name, const model::Answers& answers = {}, bool weekdays_only = false) {
-    return analyze_with(model::FileInput{name, fixture(name)}, march_2026(weekdays_only), answers, matching::NoModel{});
+    return analyze_with(model::FileInput{name, fixture_bytes(name)}, march_2026(weekdays_only), answers, matching::NoModel{});
 }
 
 std::vector<std::string> messages(const model::Report& r) {

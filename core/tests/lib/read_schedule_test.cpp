@@ -7,16 +7,12 @@
 
 #include "crewlark/lib.hpp"
 #include "support/scripted_assistant.hpp"
+#include "support/support.hpp"
 
 using namespace crewlark;
+using crewlark::testing::fixture_bytes;
 
 namespace {
-
-std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(CREWLARK_FIXTURES_DIR) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(in) << name;
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 settings::Settings on(int y, unsigned m, unsigned d) {
     settings::Settings s;
@@ -25,7 +21,7 @@ settings::Settings on(int y, unsigned m, unsigned d) {
 }
 
 ReadingResult read_file(const std::string& name, const matching::Tiebreaker& assistant = matching::NoModel{}) {
-    return read_schedule_with(model::FileInput{name, fixture(name)}, on(2025, 3, 12), {}, assistant);
+    return read_schedule_with(model::FileInput{name, fixture_bytes(name)}, on(2025, 3, 12), {}, assistant);
 }
 
 ReadingResult read_pasted(const std::string& text, const matching::Tiebreaker& assistant = matching::NoModel{}) {
@@ -56,7 +52,7 @@ TEST(ReadSchedule, InputsThatHoldNoScheduleGiveTheirReadError) {
 
 TEST(ReadSchedule, PastedLinesThatAreNoTableGoToTheAssistantOrAskForCells) {
     // Without an assistant: only the question, whatever the table reading noted.
-    const auto letter = fixture("letter.txt");
+    const auto letter = fixture_bytes("letter.txt");
     const auto plain = read_pasted(letter);
     ASSERT_TRUE(reading_of(plain));
     EXPECT_EQ(*reading_of(plain), paste_as_table());
@@ -88,7 +84,7 @@ ReadingResult read_answered(const std::string& name, const std::string& subject,
     for (const auto& q : std::get<model::Reading>(first).questions)
         if (q.subject() == subject) answers.push(q, answer);
     EXPECT_EQ(answers.items.size(), 1u) << subject;
-    return read_schedule_with(model::FileInput{name, fixture(name)}, on(2025, 3, 12), answers, matching::NoModel{});
+    return read_schedule_with(model::FileInput{name, fixture_bytes(name)}, on(2025, 3, 12), answers, matching::NoModel{});
 }
 
 }  // namespace

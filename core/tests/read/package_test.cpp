@@ -2,7 +2,7 @@
 
 #include "support/cell_printer.hpp"
 #include "read/package.hpp"
-#include "support/fixture_file.hpp"
+#include "support/support.hpp"
 #include "support/zip_builder.hpp"
 
 using namespace crewlark;

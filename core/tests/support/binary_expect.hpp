@@ -10,13 +10,9 @@
 #include <vector>
 
 #include "read/spreadsheet/spreadsheet.hpp"
+#include "support/support.hpp"
 
 namespace crewlark::testing {
-
-inline std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(CREWLARK_FIXTURES_DIR) + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 using K = read::RawValue::Kind;
 

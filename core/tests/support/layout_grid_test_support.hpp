@@ -14,8 +14,11 @@
 #include "crewlark/model.hpp"
 #include "crewlark/read/workbook.hpp"
 #include "crewlark/tiebreaker.hpp"
+#include "support/support.hpp"
 
 namespace crewlark::testing_support {
+
+using testing::ymd;
 
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -29,8 +32,6 @@ inline read::Sheet sheet_of(const Rows& rows, std::string name = "Sheet1") {
     }
     return s;
 }
-
-inline Date day(int y, int m, int d) { return *calendar::make(y, m, d); }
 
 // A sheet, its grid (upright or transposed) and the context over it, kept together because the
 // context refers to the rest.

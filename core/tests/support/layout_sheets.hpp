@@ -8,8 +8,11 @@
 #include "crewlark/calendar.hpp"
 #include "crewlark/grid.hpp"
 #include "crewlark/read/workbook.hpp"
+#include "support/support.hpp"
 
 namespace crewlark::testing_sheets {
+
+using testing::ymd;
 
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -29,7 +32,5 @@ inline grid::Grid grid_of(const Rows& rows) { return grid::Grid(sheet_of(rows), 
 
 // Saturday 1 March 2025: the reference date unless a test says otherwise.
 inline Date today() { return *calendar::make(2025, 3, 1); }
-
-inline Date day(int y, int m, int d) { return *calendar::make(y, m, d); }
 
 }  // namespace crewlark::testing_sheets

@@ -29,7 +29,7 @@ Rows month_calendar(const std::string& title, int year, int month, bool sunday_f
     std::vector<std::string> header;
     for (int i = 0; i < 7; ++i) header.push_back(sunday_first ? kSundayFirst[i] : kMondayFirst[i]);
     rows.push_back(header);
-    const Date first = day(year, month, 1);
+    const Date first = ymd(year, month, 1);
     const int lead = sunday_first ? (calendar::weekday(first) + 1) % 7 : calendar::weekday(first);
     int d = 1;
     bool done = false;
@@ -110,7 +110,7 @@ TEST(CalendarDayNumber, CellsThatLeadWithADayOfTheMonth) {
 TEST(CalendarMonth, TitledSundayFirstMonth) {
     const auto rows = month_calendar("March 2026", 2026, 3, true,
                                      {{14, "Dana Cruz @ Oak St"}, {31, "Ben Ortiz - 1420 Elm St"}});
-    const auto got = read_rows(rows, day(2025, 6, 1));
+    const auto got = read_rows(rows, ymd(2025, 6, 1));
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(entries(got), (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-14",
                                                       "Ben Ortiz @ 1420 Elm St 2026-03-31"}));
@@ -128,14 +128,14 @@ TEST(CalendarMonth, TitledSundayFirstMonth) {
 TEST(CalendarMonth, UntitledMonthNearestToday) {
     // February and March 2026 both start on a Sunday; March's 15th is nearer to 20 March.
     const auto rows = month_calendar("", 2026, 3, true, {{14, "Dana Cruz @ Oak St"}});
-    EXPECT_EQ(entries(read_rows(rows, day(2026, 3, 20))), std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-14"});
+    EXPECT_EQ(entries(read_rows(rows, ymd(2026, 3, 20))), std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-14"});
     // Seen from the start of February, February is nearer.
-    EXPECT_EQ(entries(read_rows(rows, day(2026, 2, 3))), std::vector<std::string>{"Dana Cruz @ Oak St 2026-02-14"});
+    EXPECT_EQ(entries(read_rows(rows, ymd(2026, 2, 3))), std::vector<std::string>{"Dana Cruz @ Oak St 2026-02-14"});
 }
 
 TEST(CalendarMonth, TheMonthCanComeFromTheSheetName) {
     const auto rows = month_calendar("", 2026, 3, true, {{14, "Dana Cruz @ Oak St"}});
-    auto s = context_of(sheet_of(rows, "Marzo 2026"), day(2025, 1, 10));
+    auto s = context_of(sheet_of(rows, "Marzo 2026"), ymd(2025, 1, 10));
     EXPECT_EQ(entries(layout_calendar::read(*s->ctx)), std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-14"});
 }
 
@@ -146,7 +146,7 @@ TEST(CalendarMonth, FirstRowShowingTheEndOfTheMonthBefore) {
               {"Dana Cruz @ Oak St", "", "", "", "Ben Ortiz @ Elm St", "", ""},
               {"5", "6", "7", "8", "9", "10", "11"},
               {"", "Dana Cruz @ Oak St", "", "", "", "", ""}};
-    EXPECT_EQ(entries(read_rows(rows, day(2026, 1, 1))),
+    EXPECT_EQ(entries(read_rows(rows, ymd(2026, 1, 1))),
               (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-29", "Ben Ortiz @ Elm St 2026-04-02",
                                         "Dana Cruz @ Oak St 2026-04-06"}));
 }
@@ -158,21 +158,21 @@ TEST(CalendarMonth, DecemberRunsIntoJanuaryOfTheNextYear) {
               {"21", "22", "23", "24", "25", "26", "27"},
               {"28", "29", "30", "31", "1", "2", "3"},
               {"", "", "", "Dana Cruz @ Oak St", "", "Ben Ortiz @ Elm St", ""}};
-    EXPECT_EQ(entries(read_rows(rows, day(2025, 11, 1))),
+    EXPECT_EQ(entries(read_rows(rows, ymd(2025, 11, 1))),
               (std::vector<std::string>{"Dana Cruz @ Oak St 2025-12-31", "Ben Ortiz @ Elm St 2026-01-02"}));
 }
 
 TEST(CalendarMonth, PartialFirstAndLastWeeks) {
     // March 2026 drawn Monday first: the 1st stands alone under Sunday, the 30th and 31st alone below.
     const auto rows = month_calendar("", 2026, 3, false, {{1, "Dana Cruz @ Oak St"}, {31, "Ben Ortiz @ Elm St"}});
-    EXPECT_EQ(entries(read_rows(rows, day(2026, 3, 10))),
+    EXPECT_EQ(entries(read_rows(rows, ymd(2026, 3, 10))),
               (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-01", "Ben Ortiz @ Elm St 2026-03-31"}));
 }
 
 TEST(CalendarMonth, ATitleYearInOtherDigitsIsLeftOpen) {
     // The year is read from ASCII digits only; otherwise the nearest March is taken (2025 from June 2025).
     const auto rows = month_calendar("March \u0662\u0660\u0662\u0667", 2025, 3, true, {{14, "Dana Cruz @ Oak St"}});
-    EXPECT_EQ(entries(read_rows(rows, day(2025, 6, 1))), std::vector<std::string>{"Dana Cruz @ Oak St 2025-03-14"});
+    EXPECT_EQ(entries(read_rows(rows, ymd(2025, 6, 1))), std::vector<std::string>{"Dana Cruz @ Oak St 2025-03-14"});
 }
 
 TEST(CalendarMonth, ShiftedMonthStillReadsButCountsEachDay) {
@@ -182,7 +182,7 @@ TEST(CalendarMonth, ShiftedMonthStillReadsButCountsEachDay) {
     shifted.push_back({"1", "2", "3", "4", "5", "6", "7"});
     shifted.push_back({"Dana Cruz @ Oak St", "", "", "", "", "", ""});
     shifted.push_back({"8", "9", "10", "11", "12", "13", "14"});
-    const auto got = read_rows(shifted, day(2026, 3, 1));
+    const auto got = read_rows(shifted, ymd(2026, 3, 1));
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(entries(got), std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-01"});
     EXPECT_EQ(got[0].cells_unplaced, 14u);
@@ -191,12 +191,12 @@ TEST(CalendarMonth, ShiftedMonthStillReadsButCountsEachDay) {
 TEST(CalendarMonth, NoCalendarWithoutAWeekdayHeader) {
     const Rows letters{{"M", "T", "W", "T", "F", "S", "S"}, {"1", "2", "3", "4", "5", "6", "7"},
                        {"Dana Cruz @ Oak St"},                 {"8", "9", "10", "11", "12", "13", "14"}};
-    EXPECT_TRUE(read_rows(letters, day(2026, 3, 1)).empty());
+    EXPECT_TRUE(read_rows(letters, ymd(2026, 3, 1)).empty());
     const Rows four{{"Mon", "Tue", "Wed", "Thu"}, {"2", "3", "4", "5"}, {"Dana Cruz @ Oak St"}, {"9", "10", "11", "12"}};
-    EXPECT_TRUE(read_rows(four, day(2026, 3, 1)).empty());
+    EXPECT_TRUE(read_rows(four, ymd(2026, 3, 1)).empty());
     const Rows one_week{{"Mon", "Tue", "Wed", "Thu", "Fri"}, {"2", "3", "4", "5", "6"}, {"Dana Cruz @ Oak St"}};
-    EXPECT_TRUE(read_rows(one_week, day(2026, 3, 1)).empty());
-    EXPECT_TRUE(read_rows({}, day(2026, 3, 1)).empty());
+    EXPECT_TRUE(read_rows(one_week, ymd(2026, 3, 1)).empty());
+    EXPECT_TRUE(read_rows({}, ymd(2026, 3, 1)).empty());
 }
 
 // ---- Date mode ----
@@ -207,7 +207,7 @@ TEST(CalendarDates, WeekRowsOfFullDatesNeedNoTitle) {
                     {"", "Dana Cruz @ Oak St", "", "", ""},
                     {"3/9", "3/10", "3/11", "3/12", "3/13"},
                     {"", "", "", "", "Ben Ortiz @ Elm St"}};
-    const auto got = read_rows(rows, day(2026, 3, 1));
+    const auto got = read_rows(rows, ymd(2026, 3, 1));
     EXPECT_EQ(entries(got), (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-03", "Ben Ortiz @ Elm St 2026-03-13"}));
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].cells_unplaced, 0u);
@@ -219,7 +219,7 @@ TEST(CalendarDates, DayFirstRows) {
                     {"", "Dana Cruz @ Oak St", "", "", ""},
                     {"16/3", "17/3", "18/3", "19/3", "20/3"},
                     {"", "", "", "", "Ben Ortiz @ Elm St"}};
-    EXPECT_EQ(entries(read_rows(rows, day(2026, 3, 1))),
+    EXPECT_EQ(entries(read_rows(rows, ymd(2026, 3, 1))),
               (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-10", "Ben Ortiz @ Elm St 2026-03-20"}));
 }
 
@@ -248,7 +248,7 @@ TEST(CalendarLines, EachLineOfADay) {
         {"Dana Cruz @ Oak St\n\nBen Ortiz off", {"Dana Cruz @ Oak St 2026-03-14", "Ben Ortiz @ - 2026-03-14 Off"}, 2, 0},
     };
     for (const auto& c : cases) {
-        const auto got = read_rows(month_calendar("March 2026", 2026, 3, true, {{14, c.text}}), day(2026, 3, 1));
+        const auto got = read_rows(month_calendar("March 2026", 2026, 3, true, {{14, c.text}}), ymd(2026, 3, 1));
         ASSERT_EQ(got.size(), 1u) << c.text;
         EXPECT_EQ(describe(got[0].assignments), c.entries) << c.text;
         EXPECT_EQ(got[0].cells_read, c.read) << c.text;
@@ -262,7 +262,7 @@ TEST(CalendarLines, EntriesInsideTheDayCell) {
               {"8", "9", "10", "11", "12", "13", "14\nDana Cruz @ Oak St"},
               {"15", "16", "17", "18", "19", "20", "21"},
               {"", "", "", "", "", "", "Ben Ortiz @ Oak St"}};
-    const auto got = read_rows(rows, day(2026, 3, 1));
+    const auto got = read_rows(rows, ymd(2026, 3, 1));
     EXPECT_EQ(entries(got), (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-14", "Ben Ortiz @ Oak St 2026-03-21"}));
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].assignments[0].cell, (model::CellRef{0, 2, 6}));
@@ -281,7 +281,7 @@ TEST(CalendarLines, TheLastWeekEndsAtAFooterOrAGap) {
               {"", "Bo Diaz @ Elm St"},
               {},
               {"", "", "Ed Park @ Elm St"}};  // after an empty sheet row
-    const auto got = read_rows(rows, day(2026, 3, 1));
+    const auto got = read_rows(rows, ymd(2026, 3, 1));
     EXPECT_EQ(entries(got), (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-29", "Ben Ortiz @ Oak St 2026-03-30",
                                                       "Page Lewis @ Elm St 2026-03-30", "Bo Diaz @ Elm St 2026-03-30",
                                                       "Ray Diaz @ Oak St 2026-03-31"}));
@@ -301,7 +301,7 @@ TEST(CalendarFromFile, ADecemberCalendarRunningIntoJanuary) {
     const auto* wb = std::get_if<read::Workbook>(&book);
     ASSERT_NE(wb, nullptr);
     settings::Settings settings;
-    settings.today = day(2025, 11, 20);
+    settings.today = ymd(2025, 11, 20);
     const auto reading = layout::read_workbook(*wb, settings, model::Answers{}, matching::NoModel{});
     EXPECT_EQ(reading.layout, model::Layout::CalendarMonth);
     EXPECT_EQ(describe(reading.assignments),

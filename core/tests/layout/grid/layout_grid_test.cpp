@@ -19,7 +19,7 @@ using model::Layout;
 namespace {
 
 // Saturday 1 March 2025: a sheet naming no week is read as the week of Monday 3 March.
-const Date kToday = day(2025, 3, 1);
+const Date kToday = ymd(2025, 3, 1);
 
 std::vector<Date> dates_of(const layout_grid::Run& run) { return run.dates; }
 
@@ -81,7 +81,7 @@ TEST(GridRuns, DatedHeadersWithNamesGiveOneRunAndALabelColumn) {
     const auto runs = layout_grid::find_runs(*s->ctx);
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].cols, (std::vector<std::size_t>{1, 2, 3}));
-    EXPECT_EQ(dates_of(runs[0]), (std::vector<Date>{day(2025, 3, 3), day(2025, 3, 4), day(2025, 3, 5)}));
+    EXPECT_EQ(dates_of(runs[0]), (std::vector<Date>{ymd(2025, 3, 3), ymd(2025, 3, 4), ymd(2025, 3, 5)}));
     const auto sections = layout_grid::build_sections(*s->ctx, runs);
     ASSERT_EQ(sections.size(), 1u);
     EXPECT_EQ(sections[0].label, 0u);
@@ -120,7 +120,7 @@ TEST(GridRuns, DayByDayHeadersUpToSixtyThreeMakeOneRun) {
         std::vector<std::string> header = {"Name"};
         std::vector<std::string> row = {"Joe Smith"};
         for (std::size_t i = 0; i < days; ++i) {
-            header.push_back(calendar::format(calendar::add_days(day(2025, 3, 1), static_cast<long>(i)), "%-m/%-d/%Y"));
+            header.push_back(calendar::format(calendar::add_days(ymd(2025, 3, 1), static_cast<long>(i)), "%-m/%-d/%Y"));
             row.push_back("Oak St");
         }
         auto s = context_of(sheet_of({header, row}), kToday);
@@ -128,7 +128,7 @@ TEST(GridRuns, DayByDayHeadersUpToSixtyThreeMakeOneRun) {
         if (days == 63) {
             ASSERT_EQ(runs.size(), 1u);
             EXPECT_EQ(runs[0].cols.size(), 63u);
-            EXPECT_EQ(runs[0].dates.back(), day(2025, 5, 2));
+            EXPECT_EQ(runs[0].dates.back(), ymd(2025, 5, 2));
         } else {
             EXPECT_TRUE(runs.empty());
         }
@@ -139,14 +139,14 @@ TEST(GridRuns, WeekdayLettersAreDatedInTheAnchorWeek) {
     auto s = context_of(sheet_of({{"Name", "M", "T", "W"}, {"Joe Smith", "Oak St", "", ""}}), kToday);
     const auto runs = layout_grid::find_runs(*s->ctx);
     ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(dates_of(runs[0]), (std::vector<Date>{day(2025, 3, 3), day(2025, 3, 4), day(2025, 3, 5)}));
+    EXPECT_EQ(dates_of(runs[0]), (std::vector<Date>{ymd(2025, 3, 3), ymd(2025, 3, 4), ymd(2025, 3, 5)}));
 }
 
 TEST(GridRuns, AWeekTitleAnchorsWeekdayHeaders) {
     auto s = context_of(sheet_of({{"Week of 3/10"}, {"Name", "Mon", "Tue"}, {"Joe Smith", "Oak St", ""}}), kToday);
     const auto runs = layout_grid::find_runs(*s->ctx);
     ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(dates_of(runs[0]), (std::vector<Date>{day(2025, 3, 10), day(2025, 3, 11)}));
+    EXPECT_EQ(dates_of(runs[0]), (std::vector<Date>{ymd(2025, 3, 10), ymd(2025, 3, 11)}));
 }
 
 // The most common US week sheet: Sun … Sat with no dates and no week title.
@@ -157,7 +157,7 @@ TEST(GridRuns, SundayFirstWeekdaysReadAsTheWeekStartingTheSundayBefore) {
     const auto runs = layout_grid::find_runs(*s->ctx);
     ASSERT_EQ(runs.size(), 1u);
     std::vector<Date> week;
-    for (int i = 0; i < 7; ++i) week.push_back(calendar::add_days(day(2025, 3, 2), i));
+    for (int i = 0; i < 7; ++i) week.push_back(calendar::add_days(ymd(2025, 3, 2), i));
     EXPECT_EQ(runs[0].dates, week);
     EXPECT_EQ(runs[0].resolved, week);
 
@@ -177,22 +177,22 @@ TEST(GridRuns, SundayFirstUnderAWeekTitleAndStackedWeeks) {
                         kToday);
     const auto runs = layout_grid::find_runs(*s->ctx);
     ASSERT_EQ(runs.size(), 2u);
-    EXPECT_EQ(runs[0].dates.front(), day(2025, 3, 9));
-    EXPECT_EQ(runs[0].dates.back(), day(2025, 3, 15));
-    EXPECT_EQ(runs[1].dates.front(), day(2025, 3, 16));  // the block below is the week after
-    EXPECT_EQ(runs[1].dates.back(), day(2025, 3, 22));
+    EXPECT_EQ(runs[0].dates.front(), ymd(2025, 3, 9));
+    EXPECT_EQ(runs[0].dates.back(), ymd(2025, 3, 15));
+    EXPECT_EQ(runs[1].dates.front(), ymd(2025, 3, 16));  // the block below is the week after
+    EXPECT_EQ(runs[1].dates.back(), ymd(2025, 3, 22));
 }
 
 TEST(GridRuns, WrittenWeekdayThatContradictsItsDate) {
     const Rows rows{{"Name", "Tue 3/3/2025", "Wed 3/5/2025"}, {"Joe Smith", "Oak St", "Elm St"}};
-    const model::Question q = mismatch("Tue 3/3/2025", day(2025, 3, 3));
+    const model::Question q = mismatch("Tue 3/3/2025", ymd(2025, 3, 3));
     struct Case {
         std::optional<model::Answer> answer;
         Date first;
     };
-    const Case cases[] = {{std::nullopt, day(2025, 3, 3)},
-                          {model::Answer::yes(), day(2025, 3, 3)},
-                          {model::Answer::no(), day(2025, 3, 4)}};
+    const Case cases[] = {{std::nullopt, ymd(2025, 3, 3)},
+                          {model::Answer::yes(), ymd(2025, 3, 3)},
+                          {model::Answer::no(), ymd(2025, 3, 4)}};
     for (const auto& c : cases) {
         model::Answers answers;
         if (c.answer) answers.push(q, *c.answer);
@@ -208,11 +208,11 @@ TEST(GridRuns, AnsweredWeekdayThatBreaksTheOrderFallsBackToTheWrittenDates) {
     // Moving «Sun 3/3/2025» to its written Sunday (3/9) would put it after 3/4: the resolved dates stand.
     const Rows rows{{"Name", "Sun 3/3/2025", "3/4/2025"}, {"Joe Smith", "Oak St", "Elm St"}};
     model::Answers answers;
-    answers.push(mismatch("Sun 3/3/2025", day(2025, 3, 3)), model::Answer::no());
+    answers.push(mismatch("Sun 3/3/2025", ymd(2025, 3, 3)), model::Answer::no());
     auto s = context_of(sheet_of(rows), kToday, false, answers);
     const auto runs = layout_grid::find_runs(*s->ctx);
     ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0].dates, (std::vector<Date>{day(2025, 3, 3), day(2025, 3, 4)}));
+    EXPECT_EQ(runs[0].dates, (std::vector<Date>{ymd(2025, 3, 3), ymd(2025, 3, 4)}));
 }
 
 TEST(GridRuns, EqualHeadersRaiseOneQuestion) {
@@ -272,7 +272,7 @@ TEST(GridBlocks, TwoNamedBlocksInOneRowAreSideBySideWeeks) {
     auto s = context_of(sheet_of(rows), kToday);
     const auto runs = layout_grid::find_runs(*s->ctx);
     ASSERT_EQ(runs.size(), 2u);
-    EXPECT_EQ(runs[1].dates.front(), day(2025, 3, 10));
+    EXPECT_EQ(runs[1].dates.front(), ymd(2025, 3, 10));
     const auto sections = layout_grid::build_sections(*s->ctx, runs);
     EXPECT_EQ(sections[1].label, 4u);
     const auto got = layout_grid::read(*s->ctx, false);
@@ -547,33 +547,20 @@ TEST(GridRows, ColumnReadingsOfTheFirstSection) {
     EXPECT_EQ(got[0].columns, (std::vector<model::ColumnReading>{{"Name", "Person", 0},
                                                                  {"Mon 3/3", "Day Mon 3/3", 1},
                                                                  {"Tue 3/4", "Day Tue 3/4", 3}}));
-    EXPECT_EQ(got[0].dates, (std::set<Date>{day(2025, 3, 3), day(2025, 3, 4)}));
+    EXPECT_EQ(got[0].dates, (std::set<Date>{ymd(2025, 3, 3), ymd(2025, 3, 4)}));
 }
 
 // ---- The assistant ----
 
-class Meaning final : public matching::Tiebreaker {
+class Meaning final : public matching::NoModel {
 public:
     explicit Meaning(std::optional<std::string> answer, bool available = true)
         : answer_(std::move(answer)), available_(available) {}
-    matching::Verdict same_person(std::string_view, std::string_view, const std::vector<std::string>&) const override {
-        return matching::Verdict::NoOpinion;
-    }
-    matching::Verdict same_site(std::string_view, std::string_view, const std::vector<std::string>&) const override {
-        return matching::Verdict::NoOpinion;
-    }
     std::optional<std::string> cell_meaning(std::string_view text, std::string_view column,
                                             const std::vector<std::string>& neighbours) const override {
         asked.push_back(std::string(text) + "|" + std::string(column));
         for (const auto& n : neighbours) asked.back() += "|" + n;
         return answer_;
-    }
-    std::optional<std::string> column_role(std::string_view, const std::vector<std::string>&) const override {
-        return std::nullopt;
-    }
-    std::optional<std::vector<matching::TextEntry>> free_text(std::string_view, const std::vector<std::string>&,
-                                                              const std::vector<std::string>&) const override {
-        return std::nullopt;
     }
     bool available() const override { return available_; }
 
@@ -637,15 +624,15 @@ TEST(GridFromFile, TheUsualSundayFirstWeekSheet) {
                                         "Joe Smith @ 1420 Elm St 2025-03-05", "Ann Lee @ Pine Ave 2025-03-02",
                                         "Ann Lee @ - 2025-03-03 Off", "Ann Lee @ Pine Ave 2025-03-05",
                                         "Ann Lee @ Pine Ave 2025-03-06"}));
-    EXPECT_EQ(reading.dates.front(), day(2025, 3, 2));
-    EXPECT_EQ(reading.dates.back(), day(2025, 3, 8));
+    EXPECT_EQ(reading.dates.front(), ymd(2025, 3, 2));
+    EXPECT_EQ(reading.dates.back(), ymd(2025, 3, 8));
 }
 
 // ---- Size ----
 
 TEST(GridSize, ALargeGridReadsEveryCell) {
     Rows rows{{"Name"}};
-    for (int d = 0; d < 28; ++d) rows[0].push_back(calendar::format(calendar::add_days(day(2025, 3, 3), d), "%a %-m/%-d"));
+    for (int d = 0; d < 28; ++d) rows[0].push_back(calendar::format(calendar::add_days(ymd(2025, 3, 3), d), "%a %-m/%-d"));
     for (int p = 0; p < 60; ++p) {
         rows.push_back({"Person " + std::to_string(p) + " Smith"});
         for (int d = 0; d < 28; ++d) rows.back().push_back(d % 7 < 5 ? "Job " + std::to_string((p + d) % 9) + " Oak St" : "");

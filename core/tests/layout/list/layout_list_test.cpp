@@ -19,26 +19,12 @@ namespace {
 const matching::NoModel kNoModel;
 
 // A tiebreaker that answers every column-role call with one fixed text, and remembers the calls.
-class ColumnOracle final : public matching::NoModel::Tiebreaker {
+class ColumnOracle final : public matching::NoModel {
 public:
     explicit ColumnOracle(std::optional<std::string> answer) : answer_(std::move(answer)) {}
-    matching::Verdict same_person(std::string_view, std::string_view, const std::vector<std::string>&) const override {
-        return matching::Verdict::NoOpinion;
-    }
-    matching::Verdict same_site(std::string_view, std::string_view, const std::vector<std::string>&) const override {
-        return matching::Verdict::NoOpinion;
-    }
-    std::optional<std::string> cell_meaning(std::string_view, std::string_view,
-                                            const std::vector<std::string>&) const override {
-        return std::nullopt;
-    }
     std::optional<std::string> column_role(std::string_view title, const std::vector<std::string>& samples) const override {
         calls.emplace_back(std::string(title), samples);
         return answer_;
-    }
-    std::optional<std::vector<matching::TextEntry>> free_text(std::string_view, const std::vector<std::string>&,
-                                                              const std::vector<std::string>&) const override {
-        return std::nullopt;
     }
     bool available() const override { return true; }
 
@@ -379,7 +365,7 @@ TEST(ListRead, OneRowPerAssignment) {
                                "2025-03-04 Raj Patel Lee kitchen r2", "2025-03-04 Dana Smith Lee kitchen r3"}));
     EXPECT_EQ(c.assignments[0].cell, (model::CellRef{0, 1, 1}));
     EXPECT_EQ(c.cells_read, 3u);
-    EXPECT_EQ(c.dates, (std::set<Date>{day(2025, 3, 3), day(2025, 3, 4)}));
+    EXPECT_EQ(c.dates, (std::set<Date>{ymd(2025, 3, 3), ymd(2025, 3, 4)}));
     EXPECT_EQ(c.columns, (std::vector<model::ColumnReading>{{"Date", "Date", 0}, {"Name", "Person", 1},
                                                             {"Job", "Job", 2}, {"Status", "Status", 3}}));
     // Dana's blank job took Raj's from the row above, once: the fill-down question.
@@ -506,27 +492,27 @@ TEST(ListRead, DayFirstFromTheDateColumn) {
                       {"13/3", "Dana Smith", "Oak St"},
                       {"4/3", "Ben Lee", "Elm St"},
                       {"3/13", "Raj Patel", "Elm St"}});
-    EXPECT_EQ(read.only().assignments.at(0).date, day(2025, 4, 3));
-    EXPECT_EQ(read.only().assignments.at(1).date, day(2025, 3, 13));
+    EXPECT_EQ(read.only().assignments.at(0).date, ymd(2025, 4, 3));
+    EXPECT_EQ(read.only().assignments.at(1).date, ymd(2025, 3, 13));
     EXPECT_EQ(read.only().cells_unplaced, 1u);  // «13/3» read month first names no day
 }
 
 TEST(ListRead, WrittenWeekdayThatContradictsTheDate) {
     const Rows rows = {{"Date", "Name", "Job"}, {"Mon 3/4/2025", "Dana Smith", "Oak St"}, {"3/5/2025", "Ben Lee", "Elm St"}};
-    const model::Question q = model::question::WeekdayMismatch{"Mon 3/4/2025", day(2025, 3, 4)};
+    const model::Question q = model::question::WeekdayMismatch{"Mon 3/4/2025", ymd(2025, 3, 4)};
     auto read = read_rows(rows);
-    EXPECT_EQ(read.only().assignments[0].date, day(2025, 3, 4));
+    EXPECT_EQ(read.only().assignments[0].date, ymd(2025, 3, 4));
     EXPECT_EQ(read.only().questions, (std::vector<model::Question>{q}));
 
     model::Answers no;
     no.push(q, model::Answer::no());
     read = read_rows(rows, no);
-    EXPECT_EQ(read.only().assignments[0].date, day(2025, 3, 3));
+    EXPECT_EQ(read.only().assignments[0].date, ymd(2025, 3, 3));
     EXPECT_EQ(read.only().questions, (std::vector<model::Question>{q}));
 
     model::Answers yes;
     yes.push(q, model::Answer::yes());
-    EXPECT_EQ(read_rows(rows, yes).only().assignments[0].date, day(2025, 3, 4));
+    EXPECT_EQ(read_rows(rows, yes).only().assignments[0].date, ymd(2025, 3, 4));
 }
 
 TEST(ListRead, BlankDatesFillDownUnlessTheUserSaysNo) {
@@ -579,7 +565,7 @@ Rows long_list(int rows) {
     static const char* kJobs[] = {"Oak St", "Elm St", "Pine Rd", "Smith house"};
     Rows out = {{"Date", "Name", "Job"}};
     for (int i = 0; i < rows - 1; ++i) {
-        const Date d = calendar::add_days(day(2025, 3, 3), (i * 42) / (rows - 1));
+        const Date d = calendar::add_days(ymd(2025, 3, 3), (i * 42) / (rows - 1));
         out.push_back({calendar::format(d, "%-m/%-d/%Y"), kNames[i % 5], kJobs[i % 4]});
     }
     return out;
@@ -593,14 +579,14 @@ TEST(ListRead, VeryLongFilesReadFourWeeks) {
     EXPECT_EQ(c.notes,
               (std::vector<std::string>{"This file has 20001 rows. Only the first 4 weeks found (3/3/2025 to 3/30/2025) were read."}));
     ASSERT_FALSE(c.assignments.empty());
-    for (const auto& a : c.assignments) EXPECT_LT(a.date, day(2025, 3, 31));
-    EXPECT_EQ(*c.dates.rbegin(), day(2025, 3, 30));
+    for (const auto& a : c.assignments) EXPECT_LT(a.date, ymd(2025, 3, 31));
+    EXPECT_EQ(*c.dates.rbegin(), ymd(2025, 3, 30));
     EXPECT_EQ(c.cells_unplaced, 0u);  // rows of later weeks are neither read nor unplaced
 
     read = read_rows(long_list(20000));
     EXPECT_TRUE(read.only().notes.empty());
     EXPECT_EQ(read.only().assignments.size(), 19999u);
-    EXPECT_EQ(*read.only().dates.rbegin(), day(2025, 4, 13));
+    EXPECT_EQ(*read.only().dates.rbegin(), ymd(2025, 4, 13));
 }
 
 TEST(ListRead, NoDateSourceNoReading) {
@@ -612,14 +598,14 @@ TEST(ListRead, StrayFarDateCoversOnlyTheEntriesDays) {
     const auto read = read_rows({{"Date", "Name", "Job"},
                                  {"3/3/2025", "Dana Smith", "Oak St"},
                                  {"9999-12-31", "Ben Lee", "Elm St"}});
-    EXPECT_EQ(read.only().dates, (std::set<Date>{day(2025, 3, 3), day(9999, 12, 31)}));
+    EXPECT_EQ(read.only().dates, (std::set<Date>{ymd(2025, 3, 3), ymd(9999, 12, 31)}));
 }
 
 TEST(ListRead, ResolveTok) {
     const dates::DayTok wed = dates::Weekday{dates::Day::Wednesday};
-    EXPECT_EQ(layout_list::resolve_tok(today(), wed, false, day(2025, 3, 10)), day(2025, 3, 12));
-    EXPECT_EQ(layout_list::resolve_tok(today(), wed, false, std::nullopt), day(2025, 3, 5));  // Saturday: next week
+    EXPECT_EQ(layout_list::resolve_tok(today(), wed, false, ymd(2025, 3, 10)), ymd(2025, 3, 12));
+    EXPECT_EQ(layout_list::resolve_tok(today(), wed, false, std::nullopt), ymd(2025, 3, 5));  // Saturday: next week
     const dates::DayTok pair = dates::NumericPair{std::nullopt, 4, 3, std::nullopt};
-    EXPECT_EQ(layout_list::resolve_tok(today(), pair, true, std::nullopt), day(2025, 3, 4));
-    EXPECT_EQ(layout_list::resolve_tok(today(), pair, false, std::nullopt), day(2025, 4, 3));
+    EXPECT_EQ(layout_list::resolve_tok(today(), pair, true, std::nullopt), ymd(2025, 3, 4));
+    EXPECT_EQ(layout_list::resolve_tok(today(), pair, false, std::nullopt), ymd(2025, 4, 3));
 }

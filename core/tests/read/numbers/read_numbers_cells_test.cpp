@@ -7,14 +7,14 @@
 #include "read/spreadsheet/spreadsheet.hpp"
 #include "support/numbers_builder.hpp"
 #include "read/numbers/cells.hpp"
+#include "support/support.hpp"
 
 using namespace crewlark;
 using namespace crewlark::read_numbers;
+using crewlark::testing::ymd;
 namespace nb = numbers_builder;
 
 namespace {
-
-Date ymd(int y, unsigned m, unsigned d) { return *calendar::make(y, m, d); }
 
 read::Cell text(std::string t) { return read::Cell{std::move(t), read::value::Text{}}; }
 read::Cell number(std::string t, double v) { return read::Cell{std::move(t), read::value::Number{v}}; }

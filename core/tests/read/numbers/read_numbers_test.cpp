@@ -10,8 +10,10 @@
 #include "read/numbers/numbers.hpp"
 #include "support/numbers_builder.hpp"
 #include "read/numbers/iwa.hpp"
+#include "support/support.hpp"
 
 using namespace crewlark;
+using crewlark::testing::fixture_bytes;
 namespace nb = numbers_builder;
 
 namespace {
@@ -36,14 +38,6 @@ std::vector<std::string> names(const read::Workbook& book) {
     std::vector<std::string> out;
     for (const auto& s : book.sheets) out.push_back(s.name);
     return out;
-}
-
-std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(CREWLARK_FIXTURES_DIR) + "/" + name, std::ios::binary);
-    if (!in) throw std::runtime_error("missing fixture " + name);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
 }
 
 read::Cell text(std::string t) { return read::Cell{std::move(t), read::value::Text{}}; }
@@ -76,7 +70,7 @@ read::Sheet named(read::Sheet s, std::string name) {
 }  // namespace
 
 TEST(NumbersDocument, ReadsTheIndependentWritersTable) {
-    const auto result = read_package(fixture("numbers_single.numbers"));
+    const auto result = read_package(fixture_bytes("numbers_single.numbers"));
     const auto& book = workbook(result);
     EXPECT_EQ(book.kind, read::SourceKind::Numbers);
     EXPECT_TRUE(book.notes.empty());
@@ -85,7 +79,7 @@ TEST(NumbersDocument, ReadsTheIndependentWritersTable) {
 }
 
 TEST(NumbersDocument, ReadsSeveralSheetsAndTables) {
-    const auto result = read_package(fixture("numbers_multi.numbers"));
+    const auto result = read_package(fixture_bytes("numbers_multi.numbers"));
     const auto& book = workbook(result);
     EXPECT_TRUE(book.notes.empty());
     ASSERT_EQ(names(book), (std::vector<std::string>{"Crew – Week 1", "Crew – Week 2", "Sites"}));
@@ -100,10 +94,10 @@ TEST(NumbersDocument, ReadsSeveralSheetsAndTables) {
 
 TEST(NumbersDocument, ReadsAsItsSpreadsheetTwin) {
     for (const std::string name : {"numbers_single", "numbers_multi"}) {
-        const auto twin_result = read::read_spreadsheet(fixture(name + ".xlsx"));
+        const auto twin_result = read::read_spreadsheet(fixture_bytes(name + ".xlsx"));
         if (!std::holds_alternative<read::Workbook>(twin_result)) GTEST_SKIP() << "the xlsx reader cannot read the twin yet";
         const auto& twin = std::get<read::Workbook>(twin_result);
-        const auto result = read_package(fixture(name + ".numbers"));
+        const auto result = read_package(fixture_bytes(name + ".numbers"));
         const auto& book = workbook(result);
         ASSERT_EQ(names(book), names(twin)) << name;
         for (std::size_t s = 0; s < book.sheets.size(); ++s) {
@@ -245,7 +239,7 @@ TEST(NumbersDocument, DamagedObjectsNeverStopTheReader) {
     // The objects on the way from the independent writer's document to its cells, each cut short and
     // with bytes overwritten: every variant reads to a workbook or to Unreadable, and the sanitizer
     // builds check that nothing is read outside what was given.
-    const auto archive_bytes = fixture("numbers_single.numbers");
+    const auto archive_bytes = fixture_bytes("numbers_single.numbers");
     const auto archive = read::ZipArchive::open(archive_bytes);
     ASSERT_TRUE(archive);
     const auto map = read_numbers::load_objects(*archive);

@@ -42,14 +42,14 @@ void expect_same_cells(const read::Workbook& a, const read::Workbook& b) {
 
 TEST(BinaryWorkbooks, SameScheduleInEveryFormatReadsTheSame) {
     // One writer's xls and xlsx, and the other writer's xlsb, xlsx and xls.
-    const auto lo_xls = workbook_of(fixture("xls_schedule.xls"));
-    const auto lo_xlsx = workbook_of(fixture("xls_schedule.xlsx"));
+    const auto lo_xls = workbook_of(fixture_bytes("xls_schedule.xls"));
+    const auto lo_xlsx = workbook_of(fixture_bytes("xls_schedule.xlsx"));
     expect_same_cells(lo_xls, lo_xlsx);
     EXPECT_EQ(lo_xls, lo_xlsx);  // merges included: both formats give them
 
-    const auto npm_xlsb = workbook_of(fixture("xlsb_schedule.xlsb"));
-    const auto npm_xlsx = workbook_of(fixture("xlsb_schedule.xlsx"));
-    const auto npm_xls = workbook_of(fixture("xlsb_schedule.xls"));
+    const auto npm_xlsb = workbook_of(fixture_bytes("xlsb_schedule.xlsb"));
+    const auto npm_xlsx = workbook_of(fixture_bytes("xlsb_schedule.xlsx"));
+    const auto npm_xls = workbook_of(fixture_bytes("xlsb_schedule.xls"));
     expect_same_cells(npm_xlsb, npm_xlsx);
     expect_same_cells(npm_xlsb, npm_xls);
     EXPECT_EQ(npm_xls.sheets[0].merges, npm_xlsx.sheets[0].merges);
@@ -66,7 +66,7 @@ TEST(BinaryWorkbooks, SameScheduleInEveryFormatReadsTheSame) {
 TEST(BinaryWorkbooks, CellsTextsAndNotes) {
     for (const char* name : {"xls_schedule.xls", "xlsb_schedule.xlsb"}) {
         SCOPED_TRACE(name);
-        const auto book = workbook_of(fixture(name));
+        const auto book = workbook_of(fixture_bytes(name));
         EXPECT_EQ(book.kind, read::SourceKind::Spreadsheet);
         ASSERT_EQ(book.sheets.size(), 2u);
         const auto& week = book.sheets[0];
@@ -94,7 +94,7 @@ TEST(BinaryWorkbooks, CellsTextsAndNotes) {
 }
 
 TEST(BinaryWorkbooks, DatesCountedFrom1904) {
-    const auto book = workbook_of(fixture("xls_1904.xls"));
+    const auto book = workbook_of(fixture_bytes("xls_1904.xls"));
     EXPECT_EQ(read::cell_at(book.sheets[0], 2, 2),
               (read::Cell{"2024-01-01", read::value::Date{*calendar::make(2024, 1, 1)}}));
 }
@@ -120,7 +120,7 @@ TEST(BinaryWorkbooks, DamagedFilesAreUnreadable) {
 
     for (const char* name : {"xls_schedule.xls", "xlsb_schedule.xlsb"}) {
         SCOPED_TRACE(name);
-        const std::string bytes = fixture(name);
+        const std::string bytes = fixture_bytes(name);
         const std::string half = bytes.substr(0, bytes.size() / 2);
         const auto result = read::read(model::FileInput{name, half});
         ASSERT_TRUE(std::holds_alternative<model::ReadError>(result));

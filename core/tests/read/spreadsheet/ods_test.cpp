@@ -2,17 +2,17 @@
 
 #include "support/cell_printer.hpp"
 #include "read/spreadsheet/spreadsheet.hpp"
-#include "support/fixture_file.hpp"
+#include "support/support.hpp"
 #include "support/zip_builder.hpp"
 
 using namespace crewlark;
 using namespace crewlark::read;
 using crewlark::testing::fixture_bytes;
 using crewlark::testing::make_zip;
+using crewlark::testing::ymd;
+using crewlark::testing::read_ok;
 
 namespace {
-
-Date ymd(int y, int m, int d) { return *calendar::make(y, m, d); }
 
 // A hand-written ods package around the given tables.
 std::string ods_package(const std::string& tables, const std::string& styles = "") {
@@ -29,15 +29,6 @@ std::string ods_package(const std::string& tables, const std::string& styles = "
 
 std::string string_cell(const std::string& text, const std::string& extra = "") {
     return R"(<table:table-cell office:value-type="string")" + extra + "><text:p>" + text + "</text:p></table:table-cell>";
-}
-
-Workbook read_ok(const std::string& bytes) {
-    auto result = read_spreadsheet(bytes);
-    if (auto* error = std::get_if<model::ReadError>(&result)) {
-        ADD_FAILURE() << "read error " << model::debug_name(*error);
-        return {};
-    }
-    return std::get<Workbook>(std::move(result));
 }
 
 }  // namespace

@@ -5,13 +5,13 @@
 
 #include "support/cell_printer.hpp"
 #include "read/spreadsheet/spreadsheet.hpp"
+#include "support/support.hpp"
 
 using namespace crewlark;
 using namespace crewlark::read;
+using crewlark::testing::ymd;
 
 namespace {
-
-Date ymd(int y, int m, int d) { return *calendar::make(y, m, d); }
 
 RawValue serial(double x, bool duration = false) {
     RawValue v;

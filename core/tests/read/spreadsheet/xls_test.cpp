@@ -88,7 +88,7 @@ std::optional<RawSheet> read_only_sheet(const std::string& globals, const std::s
 TEST(XlsFixtures, ScheduleFromBothWriters) {
     for (const char* name : {"xls_schedule.xls", "xlsb_schedule.xls"}) {
         SCOPED_TRACE(name);
-        auto book = read::open_xls(fixture(name));
+        auto book = read::open_xls(fixture_bytes(name));
         ASSERT_TRUE(book);
         EXPECT_FALSE(book->date1904());
         ASSERT_EQ(book->sheets().size(), 2u);
@@ -114,7 +114,7 @@ TEST(XlsFixtures, ScheduleFromBothWriters) {
 }
 
 TEST(XlsFixtures, LongSharedStringsAndFormulaTextOverContinueRecords) {
-    auto book = read::open_xls(fixture("xls_long.xls"));
+    auto book = read::open_xls(fixture_bytes("xls_long.xls"));
     ASSERT_TRUE(book);
     auto sheet = book->read_sheet(0, kBudget);
     ASSERT_TRUE(sheet);
@@ -141,7 +141,7 @@ TEST(XlsFixtures, LongSharedStringsAndFormulaTextOverContinueRecords) {
 }
 
 TEST(XlsFixtures, DateSystemFlag) {
-    auto book = read::open_xls(fixture("xls_1904.xls"));
+    auto book = read::open_xls(fixture_bytes("xls_1904.xls"));
     ASSERT_TRUE(book);
     EXPECT_TRUE(book->date1904());
     auto sheet = book->read_sheet(0, kBudget);
@@ -356,7 +356,7 @@ TEST(Xls, CellBudgetAndOrder) {
 TEST(Xls, TruncatedAndCorruptedFilesNeverCrash) {
     for (const char* name : {"xls_schedule.xls", "xlsb_schedule.xls", "xls_long.xls"}) {
         SCOPED_TRACE(name);
-        const std::string bytes = fixture(name);
+        const std::string bytes = fixture_bytes(name);
         ASSERT_FALSE(bytes.empty());
         auto read_all = [](std::string_view b) {
             auto book = read::open_xls(b);

@@ -133,7 +133,7 @@ std::optional<read::RawSheet> read_one(const std::string& zip, std::size_t budge
 }  // namespace
 
 TEST(XlsbFixtures, ScheduleReadsLikeTheSameWritersXls) {
-    const std::string bytes = fixture("xlsb_schedule.xlsb");  // the backend reads from the caller's bytes
+    const std::string bytes = fixture_bytes("xlsb_schedule.xlsb");  // the backend reads from the caller's bytes
     auto book = read::open_xlsb(bytes);
     ASSERT_TRUE(book);
     EXPECT_FALSE(book->date1904());
@@ -148,7 +148,7 @@ TEST(XlsbFixtures, ScheduleReadsLikeTheSameWritersXls) {
     expect_cells(week->cells, want);
     EXPECT_FALSE(week->merges);  // merged ranges are not taken from this format
 
-    auto xls = read::open_xls(fixture("xlsb_schedule.xls"));
+    auto xls = read::open_xls(fixture_bytes("xlsb_schedule.xls"));
     ASSERT_TRUE(xls);
     for (std::size_t i = 0; i < 2; ++i) {
         auto a = book->read_sheet(i, kBudget);
@@ -310,7 +310,7 @@ TEST(Xlsb, CellBudget) {
 }
 
 TEST(Xlsb, TruncatedAndCorruptedPartsNeverCrash) {
-    const std::string bytes = fixture("xlsb_schedule.xlsb");
+    const std::string bytes = fixture_bytes("xlsb_schedule.xlsb");
     auto zip = read::ZipArchive::open(bytes);
     ASSERT_TRUE(zip);
     std::vector<ZipMember> members;

@@ -5,7 +5,7 @@
 #include "read/spreadsheet/spreadsheet.hpp"
 #include "read/spreadsheet/xlsx.hpp"
 #include "support/cell_printer.hpp"
-#include "support/fixture_file.hpp"
+#include "support/support.hpp"
 #include "support/zip_builder.hpp"
 
 using namespace crewlark;
@@ -13,10 +13,10 @@ using namespace crewlark::read;
 using crewlark::testing::fixture_bytes;
 using crewlark::testing::make_zip;
 using crewlark::testing::ZipMember;
+using crewlark::testing::ymd;
+using crewlark::testing::read_ok;
 
 namespace {
-
-Date ymd(int y, int m, int d) { return *calendar::make(y, m, d); }
 
 struct SheetPart {
     SheetPart(std::string n, std::string x, std::string t = "worksheet", std::string st = "")
@@ -55,15 +55,6 @@ std::string xlsx_package(const std::vector<SheetPart>& sheets, const std::string
 std::string worksheet(const std::string& sheet_data, const std::string& after = "") {
     return R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" +
            sheet_data + "</sheetData>" + after + "</worksheet>";
-}
-
-Workbook read_ok(const std::string& bytes) {
-    auto result = read_spreadsheet(bytes);
-    if (auto* error = std::get_if<model::ReadError>(&result)) {
-        ADD_FAILURE() << "read error " << model::debug_name(*error);
-        return {};
-    }
-    return std::get<Workbook>(std::move(result));
 }
 
 const Sheet* sheet_named(const Workbook& wb, std::string_view name) {

@@ -1,0 +1,42 @@
+#pragma once
+// What the engine's tests share: a committed fixture's bytes, a date by its numbers, and a workbook
+// read from spreadsheet bytes that must read.
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+#include <gtest/gtest.h>
+
+#include "crewlark/calendar.hpp"
+#include "crewlark/read/workbook.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
+
+namespace crewlark::testing {
+
+// The bytes of a committed test fixture; a missing one fails the test that asked.
+inline std::string fixture_bytes(std::string_view name) {
+    const std::string path = std::string(CREWLARK_FIXTURES_DIR) + "/" + std::string(name);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("missing fixture " + path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A date the test knows to exist.
+inline Date ymd(int y, int m, int d) { return *calendar::make(y, m, d); }
+
+// The workbook in spreadsheet bytes; a read error fails the test and gives an empty workbook.
+inline read::Workbook read_ok(const std::string& bytes) {
+    auto result = read::read_spreadsheet(bytes);
+    if (auto* error = std::get_if<model::ReadError>(&result)) {
+        ADD_FAILURE() << "read error " << model::debug_name(*error);
+        return {};
+    }
+    return std::get<read::Workbook>(std::move(result));
+}
+
+}  // namespace crewlark::testing
