@@ -2,9 +2,13 @@
 // Name matching: which spellings of a reading name one person or one job site, the display name
 // of each, the merges the report shows and the questions left for the user.
 
+#include <cstdint>
+#include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "crewlark/identity.hpp"
@@ -34,6 +38,48 @@ struct Matching {
     std::string person_name(std::string_view raw) const;
     // The display name of a raw job text.
     std::string site_name(std::string_view raw) const;
+};
+
+// The people and sites of one check numbered by canonical key, each written text looked up once: a
+// schedule repeats a few names thousands of times, and every lookup cleans, folds and matches
+// patterns. Ids count from 0 in the order their keys are first met; a display name is made when
+// first asked for and stays where it is while more are added. Refers to the matching without owning it.
+class WrittenNames {
+public:
+    using Id = uint32_t;
+    explicit WrittenNames(const Matching& matching) : matching_(matching) {}
+
+    Id person(const std::string& written) { return lookup(people_, written, true); }
+    Id site(const std::string& written) { return lookup(sites_, written, false); }
+    const std::string& person_key(Id id) const { return people_.keys[id]; }
+    const std::string& site_key(Id id) const { return sites_.keys[id]; }
+    const std::vector<std::string>& person_keys() const { return people_.keys; }
+    const std::vector<std::string>& site_keys() const { return sites_.keys; }
+    // The display names of a person or site id.
+    const std::string& person_name(Id id) { return name(people_, id, true); }
+    const std::string& site_name(Id id) { return name(sites_, id, false); }
+
+private:
+    struct Table {
+        std::unordered_map<std::string, Id> written;  // written text -> id
+        std::unordered_map<std::string, Id> ids;      // canonical key -> id
+        std::vector<std::string> keys;                // by id
+        std::deque<std::optional<std::string>> names; // by id, made on first ask
+    };
+    // The same names are asked for over and over: a text already numbered or a name already made is
+    // answered here, and only a new one goes out of line.
+    Id lookup(Table& table, const std::string& written, bool person_table) {
+        const auto it = table.written.find(written);
+        return it != table.written.end() ? it->second : number(table, written, person_table);
+    }
+    const std::string& name(Table& table, Id id, bool person_table) {
+        return id < table.names.size() && table.names[id] ? *table.names[id] : make_name(table, id, person_table);
+    }
+    Id number(Table& table, const std::string& written, bool person);
+    const std::string& make_name(Table& table, Id id, bool person);
+
+    const Matching& matching_;
+    Table people_, sites_;
 };
 
 // Groups the people of the reading into the matching (keys, names, merges, questions).

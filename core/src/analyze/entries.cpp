@@ -44,17 +44,11 @@ WorkMinutes span_of(const std::optional<uint16_t>& start, const std::optional<ui
     return {WorkMinutes::Kind::Unknown, 0, 0};
 }
 
-Id Numbering::number(const std::string& key) {
-    const auto [it, added] = ids_.try_emplace(key, static_cast<Id>(keys_.size()));
-    if (added) keys_.push_back(key);
-    return it->second;
-}
-
-void Numbering::rank() {
-    std::vector<Id> order(keys_.size());
+void Ranking::rank(const std::vector<std::string>& keys) {
+    std::vector<Id> order(keys.size());
     std::iota(order.begin(), order.end(), Id{0});
-    std::sort(order.begin(), order.end(), [&](Id a, Id b) { return keys_[a] < keys_[b]; });
-    ranks_.assign(keys_.size(), 0);
+    std::sort(order.begin(), order.end(), [&](Id a, Id b) { return keys[a] < keys[b]; });
+    ranks_.assign(keys.size(), 0);
     for (uint32_t r = 0; r < order.size(); ++r) ranks_[order[r]] = r;
 }
 
@@ -68,26 +62,9 @@ auto& slot(List& list, Id id) {
 
 }  // namespace
 
-Id Lookup::person(const std::string& raw) {
-    auto it = person_raw_.find(raw);
-    if (it == person_raw_.end()) it = person_raw_.emplace(raw, people.number(matching_.person(raw))).first;
-    return it->second;
-}
-
-Id Lookup::site(const std::string& raw) {
-    auto it = site_raw_.find(raw);
-    if (it == site_raw_.end()) it = site_raw_.emplace(raw, sites.number(matching_.site(raw))).first;
-    return it->second;
-}
-
-const std::string& Lookup::person_name(Id id) {
-    if (id < person_names_.size() && person_names_[id]) return *person_names_[id];
-    return slot(person_names_, id) = matching_.people.display(people.key(id));
-}
-
-const std::string& Lookup::site_name(Id id) {
-    if (id < site_names_.size() && site_names_[id]) return *site_names_[id];
-    return slot(site_names_, id) = matching_.sites.display(sites.key(id));
+void Lookup::rank() {
+    people.rank(names_.person_keys());
+    sites.rank(names_.site_keys());
 }
 
 classify::EntityKind Lookup::person_kind(Id id) {
@@ -150,8 +127,7 @@ Collections collect(const model::Reading& reading, const settings::Settings& set
     Collections c;
     for (const auto& job : reading.jobs) c.labels.emplace_back(lookup.site(job), lexicon::is_own_place(text::key(job)));
     for (const auto& [job, date] : reading.inactive_days) c.no_work.add(pack(lookup.site(job), date));
-    lookup.people.rank();
-    lookup.sites.rank();
+    lookup.rank();
 
     // (rank of the person or site, date) packed, then the entry: sorting puts each collection in key
     // order, with entries in reading order within one key.

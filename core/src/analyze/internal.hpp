@@ -29,45 +29,38 @@ struct Piece {
     std::optional<model::Part> part;
 };
 
-// One numbering of canonical keys with what the check asks of each.
-class Numbering {
+// The byte order of a numbering's keys, by id.
+class Ranking {
 public:
-    // The number of a canonical key, new when the key is new.
-    Id number(const std::string& key);
-    const std::string& key(Id id) const { return keys_[id]; }
-    std::size_t size() const { return keys_.size(); }
-    // Ranks by the bytes of the keys; call after the last new key.
-    void rank();
+    // Ranks the keys; call after the last new key.
+    void rank(const std::vector<std::string>& keys);
     uint32_t rank_of(Id id) const { return ranks_[id]; }
 
 private:
-    std::unordered_map<std::string, Id> ids_;
-    std::vector<std::string> keys_;
     std::vector<uint32_t> ranks_;
 };
 
-// The matching's lookups, each made once per text: a schedule repeats a handful of names
-// thousands of times, and every lookup cleans, folds and matches patterns.
+// The matching's written names numbered (matching::WrittenNames), with what the check asks of
+// each person and site, each worked out once.
 class Lookup {
 public:
-    explicit Lookup(const matching::Matching& matching) : matching_(matching) {}
+    explicit Lookup(const matching::Matching& matching) : names_(matching) {}
 
-    Id person(const std::string& raw);
-    Id site(const std::string& raw);
-    const std::string& person_name(Id person);
-    const std::string& site_name(Id site);
+    Id person(const std::string& raw) { return names_.person(raw); }
+    Id site(const std::string& raw) { return names_.site(raw); }
+    const std::string& person_name(Id person) { return names_.person_name(person); }
+    const std::string& site_name(Id site) { return names_.site_name(site); }
     // classify::entity_kind of the person's display name.
     classify::EntityKind person_kind(Id person);
     // Whether the site's display name is one of the contractor's own places or travel.
     bool is_own_place(Id site);
+    // Ranks people and sites by their keys; call after the last new name.
+    void rank();
 
-    Numbering people, sites;
+    Ranking people, sites;
 
 private:
-    const matching::Matching& matching_;
-    std::unordered_map<std::string, Id> person_raw_, site_raw_;
-    // Deques, so that a name handed out stays where it is while more are added.
-    std::deque<std::optional<std::string>> person_names_, site_names_;
+    matching::WrittenNames names_;
     std::vector<std::optional<classify::EntityKind>> person_kinds_;
     std::vector<std::optional<bool>> own_places_;
 };

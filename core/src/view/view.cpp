@@ -38,33 +38,6 @@ std::string_view part_word(model::Part p) {
 
 using Id = uint32_t;
 
-// People and sites numbered by canonical key, each lookup made once per written text: a sheet
-// repeats a few names thousands of times, and every lookup cleans and folds the text.
-class Names {
-public:
-    explicit Names(const matching::Matching& m) : m_(m) {}
-    Id person(const std::string& raw) { return number(person_raw_, person_ids_, person_names_, raw, true); }
-    Id site(const std::string& raw) { return number(site_raw_, site_ids_, site_names_, raw, false); }
-    const std::string& person_name(Id id) const { return person_names_[id]; }
-    const std::string& site_name(Id id) const { return site_names_[id]; }
-    std::size_t people() const { return person_names_.size(); }
-    std::size_t sites() const { return site_names_.size(); }
-
-private:
-    Id number(std::unordered_map<std::string, Id>& raw_ids, std::unordered_map<std::string, Id>& key_ids,
-              std::vector<std::string>& names, const std::string& raw, bool is_person) {
-        if (const auto it = raw_ids.find(raw); it != raw_ids.end()) return it->second;
-        auto key = is_person ? m_.person(raw) : m_.site(raw);
-        const auto [it, added] = key_ids.try_emplace(key, static_cast<Id>(names.size()));
-        if (added) names.push_back(is_person ? m_.people.display(key) : m_.sites.display(key));
-        raw_ids.emplace(raw, it->second);
-        return it->second;
-    }
-    const matching::Matching& m_;
-    std::unordered_map<std::string, Id> person_raw_, site_raw_, person_ids_, site_ids_;
-    std::vector<std::string> person_names_, site_names_;
-};
-
 // Ids in the order first met, each once.
 struct Order {
     static constexpr std::size_t kUnlisted = ~std::size_t{0};
@@ -262,7 +235,7 @@ private:
     }
 
     const model::Reading& reading_;
-    Names names_;
+    matching::WrittenNames names_;
     const std::size_t width_;
     WeekView view_;
     std::map<Date, std::size_t> column_;
