@@ -6,8 +6,8 @@
 // OUT_DIR/<target>/ receives, per target: read and pipeline every file; text the files that are
 // neither a ZIP package nor a compound document; xml every XML part of every package; numbers every
 // IWA member and its decompressed stream; cfb every compound document; session the session JSON of
-// every file opened as it is and of the file's text pasted. Seeds are named after their source, so
-// running again overwrites instead of piling up.
+// every file opened as it is and of the file's text pasted; export every file and the saved check of
+// the file opened. Seeds are named after their source, so running again overwrites instead of piling up.
 
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "read/container/zip.hpp"
+#include "crewlark/export.hpp"
 #include "crewlark/session.hpp"
 #include "read/numbers/iwa.hpp"
 
@@ -62,6 +63,8 @@ void seed_from(const fs::path& out, const fs::path& file) {
     pasted.source = crewlark::session::source::Paste{bytes};
     pasted.toggle_day_off(pasted.settings.today);
     put(out / "session", base + ".paste.json", pasted.to_json());
+    put(out / "export", base, bytes);
+    put(out / "export", base + ".saved.xlsx", crewlark::export_::workbook(opened, crewlark::model::Report{}));
     if (bytes.starts_with(kCompoundMagic)) {
         put(out / "cfb", base, bytes);
         return;

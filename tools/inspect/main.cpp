@@ -1,11 +1,12 @@
 // crewlark-inspect [--today YYYY-MM-DD] [--answer SUBJECT=yes|no|pick:TEXT]... [--repeat N] [--paste]
-//                  [--workbook] [--report] [--questions] [--diagnostics] [--session-out OUT]
+//                  [--workbook] [--report] [--questions] [--diagnostics] [--session-out OUT] [--save OUT]
 //                  (FILE | --session SESSION)
 // Reads FILE as the application would (its bytes as a file, or with --paste its text as pasted cells)
 // and prints what the engine read as one JSON object on standard output: the reading of the chosen
 // sheet, or the read error. --answer answers a question the first run raised (with --report, the
 // name matching's too) and reads again;
-// --repeat times each stage over N reads and prints the medians (thread CPU time) on standard error;
+// --repeat times each stage over N reads and prints the medians (thread CPU time) on standard error,
+// or with --save the saving and the restoring of the check;
 // --workbook prints the cells the input readers produced instead of the reading; --report adds, under
 // "report", the whole check without a model (findings, notes, merges, questions, week grid) with the
 // same date and answers.
@@ -14,6 +15,9 @@
 // session (its source, the answers given with --answer, the settings) as session JSON; --session checks
 // the source, answers and settings of a session JSON instead of a schedule file (--today and --answer
 // then change its date and add to its answers).
+// A saved check as FILE is restored as the application restores it: its schedule, answers and settings
+// are checked again (and "restored" is added to the output). --save writes the check's saved workbook
+// to OUT through the safe save, or the findings CSV when OUT ends in ".csv".
 
 #include <algorithm>
 #include <chrono>
@@ -35,6 +39,7 @@
 #include "crewlark/calendar.hpp"
 #include "crewlark/describe.hpp"
 #include "crewlark/diagnostics.hpp"
+#include "crewlark/export.hpp"
 #include "crewlark/layout_choice.hpp"
 #include "crewlark/lib.hpp"
 #include "crewlark/matching.hpp"
@@ -52,7 +57,7 @@ using namespace crewlark;
 constexpr const char* kUsage =
         "usage: crewlark-inspect [--today YYYY-MM-DD] [--answer SUBJECT=yes|no|pick:TEXT]... [--repeat N]\n"
         "                        [--paste] [--workbook] [--report] [--questions] [--diagnostics]\n"
-        "                        [--session-out OUT] (FILE | --session SESSION)\n";
+        "                        [--session-out OUT] [--save OUT] (FILE | --session SESSION)\n";
 
 // An answer asked for on the command line, applied to the first reading's question with that subject.
 struct AnswerRequest {
@@ -72,6 +77,7 @@ struct Options {
     std::optional<Date> today;
     std::vector<AnswerRequest> answers;
     int repeat = 0;
+    std::optional<std::string> save;
 };
 
 std::optional<std::string> slurp(const std::string& path) {
@@ -114,6 +120,8 @@ std::optional<Options> parse_options(int argc, char** argv) {
             o.diagnostics = true;
         } else if (arg == "--session" && has_value) {
             o.session_in = argv[++i];
+        } else if (arg == "--save" && has_value) {
+            o.save = argv[++i];
         } else if (arg == "--session-out" && has_value) {
             o.session_out = argv[++i];
         } else if (arg == "--today" && has_value) {
@@ -239,8 +247,9 @@ bool write_file(const std::string& path, std::string_view text) {
 }
 
 // The session the run checks: read from --session, or made for the schedule file as the application
-// makes one for an opened file or pasted text (version 1, no answers yet). --today sets its date.
-std::optional<session::Session> start_session(const Options& options) {
+// makes one for an opened file or pasted text (version 1, no answers yet); a saved check gives the
+// session it carries, as the application restores it (`restored` tells). --today sets its date.
+std::optional<session::Session> start_session(const Options& options, bool& restored) {
     const std::string& path = options.session_in.empty() ? options.path : options.session_in;
     auto bytes = slurp(path);
     if (!bytes) {
@@ -258,10 +267,39 @@ std::optional<session::Session> start_session(const Options& options) {
         if (options.today) session.settings.today = *options.today;
         return session;
     }
+    if (!options.paste && !options.workbook) {
+        if (auto saved = export_::restore(*bytes)) {
+            restored = true;
+            if (options.today) saved->settings.today = *options.today;
+            return saved;
+        }
+    }
     if (options.paste) session.source = session::source::Paste{std::move(*bytes)};
     else session.source = session::source::File{std::filesystem::path(path).filename().string(), std::move(*bytes)};
     session.settings.today = options.today.value_or(local_today());
     return session;
+}
+
+// Times saving the check's workbook through the safe save, and restoring the saved file (state sheet
+// read and session parsed), `repeat` times each, and prints the medians on standard error.
+void time_saving(const session::Session& session, const model::Report& report, const std::string& out,
+                 int repeat) {
+    std::vector<double> save_ms, restore_ms;
+    std::string saved;
+    for (int i = 0; i < repeat; ++i) {
+        const double start = cpu_ms();
+        saved = export_::workbook(session, report);
+        if (export_::save(out, saved)) return;
+        save_ms.push_back(cpu_ms() - start);
+    }
+    for (int i = 0; i < repeat; ++i) {
+        const double start = cpu_ms();
+        const auto restored = export_::restore(saved);
+        restore_ms.push_back(cpu_ms() - start);
+        if (!restored) return;
+    }
+    std::cerr << fmt::format("save: {:.3f} ms\nrestore: {:.3f} ms\n(medians of {} runs; {} bytes saved)\n",
+                             median(save_ms), median(restore_ms), repeat, saved.size());
 }
 
 }  // namespace
@@ -279,7 +317,8 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    auto session = start_session(*options);
+    bool restored = false;
+    auto session = start_session(*options, restored);
     if (!session) return 1;
     const model::Input input = session->input();
 
@@ -304,8 +343,9 @@ int main(int argc, char** argv) {
         std::cerr << "crewlark-inspect: cannot write " << options->session_out << "\n";
         return 1;
     }
+    model::Report report;
     if (options->questions || options->diagnostics) {
-        const auto report = analyze_with(input, session->settings, session->answers, no_model);
+        report = analyze_with(input, session->settings, session->answers, no_model);
         if (options->questions) {
             std::vector<describe::QuestionView> views;
             for (const auto& q : report.questions) views.push_back(describe::question(q));
@@ -314,10 +354,24 @@ int main(int argc, char** argv) {
         if (options->diagnostics) std::cout << diagnostics::text(*session, report, {"Checked by crewlark-inspect"});
     } else {
         auto json = inspect::to_json(result);
-        if (options->report)
-            json["report"] = inspect::to_json(analyze_with(input, session->settings, session->answers, no_model));
+        if (options->report || options->save) report = analyze_with(input, session->settings, session->answers, no_model);
+        if (options->report) json["report"] = inspect::to_json(report);
+        if (restored)
+            json["restored"] = {{"answers", session->answers.items.size()},
+                                {"today", calendar::iso(session->settings.today)}};
         print(json);
     }
-    if (options->repeat > 0) time_stages(input, session->settings, session->answers, options->repeat);
+    if (options->save) {
+        const bool csv = options->save->ends_with(".csv");
+        const auto saved = csv ? export_::findings_csv(report) : export_::workbook(*session, report);
+        if (const auto error = export_::save(*options->save, saved)) {
+            std::cerr << "crewlark-inspect: " << *error << "\n";
+            return 1;
+        }
+    }
+    if (options->repeat > 0 && options->save && !options->save->ends_with(".csv"))
+        time_saving(*session, report, *options->save, options->repeat);
+    else if (options->repeat > 0)
+        time_stages(input, session->settings, session->answers, options->repeat);
     return 0;
 }

@@ -24,6 +24,9 @@ WeekView build(const model::Reading& reading, const settings::Settings& settings
 // ("Oak St 7a–3:30p", "PTO (AM)").
 std::string item_text(const model::Assignment& entry, const std::optional<std::string>& site_name);
 
+// The word a status is shown as: "Off", "PTO", "Vacation", "Sick", "Holiday", "Out".
+std::string_view status_label(model::Status status);
+
 // A minute of the day as the grid writes it: "7a", "12:30p".
 std::string time_text(uint16_t minutes);
 

@@ -15,18 +15,6 @@ namespace crewlark::view {
 
 namespace {
 
-std::string_view status_word(model::Status s) {
-    switch (s) {
-        case model::Status::Off: return "Off";
-        case model::Status::Pto: return "PTO";
-        case model::Status::Vacation: return "Vacation";
-        case model::Status::Sick: return "Sick";
-        case model::Status::Holiday: return "Holiday";
-        case model::Status::Out: return "Out";
-    }
-    return "Off";
-}
-
 std::string_view part_word(model::Part p) {
     switch (p) {
         case model::Part::Am: return "AM";
@@ -91,9 +79,21 @@ std::string time_text(uint16_t minutes) {
     return fmt::format("{}:{:02}{}", shown, m, suffix);
 }
 
+std::string_view status_label(model::Status s) {
+    switch (s) {
+        case model::Status::Off: return "Off";
+        case model::Status::Pto: return "PTO";
+        case model::Status::Vacation: return "Vacation";
+        case model::Status::Sick: return "Sick";
+        case model::Status::Holiday: return "Holiday";
+        case model::Status::Out: return "Out";
+    }
+    return "Off";
+}
+
 std::string item_text(const model::Assignment& entry, const std::optional<std::string>& site_name) {
     std::string out;
-    if (entry.status) out = status_word(*entry.status);
+    if (entry.status) out = status_label(*entry.status);
     else if (site_name) out = *site_name;
     if (entry.start && entry.end) out += fmt::format(" {}\u2013{}", time_text(*entry.start), time_text(*entry.end));
     else if (entry.part) out += fmt::format(" ({})", part_word(*entry.part));

@@ -2,7 +2,7 @@
 
 #include "crewlark/example.hpp"
 #include "crewlark/session.hpp"
-#include "support/fixture_file.hpp"
+#include "support/support.hpp"
 
 using namespace crewlark;
 using session::Rows;

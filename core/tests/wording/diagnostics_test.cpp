@@ -4,7 +4,7 @@
 #include "crewlark/diagnostics.hpp"
 #include "crewlark/lib.hpp"
 #include "crewlark/unicode.hpp"
-#include "support/fixture_file.hpp"
+#include "support/support.hpp"
 
 using namespace crewlark;
 using session::Session;

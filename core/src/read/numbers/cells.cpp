@@ -9,8 +9,8 @@
 #include <fmt/format.h>
 
 #include "crewlark/calendar.hpp"
-#include "crewlark/unicode.hpp"
 #include "read/spreadsheet/spreadsheet.hpp"
+#include "crewlark/unicode.hpp"
 
 namespace crewlark::read_numbers {
 

@@ -1,0 +1,129 @@
+"""Opens saved checks in real spreadsheet programs: LibreOffice (headless) and openpyxl.
+
+usage: real_clients.py INSPECT FIXTURES read|resave
+
+read:   a check of export_texts.csv is saved; LibreOffice turns every sheet into CSV in one run, and
+        each sheet must read the same there as in openpyxl, with the awkward texts intact (quotes,
+        ampersands, angle brackets, accents, line breaks, a cell "=1+1" staying text). openpyxl
+        must also see the very hidden state sheet, the frozen panes, the fills and the widths.
+resave: a check with an answer is saved, LibreOffice saves it again (shared strings, the state
+        sheet merely hidden), and the resaved file must restore to the same check.
+"""
+import csv
+import glob
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+import openpyxl
+
+SHEETS = ["Findings", "Week grid", "Cleaned schedule", "Name and site matches", "CrewlarkState"]
+
+
+def run(*args):
+    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
+
+
+def soffice(work, fmt, source, outdir):
+    # A profile of its own, so that runs in parallel do not share LibreOffice's user folder.
+    profile = "file://" + os.path.join(work, "profile")
+    subprocess.run(["soffice", "-env:UserInstallation=" + profile, "--headless", "--convert-to", fmt,
+                    "--outdir", outdir, source], check=True, capture_output=True, timeout=240)
+
+
+def trimmed(rows):
+    out = [list(r) for r in rows]
+    for r in out:
+        while r and r[-1] == "":
+            r.pop()
+    while out and not out[-1]:
+        out.pop()
+    return out
+
+
+def openpyxl_rows(ws):
+    return trimmed([["" if v is None else str(v) for v in row] for row in ws.iter_rows(values_only=True)])
+
+
+def check(condition, what):
+    if not condition:
+        print("FAILED: " + what)
+        sys.exit(1)
+
+
+def read_mode(inspect, fixtures, work):
+    saved = os.path.join(work, "check.xlsx")
+    run(inspect, "--today", "2025-03-10", "--save", saved, os.path.join(fixtures, "export_texts.csv"))
+    out = os.path.join(work, "csv")
+    # Token 12 = -1: every sheet to a file of its own, in one start of LibreOffice.
+    soffice(work, "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1", saved, out)
+    book = openpyxl.load_workbook(saved)
+    check(book.sheetnames == SHEETS, "sheet names %r" % book.sheetnames)
+    texts = {}
+    for name in SHEETS:
+        files = glob.glob(os.path.join(out, "check-%s.csv" % name))
+        check(len(files) == 1, "LibreOffice wrote no CSV for " + name)
+        with open(files[0], newline="", encoding="utf-8") as f:
+            office = trimmed(csv.reader(f))
+        mine = openpyxl_rows(book[name])
+        check(office == mine, "%s reads differently:\nLibreOffice %r\nopenpyxl    %r" % (name, office, mine))
+        texts[name] = {cell for row in office for cell in row}
+
+    zoe = 'Zoë "Z" O\'Neil'
+    check({zoe, "Smith & Sons <Main>", "=1+1"} <= texts["Cleaned schedule"], "cleaned texts %r" % texts["Cleaned schedule"])
+    check("=1+1 8a–12p\nOak Street 9a–1p" in texts["Week grid"], "line break in a week cell")
+    check(zoe + " has nothing on Tue 3/11." in texts["Findings"], "finding text")
+    cleaned = book["Cleaned schedule"]
+    formula = [c for row in cleaned.iter_rows() for c in row if c.value == "=1+1"]
+    check(formula and all(c.data_type == "s" for c in formula), "=1+1 is not text")
+    state = json.loads("".join(r[0] for r in openpyxl_rows(book["CrewlarkState"])))
+    check(state["settings"]["today"] == "2025-03-10", "state sheet JSON")
+
+    check(book["CrewlarkState"].sheet_state == "veryHidden", "state sheet not very hidden")
+    for name in SHEETS[:4]:
+        check(book[name].sheet_state == "visible", name + " hidden")
+        check(book[name].freeze_panes == "A2", name + " panes not frozen at A2")
+    findings = book["Findings"]
+    check([findings.column_dimensions[c].width for c in "ABCDEF"] == [20, 16, 22, 34, 70, 40], "findings widths")
+    check(book["Week grid"].column_dimensions["B"].width == 22, "week grid widths")
+    check(findings["A1"].font.b, "header not bold")
+    red = findings["A2"]  # the double booking
+    check(red.fill.patternType == "solid" and red.fill.fgColor.rgb == "FFF8C9C4", "red fill %r" % red.fill)
+    amber = findings["A3"]  # not booked
+    check(amber.fill.patternType == "solid" and amber.fill.fgColor.rgb == "FFFCE3A6", "amber fill")
+    check(findings["E2"].alignment.wrap_text and findings["E2"].alignment.vertical == "top", "wrapped details")
+
+
+def resave_mode(inspect, fixtures, work):
+    saved = os.path.join(work, "check.xlsx")
+    source = os.path.join(fixtures, "qa_check_chris.csv")
+    first = json.loads(run(inspect, "--report", "--today", "2026-03-01", "--answer", "same_person:chris|chris lee=yes",
+                           "--save", saved, source))
+    out = os.path.join(work, "resaved")
+    soffice(work, "xlsx:Calc Office Open XML", saved, out)
+    resaved = os.path.join(out, "check.xlsx")
+    book = openpyxl.load_workbook(resaved)
+    check(book["CrewlarkState"].sheet_state in ("hidden", "veryHidden"), "state sheet shown after resaving")
+    for path in (saved, resaved):
+        again = json.loads(run(inspect, "--report", path))
+        check(again.get("restored") == {"answers": 1, "today": "2026-03-01"}, "%s not restored: %r" % (path, again.get("restored")))
+        del again["restored"]
+        check(again == first, path + " checks differently after restoring")
+
+
+def main():
+    inspect, fixtures, mode = sys.argv[1:4]
+    check(shutil.which("soffice") is not None, "LibreOffice (soffice) is not installed: run scripts/install-deps")
+    work = tempfile.mkdtemp(prefix="crewlark-real-clients-")
+    try:
+        {"read": read_mode, "resave": resave_mode}[mode](inspect, fixtures, work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print("ok")
+
+
+if __name__ == "__main__":
+    main()
