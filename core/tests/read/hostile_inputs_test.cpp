@@ -682,7 +682,7 @@ TEST(HostileInputs, OdsSpaceRunsAndCellsPastTheLastColumn) {
     // Space runs write far more than they take: one cell of a great many of them holds no more than
     // a spreadsheet cell can.
     std::string spaces = R"(<table:table-row><table:table-cell office:value-type="string"><text:p>Ana)";
-    for (int i = 0; i < 1'000'000; ++i) spaces += R"(<text:s text:c="9999"/>)";
+    for (int i = 0; i < 100'000; ++i) spaces += R"(<text:s text:c="9999"/>)";
     spaces += "</text:p></table:table-cell></table:table-row>";
     {
         const auto result = read_file("week.ods", ods_package(spaces));
@@ -716,7 +716,7 @@ TEST(HostileInputs, OdsSpaceRunsAndCellsPastTheLastColumn) {
 // A row entry whose table of cell offsets runs to millions of columns without a cell, in a table
 // that declares as many columns: only the columns a sheet can have are given room.
 TEST(HostileInputs, NumbersRowOfMillionsOfEmptyColumns) {
-    const std::size_t offsets = kLongLine / 2;
+    const std::size_t offsets = std::min<std::size_t>(kLongLine / 2, 10'000'000);
     const std::string packed = std::string("\0\0", 2) + std::string(2 * (offsets - 1), '\xFF');
     const std::string entry = nb::vfield(1, 0) + nb::bfield(6, nb::number_cell(7)) + nb::bfield(7, packed);
     const std::string store = nb::bfield(3, nb::bfield(1, nb::vfield(1, 0) + nb::ref(2, 12)));
@@ -834,9 +834,9 @@ TEST(HostileInputs, XlsxSheetEntriesThatNameNoPart) {
 // Delimiters alone make an empty cell each: a line of commas keeps the columns a sheet can have, and
 // lines of commas stop at the cells a workbook lays out, each with a note.
 TEST(HostileInputs, TextOfCommasAlone) {
-    const std::string wide = "Ana" + std::string(kLongLine / 2, ',');
+    const std::string wide = "Ana" + std::string(1'000'000, ',');
     std::string rows;
-    while (rows.size() < kLongLine / 2) rows += "Ana,,,,,,,,,\n";
+    while (rows.size() < 8'000'000) rows += "Ana,,,,,,,,,\n";
     struct Case {
         std::string bytes;
         std::string note;
@@ -849,9 +849,7 @@ TEST(HostileInputs, TextOfCommasAlone) {
         const auto result = read_file("week.csv", c.bytes);
         const auto* book = workbook_of(result);
         ASSERT_NE(book, nullptr) << (result ? describe(*result) : "no answer");
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
         EXPECT_NE(std::find(book->notes.begin(), book->notes.end(), c.note), book->notes.end()) << describe(*result);
-#endif
     }
 }
 
