@@ -2,13 +2,19 @@
 #include "crewlark/lib.hpp"
 #include "crewlark/matching.hpp"
 #include "crewlark/view.hpp"
+#include "base/out_of_memory.hpp"
+#include "lib/unguarded.hpp"
 
 namespace crewlark {
 
-model::Report analyze_with(const model::Input& input, const settings::Settings& settings,
-                           const model::Answers& answers, const matching::Tiebreaker& tiebreaker) {
+namespace {
+
+constexpr std::string_view kTooLargeNote = "The file is too large to read on this computer.";
+
+model::Report check(const model::Input& input, const settings::Settings& settings, const model::Answers& answers,
+                    const matching::Tiebreaker& tiebreaker) {
     model::Report report;
-    auto read = read_schedule_with(input, settings, answers, tiebreaker);
+    auto read = read_schedule_unguarded(input, settings, answers, tiebreaker);
     if (auto* error = std::get_if<model::ReadError>(&read)) {
         // Nothing was read, so nothing is matched or checked: the report carries the error alone.
         report.error = *error;
@@ -24,6 +30,20 @@ model::Report analyze_with(const model::Input& input, const settings::Settings& 
     report.flags = std::move(checked.flags);
     report.infos = std::move(checked.infos);
     report.merges = std::move(matching.merges);
+    return report;
+}
+
+}  // namespace
+
+model::Report analyze_with(const model::Input& input, const settings::Settings& settings,
+                           const model::Answers& answers, const matching::Tiebreaker& tiebreaker) {
+    if (auto report = unless_out_of_memory([&] { return check(input, settings, answers, tiebreaker); }))
+        return std::move(*report);
+    // What was read or checked before memory ran out is dropped with the rest: a part of a reading
+    // would look like the whole.
+    model::Report report;
+    report.error = model::ReadError::Unreadable;
+    report.reading.notes.emplace_back(kTooLargeNote);
     return report;
 }
 

@@ -2,14 +2,17 @@
 #include "crewlark/layout_choice.hpp"
 #include "crewlark/lib.hpp"
 #include "crewlark/read.hpp"
+#include "base/out_of_memory.hpp"
+#include "lib/unguarded.hpp"
+#include "read/unguarded.hpp"
 
 namespace crewlark {
 
-ReadingResult read_schedule_with(const model::Input& input, const settings::Settings& settings,
-                                 const model::Answers& answers, const matching::Tiebreaker& tiebreaker) {
+ReadingResult read_schedule_unguarded(const model::Input& input, const settings::Settings& settings,
+                                      const model::Answers& answers, const matching::Tiebreaker& tiebreaker) {
     model::Reading reading;
     {
-        auto workbook = read::read(input);
+        auto workbook = read::read_unguarded(input);
         if (const auto* error = std::get_if<model::ReadError>(&workbook)) return *error;
         // The workbook goes out of scope here: a large file's cells need not live through the check.
         reading = layout::read_workbook(std::get<read::Workbook>(workbook), settings, answers, tiebreaker);
@@ -18,6 +21,12 @@ ReadingResult read_schedule_with(const model::Input& input, const settings::Sett
     if (std::holds_alternative<model::FileInput>(input)) return model::ReadError::NotASchedule;
     // Pasted lines that are no table: what the table reading found (notes, questions) is dropped.
     return freetext::read(std::get<model::TextInput>(input).text, settings.today, tiebreaker);
+}
+
+ReadingResult read_schedule_with(const model::Input& input, const settings::Settings& settings,
+                                 const model::Answers& answers, const matching::Tiebreaker& tiebreaker) {
+    auto result = unless_out_of_memory([&] { return read_schedule_unguarded(input, settings, answers, tiebreaker); });
+    return result ? std::move(*result) : ReadingResult(model::ReadError::Unreadable);
 }
 
 }  // namespace crewlark

@@ -1,8 +1,10 @@
 #include "crewlark/read.hpp"
 
+#include "base/out_of_memory.hpp"
 #include "read/package.hpp"
 #include "read/spreadsheet/spreadsheet.hpp"
 #include "read/text/text.hpp"
+#include "read/unguarded.hpp"
 #include "crewlark/unicode.hpp"
 
 namespace crewlark::read {
@@ -33,9 +35,14 @@ Result read_file(const model::FileInput& file) {
 
 }  // namespace
 
-Result read(const model::Input& input) {
+Result read_unguarded(const model::Input& input) {
     if (const auto* text = std::get_if<model::TextInput>(&input)) return read_pasted(text->text);
     return read_file(std::get<model::FileInput>(input));
+}
+
+Result read(const model::Input& input) {
+    auto result = unless_out_of_memory([&] { return read_unguarded(input); });
+    return result ? std::move(*result) : Result(model::ReadError::Unreadable);
 }
 
 }  // namespace crewlark::read

@@ -645,3 +645,227 @@ TEST(HostileInputs, FuzzRegressionsReadAndAnalyze) {
     }
     RecordProperty("replayed", static_cast<int>(replayed));
 }
+
+// ---- Memory that runs out all the same ----
+
+namespace {
+
+// An assistant that runs out of memory whenever it is asked anything: memory that runs out in the
+// middle of a reading or a check.
+struct OutOfMemoryAssistant : matching::NoModel {
+    matching::Verdict same_person(std::string_view, std::string_view, const std::vector<std::string>&) const override {
+        throw std::bad_alloc();
+    }
+    bool available() const override { throw std::bad_alloc(); }
+};
+
+}  // namespace
+
+TEST(HostileInputs, MemoryThatRunsOutMakesTheFileUnreadable) {
+    const OutOfMemoryAssistant assistant;
+    const settings::Settings settings;
+    // Pasted lines that are no table go to the assistant while the schedule is read; two spellings
+    // of one name go to it while the names are matched.
+    const std::vector<model::Input> inputs = {
+        model::TextInput{"Ana works at the Smith job on Monday"},
+        model::FileInput{"week.csv", "Name,Mon,Tue\nJon Smith,Oak St,Oak St\nJohn Smith,Elm St,Elm St\n"},
+    };
+    for (const auto& input : inputs) {
+        const auto report = analyze_with(input, settings, {}, assistant);
+        EXPECT_EQ(report.error, model::ReadError::Unreadable);
+        EXPECT_EQ(report.reading.notes, std::vector<std::string>{"The file is too large to read on this computer."});
+    }
+    EXPECT_EQ(read_schedule_with(inputs[0], settings, {}, assistant), ReadingResult(model::ReadError::Unreadable));
+}
+
+TEST(HostileInputs, OdsSpaceRunsAndCellsPastTheLastColumn) {
+    // Space runs write far more than they take: one cell of a great many of them holds no more than
+    // a spreadsheet cell can.
+    std::string spaces = R"(<table:table-row><table:table-cell office:value-type="string"><text:p>Ana)";
+    for (int i = 0; i < 100'000; ++i) spaces += R"(<text:s text:c="9999"/>)";
+    spaces += "</text:p></table:table-cell></table:table-row>";
+    {
+        const auto result = read_file("week.ods", ods_package(spaces));
+        const auto* book = workbook_of(result);
+        ASSERT_NE(book, nullptr) << (result ? describe(*result) : "no answer");
+        ASSERT_FALSE(book->sheets[0].rows.empty());
+        EXPECT_LE(book->sheets[0].rows[0].at(0).text.size(), 32'767u + 3);
+    }
+    // A row repeated to the last row, its many cells past the last column: the cells that can never
+    // be laid out are not passed over once per repeat.
+    std::string past = R"(<table:table-row table:number-rows-repeated="1048576">)" + ods_cell("", "16384");
+    for (int i = 0; i < 100'000; ++i) past += ods_cell("x");
+    past += "</table:table-row>";
+    {
+        const auto result = read_file("week.ods", ods_package(R"(<table:table-row>)" + ods_cell("Ana") +
+                                                                "</table:table-row>" + past));
+        const auto* book = workbook_of(result);
+        ASSERT_NE(book, nullptr) << (result ? describe(*result) : "no answer");
+        EXPECT_EQ(book->sheets[0].rows.size(), 1u);
+    }
+    // A million empty rows before a filled one are kept as one row that repeats.
+    std::string empty_rows;
+    for (int i = 0; i < 1'000'000; ++i) empty_rows += "<table:table-row/>";
+    const auto result = read_file("week.ods", ods_package(empty_rows + "<table:table-row>" + ods_cell("Ana") + "</table:table-row>"));
+    const auto* book = workbook_of(result);
+    ASSERT_NE(book, nullptr) << (result ? describe(*result) : "no answer");
+    ASSERT_EQ(book->sheets[0].rows.size(), 1'000'001u);
+    EXPECT_EQ(book->sheets[0].rows.back().at(0).text, "Ana");
+}
+
+// A row entry whose table of cell offsets runs to millions of columns without a cell, in a table
+// that declares as many columns: only the columns a sheet can have are given room.
+TEST(HostileInputs, NumbersRowOfMillionsOfEmptyColumns) {
+    const std::size_t offsets = std::min<std::size_t>(kLongLine / 2, 10'000'000);
+    const std::string packed = std::string("\0\0", 2) + std::string(2 * (offsets - 1), '\xFF');
+    const std::string entry = nb::vfield(1, 0) + nb::bfield(6, nb::number_cell(7)) + nb::bfield(7, packed);
+    const std::string store = nb::bfield(3, nb::bfield(1, nb::vfield(1, 0) + nb::ref(2, 12)));
+    const std::string model = nb::bfield(4, store) + nb::vfield(6, 1) + nb::vfield(7, offsets);
+    const auto result = within_bounds<read::Result>([package = nb::package_of({{1, 1, nb::ref(1, 2)},
+                                                                                {2, 2, nb::bfield(1, "Week") + nb::ref(2, 10)},
+                                                                                {10, 6000, nb::ref(2, 11)},
+                                                                                {11, 6001, model},
+                                                                                {12, 6002, nb::bfield(5, entry)}})] {
+        return read::read(model::FileInput{"week.numbers", package});
+    });
+    const auto* book = workbook_of(result);
+    ASSERT_NE(book, nullptr) << (result ? describe(*result) : "no answer");
+    ASSERT_EQ(book->sheets.at(0).rows.size(), 1u);
+    EXPECT_EQ(book->sheets[0].rows[0].at(0).text, "7");
+}
+
+namespace {
+
+// An xlsx package whose workbook lists `sheets` (already written <sheet> elements; rId1 names the one
+// worksheet part), with that worksheet and a shared-strings part.
+std::string xlsx_with_strings(const std::string& sheets, const std::string& sheet_xml, const std::string& strings) {
+    const std::string workbook =
+        R"(<?xml version="1.0" encoding="UTF-8"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )"
+        R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>)" + sheets +
+        "</sheets></workbook>";
+    const std::string rels =
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+        R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" )"
+        R"(Target="worksheets/sheet1.xml"/>)"
+        R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" )"
+        R"(Target="sharedStrings.xml"/></Relationships>)";
+    return make_zip({{"xl/workbook.xml", workbook},
+                     {"xl/_rels/workbook.xml.rels", rels},
+                     {"xl/worksheets/sheet1.xml", sheet_xml},
+                     {"xl/sharedStrings.xml", strings}});
+}
+
+const std::string kWeekSheet = R"(<sheet name="Week" sheetId="1" r:id="rId1"/>)";
+
+std::string string_cells(int count) {
+    std::string row = R"(<row r="1">)";
+    for (int i = 0; i < count; ++i) row += R"(<c r=")" + std::string(1, static_cast<char>('A' + i)) + R"(1" t="s"><v>)" + std::to_string(i) + "</v></c>";
+    return worksheet(row + "</row>");
+}
+
+std::vector<std::string> first_row(const read::Workbook& book) {
+    std::vector<std::string> out;
+    for (const auto& cell : book.sheets.at(0).rows.at(0)) out.push_back(cell.text);
+    return out;
+}
+
+}  // namespace
+
+// One byte that is not UTF-8, in a shared string, a cell, a sheet name or after the string table,
+// costs that character only, with one note; the rest of the file reads.
+TEST(HostileInputs, XlsxBytesThatAreNotUtf8) {
+    const std::string sst = R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>Ana</t></si><si><t>Jos)";
+    const std::string note = "Some characters in the file couldn't be read and show as \uFFFD.";
+    struct Case {
+        const char* what;
+        std::string package;
+        std::vector<std::string> row;
+    };
+    const std::vector<Case> cases = {
+        {"a shared string", xlsx_with_strings(kWeekSheet, string_cells(2), sst + "\xE9</t></si></sst>"), {"Ana", "Jos\uFFFD"}},
+        {"after the table", xlsx_with_strings(kWeekSheet, string_cells(2), sst + "e</t></si></sst>\xE9"), {"Ana", "Jose"}},
+        {"a cell", xlsx_with_strings(kWeekSheet, worksheet(R"(<row r="1"><c r="A1" t="inlineStr"><is><t>Ren)" "\xE9" R"(</t></is></c></row>)"), sst + "e</t></si></sst>"),
+         {"Ren\uFFFD"}},
+        {"a sheet name", xlsx_with_strings(R"(<sheet name="Sem)" "\xE9" R"(" sheetId="1" r:id="rId1"/>)", string_cells(1), sst + "e</t></si></sst>"), {"Ana"}},
+    };
+    for (const auto& c : cases) {
+        const auto result = read_file("week.xlsx", c.package);
+        const auto* book = workbook_of(result);
+        ASSERT_NE(book, nullptr) << c.what << ": " << (result ? describe(*result) : "no answer");
+        EXPECT_EQ(first_row(*book), c.row) << c.what;
+        EXPECT_EQ(book->notes, std::vector<std::string>{note}) << c.what;
+    }
+}
+
+// A string table damaged halfway keeps the strings before the damage, and the cells that name a later
+// one are counted in a note instead of vanishing without a word.
+TEST(HostileInputs, XlsxStringTableDamagedHalfway) {
+    const std::string sst = R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>Ana</t></si>)"
+                            R"(<si><t>Ben</t></si><<si><t>Cy</t></si></sst>)";
+    const auto result = read_file("week.xlsx", xlsx_with_strings(kWeekSheet, string_cells(5), sst));
+    const auto* book = workbook_of(result);
+    ASSERT_NE(book, nullptr) << (result ? describe(*result) : "no answer");
+    EXPECT_EQ(first_row(*book), (std::vector<std::string>{"Ana", "Ben"}));
+    EXPECT_EQ(book->notes, std::vector<std::string>{"“Week”: the text of 3 cells is missing from the damaged file; they are left empty."});
+}
+
+// A great many sheet entries that name no part: a note is given once for each name, and only the
+// first few names are given at all.
+TEST(HostileInputs, XlsxSheetEntriesThatNameNoPart) {
+    const std::string sst = R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>Ana</t></si></sst>)";
+    std::string same, distinct;
+    for (int i = 0; i < 100'000; ++i) {
+        same += R"(<sheet name="Lost" sheetId="2" r:id="rId9"/>)";
+        distinct += R"(<sheet name="Lost)" + std::to_string(i) + R"(" sheetId="2" r:id="rId9"/>)";
+    }
+    const auto once = read_file("week.xlsx", xlsx_with_strings(kWeekSheet + same, string_cells(1), sst));
+    const auto* book = workbook_of(once);
+    ASSERT_NE(book, nullptr) << (once ? describe(*once) : "no answer");
+    EXPECT_EQ(book->notes, std::vector<std::string>{"Sheet “Lost” couldn't be read and was skipped."});
+
+    const auto counted = read_file("week.xlsx", xlsx_with_strings(kWeekSheet + distinct, string_cells(1), sst));
+    book = workbook_of(counted);
+    ASSERT_NE(book, nullptr) << (counted ? describe(*counted) : "no answer");
+    ASSERT_EQ(book->notes.size(), 1001u);
+    EXPECT_EQ(book->notes[0], "Sheet “Lost0” couldn't be read and was skipped.");
+    EXPECT_EQ(book->notes[1000], "99000 more sheets couldn't be read and were skipped.");
+}
+
+// Delimiters alone make an empty cell each: a line of commas keeps the columns a sheet can have, and
+// lines of commas stop at the cells a workbook lays out, each with a note.
+TEST(HostileInputs, TextOfCommasAlone) {
+    const std::string wide = "Ana" + std::string(1'000'000, ',');
+    std::string rows;
+    while (rows.size() < 8'000'000) rows += "Ana,,,,,,,,,\n";
+    struct Case {
+        std::string bytes;
+        std::string note;
+    };
+    const std::vector<Case> cases = {
+        {wide, "“week” is wider than Crewlark reads; only its first 16384 columns were read."},
+        {rows, "“week” is larger than Crewlark reads; only its first 400000 rows were read."},
+    };
+    for (const auto& c : cases) {
+        const auto result = read_file("week.csv", c.bytes);
+        const auto* book = workbook_of(result);
+        ASSERT_NE(book, nullptr) << (result ? describe(*result) : "no answer");
+        EXPECT_NE(std::find(book->notes.begin(), book->notes.end(), c.note), book->notes.end()) << describe(*result);
+    }
+}
+
+// A few bytes of markup make an empty table cell: a document of millions of them is unreadable,
+// not gigabytes of empty cells.
+TEST(HostileInputs, DocxTableOfMillionsOfEmptyCells) {
+    std::string body;
+    for (int row = 0; row < 42'000; ++row) {
+        body += "<w:tr>";
+        for (int col = 0; col < 50; ++col) body += "<w:tc/>";
+        body += "</w:tr>";
+    }
+    const std::string document =
+        R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body><w:tbl>)" + body +
+        "</w:tbl></w:body></w:document>";
+    const auto result = read_file("week.docx", make_zip({{"word/document.xml", document, true}}));
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(describe(*result), "Unreadable");
+}

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "crewlark/unicode.hpp"
+#include "read/text/text.hpp"
 
 namespace crewlark::read::xml {
 
@@ -393,6 +394,13 @@ bool append_attribute(std::string& out, std::string_view raw) {
         out.push_back(c == '\t' || c == '\n' ? ' ' : c);
         ++i;
     }
+    return true;
+}
+
+bool repair_utf8(std::string& text) {
+    if (valid_utf8(text)) return false;
+    std::vector<std::string> ignored;
+    text = utf8_lossy(text, ignored);
     return true;
 }
 

@@ -36,6 +36,10 @@ struct Attribute {
     std::string_view raw_value;
 };
 
+// Makes the text well-formed UTF-8, each ill-formed sequence read as U+FFFD, so that a part written in
+// another code page, or one damaged byte, does not cost the whole part; true when anything was replaced.
+bool repair_utf8(std::string& text);
+
 class Reader {
 public:
     explicit Reader(std::string_view document, std::size_t max_depth = kMaxDepth);

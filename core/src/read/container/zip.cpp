@@ -65,6 +65,7 @@ std::optional<std::string> inflate_whole(zip_t* archive, std::size_t archive_byt
 struct ZipArchive::Handle {
     zip_t* archive = nullptr;
     std::size_t bytes = 0;  // the size of the archive held in memory
+    std::size_t inflated_left = kZipPackageLimit;
     ~Handle() {
         if (archive) zip_discard(archive);
     }
@@ -97,21 +98,17 @@ std::unique_ptr<ZipArchive> ZipArchive::open(std::string_view bytes) {
         const char* name = zip_get_name(za, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         out->names_.emplace_back(name ? name : "");
     }
+    out->index_.reserve(out->names_.size());
+    for (std::size_t i = 0; i < out->names_.size(); ++i) out->index_.try_emplace(out->names_[i], i);
     return out;
 }
 
 ZipArchive::~ZipArchive() = default;
 
-std::optional<std::string> zip_entry(const ZipArchive& archive, std::string_view name, std::size_t limit) {
-    const auto& names = archive.names();
-    std::size_t index = names.size();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == name) {
-            index = i;
-            break;
-        }
-    }
-    if (index == names.size()) return std::nullopt;
+std::optional<std::string> member_bytes(const ZipArchive& archive, std::string_view name, std::size_t limit) {
+    const auto found = archive.index_.find(name);
+    if (found == archive.index_.end()) return std::nullopt;
+    const std::size_t index = found->second;
     zip_stat_t stat;
     zip_stat_init(&stat);
     const bool stated = zip_stat_index(archive.handle_->archive, index, 0, &stat) == 0;
@@ -148,6 +145,14 @@ std::optional<std::string> zip_entry(const ZipArchive& archive, std::string_view
     out.resize(filled);
     if (!ok) return std::nullopt;
     return out;
+}
+
+std::optional<std::string> zip_entry(const ZipArchive& archive, std::string_view name, std::size_t limit) {
+    // A package that has given its whole allowance gives nothing more.
+    if (archive.handle_->inflated_left == 0 && limit > 0) return std::nullopt;
+    auto result = member_bytes(archive, name, std::min(limit, archive.handle_->inflated_left));
+    if (result) archive.handle_->inflated_left -= std::min(result->size(), archive.handle_->inflated_left);
+    return result;
 }
 
 std::string resolve_part_name(std::string_view folder, std::string_view target) {

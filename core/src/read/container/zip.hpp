@@ -6,12 +6,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace crewlark::read {
 
 // The most bytes read from one member; a longer member is cut here without an error.
 inline constexpr std::size_t kZipMemberLimit = 268435456;
+// The most bytes read from all the members of one archive together: many directory entries can name
+// one small compressed stream that expands to the member limit, each read in full.
+inline constexpr std::size_t kZipPackageLimit = 4 * kZipMemberLimit;
 
 // An opened archive over bytes that the caller keeps alive. One archive is used by one thread.
 class ZipArchive {
@@ -31,11 +35,15 @@ private:
     ZipArchive() = default;
     std::unique_ptr<Handle> handle_;
     std::vector<std::string> names_;
+    // Each name's first member: a package of many parts looks up one name per part.
+    std::unordered_map<std::string_view, std::size_t> index_;
     friend std::optional<std::string> zip_entry(const ZipArchive&, std::string_view, std::size_t);
+    friend std::optional<std::string> member_bytes(const ZipArchive&, std::string_view, std::size_t);
 };
 
 // The uncompressed bytes of the member with exactly this name, at most `limit` bytes; nothing when the
-// member is missing, encrypted or damaged (a CRC-32 mismatch at its end included).
+// member is missing, encrypted or damaged (a CRC-32 mismatch at its end included), or when the archive
+// has given all of `kZipPackageLimit` already (a member that reaches that limit is cut there).
 std::optional<std::string> zip_entry(const ZipArchive& archive, std::string_view name,
                                      std::size_t limit = kZipMemberLimit);
 

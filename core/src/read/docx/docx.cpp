@@ -85,9 +85,10 @@ class DocumentWalk {
 public:
     explicit DocumentWalk(std::string_view document) : reader_(document) {}
 
-    // False when the XML is malformed.
+    // False when the XML is malformed or its tables hold too many cells.
     bool run() {
         for (;;) {
+            if (cells_left_ == 0) return false;
             const Event event = reader_.next();
             if (event == Event::Error) return false;
             if (event == Event::Eof) return true;
@@ -221,6 +222,7 @@ private:
             current_row_.resize(current_row_.size() + padding);
         }
         in_cell_ = false;
+        --cells_left_;
     }
 
     xml::Reader reader_;
@@ -236,6 +238,7 @@ private:
     Merges merges_;
     std::unordered_map<uint32_t, uint32_t> open_vertical_;  // column -> row where its merge began
     std::size_t padding_left_ = kSpanPaddingLimit;
+    std::size_t cells_left_ = kDocumentCellLimit;
 };
 
 }  // namespace

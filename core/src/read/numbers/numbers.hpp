@@ -33,6 +33,9 @@ using Rows = std::vector<std::vector<read::Cell>>;
 // The most rows made for one table, and for all the tables of a document together; rows past it are
 // not read (a table cut by what its document's earlier tables took gets a note).
 inline constexpr uint64_t kMaxTableRows = 1'000'000;
+// The most columns read from one row: a row entry's table of cell offsets is as long as its file
+// makes it, and columns past the widest sheet hold nothing anyone made.
+inline constexpr uint64_t kMaxTableColumns = 16'384;
 // The most bytes of cell text kept from one document: a string or rich text is stored once and may be
 // given to millions of cells, each of which keeps a copy.
 inline constexpr std::size_t kDocumentTextLimit = std::size_t{128} << 20;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -79,39 +80,45 @@ std::unordered_map<uint32_t, std::string> rich_text_table(const Object* table, c
     return out;
 }
 
-// Cell offsets of one row entry as byte positions, -1 where a column has no cell.
-std::vector<int64_t> cell_offsets(std::string_view packed, bool wide) {
-    std::vector<int64_t> out(packed.size() / 2);
-    for (std::size_t j = 0; j < out.size(); ++j) {
-        const auto raw = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint8_t>(packed[2 * j]) |
-                                                                    static_cast<uint8_t>(packed[2 * j + 1]) << 8));
-        out[j] = raw < 0 ? -1 : (wide ? int64_t{raw} * 4 : int64_t{raw});
-    }
-    return out;
+// The byte position of column j's cell record in a row entry's offsets, none where it has no cell.
+std::optional<std::size_t> cell_offset(std::string_view packed, std::size_t j, bool wide) {
+    const auto raw = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint8_t>(packed[2 * j]) |
+                                                                static_cast<uint8_t>(packed[2 * j + 1]) << 8));
+    if (raw < 0) return std::nullopt;
+    return wide ? std::size_t(raw) * 4 : std::size_t(raw);
 }
 
 std::vector<read::Cell> decode_row(std::string_view entry, uint64_t column_count, const TextTables& texts) {
     const std::string_view storage = bytes_field(entry, 6).value_or(std::string_view{});
     const bool wide = varint_field(entry, 8).value_or(0) != 0;
-    const auto offsets = cell_offsets(bytes_field(entry, 7).value_or(std::string_view{}), wide);
+    const std::string_view packed = bytes_field(entry, 7).value_or(std::string_view{});
+    const std::size_t offsets = packed.size() / 2;
+    // Only the columns read are given room: the offsets are as many as the entry's bytes make them.
+    const auto columns = static_cast<std::size_t>(std::min({uint64_t{offsets}, column_count, kMaxTableColumns}));
 
     // A record runs up to the next cell's record, whichever column holds it, or to the storage's end.
-    std::vector<std::size_t> extent_end(offsets.size());
     std::size_t next = storage.size();
-    for (std::size_t j = offsets.size(); j-- > 0;) {
+    for (std::size_t j = columns; j < offsets; ++j) {
+        if (const auto at = cell_offset(packed, j, wide)) {
+            next = std::min(*at, storage.size());
+            break;
+        }
+    }
+    std::vector<std::size_t> extent_end(columns);
+    for (std::size_t j = columns; j-- > 0;) {
         extent_end[j] = next;
-        if (offsets[j] >= 0) next = std::min(static_cast<std::size_t>(offsets[j]), storage.size());
+        if (const auto at = cell_offset(packed, j, wide)) next = std::min(*at, storage.size());
     }
 
-    const std::size_t columns = static_cast<std::size_t>(std::min<uint64_t>(offsets.size(), column_count));
     std::vector<read::Cell> cells;
     cells.reserve(columns);
     for (std::size_t c = 0; c < columns; ++c) {
-        if (offsets[c] < 0) {
+        const auto offset = cell_offset(packed, c, wide);
+        if (!offset) {
             cells.push_back(read::Cell{"", read::value::Blank{}});
             continue;
         }
-        const auto start = static_cast<std::size_t>(offsets[c]);
+        const std::size_t start = *offset;
         const std::size_t end = extent_end[c];
         const std::string_view record = end > start ? storage.substr(start, end - start) : std::string_view{};
         cells.push_back(decode_cell(record, texts));

@@ -62,4 +62,19 @@ Kind format_kind(uint32_t id, std::string_view code) {
     return by_code == Kind::Plain ? builtin_kind(id) : by_code;
 }
 
+std::vector<Kind> style_kinds(const std::vector<uint16_t>& style_formats, const std::map<uint16_t, std::string>& codes) {
+    std::map<uint16_t, Kind> classified;
+    std::vector<Kind> kinds;
+    kinds.reserve(style_formats.size());
+    for (const uint16_t id : style_formats) {
+        auto [at, fresh] = classified.try_emplace(id, Kind::Plain);
+        if (fresh) {
+            const auto code = codes.find(id);
+            at->second = format_kind(id, code == codes.end() ? std::string_view() : std::string_view(code->second));
+        }
+        kinds.push_back(at->second);
+    }
+    return kinds;
+}
+
 }  // namespace crewlark::read::numfmt

@@ -3,7 +3,10 @@
 // formatted number is a plain number, a date or time of day, or an elapsed time.
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace crewlark::read::numfmt {
 
@@ -18,5 +21,9 @@ Kind code_kind(std::string_view code);
 // The kind of format `id` whose code the file gives as `code` (empty when it gives none): the code
 // decides, and a built-in date id keeps its kind when its code says nothing of dates.
 Kind format_kind(uint32_t id, std::string_view code);
+// The kind of each cell style, given the format id of each and the codes the file gives by id. Each
+// format is classified once, however many styles share it: a file can give one long code to a great
+// many styles.
+std::vector<Kind> style_kinds(const std::vector<uint16_t>& style_formats, const std::map<uint16_t, std::string>& codes);
 
 }  // namespace crewlark::read::numfmt

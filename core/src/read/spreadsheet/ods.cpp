@@ -18,6 +18,9 @@ constexpr uint64_t kMaxRows = 1'048'576;
 constexpr uint64_t kMaxCols = 16'384;
 // A run of spaces (<text:s text:c="n"/>) longer than any cell shows is damage: it is cut here.
 constexpr uint64_t kMaxSpaceRun = 1024;
+// Space runs are the one markup that writes more text than it takes: a cell gets no more spaces
+// from them than a spreadsheet cell can hold, and a table no more than the workbook's text budget.
+constexpr std::size_t kMaxCellSpaces = 32'767;
 
 // The repeat count an element declares: at least 1, never trusted for allocation.
 uint64_t repeat_count(std::optional<std::string_view> raw) {
@@ -65,10 +68,12 @@ CellAttributes cell_attributes(const xml::Reader& reader) {
 }
 
 // The cell's shown text: its paragraphs joined by line feeds, with spaces, tabs and line breaks
-// written out; notes (annotations) and drawings are left out. The reader is just past the cell's
-// start and is left just past its end.
-bool cell_paragraphs(xml::Reader& reader, std::string& out) {
+// written out; notes (annotations) and drawings are left out. Space runs write at most `spaces_left`
+// spaces, which is lowered by what they write. The reader is just past the cell's start and is left
+// just past its end.
+bool cell_paragraphs(xml::Reader& reader, std::string& out, std::size_t& spaces_left) {
     const std::size_t cell_depth = reader.depth();
+    std::size_t cell_spaces_left = std::min(spaces_left, kMaxCellSpaces);
     std::size_t paragraphs = 0;
     bool in_paragraph = false;
     std::size_t skip_depth = 0;
@@ -103,7 +108,10 @@ bool cell_paragraphs(xml::Reader& reader, std::string& out) {
                     in_paragraph = start;
                 } else if (in_paragraph && name == "s") {
                     const uint64_t n = repeat_count(reader.attribute("c", scratch));
-                    out.append(static_cast<std::size_t>(std::min(n, kMaxSpaceRun)), ' ');
+                    const auto written = static_cast<std::size_t>(std::min({n, kMaxSpaceRun, uint64_t{cell_spaces_left}}));
+                    out.append(written, ' ');
+                    cell_spaces_left -= written;
+                    spaces_left -= written;
                 } else if (in_paragraph && name == "tab") {
                     out.push_back('\t');
                 } else if (in_paragraph && name == "line-break") {
@@ -197,7 +205,7 @@ public:
     void take(xml::Reader& reader, xml::Event event) {
         if (event == xml::Event::End) {
             if (in_row_ && reader.local_name() == "table-row") {
-                table_.rows.push_back(RecordedRow{rows_repeated_, std::move(cells_)});
+                record_row();
                 in_row_ = false;
             }
             return;
@@ -210,25 +218,43 @@ public:
             cells_.clear();
             col_ = 0;
             if (start) in_row_ = true;
-            else table_.rows.push_back(RecordedRow{rows_repeated_, {}});
+            else record_row();
         } else if (in_row_ && (name == "table-cell" || name == "covered-table-cell")) {
             const CellAttributes attributes = cell_attributes(reader);
             const uint64_t repeat = repeat_count(attributes.columns_repeated);
             shown_.clear();
             // A cell cut off by the end of the document is still read; damaged markup leaves the
             // reader failed, and the table is then marked damaged by the pass that records it.
-            if (start) cell_paragraphs(reader, shown_);
+            if (start) cell_paragraphs(reader, shown_, spaces_left_);
             RawValue value = cell_value(attributes, shown_);
-            if (value.kind != RawValue::Kind::Empty) cells_.push_back(RecordedCell{col_, repeat, std::move(value)});
+            // Cells past the sheet's last column are never laid out: they are not kept, so that a
+            // row repeated many times does not pass over them again on every repeat.
+            if (value.kind != RawValue::Kind::Empty && col_ < kMaxCols)
+                cells_.push_back(RecordedCell{col_, std::min(repeat, kMaxCols - col_), std::move(value)});
             col_ = saturating_add(col_, repeat);
         }
     }
 
 private:
+    // Rows past the sheet's last one are not kept, and a run of empty rows is kept as one row that
+    // repeats, so that a document of empty rows takes no room.
+    void record_row() {
+        if (rows_seen_ >= kMaxRows) return;
+        rows_seen_ = saturating_add(rows_seen_, rows_repeated_);
+        auto& rows = table_.rows;
+        if (cells_.empty() && !rows.empty() && rows.back().cells.empty())
+            rows.back().repeat = saturating_add(rows.back().repeat, rows_repeated_);
+        else
+            rows.push_back(RecordedRow{rows_repeated_, std::move(cells_)});
+        cells_.clear();
+    }
+
     RecordedTable& table_;
     bool in_row_ = false;
     uint64_t rows_repeated_ = 1;
     uint64_t col_ = 0;
+    uint64_t rows_seen_ = 0;
+    std::size_t spaces_left_ = kWorkbookTextLimit;
     std::vector<RecordedCell> cells_;  // the open row's cells
     std::string shown_;
 };
@@ -240,10 +266,12 @@ public:
     const std::vector<SheetEntry>& sheets() const override { return sheets_; }
     // Dates are stored as ISO text, so no serial day count needs a base.
     bool date1904() const override { return false; }
+    bool characters_replaced() const override { return characters_replaced_; }
     std::optional<RawSheet> read_sheet(std::size_t index, std::size_t cell_budget) override;
 
 private:
     std::size_t text_left_ = kWorkbookTextLimit;
+    bool characters_replaced_ = false;
     std::vector<SheetEntry> sheets_;
     std::vector<RecordedTable> tables_;
 };
@@ -251,9 +279,10 @@ private:
 std::unique_ptr<OdsBackend> OdsBackend::open(std::string_view bytes) {
     const auto zip = ZipArchive::open(bytes);
     if (!zip) return nullptr;
-    const auto content = zip_entry(*zip, "content.xml");
+    auto content = zip_entry(*zip, "content.xml");
     if (!content) return nullptr;
     std::unique_ptr<OdsBackend> backend(new OdsBackend());
+    backend->characters_replaced_ = xml::repair_utf8(*content);
 
     // One pass over the document finds the tables and records each one's rows; their cells are laid
     // out later, table by table, so that each sheet gets what is left of the workbook's cell budget.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <unordered_set>
 
 #include "read/text/text.hpp"
 #include "read/container/zip.hpp"
@@ -13,6 +14,9 @@
 namespace crewlark::read {
 
 namespace {
+
+// The unreadable sheets a workbook names in notes before it only counts the rest.
+constexpr std::size_t kSkippedSheetsNamed = 1000;
 
 // Serial days of 9999-12-31 plus one, counted from 1899-12-30: later serials are no calendar date.
 constexpr double kSerialPastLastDate = 2958466;
@@ -300,11 +304,20 @@ Result read_workbook(SpreadsheetBackend& backend, std::size_t cell_limit) {
     std::size_t cells_left = cell_limit;
     std::size_t layout_left = cell_limit * kLayoutPerCell;
     const auto& entries = backend.sheets();
+    // A note is given once, and a workbook of a great many unreadable sheets names only the first few.
+    std::unordered_set<std::string> skipped_names;
+    std::size_t skipped_unnamed = 0;
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const std::string& name = entries[index].name;
         auto raw = backend.read_sheet(index, cells_left);
         if (!raw) {
-            book.notes.push_back(fmt::format("Sheet “{}” couldn't be read and was skipped.", name));
+            if (skipped_names.contains(name)) continue;
+            if (skipped_names.size() < kSkippedSheetsNamed) {
+                skipped_names.insert(name);
+                book.notes.push_back(fmt::format("Sheet “{}” couldn't be read and was skipped.", name));
+            } else {
+                ++skipped_unnamed;
+            }
             continue;
         }
         Sheet sheet;
@@ -338,12 +351,23 @@ Result read_workbook(SpreadsheetBackend& backend, std::size_t cell_limit) {
             book.notes.push_back(fmt::format("“{}” is larger than Crewlark reads; only its first {} {} read.", name,
                                              n, n == 1 ? "row was" : "rows were"));
         }
+        if (raw->lost_texts > 0) {
+            const std::size_t n = raw->lost_texts;
+            book.notes.push_back(fmt::format("“{}”: the text of {} {} is missing from the damaged file; {} left empty.",
+                                             name, n, n == 1 ? "cell" : "cells", n == 1 ? "it is" : "they are"));
+        }
         if (raw->merges) sheet.merges = std::move(*raw->merges);
         std::vector<std::string> notes;
         if (!raw->no_error_or_formula_text) neutralize_errors(sheet.rows, notes);
         for (const auto& note : notes) book.notes.push_back(fmt::format("{}: {}", name, note));
         book.sheets.push_back(std::move(sheet));
     }
+    // The note the text reader gives for the same repair.
+    if (backend.characters_replaced())
+        book.notes.push_back("Some characters in the file couldn't be read and show as \uFFFD.");
+    if (skipped_unnamed > 0)
+        book.notes.push_back(fmt::format("{} more {} couldn't be read and {} skipped.", skipped_unnamed,
+                                         skipped_unnamed == 1 ? "sheet" : "sheets", skipped_unnamed == 1 ? "was" : "were"));
     if (book.sheets.empty()) return model::ReadError::Unreadable;
     return book;
 }

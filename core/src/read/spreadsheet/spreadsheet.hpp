@@ -74,6 +74,7 @@ struct RawSheet {
     OrderedRows ordered;                       // used instead of both when it holds cells
     std::optional<std::vector<Merge>> merges;  // xlsx and xls only; none when absent or unreadable
     bool cut = false;                          // reading stopped at the cell budget
+    std::size_t lost_texts = 0;                // cells left empty: the shared text they name is not in the file
     // The backend found plainly_no_error_or_formula true of every cell it kept: the driver need not
     // look for error and formula texts.
     bool no_error_or_formula_text = false;
@@ -111,6 +112,8 @@ public:
     virtual std::optional<RawSheet> read_sheet(std::size_t index, std::size_t cell_budget) = 0;
     // Whether the workbook counts its serial dates from 1904 rather than 1900.
     virtual bool date1904() const = 0;
+    // Whether bytes that are not UTF-8 were read as U+FFFD in any part read so far.
+    virtual bool characters_replaced() const { return false; }
 };
 
 // The most filled cells kept from one workbook.

@@ -251,11 +251,7 @@ std::unique_ptr<XlsBackend> XlsBackend::open(std::string stream) {
     }
     if (!ended) return nullptr;
 
-    book->xf_kinds_.reserve(xf_formats.size());
-    for (uint16_t id : xf_formats) {
-        auto it = formats.find(id);
-        book->xf_kinds_.push_back(numfmt::format_kind(id, it == formats.end() ? std::string_view() : it->second));
-    }
+    book->xf_kinds_ = numfmt::style_kinds(xf_formats, formats);
     return book;
 }
 
@@ -267,6 +263,7 @@ std::optional<RawSheet> XlsBackend::read_sheet(std::size_t index, std::size_t ce
 
     biff::SheetCells cells(cell_budget, text_left_);
     std::vector<Merge> merges;
+    std::size_t lost_texts = 0;
     // A formula whose result is text leaves its cell waiting for the STRING record that follows.
     std::optional<std::pair<uint16_t, uint16_t>> awaiting_string;
     // Embedded charts sit inside the sheet's records as substreams of their own, BOF to EOF.
@@ -317,6 +314,8 @@ std::optional<RawSheet> XlsBackend::read_sheet(std::size_t index, std::size_t ce
                 const uint32_t isst = c.u32();
                 if (c.ok() && isst < strings_.size())
                     cells.add(row, col, biff::text_value(strings_[isst]));
+                else if (c.ok())
+                    ++lost_texts;  // the string table was cut short before it
                 awaiting_string.reset();
                 break;
             }
@@ -385,6 +384,7 @@ std::optional<RawSheet> XlsBackend::read_sheet(std::size_t index, std::size_t ce
     // A sheet that stops before its own EOF (a cut or damaged stream) is not read at all.
     if (depth != 0) return std::nullopt;
     RawSheet sheet = std::move(cells).finish();
+    sheet.lost_texts = lost_texts;
     sheet.merges = std::move(merges);
     return sheet;
 }

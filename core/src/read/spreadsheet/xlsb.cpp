@@ -191,10 +191,13 @@ std::unique_ptr<XlsbBackend> XlsbBackend::open(std::string_view bytes) {
 }
 
 void XlsbBackend::read_strings(std::string_view part_bytes) {
-    // Strings read before any damage stay; a cell naming a later one is left empty.
+    // Strings read before any damage stay; a cell naming a later one is left empty and counted. No
+    // workbook shows more distinct strings than it keeps cells, and a string record takes as little
+    // as two bytes of the part, so the table stops there.
     biff::Biff12Records records(part_bytes);
     while (auto r = records.next()) {
         if (r->type != rec::SstItem) continue;
+        if (strings_.size() >= kWorkbookCellLimit) break;
         ByteCursor c(r->body);
         c.u8();  // rich-text and phonetic flags
         auto s = wide_string(c);
@@ -221,11 +224,7 @@ void XlsbBackend::read_styles(std::string_view part_bytes) {
             xf_formats.push_back(c.u16());
         }
     }
-    xf_kinds_.reserve(xf_formats.size());
-    for (uint16_t id : xf_formats) {
-        auto it = formats.find(id);
-        xf_kinds_.push_back(numfmt::format_kind(id, it == formats.end() ? std::string_view() : it->second));
-    }
+    xf_kinds_ = numfmt::style_kinds(xf_formats, formats);
 }
 
 std::optional<RawSheet> XlsbBackend::read_sheet(std::size_t index, std::size_t cell_budget) {
@@ -241,6 +240,7 @@ std::optional<RawSheet> XlsbBackend::read_sheet(std::size_t index, std::size_t c
     bool in_data = false, data_ended = false;
     uint32_t row = 0;
     int64_t last_col = -1;
+    std::size_t lost_texts = 0;
     while (auto r = records.next()) {
         if (r->type == rec::BeginSheetData) {
             in_data = true;
@@ -288,6 +288,7 @@ std::optional<RawSheet> XlsbBackend::read_sheet(std::size_t index, std::size_t c
             case rec::CellIsst: {
                 const uint32_t i = c.u32();
                 if (i < strings_.size()) v = biff::text_value(strings_[i]);
+                else ++lost_texts;
                 break;
             }
             default: break;  // blank
@@ -296,7 +297,9 @@ std::optional<RawSheet> XlsbBackend::read_sheet(std::size_t index, std::size_t c
     }
     // Damaged records, or sheet data that never ends, leave the sheet unread.
     if (records.damaged() || (in_data && !data_ended)) return std::nullopt;
-    return std::move(cells).finish();
+    auto sheet = std::move(cells).finish();
+    sheet.lost_texts = lost_texts;
+    return sheet;
 }
 
 }  // namespace

@@ -164,12 +164,14 @@ bool read_string_item(xml::Reader& reader, std::string& out) {
     }
 }
 
-// The string table; a damaged or cut table keeps the strings read before the damage.
+// The string table; a damaged or cut table keeps the strings read before the damage. No workbook
+// shows more distinct strings than it keeps cells, and an empty one takes a few bytes of the part,
+// so the table stops there.
 SharedStrings read_shared_strings(std::string_view part) {
     SharedStrings strings;
     xml::Reader reader(part);
     std::string text;
-    for (;;) {
+    while (strings.spans.size() < kWorkbookCellLimit) {
         const auto event = reader.next();
         if (event == xml::Event::Eof || event == xml::Event::Error) break;
         if (event == xml::Event::Empty && reader.local_name() == "si") {
@@ -186,7 +188,7 @@ SharedStrings read_shared_strings(std::string_view part) {
 
 // The kind of number each cell format (index into cellXfs) shows.
 std::vector<numfmt::Kind> read_styles(std::string_view part) {
-    std::vector<std::pair<uint32_t, numfmt::Kind>> custom;
+    std::unordered_map<uint32_t, numfmt::Kind> custom;  // by id; the first of two with one id counts
     std::vector<numfmt::Kind> kinds;
     xml::Reader reader(part);
     std::string scratch;
@@ -213,7 +215,8 @@ std::vector<numfmt::Kind> read_styles(std::string_view part) {
             const auto id = reader.raw_attribute("numFmtId");
             const auto code = reader.attribute("formatCode", scratch);
             if (id && code)
-                if (const auto n = parse_unsigned<uint32_t>(*id)) custom.emplace_back(*n, numfmt::format_kind(*n, *code));
+                if (const auto n = parse_unsigned<uint32_t>(*id); n && !custom.contains(*n))
+                    custom.emplace(*n, numfmt::format_kind(*n, *code));
         } else if (name == "xf" && in_list && parent == "cellXfs") {
             const auto id = reader.raw_attribute("numFmtId");
             xf_formats.push_back(id ? parse_unsigned<uint32_t>(*id).value_or(0) : 0);
@@ -221,7 +224,7 @@ std::vector<numfmt::Kind> read_styles(std::string_view part) {
     }
     kinds.reserve(xf_formats.size());
     for (const uint32_t id : xf_formats) {
-        const auto found = std::find_if(custom.begin(), custom.end(), [&](const auto& c) { return c.first == id; });
+        const auto found = custom.find(id);
         kinds.push_back(found != custom.end() ? found->second : numfmt::builtin_kind(id));
     }
     return kinds;
@@ -296,6 +299,7 @@ public:
 
     const std::vector<SheetEntry>& sheets() const override { return sheets_; }
     bool date1904() const override { return date1904_; }
+    bool characters_replaced() const override { return characters_replaced_; }
     std::optional<RawSheet> read_sheet(std::size_t index, std::size_t cell_budget) override;
 
 private:
@@ -315,6 +319,10 @@ private:
     // The shared string a cell of type "s" shows, from the text of its <v>; none when the index is not
     // a number, lies past the table, or names an empty string (the cell is then not kept).
     const SharedStrings::Slice* shared_string(std::string_view v) const;
+    // Whether the cell names a shared string past the end of the table: one lost to damage.
+    bool lost_string(std::string_view v) const;
+    // A part as XML text, any bytes that are not UTF-8 read as U+FFFD.
+    std::optional<std::string> xml_part(const ZipArchive& zip, const std::string& name);
 
     XlsxCellPath cell_path_ = XlsxCellPath::Scanner;
     std::unique_ptr<ZipArchive> zip_;
@@ -323,13 +331,15 @@ private:
     bool date1904_ = false;
     SharedStrings strings_;
     std::size_t text_left_ = kWorkbookTextLimit;
+    bool characters_replaced_ = false;
     std::vector<numfmt::Kind> formats_;
 };
 
 std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes, XlsxCellPath path) {
     auto zip = ZipArchive::open(bytes);
     if (!zip) return nullptr;
-    const auto workbook = zip_entry(*zip, "xl/workbook.xml");
+    std::unique_ptr<XlsxBackend> backend(new XlsxBackend());
+    const auto workbook = backend->xml_part(*zip, "xl/workbook.xml");
     if (!workbook) return nullptr;
 
     // Relationship id -> worksheet part ("" for chart, dialog and macro sheets); the first of an id counts.
@@ -356,7 +366,6 @@ std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes, XlsxCellP
         }
     }
 
-    std::unique_ptr<XlsxBackend> backend(new XlsxBackend());
     backend->cell_path_ = path;
     std::unordered_set<std::string> parts_taken;
     xml::Reader reader(*workbook);
@@ -394,7 +403,7 @@ std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes, XlsxCellP
         }
     }
     if (!any_root) return nullptr;
-    if (const auto part = zip_entry(*zip, shared_strings_part)) backend->strings_ = read_shared_strings(*part);
+    if (const auto part = backend->xml_part(*zip, shared_strings_part)) backend->strings_ = read_shared_strings(*part);
     if (const auto part = zip_entry(*zip, styles_part)) backend->formats_ = read_styles(*part);
     backend->zip_ = std::move(zip);
     return backend;
@@ -794,6 +803,17 @@ RawValue XlsxBackend::stored_value(const CellTag& tag, std::string_view v, std::
     return value;
 }
 
+bool XlsxBackend::lost_string(std::string_view v) const {
+    const auto i = parse_unsigned<std::size_t>(trim_ascii(v));
+    return i && *i >= strings_.spans.size();
+}
+
+std::optional<std::string> XlsxBackend::xml_part(const ZipArchive& zip, const std::string& name) {
+    auto part = zip_entry(zip, name);
+    if (part && xml::repair_utf8(*part)) characters_replaced_ = true;
+    return part;
+}
+
 const SharedStrings::Slice* XlsxBackend::shared_string(std::string_view v) const {
     const auto i = parse_unsigned<std::size_t>(trim_ascii(v));
     const auto* span = i ? strings_.at(*i) : nullptr;
@@ -810,6 +830,8 @@ void XlsxBackend::keep_scanned(const ScannedCell& cell, SheetCells& cells, Numbe
             kept.text = strings_.text(*span);
             if (!span->blank) kept.value = value::Text{};
             cells.note(kept);
+        } else if (!span && !cells.sheet.cut && lost_string(cell.v)) {
+            ++cells.sheet.lost_texts;
         }
         return;
     }
@@ -847,7 +869,7 @@ void XlsxBackend::scan_cells(xml::Reader& reader, std::string_view doc, SheetCel
 
 std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t cell_budget) {
     if (index >= parts_.size() || parts_[index].empty()) return std::nullopt;
-    const auto part = zip_entry(*zip_, parts_[index]);
+    const auto part = xml_part(*zip_, parts_[index]);
     if (!part) return std::nullopt;
 
     SheetCells cells{RawSheet{}, -1, -1, cell_budget, text_left_};
@@ -900,8 +922,10 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
                     }
                 }
             }
-            if (cells.keeps(tag))
+            if (cells.keeps(tag)) {
                 cells.keep(tag, cell_value(tag, v_text, has_v, has_inline ? &inline_text : nullptr, nullptr));
+                if (tag.type == "s" && lost_string(v_text)) ++cells.sheet.lost_texts;
+            }
             scan_cells(reader, *part, cells, memo);
         } else if (name == "mergeCell") {
             if (const auto ref = reader.raw_attribute("ref"))

@@ -25,12 +25,12 @@ bool CsvRecords::next(std::vector<std::string>& fields) {
                     field.push_back('"');
                     state = State::Quoted;
                 } else if (c == delimiter_) {
-                    fields.push_back(std::move(field));
+                    keep(fields, field);
                     field.clear();
                     state = State::FieldStart;
                 } else if (is_line_end(c)) {
                     // A CR of a CRLF pair leaves the LF behind, which the next call skips.
-                    fields.push_back(std::move(field));
+                    keep(fields, field);
                     return true;
                 } else if (c == '"' && state == State::FieldStart) {
                     state = State::Quoted;
@@ -55,7 +55,7 @@ bool CsvRecords::next(std::vector<std::string>& fields) {
                 break;
         }
     }
-    fields.push_back(std::move(field));
+    keep(fields, field);
     return true;
 }
 

@@ -24,9 +24,20 @@ public:
 
     // Reads the next record into `fields` (cleared first); false once the text is used up.
     bool next(std::vector<std::string>& fields);
+    // Whether a record so far had fields past the widest sheet, which were passed over.
+    bool fields_cut() const { return fields_cut_; }
+
+    // The most fields kept of one record: a line of commas would otherwise make a field of each.
+    static constexpr std::size_t kMaxFields = 16'384;
 
 private:
+    void keep(std::vector<std::string>& fields, std::string& field) {
+        if (fields.size() < kMaxFields) fields.push_back(std::move(field));
+        else fields_cut_ = true;
+    }
+
     std::string_view text_;
+    bool fields_cut_ = false;
     std::size_t pos_ = 0;
     char delimiter_;
 };

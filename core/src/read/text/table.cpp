@@ -11,6 +11,7 @@
 #include "read/text/text.hpp"
 #include "crewlark/unicode.hpp"
 #include "read/text/csv.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
 
 namespace crewlark::read {
 
@@ -34,23 +35,38 @@ bool is_error_text(std::string_view trimmed) {
     return std::find(kErrorTexts.begin(), kErrorTexts.end(), trimmed) != kErrorTexts.end();
 }
 
-std::vector<std::vector<Cell>> delimited_rows(std::string_view text, char delimiter) {
+// Text has no declared sizes, but a few bytes of delimiters make an empty cell each: a table keeps at
+// most as many cells, empty ones included, as a workbook lays out, and whole rows only.
+constexpr std::size_t kTextCellLimit = kWorkbookCellLimit * kLayoutPerCell;
+
+std::vector<std::vector<Cell>> delimited_rows(std::string_view text, char delimiter, bool& cut, bool& narrowed) {
     std::vector<std::vector<Cell>> rows;
     CsvRecords records(text, delimiter);
     std::vector<std::string> fields;
+    std::size_t cells_left = kTextCellLimit;
     while (records.next(fields)) {
+        if (fields.size() > cells_left) {
+            cut = true;
+            break;
+        }
+        cells_left -= fields.size();
         auto& row = rows.emplace_back();
         row.reserve(fields.size());
         for (const auto& field : fields) row.push_back(text_cell(field));
     }
+    if (records.fields_cut()) narrowed = true;
     return rows;
 }
 
 // Lines end at LF (a CR before it belongs to the ending and text_cell drops it); a CR alone ends no line.
-std::vector<std::vector<Cell>> line_rows(std::string_view text) {
+std::vector<std::vector<Cell>> line_rows(std::string_view text, bool& cut) {
     std::vector<std::vector<Cell>> rows;
     std::size_t start = 0;
     while (start < text.size()) {
+        if (rows.size() >= kTextCellLimit) {
+            cut = true;
+            break;
+        }
         const auto end = text.find('\n', start);
         const auto line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         rows.push_back({text_cell(line)});
@@ -117,7 +133,16 @@ Sheet parse_delimited(std::string_view text, std::string_view sheet_name, std::v
     Sheet sheet;
     sheet.name = std::string(sheet_name);
     const auto delimiter = sniff_delimiter(text);
-    sheet.rows = delimiter ? delimited_rows(text, *delimiter) : line_rows(text);
+    bool cut = false, narrowed = false;
+    sheet.rows = delimiter ? delimited_rows(text, *delimiter, cut, narrowed) : line_rows(text, cut);
+    if (narrowed)
+        notes.push_back(fmt::format("“{}” is wider than Crewlark reads; only its first {} columns were read.", sheet.name,
+                                    CsvRecords::kMaxFields));
+    if (cut) {
+        const std::size_t n = sheet.rows.size();
+        notes.push_back(fmt::format("“{}” is larger than Crewlark reads; only its first {} {} read.", sheet.name, n,
+                                    n == 1 ? "row was" : "rows were"));
+    }
     neutralize_errors(sheet.rows, notes);
     return sheet;
 }

@@ -338,3 +338,46 @@ TEST(Xlsb, TruncatedAndCorruptedPartsNeverCrash) {
         read_all(zip);
     }
 }
+
+// Parts whose few bytes describe far more than any workbook holds: millions of two-byte string
+// records, and one long format code shared by a great many cell styles.
+TEST(Xlsb, StringTablesAndFormatsOfHostileSize) {
+    std::string strings = rec12(BeginSst, u32s(0) + u32s(0)) + rec12(SstItem, byte(0) + wide(u"first"));
+    for (int i = 0; i < 3'000'000; ++i) strings += rec12(SstItem, "");
+    strings += rec12(EndSst, "");
+
+    std::string code;
+    put16(code, 164);
+    code += wide(std::u16string(200'000, u'0') + u"d");
+    std::string format_styles = rec12(Fmt, code) + rec12(BeginCellXfs, u32s(100'000));
+    std::string xf;
+    put16(xf, 0);
+    put16(xf, 164);
+    xf.resize(16, '\0');
+    for (int i = 0; i < 100'000; ++i) format_styles += rec12(Xf, xf);
+    format_styles += rec12(EndCellXfs, "");
+
+    Package p;
+    p.workbook = rec12(BeginBook, "") + bundle(0, u"rId1", u"S") + rec12(EndBook, "");
+    p.workbook_rels = relationships({{"rId1", "worksheet", "worksheets/sheet1.bin"},
+                                     {"rId2", "sharedStrings", "sharedStrings.bin"},
+                                     {"rId3", "styles", "styles.bin"}});
+    p.parts["xl/worksheets/sheet1.bin"] = sheet_part(row(0) + cell(CellIsst, 0, 0, u32s(0)) +
+                                                     cell(CellIsst, 1, 0, u32s(2'500'000)) +
+                                                     cell(CellReal, 2, 99'999, f64s(45292)));
+    p.parts["xl/sharedStrings.bin"] = strings;
+    p.parts["xl/styles.bin"] = format_styles;
+    const std::string zip = zip_of(p);
+
+    auto sheet = read_one(zip);
+    ASSERT_TRUE(sheet);
+    expect_cells(sheet->cells, {{0, 0, K::Text, "first"}, {0, 2, K::Serial, "", 45292}});
+    // The cell whose string was not kept is counted, and the workbook says so.
+    EXPECT_EQ(sheet->lost_texts, 1u);
+    auto book = read::open_xlsb(zip);
+    ASSERT_TRUE(book);
+    const auto result = read::read_workbook(*book);
+    ASSERT_TRUE(std::holds_alternative<read::Workbook>(result));
+    EXPECT_EQ(std::get<read::Workbook>(result).notes,
+              std::vector<std::string>{"“S”: the text of 1 cell is missing from the damaged file; it is left empty."});
+}

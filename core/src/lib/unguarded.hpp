@@ -1,0 +1,13 @@
+#pragma once
+// The reading of a schedule without the guard against running out of memory, for the whole check,
+// which puts one guard around the reading and the check together.
+
+#include "crewlark/lib.hpp"
+
+namespace crewlark {
+
+// As `read_schedule_with`, but a failure to allocate reaches the caller.
+ReadingResult read_schedule_unguarded(const model::Input& input, const settings::Settings& settings,
+                                      const model::Answers& answers, const matching::Tiebreaker& tiebreaker);
+
+}  // namespace crewlark
