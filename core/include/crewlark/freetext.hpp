@@ -21,4 +21,9 @@ model::Reading read(std::string_view text, Date today, const matching::Tiebreake
 // («Mon: Dana at Oak St. Tue: Ben at Elm»), each trimmed, empty ones dropped.
 std::vector<std::string> pieces(std::string_view line);
 
+// Whether an assistant's entries may be used for a piece: every person and site, keyed, is non-empty
+// and occurs in the keyed piece, so the assistant cannot invent names. The assistant checks its own
+// answers with it too.
+bool entries_fit(std::string_view piece, const std::vector<matching::TextEntry>& entries);
+
 }  // namespace crewlark::freetext

@@ -11,8 +11,5 @@ namespace crewlark::freetext {
 // The week the entries fall in: the date of the first line that names a week, else the Monday of
 // today's week (the next Monday on a weekend).
 Date anchor_week(std::string_view text, Date today);
-// Whether an assistant's entries may be used for a piece: every person and site, keyed, is non-empty
-// and occurs in the keyed piece, so the assistant cannot invent names.
-bool entries_fit(std::string_view piece, const std::vector<matching::TextEntry>& entries);
 
 }  // namespace crewlark::freetext
