@@ -44,6 +44,18 @@ std::size_t length(std::string_view s) {
     return n;
 }
 
+std::string to_valid_utf8(std::string_view s) {
+    if (is_valid_utf8(s)) return std::string(s);
+    std::string out;
+    out.reserve(s.size() + 16);
+    for (std::size_t i = 0; i < s.size();) {
+        const auto decoded = decode_at(s, i);
+        append_utf8(out, decoded.cp);
+        i += decoded.len;
+    }
+    return out;
+}
+
 bool is_valid_utf8(std::string_view s) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(s.data());
     const auto length = static_cast<int32_t>(s.size());

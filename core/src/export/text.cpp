@@ -37,11 +37,7 @@ void walk(std::string& out, std::string_view text, Special special, Put put) {
 
 }  // namespace
 
-void append_valid_utf8(std::string& out, std::string_view text) {
-    walk(
-        out, text, [](unsigned char) { return false; },
-        [](std::string& o, char32_t cp) { unicode::append_utf8(o, cp); });
-}
+void append_valid_utf8(std::string& out, std::string_view text) { out += unicode::to_valid_utf8(text); }
 
 void append_xml_escaped(std::string& out, std::string_view text) {
     const auto special = [](unsigned char b) {

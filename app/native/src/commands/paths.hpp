@@ -6,8 +6,6 @@
 
 namespace crewlark::commands {
 
-// The text with every byte sequence that is not UTF-8 replaced by U+FFFD.
-std::string valid_text(std::string_view s);
 // The path's last component as text; empty for no ordinary name (the root, "." or "..").
 std::string file_name_text(const std::string& path);
 // The text after the last dot of a name, lower-cased; empty without a dot, when the only dot
