@@ -2,6 +2,7 @@
 // thread, and runs every other one as a task that decodes its arguments, does its work and
 // answers through the resolver.
 
+#include "crewlark/session_json.hpp"
 #include "crewlark/app/dispatch.hpp"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ constexpr std::string_view kAboutStatus =
     "Names and sites I'm unsure of come to you as quick Yes or No questions. Sure matches show as a chip you can "
     "undo.";
 
-Answer ok(const json& value) { return Answer{true, ui::compact(value)}; }
+Answer ok(const json& value) { return Answer{true, session::compact(value)}; }
 Answer ok(const ui::UiReport& report) { return Answer{true, ui::json_text(report)}; }
 Answer rejected(std::string text) { return Answer{false, std::move(text)}; }
 

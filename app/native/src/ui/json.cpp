@@ -2,6 +2,7 @@
 // the rest of a refresh. The week grid and the question views keep the engine's own writers.
 
 #include "crewlark/app/ui.hpp"
+#include "crewlark/session_json.hpp"
 #include "crewlark/unicode.hpp"
 #include "crewlark/view.hpp"
 
@@ -21,7 +22,7 @@ public:
     void text(std::string_view s) {
         if (!unicode::is_valid_utf8(s)) {
             // The JSON library's replacement of what is not UTF-8, so every writer agrees byte for byte.
-            out += compact(json(std::string(s)));
+            out += session::compact(json(std::string(s)));
             return;
         }
         out += '"';
@@ -129,12 +130,6 @@ void object(Writer& w, Fields fields) {
 }
 
 }  // namespace
-
-std::string compact(const nlohmann::ordered_json& value) {
-    // Text that is not valid UTF-8 (a file name, a pasted cell) is written with U+FFFD in its place
-    // instead of failing the whole answer.
-    return value.dump(-1, ' ', false, json::error_handler_t::replace);
-}
 
 std::string json_text(const UiReport& report) {
     Writer w;

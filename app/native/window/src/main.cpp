@@ -16,6 +16,7 @@
 #include <gtk/gtk.h>
 #include <unistd.h>
 
+#include "crewlark/session_json.hpp"
 #include "crewlark/app/commands.hpp"
 #include "crewlark/app/dispatch.hpp"
 #include "crewlark/app/model.hpp"
@@ -92,7 +93,7 @@ Context create_context_on_big_stack() {
 void announce_model(commands::AppState& state, app::Shell& shell) {
     const auto status = model::status();
     state.note(fmt::format("model: {}", model::debug_name(status.state)));
-    shell.push_event("model", ui::compact(nlohmann::ordered_json(kModelAnnouncement)));
+    shell.push_event("model", session::compact(nlohmann::ordered_json(kModelAnnouncement)));
     bool has_session = false;
     {
         auto session = state.session.lock();

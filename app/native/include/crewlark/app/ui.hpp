@@ -112,7 +112,5 @@ UiReport build(const session::Session& session, const model::Report& report, uin
 // `current` and a week cell's `mark` are left out instead); minimal escapes, raw UTF-8, and text
 // that is not UTF-8 written with U+FFFD in its place.
 std::string json_text(const UiReport& report);
-// Any JSON value written the same way.
-std::string compact(const nlohmann::ordered_json& value);
 
 }  // namespace crewlark::ui
