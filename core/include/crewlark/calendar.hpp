@@ -24,16 +24,13 @@ Date add_days(Date d, long days);
 long days_between(Date from, Date to);
 // The day number since 1970-01-01.
 long day_number(Date d);
-// The date of a day number since 1970-01-01.
-Date from_day_number(long n);
 // Weekday counted from Monday: Monday 0 to Sunday 6.
 int weekday(Date d);
 // The Monday of the Monday-to-Sunday week holding `d`.
 Date monday_of(Date d);
 
-// English names: "Monday".."Sunday", "January".."December" (weekday from Monday, month from 1).
+// "Monday".."Sunday", counted from Monday.
 std::string_view weekday_name(int weekday_from_monday);
-std::string_view month_name(int month);
 
 // strftime-style formatting with English names and no locale. Supports %Y %y %m %-m %d %-d %e
 // %a %A %b %B %j %%; anything else is copied as written.

@@ -7,36 +7,15 @@
 #include <cstdint>
 #include <string_view>
 
-#include "crewlark/pattern.hpp"
-
 namespace crewlark::classify {
 
 // What a name stands for: a person (or anything else), a role placeholder, or a company.
 enum class EntityKind : uint8_t { Other = 0, Placeholder = 1, Company = 2 };
 
-// A process-wide pattern compiled on its first use and only read afterwards.
-struct SharedPattern {
-    const pattern::Regex& (*build)();
-    const pattern::Regex& get() const { return build(); }
-    bool search(std::string_view subject) const { return build().search(subject); }
-};
-
-namespace detail {
-const pattern::Regex& job_number();
-const pattern::Regex& house_number();
-}  // namespace detail
-
-// A job or work-order number in a key ("job 2231", "#4471", "wo-118", "24-113").
-inline constexpr SharedPattern JOB_NUMBER{&detail::job_number};
-// A key that starts like a street address ("1420 oak st", "12b main").
-inline constexpr SharedPattern HOUSE_NUMBER{&detail::house_number};
-
 // Site likeness, 0 to 1: 0.95 for the shop or an address, down to 0 for a status word.
 float site_score(std::string_view text);
 // Person likeness, 0 to 1: 0.95 for a first name and a surname, down to 0 for a status word.
 float person_score(std::string_view text);
-// Whether the text names a company ("Rivera Roofing", "ABC Supply", but not "Anna Supply").
-bool is_company(std::string_view text);
 // Placeholder for a role ("Laborer 3"), else Company, else Other.
 EntityKind entity_kind(std::string_view text);
 

@@ -26,8 +26,6 @@ struct QuestionView {
 QuestionView question(const model::Question& question);
 // "Yes", "No", or the picked text itself.
 std::string answer(const model::Answer& answer);
-// "Yes", "No".
-std::vector<std::string> yes_no();
 // The question whose answer No keeps a merge's two spellings apart: SameSite for a job merge,
 // SamePerson otherwise, with a = written and b = treated.
 model::Question undo_question(const matching::Merge& merge);

@@ -4,16 +4,11 @@
 // disk, and the restore that gives a saved check's session back. `export` is a keyword, so the
 // module's namespace is `export_`.
 
-#include <array>
 #include <cstddef>
-#include <cstdint>
 #include <filesystem>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "crewlark/model.hpp"
 #include "crewlark/session.hpp"
@@ -23,11 +18,6 @@ namespace crewlark::export_ {
 
 // ---- Findings rows, findings CSV, proposed name (findings.cpp) ----
 
-// Finding, Date, Person, Job, Details, Matches used.
-using FindingRow = std::array<std::string, 6>;
-
-// One row per finding in the report's order, then one per information note.
-std::vector<FindingRow> finding_rows(const model::Report& report);
 // The findings as CSV: a byte-order mark, the header and one record per row; a text a spreadsheet
 // would run as a formula gets an apostrophe in front.
 std::string findings_csv(const model::Report& report);
@@ -36,35 +26,15 @@ std::string default_name(const model::Report& report, const settings::Settings& 
 
 // ---- Workbook container (package.cpp) ----
 
-// The cell formats of the fixed style sheet; the value is the cell's style index.
-enum class Style : uint8_t { Normal, Header, RedFill, AmberFill, Hatched, Wrapped, GreyText };
-
-// One worksheet to be written.
-struct SheetXml {
-    using CellXml = std::pair<std::string, Style>;
-    std::string name;
-    std::vector<float> widths;               // column widths in character units, column A first
-    std::vector<std::vector<CellXml>> rows;  // row i is sheet row i + 1; an empty row is a spacer
-    bool hidden = false;                     // very hidden (only the state sheet)
-
-    // Appends one row of the given texts, each with Header.
-    void header(std::initializer_list<std::string_view> texts);
-    void header(const std::vector<std::string>& texts);
-};
-
 // The text as XML character data: & < > " escaped, control characters other than tab, line feed and
 // carriage return dropped, as are U+FFFE and U+FFFF; bytes that are not UTF-8 become U+FFFD.
 std::string xml_escape(std::string_view text);
-// The workbook package of the given sheets, sheet n written as xl/worksheets/sheet{n}.xml.
-std::string package(const std::vector<SheetXml>& sheets);
 
 // ---- Sheets of the saved check (sheets.cpp) ----
 
 // The saved check: Findings, Week grid, Cleaned schedule, Name and site matches, and the very hidden
 // CrewlarkState holding the session's JSON. `report` must be the last check of `session`.
 std::string workbook(const session::Session& session, const model::Report& report);
-// The sheet "Cleaned schedule": every assignment, by date and source cell, with display names.
-SheetXml cleaned_sheet(const model::Report& report);
 
 // ---- Safe save (save.cpp) ----
 

@@ -17,10 +17,6 @@ namespace crewlark::freetext {
 // first entry to the last; or only the paste-as-table question. Never fails.
 model::Reading read(std::string_view text, Date today, const matching::Tiebreaker& tiebreaker);
 
-// The pieces of one line: cut at a full stop or semicolon followed by a space and a weekday word
-// («Mon: Dana at Oak St. Tue: Ben at Elm»), each trimmed, empty ones dropped.
-std::vector<std::string> pieces(std::string_view line);
-
 // Whether an assistant's entries may be used for a piece: every person and site, keyed, is non-empty
 // and occurs in the keyed piece, so the assistant cannot invent names. The assistant checks its own
 // answers with it too.

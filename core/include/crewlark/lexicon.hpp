@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,12 +33,6 @@ using WordSet = std::unordered_set<std::string, WordHash, std::equal_to<>>;
 // Nickname -> the full first names it can stand for (a full name may have two words).
 using NicknameMap = std::unordered_map<std::string, std::vector<std::string>, WordHash, std::equal_to<>>;
 
-// One row of the nickname table.
-struct NicknamePair {
-    std::string_view nickname;
-    std::span<const std::string_view> full_names;
-};
-
 // A process-wide set built on its first use; `contains` is the usual way in.
 struct SharedWordSet {
     const WordSet& (*build)();
@@ -56,46 +49,17 @@ struct SharedNicknames {
 };
 
 namespace detail {
-const WordSet& first_names();
-const WordSet& surnames();
 const WordSet& street_suffixes();
 const WordSet& job_words();
-const WordSet& unstaffed_words();
 const NicknameMap& nicknames();
 }  // namespace detail
 
-// ---- Built-in data ----
-
-// The built-in first-name list: "#" comment lines, then one lower-case name per line, alphabetical.
-std::string_view first_name_list();
-// The built-in surname list: a "#" comment line, then one lower-case surname per line, most common first.
-std::string_view surname_list();
-
-// The word tables, in their stored order.
-std::span<const std::string_view> street_suffix_words();  // 37 words
-std::span<const std::string_view> job_word_table();       // 147 words
-std::span<const std::string_view> unstaffed_word_table(); // 22 words
-std::span<const NicknamePair> nickname_table();           // 98 pairs
-
-// Keys of the first-name list.
-inline constexpr SharedWordSet FIRST_NAMES{&detail::first_names};
-// Keys of the surname list.
-inline constexpr SharedWordSet SURNAMES{&detail::surnames};
 // Street-suffix words ("st", "ave", "calle", ...), as stored.
 inline constexpr SharedWordSet STREET_SUFFIXES{&detail::street_suffixes};
 // Words that mark a text as a job site, a kind of job or a kind of building, as stored.
 inline constexpr SharedWordSet JOB_WORDS{&detail::job_words};
-// Words that say nobody is on a job yet ("tbd", "open", "need a guy", ...), as stored.
-inline constexpr SharedWordSet UNSTAFFED_WORDS{&detail::unstaffed_words};
 // Nickname -> full first names, from the nickname table inserted in order.
 inline constexpr SharedNicknames NICKNAMES{&detail::nicknames};
-
-// ---- Building sets ----
-
-// The keys of a list text: lines split at line feeds, trimmed; empty and "#" lines skipped.
-WordSet data_set(std::string_view text);
-// The words exactly as given, with no trimming or keying.
-WordSet word_set(std::span<const std::string_view> words);
 
 // ---- Word tests ----
 
@@ -130,10 +94,6 @@ bool is_crew_roster_title(std::string_view key);
 bool is_inactive_marker(std::string_view key);
 // Whether a key says nobody is on the job yet ("tbd", "need a guy", "needs 2 guys").
 bool is_unstaffed_marker(std::string_view key);
-// Whether a key names the contractor's own premises ("shop", "the yard", "main office").
-bool is_internal_location(std::string_view key);
-// Whether a key says the day is spent travelling ("travel", "drive to ...", "viaje a obra").
-bool is_travel(std::string_view key);
 // Whether a key names a place that is no job site: the contractor's own premises or travel. A day
 // spent there is work, yet no site anyone is booked to.
 bool is_own_place(std::string_view key);

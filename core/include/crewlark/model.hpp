@@ -32,8 +32,6 @@ inline constexpr Layout kAllLayouts[] = {Layout::LongList, Layout::PersonByDay, 
 
 // The label the user sees ("one row per assignment", ...), also the options of the layout question.
 std::string_view layout_label(Layout l);
-// The layout whose label is exactly `label`.
-std::optional<Layout> layout_from_label(std::string_view label);
 // Layouts that read a sheet the same way round: a close call inside one family asks nothing.
 enum class LayoutFamily : uint8_t { List, PeopleByDays, JobsByDays, Crews, MonthCalendar };
 LayoutFamily layout_family(Layout l);

@@ -93,14 +93,6 @@ struct Session {
 std::string to_json(const Session& session);
 std::optional<Session> from_json(std::string_view text);
 
-// Rows as tab-separated text: a cell holding a tab, line feed, carriage return or double quote is
-// quoted (inner quotes doubled); every row ends with a line feed; no rows give the empty text.
-std::string to_tsv(const Rows& rows);
-
-// The table name an edit of `current` gets: "{file name} (edited)", "Pasted schedule (edited)", or a
-// table's own name unchanged.
-std::string edited_name(const Source& current);
-
 // Standard Base64 (RFC 4648) with padding and no line breaks; no bytes give the empty text.
 std::string b64(std::string_view bytes);
 // Canonical standard Base64 only (length a multiple of four, padding only where needed, unused bits

@@ -1,7 +1,7 @@
 #pragma once
 // Times of day as schedules write them: a span inside a cell («7-3:30», «9am - 5pm», «0700-1530»),
 // a cell that is only a span, one time in a start or end column, or a start and an end column.
-// Schedules rarely say am or pm, so the half of the day follows day-shift rules (see resolve).
+// Schedules rarely say am or pm, so the half of the day follows day-shift rules.
 // Every time is in minutes after midnight, 0 to 1439.
 
 #include <cstddef>
@@ -9,14 +9,9 @@
 #include <optional>
 #include <string_view>
 
-#include "crewlark/pattern.hpp"
-
 namespace crewlark::times {
 
 using Minutes = uint16_t;
-
-// An am/pm marker; a marker text whose first letter is "p" (any case) is Pm, any other is Am.
-enum class Marker : uint8_t { Absent, Am, Pm };
 
 // A start and an end; an end before the start runs past midnight. Start never equals end.
 struct Span {
@@ -35,13 +30,6 @@ struct Found {
     bool operator==(const Found&) const = default;
 };
 
-// The span pattern (h1[:m1][ap1] separator h2[:m2][ap2]), case-insensitive.
-const pattern::Regex& RANGE();
-// One time of day as a whole text (h[:m][ap]).
-const pattern::Regex& SINGLE();
-// Four-digit military times joined by a dash or "to" («0700-1530»).
-const pattern::Regex& MILITARY();
-
 // The first readable span in `s` that does not sit inside a longer token («#12-3», «2024-01-05» are none).
 std::optional<Found> find_range(std::string_view s);
 // The span when the whole of `s`, trimmed, is one span and nothing else.
@@ -50,7 +38,5 @@ std::optional<Span> parse_range(std::string_view s);
 std::optional<Minutes> parse_single(std::string_view s);
 // The span of a start column's text and an end column's text.
 std::optional<Span> from_pair(std::string_view start, std::string_view end);
-// The span of two written times, with the half of the day decided by the am/pm rules.
-std::optional<Span> resolve(unsigned h1, unsigned m1, Marker ap1, unsigned h2, unsigned m2, Marker ap2);
 
 }  // namespace crewlark::times

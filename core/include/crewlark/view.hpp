@@ -3,7 +3,6 @@
 // what that row has on that date, with the findings drawn onto the cells; and its JSON form.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +18,6 @@ namespace crewlark::view {
 // The grid of the reading with the marks of the findings; never fails.
 WeekView build(const model::Reading& reading, const settings::Settings& settings, const matching::Matching& matching,
                const std::vector<model::Flag>& flags);
-
-// What an entry shows in a person's cell: status or site, then its times or part of the day
-// ("Oak St 7a–3:30p", "PTO (AM)").
-std::string item_text(const model::Assignment& entry, const std::optional<std::string>& site_name);
 
 // The word a status is shown as: "Off", "PTO", "Vacation", "Sick", "Holiday", "Out".
 std::string_view status_label(model::Status status);

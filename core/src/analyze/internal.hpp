@@ -9,12 +9,47 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "crewlark/analyze.hpp"
 #include "crewlark/classify.hpp"
+
+namespace crewlark::analyze {
+
+// One piece of work of one person on one date, made from an entry that names a job.
+struct Work {
+    std::string site;  // canonical site key
+    std::optional<uint16_t> start;
+    std::optional<uint16_t> end;
+    std::optional<model::Part> part;
+    bool operator==(const Work&) const = default;
+};
+
+// The minutes a piece of work covers from the start of its date: the whole day, a half-open
+// range [from, to) that may run past midnight (to up to 2880), or nothing known.
+struct WorkMinutes {
+    enum class Kind : uint8_t { WholeDay, Range, Unknown };
+    Kind kind = Kind::Unknown;
+    int from = 0;
+    int to = 0;
+    bool operator==(const WorkMinutes&) const = default;
+};
+
+// "A", "A and B", "A, B and C"; the empty text for no names.
+std::string list(const std::vector<std::string>& names);
+
+// The span of a piece of work (an end at or before its start runs past midnight).
+WorkMinutes span(const Work& work);
+// Whether two pieces of work overlap: a whole day overlaps everything; ranges that only touch do not.
+bool overlap(const Work& a, const Work& b);
+
+// The words a finding uses for a status ("off", "on PTO", "out sick", ...).
+std::string_view status_phrase(model::Status status);
+
+}  // namespace crewlark::analyze
 
 namespace crewlark::analyze::detail {
 

@@ -17,7 +17,9 @@ std::optional<Date> make(long year, long month, long day) {
 
 long day_number(Date d) { return static_cast<long>(sys_days{d}.time_since_epoch().count()); }
 
+namespace {
 Date from_day_number(long n) { return Date{sys_days{days{n}}}; }
+}  // namespace
 
 Date add_days(Date d, long n) { return from_day_number(day_number(d) + n); }
 
@@ -36,11 +38,11 @@ constexpr std::array<std::string_view, 7> kWeekdays = {"Monday", "Tuesday",  "We
                                                        "Friday", "Saturday", "Sunday"};
 constexpr std::array<std::string_view, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
                                                       "July",    "August",   "September", "October", "November", "December"};
+
+std::string_view month_name(int month) { return kMonths[static_cast<std::size_t>(((month - 1) % 12 + 12) % 12)]; }
 }  // namespace
 
 std::string_view weekday_name(int wd) { return kWeekdays[static_cast<std::size_t>(((wd % 7) + 7) % 7)]; }
-
-std::string_view month_name(int month) { return kMonths[static_cast<std::size_t>(((month - 1) % 12 + 12) % 12)]; }
 
 std::string format(Date d, std::string_view pattern) {
     const int y = static_cast<int>(d.year());

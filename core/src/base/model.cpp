@@ -1,4 +1,4 @@
-#include "crewlark/model.hpp"
+#include "base/model.hpp"
 
 #include <array>
 #include <fmt/format.h>

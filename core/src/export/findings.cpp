@@ -4,7 +4,7 @@
 #include <fmt/ranges.h>
 
 #include "crewlark/calendar.hpp"
-#include "crewlark/export.hpp"
+#include "export/findings.hpp"
 #include "export/text.hpp"
 
 namespace crewlark::export_ {

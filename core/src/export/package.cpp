@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "crewlark/export.hpp"
+#include "export/package.hpp"
 #include "export/text.hpp"
 
 namespace crewlark::export_ {

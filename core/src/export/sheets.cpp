@@ -7,7 +7,8 @@
 
 #include "crewlark/calendar.hpp"
 #include "crewlark/describe.hpp"
-#include "crewlark/export.hpp"
+#include "export/findings.hpp"
+#include "export/package.hpp"
 #include "crewlark/unicode.hpp"
 #include "crewlark/view.hpp"
 #include "export/text.hpp"
@@ -195,8 +196,7 @@ SheetXml state_sheet(const session::Session& session) {
     return sheet;
 }
 
-}  // namespace
-
+// The sheet "Cleaned schedule": every assignment, by date and source cell, with display names.
 SheetXml cleaned_sheet(const model::Report& report) {
     SheetXml sheet{"Cleaned schedule", {12, 6, 22, 30, 10, 10, 8, 8, 30, 10, 22, 30}, {}, false};
     sheet.header({"Date", "Day", "Person", "Job", "Status", "Part of day", "Start", "End", "Note", "Unstaffed",
@@ -234,6 +234,8 @@ SheetXml cleaned_sheet(const model::Report& report) {
     }
     return sheet;
 }
+
+}  // namespace
 
 std::string workbook(const session::Session& session, const model::Report& report) {
     std::vector<SheetXml> sheets;

@@ -1,4 +1,4 @@
-#include "crewlark/classify.hpp"
+#include "interpret/classify.hpp"
 
 #include <string>
 #include <vector>

@@ -11,6 +11,8 @@ namespace crewlark::dates {
 
 // A key that is only a date (ISO, numeric pair, month word with day): a Calendar or NumericPair.
 std::optional<DayTok> parse_date_part(std::string_view key);
+// The one-letter weekday code of a key ("m", "th", "s."), or none.
+std::optional<Letter> letter(std::string_view key);
 // A two- or four-digit year: 1990..2100 for four digits, 2000 + n for two.
 std::optional<int32_t> year_of(std::string_view digits);
 

@@ -1,4 +1,4 @@
-#include "crewlark/times.hpp"
+#include "interpret/times.hpp"
 
 #include <charconv>
 

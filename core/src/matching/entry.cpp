@@ -1,6 +1,6 @@
 // The matching result's lookups and the one entry of name matching.
 
-#include "crewlark/identity.hpp"
+#include "matching/identity.hpp"
 #include "crewlark/matching.hpp"
 #include "matching/internal.hpp"
 #include "crewlark/text.hpp"

@@ -1,4 +1,4 @@
-#include "crewlark/identity.hpp"
+#include "matching/identity.hpp"
 
 #include <array>
 #include <utility>

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "crewlark/matching.hpp"
+#include "matching/identity.hpp"
 #include "matching/internal.hpp"
 #include "matching/names.hpp"
 #include "matching/resolve.hpp"

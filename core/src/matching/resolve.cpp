@@ -6,7 +6,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "crewlark/identity.hpp"
+#include "matching/identity.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
 

@@ -10,6 +10,7 @@
 
 #include "crewlark/lexicon.hpp"
 #include "crewlark/matching.hpp"
+#include "matching/identity.hpp"
 #include "matching/internal.hpp"
 #include "matching/names.hpp"
 #include "matching/resolve.hpp"

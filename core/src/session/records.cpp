@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "crewlark/session_json.hpp"
+#include "session/question_json.hpp"
 
 namespace crewlark::session::records {
 

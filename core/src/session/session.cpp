@@ -1,4 +1,5 @@
 #include "crewlark/session.hpp"
+#include "session/tsv.hpp"
 
 #include <algorithm>
 
@@ -73,6 +74,10 @@ void Session::toggle_day_off(Date date) {
     if (!settings.days_off.erase(date)) settings.days_off.insert(date);
 }
 
+namespace {
+
+// The table name an edit of `current` gets: "{file name} (edited)", "Pasted schedule (edited)", or a
+// table's own name unchanged.
 std::string edited_name(const Source& current) {
     return std::visit(Overloaded{
                           [](const source::File& f) { return f.name + " (edited)"; },
@@ -82,6 +87,8 @@ std::string edited_name(const Source& current) {
                       },
                       current);
 }
+
+}  // namespace
 
 void Session::set_table(const Rows& rows) { source = source::Table{edited_name(source), to_tsv(rows)}; }
 

@@ -1,4 +1,4 @@
-#include "crewlark/session.hpp"
+#include "session/tsv.hpp"
 
 namespace crewlark::session {
 

@@ -1,4 +1,4 @@
-#include "crewlark/view.hpp"
+#include "view/view.hpp"
 
 #include <algorithm>
 #include <map>

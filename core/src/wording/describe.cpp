@@ -1,4 +1,4 @@
-#include "crewlark/describe.hpp"
+#include "wording/describe.hpp"
 
 #include <fmt/format.h>
 

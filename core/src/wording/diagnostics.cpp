@@ -1,4 +1,4 @@
-#include "crewlark/diagnostics.hpp"
+#include "wording/placeholders.hpp"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -29,6 +29,8 @@ std::string person(Tables& t, std::string_view name) {
 }
 std::string site(Tables& t, std::string_view name) { return unicode::is_blank(name) ? "" : t.sites.get(kSite, name); }
 std::string other(Tables& t, std::string_view name) { return unicode::is_blank(name) ? "" : t.texts.get(kText, name); }
+
+std::string question(const model::Question& question, Tables& t);
 
 // Lines of a text: split at line feeds, a final line feed starting no further line.
 std::size_t line_count(std::string_view text) {
@@ -188,8 +190,7 @@ std::vector<Replacement> replacements(const session::Session& session, const mod
     return list;
 }
 
-}  // namespace
-
+// The short form of a question in the lists of open questions and given answers.
 std::string question(const model::Question& question, Tables& t) {
     return std::visit(
         [&](const auto& v) -> std::string {
@@ -218,6 +219,8 @@ std::string question(const model::Question& question, Tables& t) {
         },
         question.value);
 }
+
+}  // namespace
 
 std::string text(const session::Session& session, const model::Report& report,
                  const std::vector<std::string>& caller_lines) {

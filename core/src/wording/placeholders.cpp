@@ -2,7 +2,7 @@
 #include <fmt/format.h>
 #include <unordered_set>
 
-#include "crewlark/diagnostics.hpp"
+#include "wording/placeholders.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
 

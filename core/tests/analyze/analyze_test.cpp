@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "crewlark/analyze.hpp"
+#include "analyze/internal.hpp"
 #include "support/week_support.hpp"
 
 using namespace crewlark;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "crewlark/model.hpp"
+#include "base/model.hpp"
 #include "support/support.hpp"
 
 using namespace crewlark;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "crewlark/export.hpp"
+#include "export/findings.hpp"
 
 using namespace crewlark;
 using model::FlagKind;

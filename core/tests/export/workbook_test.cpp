@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "crewlark/export.hpp"
+#include "export/package.hpp"
 #include "crewlark/lib.hpp"
 #include "read/spreadsheet/spreadsheet.hpp"
 #include "read/container/zip.hpp"

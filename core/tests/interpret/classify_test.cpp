@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "crewlark/classify.hpp"
+#include "interpret/classify.hpp"
 #include "crewlark/lexicon.hpp"
 
 using namespace crewlark;

@@ -3,7 +3,7 @@
 #include <set>
 #include <thread>
 
-#include "crewlark/lexicon.hpp"
+#include "interpret/lexicon/internal.hpp"
 #include "crewlark/text.hpp"
 
 using namespace crewlark;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "crewlark/times.hpp"
+#include "interpret/times.hpp"
 #include "crewlark/unicode.hpp"
 
 using namespace crewlark;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "crewlark/identity.hpp"
+#include "matching/identity.hpp"
 
 using namespace crewlark;
 

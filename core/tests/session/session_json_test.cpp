@@ -3,7 +3,7 @@
 #include <string>
 
 #include "crewlark/session.hpp"
-#include "crewlark/session_json.hpp"
+#include "session/question_json.hpp"
 
 using namespace crewlark;
 using session::Session;

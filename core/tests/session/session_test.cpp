@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "crewlark/example.hpp"
-#include "crewlark/session.hpp"
+#include "session/tsv.hpp"
 #include "support/support.hpp"
 
 using namespace crewlark;

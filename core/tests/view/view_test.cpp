@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "crewlark/view.hpp"
+#include "view/view.hpp"
 #include "support/week_support.hpp"
 
 using namespace crewlark;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "crewlark/describe.hpp"
+#include "wording/describe.hpp"
 
 using namespace crewlark;
 namespace q = model::question;

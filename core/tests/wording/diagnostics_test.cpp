@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "crewlark/describe.hpp"
-#include "crewlark/diagnostics.hpp"
+#include "wording/placeholders.hpp"
 #include "crewlark/lib.hpp"
 #include "crewlark/unicode.hpp"
 #include "support/support.hpp"

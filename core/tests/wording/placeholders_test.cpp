@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "crewlark/diagnostics.hpp"
+#include "wording/placeholders.hpp"
 
 using namespace crewlark;
 using diagnostics::Replacement;

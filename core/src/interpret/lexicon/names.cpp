@@ -2,7 +2,7 @@
 // Function-local statics give the once-only initialisation: concurrent first callers wait for the
 // builder, and later callers only read.
 
-#include "crewlark/lexicon.hpp"
+#include "interpret/lexicon/internal.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
 

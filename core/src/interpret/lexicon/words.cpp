@@ -8,7 +8,7 @@
 #include <vector>
 #include <utility>
 
-#include "crewlark/lexicon.hpp"
+#include "interpret/lexicon/internal.hpp"
 #include "crewlark/pattern.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
