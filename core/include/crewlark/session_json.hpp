@@ -27,8 +27,10 @@ nlohmann::ordered_json answer_json(const model::Answer& answer);
 nlohmann::ordered_json pair_json(const model::Question& question, const model::Answer& answer);
 
 // Compact text with only the escapes JSON requires; text that is not valid UTF-8 is written with
-// U+FFFD in its place, so the result is always valid JSON.
+// U+FFFD in its place, so the result is always valid JSON. The one writer of compact JSON, for values
+// that keep their keys' order and for those that sort them.
 std::string compact(const nlohmann::ordered_json& value);
+std::string compact(const nlohmann::json& value);
 
 // A date as the session writes it: "2026-10-10"; a year outside 0..9999 with its sign and at least four
 // digits ("-0001-01-01", "+10000-01-01").
