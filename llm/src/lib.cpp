@@ -413,8 +413,4 @@ std::optional<nlohmann::json> Engine::ask(Task task, const nlohmann::json& quest
     }
 }
 
-std::string compact(const nlohmann::json& value) {
-    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 }  // namespace crewlark::llm

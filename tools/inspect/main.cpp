@@ -192,6 +192,12 @@ bool resolve_answers(const std::vector<model::Question>& asked, const std::vecto
     return true;
 }
 
+// The reading a check's report was made from, or why reading failed.
+ReadingResult reading_of(const model::Report& report) {
+    if (report.error) return *report.error;
+    return report.reading;
+}
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const std::size_t mid = v.size() / 2;
@@ -342,16 +348,18 @@ int main(int argc, char** argv) {
     }
 
     const matching::NoModel no_model;
-    auto result = read_schedule_with(input, session->settings, session->answers, no_model);
     if (!options->answers.empty()) {
         // With --report the name matching's questions can be answered too; --questions and --diagnostics
         // show the whole check, so theirs can be answered as well.
         const bool whole = options->report || options->questions || options->diagnostics || options->report_object;
         std::vector<model::Question> asked;
-        if (whole) asked = analyze_with(input, session->settings, session->answers, no_model).questions;
-        else if (const auto* reading = std::get_if<model::Reading>(&result)) asked = reading->questions;
+        if (whole) {
+            asked = analyze_with(input, session->settings, session->answers, no_model).questions;
+        } else {
+            const auto first = read_schedule_with(input, session->settings, session->answers, no_model);
+            if (const auto* reading = std::get_if<model::Reading>(&first)) asked = reading->questions;
+        }
         if (!resolve_answers(asked, options->answers, session->answers)) return 2;
-        result = read_schedule_with(input, session->settings, session->answers, no_model);
     }
     if (!options->session_out.empty() && !write_file(options->session_out, session->to_json())) {
         std::cerr << "crewlark-inspect: cannot write " << options->session_out << "\n";
@@ -371,8 +379,11 @@ int main(int argc, char** argv) {
         }
         if (options->diagnostics) std::cout << diagnostics::text(*session, report, {"Checked by crewlark-inspect"});
     } else {
-        auto json = inspect::to_json(result);
-        if (options->report || options->save) report = analyze_with(input, session->settings, session->answers, no_model);
+        // A check's report holds the reading it was made from: the file is read and laid out once.
+        const bool checked = options->report || options->save.has_value();
+        if (checked) report = analyze_with(input, session->settings, session->answers, no_model);
+        auto json = inspect::to_json(checked ? reading_of(report)
+                                             : read_schedule_with(input, session->settings, session->answers, no_model));
         if (options->report) json["report"] = inspect::to_json(report);
         if (restored)
             json["restored"] = {{"answers", session->answers.items.size()},

@@ -21,8 +21,10 @@ namespace crewlark::session {
 nlohmann::ordered_json question_json(const model::Question& question);
 
 // Compact text with only the escapes JSON requires; text that is not valid UTF-8 is written with
-// U+FFFD in its place, so the result is always valid JSON.
+// U+FFFD in its place, so the result is always valid JSON. The one writer of compact JSON, for values
+// that keep their keys' order and for those that sort them.
 std::string compact(const nlohmann::ordered_json& value);
+std::string compact(const nlohmann::json& value);
 
 // Strict readers of one whole JSON text holding one value (white space around it allowed).
 std::optional<model::Question> question_from_json(std::string_view text);

@@ -157,11 +157,19 @@ ordered_json pair_json(const Question& question, const model::Answer& answer) {
     return out;
 }
 
-std::string compact(const ordered_json& value) {
+namespace {
+
+template <class Json>
+std::string compact_text(const Json& value) {
     // The library writes exactly the escapes JSON requires (short forms, else \u00xx in lower case) and
     // leaves every other character as it is; ill-formed UTF-8 becomes U+FFFD instead of an exception.
-    return value.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
+
+}  // namespace
+
+std::string compact(const ordered_json& value) { return compact_text(value); }
+std::string compact(const nlohmann::json& value) { return compact_text(value); }
 
 std::string date_text(Date date) {
     const int year = static_cast<int>(date.year());

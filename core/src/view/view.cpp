@@ -9,6 +9,7 @@
 
 #include "crewlark/classify.hpp"
 #include "crewlark/lexicon.hpp"
+#include "crewlark/session_json.hpp"
 #include "crewlark/text.hpp"
 
 namespace crewlark::view {
@@ -301,7 +302,7 @@ nlohmann::ordered_json to_json(const WeekView& view) {
 
 std::string json_text(const WeekView& view) {
     // A name that is not valid UTF-8 is written with replacement characters rather than failing.
-    return to_json(view).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return session::compact(to_json(view));
 }
 
 }  // namespace crewlark::view

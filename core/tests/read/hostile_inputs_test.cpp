@@ -44,18 +44,20 @@ namespace {
 // declared count.
 constexpr std::size_t kMemoryBoundKiB = 768 * 1024;
 
-// A read that has not answered after this long is taken to hang. This is a guard against loops and
-// quadratic blow-ups, far above what these reads take; speed itself is measured by benchmarks.
-constexpr std::chrono::seconds kHangGuard{60};
-
 // Sanitizer and unoptimised builds run a read many times slower: they read inputs of the same shape,
 // cut to a size that still shows the fault, and the optimised build reads them whole.
+//
+// A read that has not answered after the hang guard is taken to hang. This is a guard against loops
+// and quadratic blow-ups, far above what these reads take even on a loaded machine; speed itself is
+// measured by benchmarks. The slow builds get a guard as much longer as they are slower.
 #if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
 constexpr std::size_t kLongLine = 50u << 20;
 constexpr int kScatteredCells = 1000;
+constexpr std::chrono::seconds kHangGuard{60};
 #else
 constexpr std::size_t kLongLine = 4u << 20;
 constexpr int kScatteredCells = 100;
+constexpr std::chrono::seconds kHangGuard{300};
 #endif
 
 std::size_t status_kib(std::string_view field) {

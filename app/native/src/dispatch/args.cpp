@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "crewlark/session_json.hpp"
+
 namespace crewlark::commands {
 
 namespace {
@@ -37,7 +39,7 @@ std::string unexpected(const json& value) {
         case json::value_t::number_integer: return fmt::format("integer `{}`", value.get<int64_t>());
         case json::value_t::number_unsigned: return fmt::format("integer `{}`", value.get<uint64_t>());
         case json::value_t::number_float: return fmt::format("floating point `{}`", value.get<double>());
-        case json::value_t::string: return fmt::format("string {}", value.dump(-1, ' ', false, json::error_handler_t::replace));
+        case json::value_t::string: return fmt::format("string {}", session::compact(value));
         case json::value_t::array: return "sequence";
         default: return "map";
     }

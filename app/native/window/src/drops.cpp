@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "crewlark/session_json.hpp"
+
 namespace crewlark::drops {
 
 void handle_window_event(const WindowEvent& event, app::Shell& shell, const StartWorker& start_worker) {
@@ -28,8 +30,7 @@ void drop_worker(const std::string& path, const OpenPath& open, app::Shell& shel
     if (opened.ok) {
         shell.push_event("report", opened.text);
     } else {
-        shell.push_event("problem", nlohmann::json(opened.text).dump(-1, ' ', false,
-                                                                     nlohmann::json::error_handler_t::replace));
+        shell.push_event("problem", session::compact(nlohmann::json(opened.text)));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "crewlark/app/system.hpp"
 #include "crewlark/lib.hpp"
 #include "crewlark/session.hpp"
+#include "crewlark/session_json.hpp"
 #include "crewlark/tiebreaker.hpp"
 #include "identity.hpp"
 #include "scratch.hpp"
@@ -177,7 +178,7 @@ bool page_error(commands::AppState& state, const std::string& message, const Sea
 }
 
 void emit(const nlohmann::json& result, const std::optional<std::string>& json_out) {
-    const std::string line = result.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    const std::string line = session::compact(result) + "\n";
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fflush(stdout);
     if (!json_out) return;

@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <webkit2/webkit2.h>
 
+#include "crewlark/session_json.hpp"
 #include "identity.hpp"
 #include "page.hpp"
 
@@ -224,7 +225,7 @@ gboolean Window::on_message(WebKitUserContentManager*, JSCValue* value, WebKitSc
     // promise that its script has run yet.
     self->page_listens();
     const std::string name = call[0].get<std::string>();
-    const std::string args = call[1].dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string args = session::compact(call[1]);
 
     webkit_script_message_reply_ref(reply);
     g_object_ref(context);

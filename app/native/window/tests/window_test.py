@@ -2,7 +2,7 @@
 """Drives the real window on a virtual display (run under xvfb-run): the probe application shows
 its probe page, and each case checks what the page and the program say on standard output.
 
-usage: window_test.py CASE PROGRAM CLOSE_TOOL
+usage: window_test.py CASE PROGRAM CLOSE_TOOL [DRAG_SOURCE]
 CASE page, drop, close, signal: PROGRAM is the probe; app-window, app-self-test, app-no-display, app-modes:
 PROGRAM is crewlark itself (the last two need no display).
 Each run gets a temporary folder of its own as TMPDIR. With CREWLARK_SCREENSHOT_DIR set, a PNG
@@ -114,6 +114,14 @@ def page_case(program, close_tool, tmpdir):
     expect(not os.path.exists(scratch), "scratch folder left")
 
 
+def open_drag_source(drag_source, *paths):
+    """The drag source program offering `paths`, once its window is on screen."""
+    source = subprocess.Popen([drag_source, *paths])
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "drag source"], check=True,
+                   stdout=subprocess.DEVNULL, timeout=30)
+    return source
+
+
 def drag(source=(1460, 160), target=(640, 400)):
     xdotool = ["xdotool"]
     subprocess.run(xdotool + ["mousemove", str(source[0]), str(source[1])], check=True)
@@ -129,12 +137,14 @@ def drag(source=(1460, 160), target=(640, 400)):
     subprocess.run(xdotool + ["mouseup", "1"], check=True)
 
 
-def drop_case(program, close_tool, tmpdir):
+def drop_case(program, close_tool, tmpdir, drag_source):
     dropped = os.path.join(tmpdir, "Crew week #1.csv")
     with open(dropped, "w") as out:
         out.write("Name,Date,Job\nAna,2026-10-05,Job 1\nBen,2026-10-05,Job 2\n")
-    probe = Probe(program, tmpdir, "--drag-source", dropped)
+    probe = Probe(program, tmpdir)
     probe.wait_for("page: ready")
+    # The drop's second file is never opened.
+    source = open_drag_source(drag_source, dropped, "/second/file/of/the/drop.csv")
     drag()
     # The application opened it: its report object, numbered by its refresh, names the file.
     report = json.loads(probe.wait_for("page: report ").split(" ", 2)[2])
@@ -153,6 +163,8 @@ def drop_case(program, close_tool, tmpdir):
     screenshot("window-drop")
     time.sleep(0.5)
     subprocess.run([close_tool, "Crewlark"])
+    source.terminate()
+    source.wait()
     probe.finish()
     expect(sum(line.startswith(("page: report", "page: problem")) for line in probe.seen) == 2,
            f"one outcome per drop: {probe.seen}")
@@ -263,7 +275,8 @@ def main():
     case, program, close_tool = sys.argv[1:4]
     tmpdir = tempfile.mkdtemp(prefix="crewlark-window-test-")
     try:
-        {"page": page_case, "drop": drop_case, "close": close_case, "signal": signal_case,
+        {"page": page_case, "drop": lambda *common: drop_case(*common, sys.argv[4]), "close": close_case,
+         "signal": signal_case,
          "app-window": app_window_case, "app-no-display": app_no_display_case,
          "app-modes": app_modes_case, "app-self-test": app_self_test_case}[case](
             program, close_tool, tmpdir)

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "crewlark/llm/prompts.hpp"
+#include "crewlark/session_json.hpp"
 #include "crewlark/tiebreaker.hpp"
 
 struct llama_model;
@@ -91,7 +92,8 @@ private:
     std::unique_ptr<Working> working_;
 };
 
-// The compact text of a JSON value: no white space, keys in byte order, non-ASCII kept.
-std::string compact(const nlohmann::json& value);
+// The compact text of a JSON value: no white space, keys in byte order, non-ASCII kept; the session's
+// writer, so the assistant's prompts escape text as every other JSON the program writes.
+using session::compact;
 
 }  // namespace crewlark::llm

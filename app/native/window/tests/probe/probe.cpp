@@ -1,9 +1,9 @@
 // The real window and the application library under a probe page: a few commands of its own
-// (echo, fail, later, log, quit), every other name to the application's command handler, dropped
-// files opened by the application, and optionally a second window to drag a file from. Every line
-// the page logs goes to standard output, so a test can follow the window from outside.
+// (echo, fail, later, log, quit), every other name to the application's command handler, and dropped
+// files opened by the application. Every line the page logs goes to standard output, so a test can
+// follow the window from outside (and drag files onto it from crewlark-drag-source).
 //
-// usage: crewlark-window-probe [--drag-source FILE]
+// usage: crewlark-window-probe
 
 #include <cstdio>
 #include <iostream>
@@ -81,31 +81,6 @@ drops::Opened open_file(app::Shell& shell, const std::string& path) {
     return {false, std::get<commands::Error>(outcome).text};
 }
 
-// A small window far to the right of the main one that offers `path` as a dragged file.
-void open_drag_source(const std::string& path) {
-    GtkWidget* source = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_title(GTK_WINDOW(source), "drag source");
-    gtk_window_set_default_size(GTK_WINDOW(source), 120, 120);
-    gtk_window_move(GTK_WINDOW(source), 1400, 100);
-    GtkWidget* box = gtk_event_box_new();
-    gtk_container_add(GTK_CONTAINER(box), gtk_label_new("drag me"));
-    gtk_container_add(GTK_CONTAINER(source), box);
-    static GtkTargetEntry targets[] = {{const_cast<gchar*>("text/uri-list"), 0, 0}};
-    gtk_drag_source_set(box, GDK_BUTTON1_MASK, targets, 1, GDK_ACTION_COPY);
-    static std::string uri;
-    gchar* raw = g_filename_to_uri(path.c_str(), nullptr, nullptr);
-    uri = std::string(raw) + "\r\n" + "file:///second/file/of/the/drop.csv\r\n";
-    g_free(raw);
-    g_signal_connect(box, "drag-data-get",
-                     G_CALLBACK(+[](GtkWidget*, GdkDragContext*, GtkSelectionData* data, guint, guint, gpointer) {
-                         gtk_selection_data_set(data, gtk_selection_data_get_target(data), 8,
-                                                reinterpret_cast<const guchar*>(uri.data()),
-                                                static_cast<gint>(uri.size()));
-                     }),
-                     nullptr);
-    gtk_widget_show_all(source);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,7 +119,6 @@ int main(int argc, char** argv) {
     // Pushed before the page has loaded: the window holds it until the page can hear it.
     shell.push_event("model", "\"held until loaded\"");
     say("scratch " + folder.string());
-    if (argc == 3 && std::string(argv[1]) == "--drag-source") open_drag_source(argv[2]);
     gtk_main();
     return 0;
 }
