@@ -46,6 +46,11 @@ public:
     void weekday_questions(const std::vector<Run>& runs) {
         for (const Run& run : runs)
             for (std::size_t i = 0; i < run.tokens.size(); ++i) {
+                if (!run.by_place.empty() && run.by_place[i])
+                    sink_.note(fmt::format("The day header \u201c{}\u201d lies outside the week of the headers beside "
+                                           "it; read it as {}.",
+                                           text::clean(g_.text_or_empty(run.row, run.cols[i])),
+                                           calendar::format(run.resolved[i], "%a %-m/%-d")));
                 const auto written = dates::written_weekday(run.tokens[i]);
                 if (!written || dates::number(*written) == calendar::weekday(run.resolved[i])) continue;
                 model::push_question(sink_.questions,
@@ -138,7 +143,7 @@ private:
         std::optional<model::Status> row_status;
         if (!jobs_) {
             if (lexicon::crew_name(key) && ctx_.crews.empty())
-                sink_.notes.push_back(fmt::format("No crew list found for \u201c{}\u201d; read it as one name.", label));
+                sink_.note(fmt::format("No crew list found for \u201c{}\u201d; read it as one name.", label));
             open_slot_row = lexicon::is_unstaffed_marker(key);
         } else {
             row_status = label_status(label);
