@@ -64,7 +64,7 @@ const pattern::Regex& week_label_pattern() {
 // Whether the words of a week title name the week's last day.
 bool names_week_end(std::string_view words) {
     return words.find("end") != std::string_view::npos || words.starts_with("w/e") || words.starts_with("w.e") ||
-           words.starts_with("we");
+           words == "we";
 }
 
 // ---- Small text helpers ----
