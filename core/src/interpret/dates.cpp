@@ -495,7 +495,12 @@ std::optional<WeekTitle> week_title(std::string_view text, Date today) {
 }
 
 std::optional<bool> week_label(std::string_view text) {
-    if (text.size() > 40) return std::nullopt;
+    // Every wording is short and holds a "w" or "semana"; an ASCII text without either, in any case,
+    // needs no key (most cells of a sheet).
+    if (text.size() > 24) return std::nullopt;
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii && text.find_first_of("wW") == std::string_view::npos && text.find_first_of("sS") == std::string_view::npos)
+        return std::nullopt;
     const std::string k = key_of(text);
     if (k.find('w') == std::string::npos && k.find("semana") == std::string::npos) return std::nullopt;
     auto m = week_label_pattern().find(k);
