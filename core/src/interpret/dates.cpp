@@ -97,8 +97,8 @@ bool may_be_month_day(std::string_view k) {
     return i < k.size() && is_ascii_digit(k[i]);
 }
 
-// Whether a key can give an ISO date: four ASCII digits and a dash. A key that starts with four
-// digits of any script and a dash can match no other pattern, so skipping it changes nothing.
+// Whether a key can give an ISO date: four ASCII digits and a dash, slash or dot. A key that starts
+// with four digits of any script and a dash can match no other pattern, so skipping it changes nothing.
 bool may_be_iso(std::string_view k) {
     return k.size() >= 8 && std::all_of(k.begin(), k.begin() + 4, is_ascii_digit) &&
            (k[4] == '-' || k[4] == '/' || k[4] == '.');
@@ -495,12 +495,13 @@ std::optional<WeekTitle> week_title(std::string_view text, Date today) {
 }
 
 std::optional<bool> week_label(std::string_view text) {
-    // Every wording is short and holds a "w" or "semana"; an ASCII text without either, in any case,
-    // needs no key (most cells of a sheet).
+    // Every wording is short and holds a "w" or begins with "semana"; an ASCII text without either,
+    // in any case, needs no key (most cells of a sheet).
     if (text.size() > 24) return std::nullopt;
     const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii && text.find_first_of("wW") == std::string_view::npos && text.find_first_of("sS") == std::string_view::npos)
-        return std::nullopt;
+    const std::string_view trimmed = text::strip(text, " ");
+    const bool may_be_semana = !trimmed.empty() && (trimmed.front() == 's' || trimmed.front() == 'S');
+    if (ascii && text.find_first_of("wW") == std::string_view::npos && !may_be_semana) return std::nullopt;
     const std::string k = key_of(text);
     if (k.find('w') == std::string::npos && k.find("semana") == std::string::npos) return std::nullopt;
     auto m = week_label_pattern().find(k);

@@ -174,12 +174,15 @@ private:
     // Weeks tried either side of the anchor's week before the group is given up.
     static constexpr int kWeeksAround = 26;
 
-    // A cheap look before the date reader's: short, a letter first, a digit somewhere.
+    // A cheap look before the date reader's: short, a letter that starts a weekday word first (or a
+    // byte that is not ASCII, which keying may fold), a digit somewhere.
     static bool may_be(std::string_view t) {
         if (t.empty() || t.size() > 20) return false;
         const auto is_digit = [](char ch) { return ch >= '0' && ch <= '9'; };
         const char first = static_cast<char>(t.front() | 0x20);
-        return first >= 'a' && first <= 'z' && std::any_of(t.begin(), t.end(), is_digit);
+        const bool starts = static_cast<unsigned char>(t.front()) >= 0x80 ||
+                            std::string_view("dfjlmstvw").find(first) != std::string_view::npos;
+        return starts && std::any_of(t.begin(), t.end(), is_digit);
     }
 
     void date_group(const layout::SheetCtx& ctx, std::size_t r, const std::vector<std::size_t>& cols,
