@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -89,6 +90,23 @@ std::optional<Date> resolve(const DayTok& tok, bool day_first, Date today);
 std::optional<Date> closest_year(uint32_t month, uint32_t day, Date today);
 // The date a week title names («Week of 3/4», «Semana del 4 de marzo», «W/E 3-9-25»), as written.
 std::optional<Date> week_anchor(std::string_view text, Date today);
+// What a week title says: the date it names and whether that date ends the week («W/E 3/14»,
+// «Week ending 3/14») rather than lying inside it («Week of 3/10»).
+struct WeekTitle {
+    Date named;
+    bool ending = false;
+    bool operator==(const WeekTitle&) const = default;
+};
+// The week title of a text with its date, or none.
+std::optional<WeekTitle> week_title(std::string_view text, Date today);
+// Whether a text is a week title whose date stands in the next cell («Week of:», «W/E»); gives
+// whether it names the week's last day.
+std::optional<bool> week_label(std::string_view text);
+// The date a week title's own date token names (a pair over 12 first reads day first).
+std::optional<Date> resolve_title_date(const DayTok& tok, Date today);
+// The first day of the week a title names: six days before a week-ending date; the Monday of a
+// «week of» date from Monday to Friday; a Saturday or Sunday date itself.
+Date week_start(const WeekTitle& title);
 // A run of weekday headers read as consecutive days, ambiguous letters decided; none if they don't follow.
 std::optional<std::vector<Day>> weekday_sequence(std::span<const DayTok> tokens);
 // Each weekday's first date on or after the anchor.
@@ -96,6 +114,9 @@ std::vector<Date> weekdays_in_week(std::span<const Day> days, Date anchor);
 // A run of day headers dated as a whole (order of numbers, year ends, weekdays in the anchor's week).
 std::optional<std::vector<Date>> resolve_run(std::span<const DayTok> tokens, std::optional<Date> anchor, Date today,
                                              bool day_first);
+// A weekday word and a day of the month («Mon 10», «Monday 10th»): no date on its own, only in a run
+// of such headers whose numbers step with their weekdays.
+std::optional<std::pair<Day, uint32_t>> weekday_and_day(std::string_view text);
 // Whether a text written where a name is expected is really a day («Monday», «M», «3/4»; not «Dom»).
 bool is_day_not_name(std::string_view text);
 

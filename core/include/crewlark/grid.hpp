@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "crewlark/dates.hpp"
@@ -167,6 +168,11 @@ struct Grid {
     // Per grid row, the ascending grid columns whose content was filled down from the top of a
     // vertical merge. Kept sparse: most sheets have few or no such cells.
     std::vector<std::vector<uint32_t>> merged;
+    // Per grid row of the upright grid, the horizontal merges whose first cell is filled, as
+    // (first grid column, last grid column), ascending; empty rows (and every row of a transposed
+    // grid) hold none. Their content is not copied across: only a reader that knows the columns
+    // are days spreads it (a title merged over a table must stay one cell).
+    std::vector<std::vector<std::pair<uint32_t, uint32_t>>> across;
     std::vector<uint32_t> filled_counts;         // per grid row, its number of filled cells
     std::vector<uint32_t> column_filled_counts;  // per grid column, its number of filled cells
     uint16_t sheet = 0;              // the sheet's index in the workbook
@@ -209,6 +215,8 @@ struct Grid {
     bool filled_inside(std::size_t r, std::size_t c) const { return contains(r, c) && is_filled_at(r, c); }
     // Whether the cell at grid (r, c) was filled down from a merge.
     bool is_merged(std::size_t r, std::size_t c) const;
+    // The grid column of the first cell of a horizontal merge that covers grid (r, c) from its left.
+    std::optional<std::size_t> merged_across_from(std::size_t r, std::size_t c) const;
     // The sheet position of grid cell (r, c), whichever way the grid lies.
     model::CellRef cell_ref(std::size_t r, std::size_t c) const;
 };

@@ -2,7 +2,9 @@
 // places and time spans.
 
 #include <algorithm>
+#include <map>
 #include <numeric>
+#include <set>
 
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
@@ -113,6 +115,26 @@ bool Collections::has_status(uint32_t person_rank, Date d) const {
     return std::binary_search(status_keys.begin(), status_keys.end(), pack(person_rank, d));
 }
 
+// Dates the schedule itself marks as a holiday for everyone («Holiday» or «Closed» down a day's
+// cells): nobody works, and at least half of the people to check are on holiday. Such a day is no
+// working day for the people left blank or for the jobs, as a day off for everyone is.
+static std::set<Date> closed_dates(const Collections& c) {
+    std::map<Date, std::size_t> on_holiday;
+    for (const DayStatus& s : c.statuses)
+        for (std::size_t i = s.first; i < s.first + s.count; ++i)
+            if (c.status_list[i].first == model::Status::Holiday) {
+                ++on_holiday[s.date];
+                break;
+            }
+    if (on_holiday.empty()) return {};
+    std::set<Date> worked;
+    for (const DayWork& d : c.days) worked.insert(d.date);
+    std::set<Date> out;
+    for (const auto& [date, people] : on_holiday)
+        if (!worked.contains(date) && 2 * people >= c.people.size()) out.insert(date);
+    return out;
+}
+
 Collections collect(const model::Reading& reading, const settings::Settings& settings, Lookup& lookup) {
     const auto& entries = reading.assignments;
     // Number every name first, so that the ranks cover them all.
@@ -199,8 +221,9 @@ Collections collect(const model::Reading& reading, const settings::Settings& set
               [&](Id a, Id b) { return lookup.people.rank_of(a) < lookup.people.rank_of(b); });
     c.people.erase(std::unique(c.people.begin(), c.people.end()), c.people.end());
 
+    const std::set<Date> closed = closed_dates(c);
     for (const Date d : reading.dates)
-        if (settings::is_working_date(settings, d)) c.working_dates.push_back(d);
+        if (settings::is_working_date(settings, d) && !closed.contains(d)) c.working_dates.push_back(d);
     return c;
 }
 

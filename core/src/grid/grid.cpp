@@ -166,6 +166,25 @@ private:
     std::vector<uint32_t> next_with_text_;  // per cell id: the next cell id of the same text, or 0
 };
 
+// The horizontal merges of a sheet whose first cell is filled, by grid row, as grid columns.
+void note_merges_across(Grid& g, const read::Sheet& source) {
+    for (const auto& m : source.merges) {
+        if (m.last_col <= m.first_col || m.first_row >= source.rows.size()) continue;
+        if (!cell_filled(read::cell_at(source, m.first_row, m.first_col))) continue;
+        const auto row = std::lower_bound(g.row_numbers.begin(), g.row_numbers.end(), m.first_row);
+        const auto first = std::lower_bound(g.column_numbers.begin(), g.column_numbers.end(), m.first_col);
+        const auto past = std::upper_bound(g.column_numbers.begin(), g.column_numbers.end(), m.last_col);
+        if (row == g.row_numbers.end() || *row != m.first_row || first == g.column_numbers.end() ||
+            *first != m.first_col || past - first < 2)
+            continue;
+        if (g.across.empty()) g.across.resize(g.rows());
+        g.across[static_cast<std::size_t>(row - g.row_numbers.begin())].emplace_back(
+            static_cast<uint32_t>(first - g.column_numbers.begin()),
+            static_cast<uint32_t>(past - g.column_numbers.begin() - 1));
+    }
+    for (auto& spans : g.across) std::sort(spans.begin(), spans.end());
+}
+
 // Builds the upright grid of a sheet into `g`.
 void build_upright(Grid& g, const read::Sheet& source) {
     MergeFill fill(source);
@@ -278,6 +297,7 @@ void build_upright(Grid& g, const read::Sheet& source) {
     }
     g.cell_ids = Table<uint32_t>(std::move(cell_ids), n_rows, n_cols);
     g.distinct = std::move(table);
+    note_merges_across(g, source);
 }
 
 }  // namespace
@@ -308,6 +328,13 @@ Grid Grid::transposed() const {
 bool Grid::is_merged(std::size_t r, std::size_t c) const {
     if (r >= merged.size()) return false;
     return std::binary_search(merged[r].begin(), merged[r].end(), static_cast<uint32_t>(c));
+}
+
+std::optional<std::size_t> Grid::merged_across_from(std::size_t r, std::size_t c) const {
+    if (r >= across.size()) return std::nullopt;
+    for (const auto& [first, last] : across[r])
+        if (first < c && c <= last) return first;
+    return std::nullopt;
 }
 
 model::CellRef Grid::cell_ref(std::size_t r, std::size_t c) const {

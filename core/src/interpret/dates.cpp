@@ -18,7 +18,8 @@ namespace {
 // ---- Patterns (always matched against keys, so only lower-case letters occur) ----
 
 const pattern::Regex& iso_pattern() {
-    static const pattern::Regex re(R"(^(\d{4})-(\d{1,2})-(\d{1,2})(?:[t ].*)?$)");
+    // Year first with dashes, or with slashes or dots as some offices and date pickers write it («2025/03/10»).
+    static const pattern::Regex re(R"(^(\d{4})([\-/.])(\d{1,2})\2(\d{1,2})(?:[t ].*)?$)");
     return re;
 }
 
@@ -38,12 +39,32 @@ const pattern::Regex& day_month_pattern() {
     return re;
 }
 
+// The words of a week title, group 1 of both patterns below. «Week ending», «wk ending» and «W/E»
+// name the week's last day; the others a day inside it.
+#define CREWLARK_WEEK_WORDS                                                                                    \
+    R"((week\s*(?:ending|ended|of|starting|beginning|begins|start(?:ing)?)?|wk\s*(?:ending|of)?|w[/.]?e\.?|)" \
+    R"(semana\s*(?:del?)?|for the week of|starting|beginning))"
+
 // Searched anywhere in the key. A keyword must begin the text or follow a character that is no
 // letter or digit: otherwise names such as «Rowe 3/4» would read as "we 3/4", a week title.
 const pattern::Regex& week_of_pattern() {
-    static const pattern::Regex re(
-        R"((?<![\p{L}\p{Nd}])(?:week\s*(?:of|starting|beginning|begins|start(?:ing)?)?|wk\s*(?:of)?|w/?e|semana\s*(?:del?)?|for the week of|starting|beginning)\s*[:\-]?\s*(.+)$)");
+    static const pattern::Regex re(R"((?<![\p{L}\p{Nd}]))" CREWLARK_WEEK_WORDS R"(\s*[:\-]?\s*(.+)$)");
     return re;
+}
+
+// A week title whose date stands in the next cell, as printed forms have it («Week of:», «W/E»). A
+// bare «week» or «starting» is too common a word to count.
+const pattern::Regex& week_label_pattern() {
+    static const pattern::Regex re("^" CREWLARK_WEEK_WORDS R"(\s*[:\-]?$)");
+    return re;
+}
+
+#undef CREWLARK_WEEK_WORDS
+
+// Whether the words of a week title name the week's last day.
+bool names_week_end(std::string_view words) {
+    return words.find("end") != std::string_view::npos || words.starts_with("w/e") || words.starts_with("w.e") ||
+           words == "we";
 }
 
 // ---- Small text helpers ----
@@ -76,10 +97,11 @@ bool may_be_month_day(std::string_view k) {
     return i < k.size() && is_ascii_digit(k[i]);
 }
 
-// Whether a key can give an ISO date: four ASCII digits and a dash. A key that starts with four
-// digits of any script and a dash can match no other pattern, so skipping it changes nothing.
+// Whether a key can give an ISO date: four ASCII digits and a dash, slash or dot. A key that starts
+// with four digits of any script and a dash can match no other pattern, so skipping it changes nothing.
 bool may_be_iso(std::string_view k) {
-    return k.size() >= 8 && std::all_of(k.begin(), k.begin() + 4, is_ascii_digit) && k[4] == '-';
+    return k.size() >= 8 && std::all_of(k.begin(), k.begin() + 4, is_ascii_digit) &&
+           (k[4] == '-' || k[4] == '/' || k[4] == '.');
 }
 
 // ---- Weekdays ----
@@ -132,14 +154,16 @@ Day next_day(Day d) { return day_of_number(number(d) + 1); }
 
 std::optional<DayTok> read_iso(const pattern::Match& m) {
     auto year = ascii_number(m.group(1));
-    auto month = ascii_number(m.group(2));
-    auto day = ascii_number(m.group(3));
+    auto month = ascii_number(m.group(3));
+    auto day = ascii_number(m.group(4));
     if (!year || !month || !day) return std::nullopt;
     if (!calendar::make(static_cast<long>(*year), *month, *day)) return std::nullopt;
     return Calendar{static_cast<int32_t>(*year), *month, *day, std::nullopt};
 }
 
-std::optional<DayTok> read_numeric(const pattern::Match& m) {
+// `beside_weekday`: the pair follows or precedes a weekday word («Mon 3-10»), which makes a dash
+// pair a month and day whatever its numbers.
+std::optional<DayTok> read_numeric(const pattern::Match& m, bool beside_weekday) {
     auto first = ascii_number(m.group(1));
     auto second = ascii_number(m.group(3));
     if (!first || !second) return std::nullopt;
@@ -152,7 +176,8 @@ std::optional<DayTok> read_numeric(const pattern::Match& m) {
     if (*first > 12 && *second > 12) return std::nullopt;
     // A bare «3-4» is far more often a time or a count than a date; only a dash pair that cannot
     // be anything else (a month of 10 to 12, or a day past 12) is taken.
-    if (m.group(2) == "-" && !year && (*first > 12 || (*first < 10 && *second < 13))) return std::nullopt;
+    if (m.group(2) == "-" && !year && (*first > 12 || (*first < 10 && *second < 13 && !beside_weekday)))
+        return std::nullopt;
     return NumericPair{year, *first, *second, std::nullopt};
 }
 
@@ -272,19 +297,38 @@ std::optional<DayTok> parse(std::string_view text) {
     const std::string_view last = s.substr(last_begin, last_end - last_begin);
     const std::string_view after_first = text::strip_front(s.substr(first_end), " ,-.");
     if (auto d = weekday_word(first)) {
-        if (auto tok = parse_date_part(after_first)) return with_weekday(tok, *d);
+        // «Mon (3/10)»: the date in brackets after its weekday.
+        if (auto tok = date_part(text::strip(after_first, "()[] "), true)) return with_weekday(tok, *d);
     }
     if (letter(first)) {
         if (auto tok = parse_date_part(after_first)) return tok;
     }
     if (auto d = weekday_word(last)) {
         const std::string_view before_last = text::strip_back(s.substr(0, last_begin), " ,-");
-        if (auto tok = parse_date_part(before_last)) return with_weekday(tok, *d);
+        if (auto tok = date_part(text::strip(before_last, "()[] "), true)) return with_weekday(tok, *d);
     }
     return std::nullopt;
 }
 
-std::optional<DayTok> parse_date_part(std::string_view key) {
+std::optional<DayTok> parse_date_part(std::string_view key) { return date_part(key, false); }
+
+std::optional<std::pair<Day, uint32_t>> weekday_and_day(std::string_view text) {
+    const std::string k = key_of(text);
+    const std::string_view s = text::strip(k, " *:.");
+    const std::size_t space = s.find_first_of(" ,");
+    if (space == std::string_view::npos) return std::nullopt;
+    const auto d = weekday_word(s.substr(0, space));
+    if (!d) return std::nullopt;
+    std::string_view number = text::strip(s.substr(space), " ,.");
+    for (std::string_view suffix : {"st", "nd", "rd", "th"})
+        if (number.ends_with(suffix)) number.remove_suffix(suffix.size());
+    if (number.empty() || number.size() > 2) return std::nullopt;
+    const auto n = ascii_number(number);
+    if (!n || *n < 1 || *n > 31) return std::nullopt;
+    return std::pair{*d, *n};
+}
+
+std::optional<DayTok> date_part(std::string_view key, bool beside_weekday) {
     // Each pattern holds a group that must be ASCII digits: without any there is no date. Cheap
     // tests of the key's shape then rule out the patterns that cannot give a token, so that most
     // keys never reach a regex.
@@ -300,7 +344,7 @@ std::optional<DayTok> parse_date_part(std::string_view key) {
         if (auto m = iso_pattern().find(key)) return read_iso(*m);
     }
     if (key.find_first_of("/.-") != std::string_view::npos) {
-        if (auto m = numeric_pattern().find(key)) return read_numeric(*m);
+        if (auto m = numeric_pattern().find(key)) return read_numeric(*m, beside_weekday);
     }
     // A day before a month name has one or two digits: a house number («1473 oak st») has more.
     const bool long_number = key.size() >= 3 && is_ascii_digit(key[1]) && is_ascii_digit(key[2]);
@@ -392,6 +436,11 @@ std::optional<Date> closest_year(uint32_t month, uint32_t day, Date today) {
 }
 
 std::optional<Date> week_anchor(std::string_view text, Date today) {
+    auto title = week_title(text, today);
+    return title ? std::optional<Date>(title->named) : std::nullopt;
+}
+
+std::optional<WeekTitle> week_title(std::string_view text, Date today) {
     // A title names its date in ASCII digits, which keying neither adds nor removes: most cells stop here.
     if (!has_ascii_digit(text)) return std::nullopt;
     // Each wording of the pattern holds one of these (week, wk, w/e, we, semana, starting, beginning),
@@ -409,7 +458,7 @@ std::optional<Date> week_anchor(std::string_view text, Date today) {
         for (std::size_t i = 0; i < text.size() && !may_hold; ++i) {
             const char c = lower(text[i]);
             if (static_cast<unsigned char>(c) >= 0x80) may_hold = true;  // not ASCII: key it
-            else if (c == 'w') may_hold = word_at(i, "we") || word_at(i, "wk") || word_at(i, "w/");
+            else if (c == 'w') may_hold = word_at(i, "we") || word_at(i, "wk") || word_at(i, "w/") || word_at(i, "w.");
             else if (c == 's') may_hold = word_at(i, "semana") || word_at(i, "starting");
             else if (c == 'b') may_hold = word_at(i, "beginning");
         }
@@ -422,7 +471,8 @@ std::optional<Date> week_anchor(std::string_view text, Date today) {
         return std::nullopt;
     auto m = week_of_pattern().find(k);
     if (!m) return std::nullopt;
-    const std::string_view rest = text::strip(m->group(1), " ");
+    const bool ending = names_week_end(m->group(1));
+    const std::string_view rest = text::strip(m->group(2), " ");
 
     auto up_to = [&](std::string_view stop) {
         auto at = rest.find(stop);
@@ -437,11 +487,46 @@ std::optional<Date> week_anchor(std::string_view text, Date today) {
     for (std::string_view piece : pieces) {
         auto tok = parse(text::strip_back(piece, ":,."));
         if (!tok || !is_dated(*tok)) continue;
-        const auto* pair = std::get_if<NumericPair>(&*tok);
-        const bool day_first = pair && pair->first > 12 && pair->second <= 12;
-        return resolve(*tok, day_first, today);
+        auto named = resolve_title_date(*tok, today);
+        if (!named) return std::nullopt;
+        return WeekTitle{*named, ending};
     }
     return std::nullopt;
+}
+
+std::optional<bool> week_label(std::string_view text) {
+    // Every wording is short and holds a "w" or begins with "semana"; an ASCII text without either,
+    // in any case, needs no key (most cells of a sheet).
+    if (text.size() > 24) return std::nullopt;
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const std::string_view trimmed = text::strip(text, " ");
+    const bool may_be_semana = !trimmed.empty() && (trimmed.front() == 's' || trimmed.front() == 'S');
+    if (ascii && text.find_first_of("wW") == std::string_view::npos && !may_be_semana) return std::nullopt;
+    const std::string k = key_of(text);
+    if (k.find('w') == std::string::npos && k.find("semana") == std::string::npos) return std::nullopt;
+    auto m = week_label_pattern().find(k);
+    if (!m) return std::nullopt;
+    const std::string_view words = text::strip(m->group(1), " ");
+    // «Week», «starting» and «beginning» alone head too many other things.
+    if (words == "week" || words == "semana" || words == "starting" || words == "beginning") return std::nullopt;
+    return names_week_end(words);
+}
+
+std::optional<Date> resolve_title_date(const DayTok& tok, Date today) {
+    if (!is_dated(tok)) return std::nullopt;
+    const auto* pair = std::get_if<NumericPair>(&tok);
+    const bool day_first = pair && pair->first > 12 && pair->second <= 12;
+    return resolve(tok, day_first, today);
+}
+
+Date week_start(const WeekTitle& title) {
+    // A week ends on its named day, so the seven days that end there are its week, whichever day
+    // the office starts its weeks on.
+    if (title.ending) return calendar::add_days(title.named, -6);
+    // «Week of» a Monday to Friday names a day inside a Monday-to-Sunday week (a Tuesday after a
+    // holiday Monday); a Saturday or a Sunday opens the week that follows it.
+    const int wd = calendar::weekday(title.named);
+    return wd <= 4 ? calendar::add_days(title.named, -wd) : title.named;
 }
 
 std::optional<std::vector<Day>> weekday_sequence(std::span<const DayTok> tokens) {

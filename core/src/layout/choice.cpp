@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <numeric>
+#include <unordered_set>
 #include <set>
 
 #include <fmt/format.h>
@@ -236,8 +237,12 @@ model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vecto
     reading.inactive_days = std::move(c.inactive_days);
     reading.crew_list = std::move(c.crew_list);
     for (auto& q : c.questions) reading.questions.push_back(std::move(q));
-    reading.notes = workbook_notes;
-    for (auto& n : c.notes) reading.notes.push_back(std::move(n));
+    // Each note once, however many sheets or rows gave it.
+    std::unordered_set<std::string> seen;
+    for (const auto& n : workbook_notes)
+        if (seen.insert(n).second) reading.notes.push_back(n);
+    for (auto& n : c.notes)
+        if (seen.insert(n).second) reading.notes.push_back(std::move(n));
     reading.layout_options = std::move(c.layout_options);
     reading.arrangement = c.arrangement;
     reading.layout = c.layout;

@@ -43,7 +43,8 @@ struct PosHash {
 };
 using PosSet = std::unordered_set<Pos, PosHash>;
 
-// A week-title cell and the date its title names (as written, not moved to a Monday).
+// A week-title cell and the first day of the week its title names (dates::week_start), so that a
+// weekday placed on or after it falls inside that week.
 struct Anchor {
     std::size_t row = 0;
     std::size_t column = 0;
@@ -71,7 +72,8 @@ struct Crews {
 // What the sheet context knows of one distinct text of a grid (an entry of grid::Grid::texts).
 struct TextFacts {
     std::string key;                          // text::key of the text
-    std::optional<Date> week_anchor;          // the date it names as a week title (texts of 6 to 80 bytes)
+    std::optional<Date> week_anchor;          // the first day of the week it names as a week title (6 to 80 bytes)
+    std::optional<bool> week_label;           // a week title with its date in the next cell; true: week-ending
     std::optional<lexicon::HeaderRole> role;  // the header role of the key
     bool crew = false;                        // the key names a crew
     bool roster_title = false;                // the key is a roster title («Employees»)
@@ -180,6 +182,9 @@ struct Sink : Gathered {
     void grid_job(std::string_view job);
     // An open slot: the job, cleaned, still needs someone on `date`; nobody, no note, no times.
     void open_slot(std::string_view job, Date date, model::CellRef cell);
+    // Adds a reading note unless the same note is there already: a label repeated down a sheet (or
+    // merged over many rows) would otherwise say the same thing once per row.
+    void note(std::string text);
     // The dates the reading covers: every day from its first entry to its last, or, when those lie
     // more than kMaxCoveredDays apart (a stray year in one cell), only the entries' own dates.
     void cover_dates();
@@ -193,6 +198,7 @@ private:
     std::unordered_set<std::string> job_keys_;
     std::size_t job_keys_seen_ = 0;
     std::unordered_map<std::string, bool, lexicon::WordHash, std::equal_to<>> refused_memo_;
+    std::unordered_set<std::string> note_set_;  // the notes given so far
 };
 
 // One reader's reading of one sheet: what its sink gathered, with the arrangement and layout it settled on.

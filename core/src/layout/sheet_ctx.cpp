@@ -57,7 +57,9 @@ TextFacts facts_of(const std::string& text, Date today) {
         return f;
     }
     f.key = text::key(text);
-    if (text.size() >= 6 && text.size() <= 80) f.week_anchor = dates::week_anchor(text, today);
+    if (text.size() >= 6 && text.size() <= 80)
+        if (auto title = dates::week_title(text, today)) f.week_anchor = dates::week_start(*title);
+    if (!f.week_anchor) f.week_label = dates::week_label(text);
     f.role = lexicon::header_role(f.key);
     f.crew = lexicon::crew_name(f.key);
     f.roster_title = lexicon::is_roster_title(f.key);
@@ -149,10 +151,24 @@ private:
     // ---- Step 1: week titles ----
 
     void find_anchors() {
-        if (!some_text([](const TextFacts& f) { return f.week_anchor.has_value(); })) return;
+        if (!some_text([](const TextFacts& f) { return f.week_anchor || f.week_label; })) return;
         for (std::size_t r = 0; r < rows_; ++r)
-            for (std::size_t c = 0; c < cols_; ++c)
-                if (const auto& date = facts(r, c).week_anchor) ctx_.anchors.push_back(Anchor{r, c, *date});
+            for (std::size_t c = 0; c < cols_; ++c) {
+                const TextFacts& f = facts(r, c);
+                if (f.week_anchor) ctx_.anchors.push_back(Anchor{r, c, *f.week_anchor});
+                else if (f.week_label)
+                    if (auto date = date_beside(r, c)) ctx_.anchors.push_back(Anchor{r, c, dates::week_start({*date, *f.week_label})});
+            }
+    }
+
+    // The date in the first filled cell right of a week label («Week of:» | 3/10/2025), if it is one.
+    std::optional<Date> date_beside(std::size_t r, std::size_t c) const {
+        for (std::size_t x = c + 1; x < cols_; ++x) {
+            if (!filled(r, x)) continue;
+            const auto& tok = g_.day_token(r, x);
+            return tok ? dates::resolve_title_date(*tok, ctx_.today) : std::nullopt;
+        }
+        return std::nullopt;
     }
 
     // ---- Step 2: crew lists ----
@@ -238,10 +254,14 @@ private:
         return true;
     }
 
-    // «Crew A | Crew B» headings with each crew's people listed below its name.
+    // «Crew A | Crew B» headings with each crew's people listed below its name. The list ends, as
+    // the roster block does, at a blank row (a gap in the sheet row numbers, the grid drops empty
+    // rows) or at a table's header row («Name | Date | Job», whose «Name» passes as a person).
     void crew_down_column(std::size_t r, std::size_t c) {
         std::vector<std::string> members;
         for (std::size_t below = r + 1; below < rows_; ++below) {
+            if (g_.row_numbers[below] != g_.row_numbers[below - 1] + 1 || is_header_row(below) || facts(below, c).role)
+                break;
             if (!filled(below, c) || has_token(below, c)) break;
             if (!person(below, c) || crew(below, c)) break;
             members.push_back(text(below, c));
@@ -250,6 +270,13 @@ private:
         if (members.empty()) return;
         register_crew(text(r, c), members);
         use(r, c);
+    }
+
+    // Whether row r heads a table: two or more of its cells are header words, or it holds day headers.
+    bool is_header_row(std::size_t r) const {
+        std::size_t roles = 0;
+        for (std::size_t c = 0; c < cols_ && roles < 2; ++c) roles += facts(r, c).role ? 1 : 0;
+        return roles >= 2 || has_day_headers(r);
     }
 
     // ---- Steps 3 and 4: the roster block ----

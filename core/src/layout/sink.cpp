@@ -100,6 +100,10 @@ void Sink::status(const Crews& crews, std::string_view person, Date date, model:
     }
 }
 
+void Sink::note(std::string text) {
+    if (note_set_.insert(text).second) notes.push_back(std::move(text));
+}
+
 void Sink::grid_job(std::string_view job) {
     // Labels appended to `jobs` directly are keyed here too, so the test sees every label.
     for (; job_keys_seen_ < jobs.size(); ++job_keys_seen_) job_keys_.insert(text::key(jobs[job_keys_seen_]));

@@ -160,11 +160,52 @@ TEST(DatesParse, DatesWithWrittenWeekday) {
         {"Monday March 3", cal(3, 3, std::nullopt, Day::Monday)},
         {"Lunes 3 de marzo", cal(3, 3, std::nullopt, Day::Monday)},
         {"Mon 2025-03-03", cal(3, 3, 2025, Day::Monday)},
-        {"Mon 3-4", std::nullopt},
+        {"Mon 3-4", pair(3, 4, std::nullopt, Day::Monday)},  // beside a weekday a dash pair is a date
         {"Bob 3/4", std::nullopt},
         {"3/4 Bob", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(show(dates::parse(c.in)), show(c.out)) << c.in;
+}
+
+TEST(DatesParse, HeadersPeopleWrite) {
+    struct Case {
+        std::string in;
+        std::optional<DayTok> out;
+    };
+    const std::vector<Case> cases = {
+        {"Mon (3/10)", pair(3, 10, std::nullopt, Day::Monday)},
+        {"(3/10) Mon", pair(3, 10, std::nullopt, Day::Monday)},
+        {"Tue [3/11/2025]", pair(3, 11, 2025, Day::Tuesday)},
+        {"2025/03/10", cal(3, 10, 2025)},
+        {"2025.3.10", cal(3, 10, 2025)},
+        {"2025/02/30", std::nullopt},
+        {"2025/03-10", std::nullopt},  // one separator throughout
+        {"Mon 3-10", pair(3, 10, std::nullopt, Day::Monday)},
+        {"Mon 3-3", pair(3, 3, std::nullopt, Day::Monday)},
+        {"3-10", std::nullopt},  // without a weekday a small dash pair stays no date
+        {"3-4", std::nullopt},
+        {"Mon 10", std::nullopt},  // a weekday and a number date only in a run of them
+        {"mon 4", std::nullopt},
+        {"(3/10)", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(show(dates::parse(c.in)), show(c.out)) << c.in;
+}
+
+TEST(DatesParse, WeekdayAndDayOfMonth) {
+    using Found = std::optional<std::pair<Day, uint32_t>>;
+    const std::vector<std::pair<std::string, Found>> cases = {
+        {"Mon 10", std::pair{Day::Monday, 10u}},
+        {"Monday 10", std::pair{Day::Monday, 10u}},
+        {"Thu 13th", std::pair{Day::Thursday, 13u}},
+        {"fri, 1", std::pair{Day::Friday, 1u}},
+        {"Mon 32", std::nullopt},
+        {"Mon 0", std::nullopt},
+        {"Mon 100", std::nullopt},
+        {"Mon", std::nullopt},
+        {"Bob 10", std::nullopt},
+        {"Mon 3/10", std::nullopt},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(dates::weekday_and_day(in), out) << in;
 }
 
 TEST(DatesParse, LongTextsAreNoDates) {
@@ -325,6 +366,44 @@ TEST(DatesWeekAnchor, KeywordsOnlyAtTheStartOfAWord) {
         {"Øwe 3/4", std::nullopt},  // letters of any script
     };
     for (const auto& c : cases) EXPECT_EQ(dates::week_anchor(c.in, today), c.out) << c.in;
+}
+
+TEST(DatesWeekAnchor, WeekTitlesAndTheirWeeks) {
+    const Date today = ymd(2025, 3, 1);
+    struct Case {
+        std::string in;
+        std::optional<dates::WeekTitle> title;
+        std::optional<Date> start;
+    };
+    const std::vector<Case> cases = {
+        {"W/E 3/14/2025", dates::WeekTitle{ymd(2025, 3, 14), true}, ymd(2025, 3, 8)},
+        {"Week ending 3/14/2025", dates::WeekTitle{ymd(2025, 3, 14), true}, ymd(2025, 3, 8)},
+        {"wk ending 3/16", dates::WeekTitle{ymd(2025, 3, 16), true}, ymd(2025, 3, 10)},
+        {"w.e. 3/14", dates::WeekTitle{ymd(2025, 3, 14), true}, ymd(2025, 3, 8)},
+        {"Week ended March 14, 2025", dates::WeekTitle{ymd(2025, 3, 14), true}, ymd(2025, 3, 8)},
+        {"Week of 9/2/2025", dates::WeekTitle{ymd(2025, 9, 2), false}, ymd(2025, 9, 1)},  // a Tuesday
+        {"Week of 3/10", dates::WeekTitle{ymd(2025, 3, 10), false}, ymd(2025, 3, 10)},
+        {"Week of 3/9", dates::WeekTitle{ymd(2025, 3, 9), false}, ymd(2025, 3, 9)},  // a Sunday opens its week
+        {"Weekend 3/15", std::nullopt, std::nullopt},
+        {"Schedule", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto title = dates::week_title(c.in, today);
+        EXPECT_EQ(title, c.title) << c.in;
+        EXPECT_EQ(title ? std::optional<Date>(dates::week_start(*title)) : std::nullopt, c.start) << c.in;
+        if (title) {
+            EXPECT_EQ(dates::week_anchor(c.in, today), title->named) << c.in;
+        }
+    }
+}
+
+TEST(DatesWeekAnchor, TitlesWithTheirDateInTheNextCell) {
+    const std::vector<std::pair<std::string, std::optional<bool>>> cases = {
+        {"Week of:", false}, {"WEEK OF", false}, {"Week Ending:", true}, {"W/E", true}, {"w.e.", true},
+        {"Wk of -", false},  {"Semana del:", false}, {"Week", std::nullopt}, {"Starting", std::nullopt},
+        {"Week of 3/10", std::nullopt}, {"Weekly notes", std::nullopt}, {"Name", std::nullopt},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(dates::week_label(in), out) << in;
 }
 
 TEST(DatesRuns, WeekdaySequence) {

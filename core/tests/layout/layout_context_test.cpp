@@ -32,7 +32,43 @@ TEST(SheetContext, WeekTitlesAreAnchorsBetweenSixAndEightyBytes) {
     const auto g = grid_of({{"Week of 3/4", "3/4"}, {long_title, "Dana"}});
     const auto ctx = ctx_of(g);
     ASSERT_EQ(ctx.anchors.size(), 1u);
-    EXPECT_EQ(ctx.anchors[0], (layout::Anchor{0, 0, ymd(2025, 3, 4)}));
+    // 3/4/2025 is a Tuesday: the anchor is the first day of its week.
+    EXPECT_EQ(ctx.anchors[0], (layout::Anchor{0, 0, ymd(2025, 3, 3)}));
+}
+
+TEST(SheetContext, WeekTitlesNameTheirWeek) {
+    struct Case {
+        Rows rows;
+        std::optional<Date> anchor;
+    };
+    const std::vector<Case> cases = {
+        {{{"W/E 3/14/2025", ""}}, ymd(2025, 3, 8)},  // the seven days ending on the Friday
+        {{{"Week ending 3/16/2025", ""}}, ymd(2025, 3, 10)},
+        {{{"Week of:", "", "3/10/2025"}}, ymd(2025, 3, 10)},  // a printed form: the date in the next filled cell
+        {{{"W/E:", "3/14/2025"}}, ymd(2025, 3, 8)},
+        {{{"Week of:", "Dana"}}, std::nullopt},
+        {{{"Week of:", ""}, {"3/10/2025", ""}}, std::nullopt},  // only along its row
+    };
+    for (const auto& c : cases) {
+        const auto g = grid_of(c.rows);
+        EXPECT_EQ(ctx_of(g).anchor_for(0, 0, 2), c.anchor) << c.rows[0][0];
+    }
+}
+
+TEST(SheetContext, CrewColumnsEndAtABlankOrHeaderRow) {
+    // The people under «Crew A | Crew B» stop before the list below, whether a blank row or only
+    // its header row stands between them.
+    const Rows blank_row = {{"Crew A", "Crew B", ""}, {"Dana", "Ben", ""}, {"", "", ""}, {"Name", "Date", "Job"},
+                            {"Crew A", "3/10", "Oak St"}};
+    const Rows header_row = {{"Crew A", "Crew B", ""}, {"Dana", "Ben", ""}, {"Employee", "Date", "Job"},
+                             {"Crew A", "3/10", "Oak St"}};
+    const Rows lone_header = {{"Crew A", "Crew B"}, {"Dana", "Ben"}, {"Employee", ""}};
+    for (const Rows& rows : {blank_row, header_row, lone_header}) {
+        const auto g = grid_of(rows);
+        const auto ctx = ctx_of(g);
+        EXPECT_EQ(crew(ctx, "Crew A"), std::vector<std::string>{"Dana"});
+        EXPECT_EQ(crew(ctx, "Crew B"), std::vector<std::string>{"Ben"});
+    }
 }
 
 TEST(SheetContext, AnchorForPicksTheTitleGoverningTheRange) {
@@ -241,7 +277,7 @@ TEST(SheetContext, TextFactsPerDistinctText) {
     };
     using Names = std::vector<std::string>;
     EXPECT_EQ(names([](const layout::TextFacts& f) { return f.week_anchor.has_value(); }), Names{"Week of 3/4"});
-    EXPECT_EQ((*table)[1].week_anchor, ymd(2025, 3, 4));
+    EXPECT_EQ((*table)[1].week_anchor, ymd(2025, 3, 3));  // the first day of the week of Tuesday 3/4
     EXPECT_EQ(names([](const layout::TextFacts& f) { return f.crew; }), Names{"Crew A"});
     EXPECT_EQ(names([](const layout::TextFacts& f) { return f.roster_title; }), Names{"Employees"});
     EXPECT_EQ(names([](const layout::TextFacts& f) { return f.named_crew_before_colon; }),

@@ -46,6 +46,11 @@ public:
     void weekday_questions(const std::vector<Run>& runs) {
         for (const Run& run : runs)
             for (std::size_t i = 0; i < run.tokens.size(); ++i) {
+                if (!run.by_place.empty() && run.by_place[i])
+                    sink_.note(fmt::format("The day header \u201c{}\u201d lies outside the week of the headers beside "
+                                           "it; read it as {}.",
+                                           text::clean(g_.text_or_empty(run.row, run.cols[i])),
+                                           calendar::format(run.resolved[i], "%a %-m/%-d")));
                 const auto written = dates::written_weekday(run.tokens[i]);
                 if (!written || dates::number(*written) == calendar::weekday(run.resolved[i])) continue;
                 model::push_question(sink_.questions,
@@ -61,6 +66,8 @@ public:
         std::vector<layout::LabelEntry> labels = label_entries(s);
         const uint32_t block_row = g_.columns() > 0 ? g_.cell_ref(s.header_row, 0).row : 0;
         layout::fill_down_labels(labels, column_name, sink_, block_row, ctx_.answers);
+        closed_ = closed_days(s);
+        section_ = &s;
         for (const layout::LabelEntry& entry : labels) row(s, entry);
     }
 
@@ -81,6 +88,37 @@ private:
             for (const SubColumn& sub : d.subs)
                 if (g_.filled_inside(r, sub.column) && !ctx_.is_used(r, sub.column)) return true;
         return false;
+    }
+
+    // «Holiday» or «Closed» alone in a cell. Other words of no work («done», «x») say nothing of the
+    // other rows.
+    static bool says_holiday(const std::string& text, const cells::Parsed& cell) {
+        if (!cell.items.empty()) return false;
+        if (cell.status) return cell.status->status == model::Status::Holiday;
+        if (!cell.inactive) return false;
+        const std::string key = text::key(text);
+        return key.find("closed") != std::string::npos || key.find("cerrado") != std::string::npos;
+    }
+
+    // Per day of the section: whether its only filled cells say holiday («HOLIDAY» written once down
+    // a day, as a merged column exports, or in every cell). Such a day is a holiday for every row.
+    std::vector<char> closed_days(const Section& s) {
+        std::vector<char> out(s.days.size(), 0);
+        const cells::Mode mode = jobs_ ? cells::Mode::People : cells::Mode::Sites;
+        for (std::size_t i = 0; i < s.days.size(); ++i) {
+            std::size_t holidays = 0;
+            bool other = false;
+            for (std::size_t r = s.first_row; r < s.end_row && !other; ++r)
+                for (const SubColumn& sub : s.days[i].subs) {
+                    if (!is_entry_role(sub.role)) continue;
+                    const std::string& t = g_.text_or_empty(r, sub.column);
+                    if (t.empty() || ctx_.is_used(r, sub.column)) continue;
+                    if (says_holiday(t, texts_.parse(t, mode))) ++holidays;
+                    else other = true;
+                }
+            out[i] = !other && holidays > 0;
+        }
+        return out;
     }
 
     // The rows of the block that are entry rows, with their labels, top to bottom.
@@ -138,7 +176,7 @@ private:
         std::optional<model::Status> row_status;
         if (!jobs_) {
             if (lexicon::crew_name(key) && ctx_.crews.empty())
-                sink_.notes.push_back(fmt::format("No crew list found for \u201c{}\u201d; read it as one name.", label));
+                sink_.note(fmt::format("No crew list found for \u201c{}\u201d; read it as one name.", label));
             open_slot_row = lexicon::is_unstaffed_marker(key);
         } else {
             row_status = label_status(label);
@@ -150,7 +188,47 @@ private:
             open_slots(s, r);
             return;
         }
-        for (const Day& d : s.days) day(d, label, row_status, r);
+        for (std::size_t i = 0; i < s.days.size(); ++i) {
+            if (closed_[i] && !has_holiday_status(s.days[i], r)) {
+                holiday(s.days[i], label, row_status, r);
+                continue;
+            }
+            day(s.days[i], label, row_status, r);
+        }
+    }
+
+    // A job written once in a cell merged across several days («Oak St» over Tue and Wed) is the
+    // entry of each day it covers: for a blank entry cell under such a merge, the column of the
+    // merge's first cell, when that is an entry column of an earlier day of the section.
+    std::optional<std::size_t> spanned_from(std::size_t r, std::size_t column) const {
+        const auto from = g_.merged_across_from(r, column);
+        if (!from || !g_.text_or_empty(r, column).empty()) return std::nullopt;
+        for (const Day& d : section_->days)
+            for (const SubColumn& sub : d.subs)
+                if (sub.column == *from && is_entry_role(sub.role)) return from;
+        return std::nullopt;
+    }
+
+    // Whether the row's own cell gives it a holiday status that day; a blank cell or a «Closed» gives none.
+    bool has_holiday_status(const Day& d, std::size_t r) {
+        for (const SubColumn& sub : d.subs) {
+            if (!is_entry_role(sub.role)) continue;
+            const std::string& t = g_.text_or_empty(r, sub.column);
+            if (t.empty()) continue;
+            const cells::Parsed& cell = texts_.parse(t, jobs_ ? cells::Mode::People : cells::Mode::Sites);
+            if (cell.status && cell.status->status == model::Status::Holiday) return true;
+        }
+        return false;
+    }
+
+    // A row left blank on a day the sheet marks as a holiday: the person is on holiday, the job is not worked.
+    void holiday(const Day& d, const std::string& label, std::optional<model::Status> row_status, std::size_t r) {
+        if (d.subs.empty()) return;
+        if (!jobs_)
+            sink_.status(ctx_.crews, label, d.date, model::Status::Holiday, std::nullopt, std::nullopt,
+                         g_.cell_ref(r, d.subs.front().column));
+        else if (!row_status)
+            sink_.inactive_days.emplace_back(label, d.date);
     }
 
     // A row labelled as needing someone («TBD»): every site in it is an open slot.
@@ -192,10 +270,11 @@ private:
 
         for (const SubColumn& sub : d.subs) {
             if (!is_entry_role(sub.role)) continue;
-            const std::string& t = g_.text_or_empty(r, sub.column);
-            if (t.empty() || ctx_.is_used(r, sub.column)) continue;
+            const std::size_t column = spanned_from(r, sub.column).value_or(sub.column);
+            const std::string& t = g_.text_or_empty(r, column);
+            if (t.empty() || ctx_.is_used(r, column)) continue;
             const layout::EntryDefaults start{facts.note, facts.span, part_of(sub.role)};
-            const model::CellRef ref = g_.cell_ref(r, sub.column);
+            const model::CellRef ref = g_.cell_ref(r, column);
             if (!jobs_)
                 person_cell(t, d, label, start, ref, r);
             else
@@ -292,6 +371,8 @@ private:
     bool jobs_;
     detail::TextReadings& texts_;
     layout::Sink sink_;
+    std::vector<char> closed_;  // per day of the section being read: a holiday for every row
+    const Section* section_ = nullptr;  // the section being read
 };
 
 }  // namespace

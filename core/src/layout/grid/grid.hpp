@@ -24,6 +24,8 @@ struct Run {
     std::vector<dates::DayTok> tokens;  // one per column
     std::vector<Date> dates;            // the dates in use: answered, and moved on by whole weeks
     std::vector<Date> resolved;         // the dates as the run was first dated; questions quote these
+    std::vector<char> by_place;         // per header: its written date lay outside the run's week, so
+                                        // it is dated by its place and weekday (a reading note says so)
     std::size_t row = 0;                // the header row
     bool operator==(const Run&) const = default;
 };

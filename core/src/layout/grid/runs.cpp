@@ -134,6 +134,87 @@ private:
     }
 };
 
+// Headers such as «Mon 10 | Tue 11 | Wed 12» name a weekday and a day of the month but no month: a
+// lone «mon 4» is no date. Two or more of them side by side in a row, whose numbers fall on their
+// weekdays in one week, are that week's days: the anchor's week, or the week nearest it where every
+// number falls on its weekday (a sheet kept for next week, or printed last week).
+class WeekdayNumbers {
+public:
+    explicit WeekdayNumbers(const grid::Grid& g) {
+        const grid::DistinctCells& cells = *g.distinct;
+        for (std::size_t id = 0; id < cells.cells.size(); ++id) {
+            if (cells.day_tokens[id] || !cells.filled[id] || !may_be(cells.cells[id].text)) continue;
+            if (auto wd = dates::weekday_and_day(cells.cells[id].text)) {
+                if (found_.empty()) found_.resize(cells.cells.size());
+                found_[id] = wd;
+            }
+        }
+    }
+
+    bool any() const { return !found_.empty(); }
+
+    // For row r, into `out` (one slot per column): a dated token for each cell of such a group.
+    void date_row(const layout::SheetCtx& ctx, std::size_t r, std::vector<std::optional<DayTok>>& out) const {
+        const grid::Grid& g = ctx.grid;
+        out.assign(g.columns(), std::nullopt);
+        std::vector<std::size_t> group;
+        auto close = [&] {
+            if (group.size() >= 2) date_group(ctx, r, group, out);
+            group.clear();
+        };
+        const auto ids = g.cell_ids[r];
+        for (std::size_t c = 0; c < ids.size(); ++c) {
+            if (ids[c] < found_.size() && found_[ids[c]] && !ctx.is_used(r, c)) group.push_back(c);
+            else if (g.is_filled_at(r, c)) close();
+        }
+        close();
+    }
+
+private:
+    // Weeks tried either side of the anchor's week before the group is given up.
+    static constexpr int kWeeksAround = 26;
+
+    // A cheap look before the date reader's: short, a letter that starts a weekday word first (or a
+    // byte that is not ASCII, which keying may fold), a digit somewhere.
+    static bool may_be(std::string_view t) {
+        if (t.empty() || t.size() > 20) return false;
+        const auto is_digit = [](char ch) { return ch >= '0' && ch <= '9'; };
+        const char first = static_cast<char>(t.front() | 0x20);
+        const bool starts = static_cast<unsigned char>(t.front()) >= 0x80 ||
+                            std::string_view("dfjlmstvw").find(first) != std::string_view::npos;
+        return starts && std::any_of(t.begin(), t.end(), is_digit);
+    }
+
+    void date_group(const layout::SheetCtx& ctx, std::size_t r, const std::vector<std::size_t>& cols,
+                    std::vector<std::optional<DayTok>>& out) const {
+        const grid::Grid& g = ctx.grid;
+        std::vector<DayTok> weekdays;
+        std::vector<uint32_t> numbers;
+        for (std::size_t c : cols) {
+            const auto& [day, number] = *found_[g.cell_ids[r][c]];
+            weekdays.push_back(dates::Weekday{day});
+            numbers.push_back(number);
+        }
+        const auto days = dates::weekday_sequence(weekdays);
+        if (!days) return;
+        const Date anchor =
+            ctx.anchor_for(r, cols.front(), cols.back() + 1).value_or(layout::default_monday(ctx.today));
+        for (int i = 0; i <= 2 * kWeeksAround; ++i) {
+            const int weeks = (i % 2 == 0) ? i / 2 : -(i + 1) / 2;  // 0, -1, 1, -2, 2, ...
+            const auto ds = dates::weekdays_in_week(*days, calendar::add_days(anchor, 7L * weeks));
+            bool fits = true;
+            for (std::size_t k = 0; k < ds.size() && fits; ++k) fits = static_cast<unsigned>(ds[k].day()) == numbers[k];
+            if (!fits) continue;
+            for (std::size_t k = 0; k < ds.size(); ++k)
+                out[cols[k]] = dates::Calendar{static_cast<int32_t>(static_cast<int>(ds[k].year())),
+                                               static_cast<unsigned>(ds[k].month()), numbers[k], (*days)[k]};
+            return;
+        }
+    }
+
+    std::vector<std::optional<std::pair<Day, uint32_t>>> found_;  // per distinct cell; empty when none
+};
+
 bool strictly_increasing(const std::vector<Date>& ds) {
     for (std::size_t i = 1; i < ds.size(); ++i)
         if (!(ds[i - 1] < ds[i])) return false;
@@ -162,15 +243,19 @@ std::vector<Run> gather(const layout::SheetCtx& ctx) {
     };
     const bool any_used = !ctx.used.empty();
     const grid::DistinctCells& cells = *g.distinct;
+    const WeekdayNumbers weekday_numbers(g);
+    std::vector<std::optional<DayTok>> row_tokens;  // the dated weekday-and-number headers of a row
     for (std::size_t r = 0; r < g.rows(); ++r) {
         const auto ids = g.cell_ids[r];
+        if (weekday_numbers.any()) weekday_numbers.date_row(ctx, r, row_tokens);
         for (std::size_t c = 0; c < ids.size(); ++c) {
             if (any_used && ctx.is_used(r, c)) {
                 set_aside(r);
                 continue;
             }
             const uint32_t id = ids[c];
-            if (const auto& tok = cells.day_tokens[id]) {
+            const auto& tok = row_tokens.empty() || !row_tokens[c] ? cells.day_tokens[id] : row_tokens[c];
+            if (tok) {
                 if (open.empty()) {
                     open.start(c, *tok);
                 } else if (!open.join(c, *tok)) {
@@ -203,6 +288,46 @@ std::optional<std::vector<Date>> sunday_first(const Run& run, Date anchor) {
     return out;
 }
 
+// A header left over from an older week («Name | Mon 3/10 | Tue 3/11 | Wed 3/5 | Thu 3/13»): every
+// header writes its weekday, the weekdays follow on, and all but one header fall on their weekdays
+// in one week that the odd one's date lies outside. That one is dated by its place and weekday in the
+// others' week, and marked so a reading note names it; one slip of the pen must not lose the sheet.
+void place_stray_header(Run& run) {
+    const std::size_t n = run.tokens.size();
+    if (n < 3) return;
+    std::vector<DayTok> written;
+    for (const DayTok& tok : run.tokens) {
+        const auto wd = dates::written_weekday(tok);
+        if (!wd) return;
+        written.push_back(dates::Weekday{*wd});
+    }
+    const auto days = dates::weekday_sequence(written);
+    if (!days) return;
+    // Each header's days after the run's first, and the first day its own date implies.
+    std::vector<long> offsets(n, 0);
+    for (std::size_t i = 1; i < n; ++i)
+        offsets[i] = offsets[i - 1] + ((dates::number((*days)[i]) - dates::number((*days)[i - 1])) % 7 + 7) % 7;
+    auto start_of = [&](std::size_t i) { return calendar::add_days(run.resolved[i], -offsets[i]); };
+    auto on_weekday = [&](std::size_t i) { return calendar::weekday(run.resolved[i]) == dates::number((*days)[i]); };
+    // The others' week: the first day implied by the first two headers that agree.
+    std::optional<Date> start;
+    for (std::size_t i = 0; i < n && !start; ++i)
+        for (std::size_t j = i + 1; j < n && !start; ++j)
+            if (on_weekday(i) && on_weekday(j) && start_of(i) == start_of(j)) start = start_of(i);
+    if (!start) return;
+    std::optional<std::size_t> stray;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (on_weekday(i) && start_of(i) == *start) continue;
+        const long into_week = calendar::days_between(*start, run.resolved[i]);
+        if (stray || (into_week >= 0 && into_week < 7)) return;  // a second odd one, or a slip inside the week
+        stray = i;
+    }
+    if (!stray) return;
+    run.resolved[*stray] = calendar::add_days(*start, offsets[*stray]);
+    run.by_place.assign(n, 0);
+    run.by_place[*stray] = 1;
+}
+
 // Dates the run; false when it cannot be dated, is out of order or spans more than 62 days.
 bool date_run(const layout::SheetCtx& ctx, Run& run) {
     const grid::Grid& g = ctx.grid;
@@ -215,6 +340,7 @@ bool date_run(const layout::SheetCtx& ctx, Run& run) {
     if (!strictly_increasing(*resolved) && dates::is_weekday_kind(run.tokens.front()))
         if (auto sunday = sunday_first(run, anchor)) resolved = std::move(sunday);
     run.resolved = std::move(*resolved);
+    place_stray_header(run);
     run.dates = run.resolved;
 
     for (std::size_t i = 0; i < run.tokens.size(); ++i) {
@@ -280,6 +406,7 @@ std::vector<Run> cut_side_by_side(const layout::SheetCtx& ctx, Run run) {
         piece.tokens.assign(run.tokens.begin() + from, run.tokens.begin() + to);
         piece.dates.assign(run.dates.begin() + from, run.dates.begin() + to);
         piece.resolved.assign(run.resolved.begin() + from, run.resolved.begin() + to);
+        if (!run.by_place.empty()) piece.by_place.assign(run.by_place.begin() + from, run.by_place.begin() + to);
         pieces.push_back(std::move(piece));
         from = to;
     }

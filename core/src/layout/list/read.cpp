@@ -200,8 +200,8 @@ private:
         for (std::size_t r = 0; r < g_.rows(); ++r) {
             if (g_.filled_counts[r] == 1) {
                 const std::size_t c = *only_filled(g_, r);
-                if (auto anchor = dates::week_anchor(text(r, c), ctx_.today)) {
-                    week = anchor;
+                if (auto title = dates::week_title(text(r, c), ctx_.today)) {
+                    week = dates::week_start(*title);
                     continue;
                 }
                 if (const auto& tok = g_.day_token(r, c)) {

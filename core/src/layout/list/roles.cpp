@@ -130,6 +130,7 @@ public:
         day_column();
         roles_by_header_or_cells();
         start_and_end_pairs();
+        in_and_out_pairs();
         people_and_job_columns();
         roster_as_people();
         if (person_cols_.empty()) return std::nullopt;
@@ -232,6 +233,23 @@ private:
                 roles_[c + 1] = Role::EndTime;
                 ++c;
             }
+    }
+
+    // 4b. «In» and «Out» side by side are a start and an end, as on a time card. «Out» alone is no
+    // time header («out» is a status word), so the pair is read here rather than by its header word.
+    void in_and_out_pairs() {
+        if (!header_row_) return;
+        const auto key_at = [&](std::size_t c) { return text::key(g_.cell(*header_row_, c).text); };
+        const auto is_in = [](std::string_view k) { return k == "in" || k == "time in" || k == "clock in"; };
+        const auto is_out = [](std::string_view k) { return k == "out" || k == "time out" || k == "clock out"; };
+        for (std::size_t c = 0; c + 1 < width_; ++c) {
+            if (answers_[c] || answers_[c + 1] || !is_in(key_at(c)) || !is_out(key_at(c + 1))) continue;
+            if (roles_[c] != Role::StartTime && roles_[c] != Role::Ignore) continue;
+            if (roles_[c + 1] != Role::EndTime && roles_[c + 1] != Role::Ignore) continue;
+            if (stats_[c + 1].counted == 0 || share(timed(c + 1).times, stats_[c + 1]) < kHeadedTimeShare) continue;
+            roles_[c] = Role::StartTime;
+            roles_[c + 1] = Role::EndTime;
+        }
     }
 
     // 5. People and the job: each free column by its likenesses, a header word and any answer.

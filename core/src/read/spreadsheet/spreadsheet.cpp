@@ -55,6 +55,10 @@ Cell serial_cell(double x, bool duration, bool date1904) {
     minutes = ((minutes % 1440) + 1440) % 1440;
     const auto m = static_cast<uint16_t>(minutes);
     if (x < 1 || duration) return Cell{two_digits_time(m), value::Time{m}};
+    // The workbook's own date system is honoured, not assumed to be the 1900 one: a workbook saved
+    // on the 1904 system (older Mac spreadsheets, and any file copied from one) stores the same
+    // serial for a date four years and a day later, and read from 1900 every day of the schedule
+    // would land in the wrong week.
     const long offset = date1904 ? k1904Offset : 0;
     if (!(x < kSerialPastLastDate - static_cast<double>(offset))) return number_cell(x);
     static const Date base = *calendar::make(1899, 12, 30);

@@ -144,7 +144,13 @@ TEST(ListRoles, StartAndEndTimes) {
     in_out[0][3] = "Out";
     roles = roles_of(in_out);
     EXPECT_EQ(roles->at(2), Role::StartTime);
-    EXPECT_EQ(roles->at(3), Role::Ignore);
+    EXPECT_EQ(roles->at(3), Role::EndTime);  // «Out» beside «In», as on a time card
+
+    Rows out_alone = headed;
+    out_alone[0][2] = "Shift";
+    out_alone[0][3] = "Out";
+    roles = roles_of(out_alone);
+    EXPECT_EQ(roles->at(3), Role::Ignore);  // «out» alone is a status word, no time header
 }
 
 TEST(ListRoles, ColumnStatsCountWhatTheCellsReadAs) {
