@@ -21,7 +21,7 @@ WeekView build(const model::Reading& reading, const settings::Settings& settings
                const std::vector<model::Flag>& flags);
 
 // What an entry shows in a person's cell: status or site, then its times or part of the day
-// ("Oak St 7a–3:30p", "PTO (AM)").
+// ("Oak St 7a–3:30p", "PTO (AM)", "Oak St from 7a").
 std::string item_text(const model::Assignment& entry, const std::optional<std::string>& site_name);
 
 // The word a status is shown as: "Off", "PTO", "Vacation", "Sick", "Holiday", "Out".

@@ -28,6 +28,7 @@ struct DayFacts {
     std::optional<times::Span> span;
     std::optional<std::string> start;
     std::optional<std::string> end;
+    std::optional<uint16_t> lone_start;  // a start time with no end beside it
 };
 
 std::optional<model::Part> part_of(SubRole r) {
@@ -188,13 +189,15 @@ private:
         if (facts.start && facts.end) {
             if (auto span = times::from_pair(*facts.start, *facts.end)) facts.span = span;
             ++sink_.cells_read;
+        } else if (facts.start) {
+            facts.lone_start = times::parse_single(*facts.start);
         }
 
         for (const SubColumn& sub : d.subs) {
             if (!is_entry_role(sub.role)) continue;
             const std::string& t = g_.text_or_empty(r, sub.column);
             if (t.empty() || ctx_.is_used(r, sub.column)) continue;
-            const layout::EntryDefaults start{facts.note, facts.span, part_of(sub.role)};
+            const layout::EntryDefaults start{facts.note, facts.span, part_of(sub.role), facts.lone_start};
             const model::CellRef ref = g_.cell_ref(r, sub.column);
             if (!jobs_)
                 person_cell(t, d, label, start, ref, r);
@@ -212,6 +215,7 @@ private:
         defaults.span = cell.span ? cell.span : start.span;
         defaults.part = cell.part ? cell.part : start.part;
         defaults.note = layout::join_notes(cell.note, start.note);
+        defaults.start = start.start;
         for (const cells::Item& item : cell.items)
             sink_.work(ctx_.crews, label, item.text, d.date, item, defaults, ref);
         if (cell.status) {
@@ -222,6 +226,10 @@ private:
                          items ? std::optional<std::string>() : defaults.note, ref);
             ++sink_.cells_read;
         } else if (!cell.items.empty() || cell.open_slot) {
+            ++sink_.cells_read;
+        } else if (cell.span && !cell.inactive) {
+            // Hours with no job («7-3:30»): the person works that day, at a job the sheet leaves open.
+            sink_.booked(ctx_.crews, label, d.date, defaults, ref);
             ++sink_.cells_read;
         } else if (cell.span || cell.inactive) {
             ++sink_.cells_unplaced;
