@@ -11,9 +11,11 @@
 #include "crewlark/read/workbook.hpp"
 #include "read/spreadsheet/spreadsheet.hpp"
 #include "support/support.hpp"
+#include "support/week_support.hpp"
 
 using namespace crewlark;
 using crewlark::testing::fixture_bytes;
+using crewlark::testing::messages;
 using crewlark::testing::ymd;
 
 namespace {
@@ -34,18 +36,6 @@ model::Report check_of(const session::Session& s) {
 }
 
 model::Report check(const std::string& fixture) { return check_of(session_of(fixture)); }
-
-Strings messages(const model::Report& r) {
-    Strings out;
-    for (const auto& f : r.flags) out.push_back(f.message);
-    return out;
-}
-
-Strings notes(const model::Report& r) {
-    Strings out;
-    for (const auto& i : r.infos) out.push_back(i.message);
-    return out;
-}
 
 // The items of one person's cells in the week grid, one list per date.
 std::vector<Strings> week_row(const model::Report& r, const std::string& person) {
@@ -88,7 +78,7 @@ TEST(OfficeHabits, StatusWordBeforeTheNameInAMonthCalendar) {
     const auto r = check("office_calendar_status_first.csv");
     ASSERT_FALSE(r.error);
     EXPECT_EQ(r.reading.layout, model::Layout::CalendarMonth);
-    EXPECT_EQ(messages(r), (Strings{"Ben Carter is on PTO on Tue 3/3 but is also on Elm Ave."}));
+    EXPECT_EQ(messages(r.flags), (Strings{"Ben Carter is on PTO on Tue 3/3 but is also on Elm Ave."}));
     EXPECT_EQ(week_row(r, "Dana Smith").at(4), (Strings{"Vacation"}));  // Fri 3/6
 }
 
@@ -97,7 +87,7 @@ TEST(OfficeHabits, HoursWithNoJobBookThePersonAndStaffNoJob) {
     const auto s = session_of("office_time_only.csv");
     const auto r = check_of(s);
     ASSERT_FALSE(r.error);
-    EXPECT_EQ(messages(r), (Strings{"Nobody is on Elm St on Tue 3/3."}));
+    EXPECT_EQ(messages(r.flags), (Strings{"Nobody is on Elm St on Tue 3/3."}));
     EXPECT_EQ(week_row(r, "Ana Ruiz").at(1), (Strings{" 7a\u20133:30p"}));
     ASSERT_FALSE(r.week_view.jobs.empty());
     EXPECT_EQ(r.week_view.jobs[0].name, "Elm St");
@@ -112,7 +102,7 @@ TEST(OfficeHabits, ARainDayIsNoGapInTheJob) {
     const auto r = check("office_rain_day.csv");
     ASSERT_FALSE(r.error);
     EXPECT_EQ(r.reading.inactive_days.size(), 1u);
-    EXPECT_TRUE(r.flags.empty()) << ::testing::PrintToString(messages(r));
+    EXPECT_TRUE(r.flags.empty()) << ::testing::PrintToString(messages(r.flags));
 }
 
 TEST(OfficeHabits, JobNumbersBesideTheNameTellJobsApart) {
@@ -120,9 +110,9 @@ TEST(OfficeHabits, JobNumbersBesideTheNameTellJobsApart) {
     // overlapping, and «4530 - Smith» with the number first.
     const auto r = check("office_job_numbers.csv");
     ASSERT_FALSE(r.error);
-    EXPECT_EQ(messages(r), (Strings{"Lou Tran is at Smith (4521) and Smith (4520) on Mon 3/2.",
+    EXPECT_EQ(messages(r.flags), (Strings{"Lou Tran is at Smith (4521) and Smith (4520) on Mon 3/2.",
                                     "Sam Pike is at Jones - 4522 and Jones - 4523 on Mon 3/2."}));
-    EXPECT_TRUE(notes(r).empty());
+    EXPECT_TRUE(messages(r.infos).empty());
     EXPECT_EQ(week_row(r, "Kim Vo").at(0), (Strings{"4530 - Smith 7a\u20133:30p"}));
 }
 
@@ -130,7 +120,7 @@ TEST(OfficeHabits, ABoardOfBareJobNumbersIsRead) {
     // Every day cell is a job number; the «Hrs» column beside the days is no job.
     const auto r = check("office_job_number_board.csv");
     ASSERT_FALSE(r.error);
-    EXPECT_EQ(messages(r), (Strings{"Raul Soto has nothing on Fri 3/6."}));
+    EXPECT_EQ(messages(r.flags), (Strings{"Raul Soto has nothing on Fri 3/6."}));
     EXPECT_EQ(week_row(r, "Amy Cho"), (std::vector<Strings>{{"2231"}, {"2231"}, {"2231"}, {"2231"}, {"2231"}}));
     Strings jobs;
     for (const auto& row : r.week_view.jobs) jobs.push_back(row.name);
@@ -141,7 +131,7 @@ TEST(OfficeHabits, TimeOffWithItsKindAfterADash) {
     // Mo Yusuf's «Time Off - Sick» beside Quinn Dental on the same Tuesday; Ada Park's «Time off».
     const auto r = check("office_time_off_sick.csv");
     ASSERT_FALSE(r.error);
-    EXPECT_EQ(messages(r), (Strings{"Mo Yusuf is out sick on Tue 3/3 but is also on Quinn Dental."}));
+    EXPECT_EQ(messages(r.flags), (Strings{"Mo Yusuf is out sick on Tue 3/3 but is also on Quinn Dental."}));
     EXPECT_EQ(week_row(r, "Ada Park").at(2), (Strings{"Off"}));
     for (const auto& row : r.week_view.jobs) EXPECT_EQ(row.name, "Quinn Dental");
 }
@@ -151,8 +141,8 @@ TEST(OfficeHabits, AStartWithNoEndIsKept) {
     const auto s = session_of("office_start_only.xlsx");
     const auto r = check_of(s);
     ASSERT_FALSE(r.error);
-    EXPECT_EQ(messages(r), (Strings{"Ana Ruiz is at Oak St and Elm St on Mon 3/2."}));
-    EXPECT_EQ(notes(r), (Strings{"Ana Ruiz splits Tue 3/3 between Oak St and Elm St at different times."}));
+    EXPECT_EQ(messages(r.flags), (Strings{"Ana Ruiz is at Oak St and Elm St on Mon 3/2."}));
+    EXPECT_EQ(messages(r.infos), (Strings{"Ana Ruiz splits Tue 3/3 between Oak St and Elm St at different times."}));
     EXPECT_EQ(week_row(r, "Ana Ruiz").at(1), (Strings{"Oak St from 7a", "Elm St from 1p"}));
     EXPECT_EQ(cleaned_row(r, "Ben Cole", "2026-03-02"), (Strings{"Pine Rd", "06:30", ""}));
     expect_saved_check_reopens(s, r);
@@ -162,7 +152,7 @@ TEST(OfficeHabits, MarksInPlaceOfANameAreNobody) {
     // «***» and «---» on Tuesday: nobody is on either job, and Dana and Ben have nothing.
     const auto r = check("office_blank_marks.csv");
     ASSERT_FALSE(r.error);
-    EXPECT_EQ(messages(r), (Strings{"Ben Ortiz has nothing on Tue 3/3.", "Dana Cruz has nothing on Tue 3/3.",
+    EXPECT_EQ(messages(r.flags), (Strings{"Ben Ortiz has nothing on Tue 3/3.", "Dana Cruz has nothing on Tue 3/3.",
                                     "Nobody is on Elm St on Tue 3/3.", "Nobody is on Oak St on Tue 3/3."}));
     Strings people;
     for (const auto& row : r.week_view.people) people.push_back(row.name);
