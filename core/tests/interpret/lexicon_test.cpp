@@ -155,7 +155,8 @@ TEST(LexiconWordTests, WholeWordsAndPrefixes) {
         {T(is_job_number), "job #4522", true},
         {T(is_job_number), "job 4522", true},
         {T(is_job_number), "no. 104", true},
-        {T(is_job_number), "0700", true},
+        {T(is_job_number), "0700", false},  // a clock time
+        {T(is_job_number), "#0231", true},
         {T(is_job_number), "40", false},  // hours, a day of the month
         {T(is_job_number), "#12", false},
         {T(is_job_number), "10.5", false},

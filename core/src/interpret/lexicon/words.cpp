@@ -402,6 +402,8 @@ bool is_job_number(std::string_view key) {
     if (s.starts_with("job")) s = text::strip_front(s.substr(3), " ");
     if (s.starts_with("#")) s = text::strip_front(s.substr(1), " ");
     else if (s.starts_with("no.")) s = text::strip_front(s.substr(3), " ");
+    // A bare number with a leading zero is a clock time («0700») or a code, not a job's number.
+    if (s.size() == key.size() && s.starts_with('0')) return false;
     return s.size() >= 3 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 

@@ -39,6 +39,14 @@ std::optional<model::Part> part_of(SubRole r) {
 
 bool is_entry_role(SubRole r) { return r == SubRole::Morning || r == SubRole::Afternoon || r == SubRole::Entry; }
 
+// A row label such as «Shift» or «Hours» heads the times of the people below it; it is no person.
+bool names_hours(std::string_view label) {
+    using lexicon::HeaderRole;
+    const auto role = lexicon::header_role(text::key(label));
+    return role == HeaderRole::TimeRange || role == HeaderRole::Start || role == HeaderRole::End ||
+           role == HeaderRole::Hours;
+}
+
 class Extraction {
 public:
     Extraction(const layout::SheetCtx& ctx, bool jobs, detail::TextReadings& texts)
@@ -227,7 +235,7 @@ private:
             ++sink_.cells_read;
         } else if (!cell.items.empty() || cell.open_slot) {
             ++sink_.cells_read;
-        } else if (cell.span && !cell.inactive) {
+        } else if (cell.span && !cell.inactive && !names_hours(label)) {
             // Hours with no job («7-3:30»): the person works that day, at a job the sheet leaves open.
             sink_.booked(ctx_.crews, label, d.date, defaults, ref);
             ++sink_.cells_read;

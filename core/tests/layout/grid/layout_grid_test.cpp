@@ -363,6 +363,7 @@ TEST(GridSubColumns, StartEndAndNoteColumns) {
 TEST(GridSubColumns, AStartWithoutAnEndAndHoursWithoutAJob) {
     const Rows rows{{"Name", "Mon 3/3", "", "", "Tue 3/4", "", ""},
                     {"", "Job", "In", "Out", "Job", "In", "Out"},
+                    {"Shift", "7-3:30", "", "", "7-3:30", "", ""},  // the hours of the rows below: nobody's
                     {"Joe Smith", "Smith house", "7", "", "7-3:30", "", ""},
                     {"Ann Lee", "Lee kitchen", "", "3:30", "Lee kitchen", "6:30", "2"}};
     const auto got = read_rows(rows);
