@@ -101,5 +101,9 @@ bool is_own_place(std::string_view key);
 bool is_placeholder(std::string_view key);
 // Whether a key names a crew ("crew #3", "team a", "framing crew").
 bool crew_name(std::string_view key);
+// Whether a key is a job number on its own: three or more digits, possibly after "#", "no." or
+// "job" ("4522", "#4522", "job #4522"). Hours and days of the month are shorter; a bare number
+// with a leading zero is a clock time ("0700").
+bool is_job_number(std::string_view key);
 
 }  // namespace crewlark::lexicon

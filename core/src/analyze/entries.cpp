@@ -42,7 +42,10 @@ WorkMinutes span_of(const std::optional<uint16_t>& start, const std::optional<ui
     if (part == model::Part::Am) return {WorkMinutes::Kind::Range, 0, kNoon};
     if (part == model::Part::Pm) return {WorkMinutes::Kind::Range, kNoon, kDay};
     if (!start && !part) return {WorkMinutes::Kind::WholeDay, 0, kDay};
-    // A half day, or only a start: when in the day is not known.
+    // Only a start: the moment the work begins. Work elsewhere at that moment clashes with it, and
+    // so does another job starting at the same time; when it ends is not known.
+    if (start && part != model::Part::HalfDay) return {WorkMinutes::Kind::Range, *start, *start + 1};
+    // A half day: when in the day is not known.
     return {WorkMinutes::Kind::Unknown, 0, 0};
 }
 
@@ -86,13 +89,14 @@ namespace {
 constexpr Id kNone = ~Id{0};
 
 // What one entry counts as.
-enum class Counts : uint8_t { Nothing, OpenSlot, Status, Work };
+enum class Counts : uint8_t { Nothing, OpenSlot, Status, Work, Booked };
 
 Counts counts_as(const model::Assignment& a, Id person, Id site) {
     if (site != kNone && a.unstaffed) return Counts::OpenSlot;  // the job alone, even with a name beside it
     if (person == kNone) return Counts::Nothing;
     if (a.status) return Counts::Status;  // its job, if any, is not worked that day
-    if (site == kNone) return Counts::Nothing;
+    // Hours written with no job: the person works that day, though at no job the sheet names.
+    if (site == kNone) return a.start || a.end ? Counts::Booked : Counts::Nothing;
     return Counts::Work;
 }
 
@@ -155,10 +159,15 @@ Collections collect(const model::Reading& reading, const settings::Settings& set
     // order, with entries in reading order within one key.
     using Key = std::pair<uint64_t, std::size_t>;
     std::vector<Key> works, statuses, site_entries;
+    std::vector<Id> booked_people;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& a = entries[i];
         switch (counts_as(a, person[i], site[i])) {
             case Counts::Nothing: break;
+            case Counts::Booked:
+                c.booked.add(pack(lookup.people.rank_of(person[i]), a.date));
+                booked_people.push_back(person[i]);
+                break;
             case Counts::OpenSlot:
                 c.open_slot_days.add(pack(site[i], a.date));
                 site_entries.emplace_back(pack(lookup.sites.rank_of(site[i]), a.date), i);
@@ -172,6 +181,7 @@ Collections collect(const model::Reading& reading, const settings::Settings& set
         }
     }
     c.staffed.seal();
+    c.booked.seal();
     c.open_slot_days.seal();
     c.no_work.seal();
     std::sort(works.begin(), works.end());
@@ -216,6 +226,7 @@ Collections collect(const model::Reading& reading, const settings::Settings& set
     else {
         for (const auto& d : c.days) c.people.push_back(d.person);
         for (const auto& s : c.statuses) c.people.push_back(s.person);
+        c.people.insert(c.people.end(), booked_people.begin(), booked_people.end());
     }
     std::sort(c.people.begin(), c.people.end(),
               [&](Id a, Id b) { return lookup.people.rank_of(a) < lookup.people.rank_of(b); });

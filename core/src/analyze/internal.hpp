@@ -137,6 +137,7 @@ struct Collections {
     std::vector<DayStatus> statuses;             // by person key bytes, then date
     std::vector<uint64_t> status_keys;           // (person rank, date) of each, ascending
     std::vector<StatusEntry> status_list;
+    KeySet booked;                               // (person rank, date) with hours at no named job
     KeySet staffed;                              // (site, date) with someone working there
     KeySet open_slot_days;                       // (site, date) with an open slot
     std::vector<std::pair<Date, Id>> open_slots;        // by date, then site key bytes; each once

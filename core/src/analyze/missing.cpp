@@ -17,8 +17,8 @@ void check_not_booked(const Collections& c, Lookup& lookup, Result& out) {
         const auto& name = lookup.person_name(person);
         const auto rank = lookup.people.rank_of(person);
         for (const Date d : c.working_dates) {
-            // Any status counts as booked, and so does work at the shop or travel.
-            if (c.day(rank, d) || c.has_status(rank, d)) continue;
+            // Any status counts as booked, and so does work at the shop or travel, or hours at no job.
+            if (c.day(rank, d) || c.has_status(rank, d) || c.booked.contains(pack(rank, d))) continue;
             model::Flag flag;
             flag.kind = model::FlagKind::NotBooked;
             flag.date = d;
@@ -45,7 +45,7 @@ void check_unstaffed(const settings::Settings& settings, const Collections& c, L
     }
 
     // A job worked on some days of a week is expected on the working dates between its first and
-    // its last day of that week.
+    // its last day of that week, except a day the sheet says nobody works there («Rain day»).
     for (const auto& [site, dates] : c.site_days) {
         if (lookup.is_own_place(site)) continue;
         std::map<Date, std::pair<Date, Date>> weeks;  // Monday -> first and last worked date
@@ -57,7 +57,7 @@ void check_unstaffed(const settings::Settings& settings, const Collections& c, L
         for (const auto& [monday, span] : weeks) {
             const auto from = std::lower_bound(c.working_dates.begin(), c.working_dates.end(), span.first);
             for (auto it = from; it != c.working_dates.end() && *it <= span.second; ++it)
-                if (uncovered(site, *it)) nobody.emplace_back(*it, site);
+                if (!c.no_work.contains(pack(site, *it)) && uncovered(site, *it)) nobody.emplace_back(*it, site);
         }
     }
 

@@ -322,9 +322,15 @@ void set_once(std::optional<Part>& slot, std::optional<Part> value) {
     if (!slot && value) slot = value;
 }
 
+// A job number written beside a site's name («Jones - 4522», «Smith (4521)», «4521 - Smith») names
+// the job as much as the name does: two jobs of one client differ only by it.
+bool is_site_job_number(std::string_view text, Mode mode) {
+    return mode == Mode::Sites && lexicon::is_job_number(text::key(text));
+}
+
 // `known_key` is the key of `segment` when the caller has it already (empty otherwise).
 void read_segment(std::string_view segment, std::string_view known_key, bool own_spans,
-                  const std::optional<std::string>& line_note, Parsed& out) {
+                  const std::optional<std::string>& line_note, Mode mode, Parsed& out) {
     const std::string_view seg = trim(segment);
     if (seg.empty()) return;
     std::string computed_key;
@@ -359,7 +365,7 @@ void read_segment(std::string_view segment, std::string_view known_key, bool own
         }
     }
     std::optional<Part> paren_part;
-    if (auto p = paren_view(body)) {
+    if (auto p = paren_view(body); p && !is_site_job_number(p->inside, mode)) {
         if (auto part = lexicon::part_word(text::key(p->inside)))
             paren_part = part;
         else
@@ -427,7 +433,7 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, Parse
     }
 
     std::optional<std::string> line_note;
-    if (auto p = paren_view(line)) {
+    if (auto p = paren_view(line); p && !is_site_job_number(p->inside, mode)) {
         if (auto part = lexicon::part_word(text::key(p->inside))) {
             set_once(out.part, part);
             line.resize(p->before.size());
@@ -446,11 +452,20 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, Parse
         const std::size_t pos = line.rfind(sep);
         if (pos == std::string::npos) continue;
         const std::string_view after = trim(std::string_view(line).substr(pos + sep.size()));
-        if (trim(std::string_view(line).substr(0, pos)).empty() || after.empty()) continue;
+        const std::string_view before = trim(std::string_view(line).substr(0, pos));
+        if (before.empty() || after.empty()) continue;
+        if (is_site_job_number(after, mode) || is_site_job_number(before, mode)) break;
         const std::string after_key = text::key(after);
         if (auto part = lexicon::part_word(after_key)) {
             set_once(out.part, part);
         } else if (auto status = lexicon::status_word(after_key)) {
+            // «Time Off - Sick»: the status after the dash says which time off it is.
+            if (lexicon::status_word(text::key(before))) {
+                out.status = StatusPart{*status, std::nullopt};
+                line.clear();
+                line_cut = true;
+                break;
+            }
             if (!out.status) out.status = StatusPart{*status, std::nullopt};
         } else {
             line_note = std::string(after);
@@ -463,7 +478,7 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, Parse
     const std::size_t first_item = out.items.size();
     for (std::string_view seg : segments(line, mode)) {
         const bool whole_line = !line_cut && seg.size() == line.size();
-        read_segment(seg, whole_line ? line_key : std::string_view(), several_spans, line_note, out);
+        read_segment(seg, whole_line ? line_key : std::string_view(), several_spans, line_note, mode, out);
     }
     const bool added = out.items.size() > first_item;
 

@@ -139,6 +139,7 @@ struct EntryDefaults {
     std::optional<std::string> note;
     std::optional<times::Span> span;
     std::optional<model::Part> part;
+    std::optional<uint16_t> start = std::nullopt;  // a start time written without an end, when there is no span
     bool operator==(const EntryDefaults&) const = default;
 };
 
@@ -171,11 +172,17 @@ struct Gathered {
 // both counters 0.
 struct Sink : Gathered {
     // Work entries for `person` (or each member of the crew it names) at `job` on `date`, taking the
-    // item's note, span and part before the defaults'. A person or job that is a day or a number is
+    // item's note, span and part before the defaults'. A person that is a day, a number or without a
+    // letter or a digit, and a job that is a day or a number too short for a job number, are
     // refused and counted unplaced.
     void work(const Crews& crews, std::string_view person, std::string_view job, Date date, const cells::Item& item,
               const EntryDefaults& defaults, model::CellRef cell);
-    // Status entries for `person` (or each member of the crew it names) on `date`; no checks, no counts.
+    // Entries for `person` (or each member of the crew it names) on `date` with the times of
+    // `hours` and no job: the person is booked, at no job the sheet names. Refused as work is.
+    void booked(const Crews& crews, std::string_view person, Date date, const EntryDefaults& hours,
+                model::CellRef cell);
+    // Status entries for `person` (or each member of the crew it names) on `date`; no counts. A
+    // person without a letter or a digit («***») gets none.
     void status(const Crews& crews, std::string_view person, Date date, model::Status status,
                 std::optional<model::Part> part, const std::optional<std::string>& note, model::CellRef cell);
     // Records a job label, cleaned, unless one with the same key is already there.
@@ -190,14 +197,22 @@ struct Sink : Gathered {
     void cover_dates();
 
 private:
-    // Whether a person or job text is a day or a number, judged once per text.
-    bool refused(std::string_view text);
+    // What a person or job text is, judged once per text.
+    struct Judged {
+        bool day = false;         // a day («Mon», «3/4», a serial day number)
+        bool number = false;      // a decimal number
+        bool job_number = false;  // of those numbers, one long enough to be a job's («2231»)
+        bool no_word = false;        // no letter and no digit («***», «---»)
+    };
+    const Judged& judge(std::string_view text);
+    bool refused_person(std::string_view text);
+    bool refused_job(std::string_view text);
 
-    // For grid_job and refused: the keys of jobs[0 .. job_keys_seen_), so that grid_job
+    // For grid_job and judge: the keys of jobs[0 .. job_keys_seen_), so that grid_job
     // stays linear, and the texts already judged.
     std::unordered_set<std::string> job_keys_;
     std::size_t job_keys_seen_ = 0;
-    std::unordered_map<std::string, bool, lexicon::WordHash, std::equal_to<>> refused_memo_;
+    std::unordered_map<std::string, Judged, lexicon::WordHash, std::equal_to<>> judged_;
     std::unordered_set<std::string> note_set_;  // the notes given so far
 };
 

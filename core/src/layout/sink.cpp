@@ -40,12 +40,30 @@ std::vector<std::string> persons_of(const Crews& crews, std::string_view person,
 
 }  // namespace
 
-bool Sink::refused(std::string_view text) {
+const Sink::Judged& Sink::judge(std::string_view text) {
     // The same names and jobs come back row after row; each is judged once.
-    auto it = refused_memo_.find(text);
-    if (it == refused_memo_.end())
-        it = refused_memo_.emplace(std::string(text), dates::is_day_not_name(text) || is_number_text(text)).first;
+    auto it = judged_.find(text);
+    if (it == judged_.end()) {
+        Judged j;
+        j.day = dates::is_day_not_name(text);
+        j.number = is_number_text(text);
+        j.job_number = j.number && lexicon::is_job_number(text::key(text));
+        j.no_word = text::tokens(text).empty();
+        it = judged_.emplace(std::string(text), j).first;
+    }
     return it->second;
+}
+
+bool Sink::refused_person(std::string_view text) {
+    const Judged& j = judge(text);
+    return j.day || j.number || j.no_word;
+}
+
+// A bare number where a job belongs is the job's number when it is long enough to be one; hours,
+// days of the month and decimals are not.
+bool Sink::refused_job(std::string_view text) {
+    const Judged& j = judge(text);
+    return j.day || (j.number && !j.job_number);
 }
 
 std::optional<std::string> join_notes(const std::optional<std::string>& a, const std::optional<std::string>& b,
@@ -61,7 +79,7 @@ void Sink::work(const Crews& crews, std::string_view person, std::string_view jo
     std::vector<std::string> persons = persons_of(crews, person, named_crew);
     // Set before the checks: the sheet used a crew name even when this entry is refused.
     if (named_crew) crew_expanded = true;
-    if (refused(person) || refused(job)) {
+    if (refused_person(person) || refused_job(job)) {
         ++cells_unplaced;
         return;
     }
@@ -77,6 +95,8 @@ void Sink::work(const Crews& crews, std::string_view person, std::string_view jo
         if (span) {
             a.start = span->start;
             a.end = span->end;
+        } else {
+            a.start = defaults.start;
         }
         a.date = date;
         a.cell = cell;
@@ -85,8 +105,35 @@ void Sink::work(const Crews& crews, std::string_view person, std::string_view jo
     }
 }
 
+void Sink::booked(const Crews& crews, std::string_view person, Date date, const EntryDefaults& hours,
+                  model::CellRef cell) {
+    bool named_crew = false;
+    std::vector<std::string> persons = persons_of(crews, person, named_crew);
+    if (named_crew) crew_expanded = true;
+    if (refused_person(person)) {
+        ++cells_unplaced;
+        return;
+    }
+    for (auto& p : persons) {
+        model::Assignment a;
+        a.person = std::move(p);
+        a.note = hours.note;
+        if (hours.span) {
+            a.start = hours.span->start;
+            a.end = hours.span->end;
+        } else {
+            a.start = hours.start;
+        }
+        a.date = date;
+        a.cell = cell;
+        a.part = hours.part;
+        assignments.push_back(std::move(a));
+    }
+}
+
 void Sink::status(const Crews& crews, std::string_view person, Date date, model::Status status,
                   std::optional<model::Part> part, const std::optional<std::string>& note, model::CellRef cell) {
+    if (judge(person).no_word) return;
     bool named_crew = false;  // a status for a whole crew is no sign of a crew-based sheet
     for (auto& p : persons_of(crews, person, named_crew)) {
         model::Assignment a;
@@ -138,7 +185,7 @@ void Sink::cover_dates() {
 void job_cell(Sink& sink, const Crews& crews, std::string_view job, Date date, const cells::Parsed& cell,
               const EntryDefaults& defaults, model::CellRef ref) {
     const EntryDefaults own{join_notes(cell.note, defaults.note), cell.span ? cell.span : defaults.span,
-                            cell.part ? cell.part : defaults.part};
+                            cell.part ? cell.part : defaults.part, defaults.start};
     const bool has_items = !cell.items.empty();
     if (cell.status && has_items) {
         // A status cell names who is off: those people are out, whatever else the cell says.

@@ -38,6 +38,15 @@ bool is_ordinal(std::string_view w) {
     return all_digits(w.substr(0, w.size() - 2));
 }
 
+// «4521 - Smith»: a number set off by a dash or a colon is the job's number, not a house number.
+bool dash_after_number(std::string_view trimmed) {
+    std::size_t i = 0;
+    while (i < trimmed.size() && is_ascii_digit(trimmed[i])) ++i;
+    if (i == 0) return false;
+    const std::string_view rest = text::strip_front(trimmed.substr(i), " ");
+    return rest.starts_with("-") || rest.starts_with(":") || rest.starts_with("\u2013") || rest.starts_with("\u2014");
+}
+
 std::vector<std::string> split_words(std::string_view key) {
     std::vector<std::string> out;
     std::size_t start = 0;
@@ -202,7 +211,7 @@ SiteName SiteName::parse(std::string_view name) {
     const bool hash_first = !trimmed.empty() && trimmed.front() == '#';
     for (std::size_t i = 0; i < words.size(); ++i) {
         const auto& w = words[i];
-        if (i == 0 && all_digits(w) && words.size() >= 2 && !hash_first) {
+        if (i == 0 && all_digits(w) && words.size() >= 2 && !hash_first && !dash_after_number(trimmed)) {
             out.house = w;
         } else if (w == "j" || (w == "job" && i + 1 < words.size() && all_digits(words[i + 1]))) {
             continue;

@@ -98,6 +98,7 @@ std::string item_text(const model::Assignment& entry, const std::optional<std::s
     else if (site_name) out = *site_name;
     if (entry.start && entry.end) out += fmt::format(" {}\u2013{}", time_text(*entry.start), time_text(*entry.end));
     else if (entry.part) out += fmt::format(" ({})", part_word(*entry.part));
+    else if (entry.start) out += fmt::format(" from {}", time_text(*entry.start));
     return out;
 }
 

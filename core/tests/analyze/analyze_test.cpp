@@ -42,7 +42,9 @@ TEST(AnalyzeSpans, SpansAndOverlaps) {
     EXPECT_EQ(analyze::span(w(hm(22), hm(2))), (analyze::WorkMinutes{K::Range, 1320, 1560}));
     EXPECT_EQ(analyze::span(w(hm(8), hm(8))), (analyze::WorkMinutes{K::Range, 480, 1920}));
     EXPECT_EQ(analyze::span(w({}, hm(15))).kind, K::WholeDay);
-    EXPECT_EQ(analyze::span(w(hm(7), {})).kind, K::Unknown);
+    // Only a start: the moment the work begins.
+    EXPECT_EQ(analyze::span(w(hm(7), {})), (analyze::WorkMinutes{K::Range, 420, 421}));
+    EXPECT_EQ(analyze::span(w(hm(7), {}, Part::HalfDay)).kind, K::Unknown);
     EXPECT_EQ(analyze::span(w({}, {}, Part::HalfDay)).kind, K::Unknown);
     EXPECT_EQ(analyze::span(w(hm(7), {}, Part::Pm)), (analyze::WorkMinutes{K::Range, 720, 1440}));
     EXPECT_EQ(analyze::span(w({}, {}, Part::Am)), (analyze::WorkMinutes{K::Range, 0, 720}));
@@ -59,7 +61,12 @@ TEST(AnalyzeSpans, SpansAndOverlaps) {
             {w(hm(7), hm(12, 1)), w(hm(12), hm(16)), true},
             {w({}, {}), w({}, {}, Part::HalfDay), true},  // a whole day overlaps everything
             {w({}, {}, Part::HalfDay), w({}, {}, Part::HalfDay), false},
-            {w(hm(7), {}), w(hm(7), hm(9)), false},  // no span overlaps only a whole day
+            {w(hm(7), {}, Part::HalfDay), w(hm(7), hm(9)), false},  // no span overlaps only a whole day
+            {w(hm(8), {}), w(hm(7), hm(9)), true},   // starting elsewhere in the middle of other work
+            {w(hm(9), {}), w(hm(7), hm(9)), false},  // starting as the other work ends
+            {w(hm(7), {}), w(hm(7), {}), true},      // two jobs starting at once
+            {w(hm(7), {}), w(hm(13), {}), false},
+            {w(hm(7), {}), w({}, {}), true},
             {w({}, {}, Part::Am), w({}, {}, Part::Pm), false},
             {w({}, {}, Part::Am), w(hm(11), hm(13)), true},
     };
@@ -309,7 +316,8 @@ TEST(AnalyzeUnstaffed, OpenSlotsAndNobody) {
     r.jobs = {"Oak St", "Cedar Ln", "the yard"};
     r.inactive_days = {{"Cedar  Ln", mar(11)}, {"Pine Rd", mar(11)}};
     const auto flags = of_kind(check(r, s).flags, FlagKind::Unstaffed);
-    EXPECT_EQ(messages(flags), (Strings{"Nobody is on Cedar Ln on Mon 3/10.", "Nobody is on Pine Rd on Tue 3/11.",
+    // Pine Rd's gap on Tuesday is a day the sheet says nobody works there.
+    EXPECT_EQ(messages(flags), (Strings{"Nobody is on Cedar Ln on Mon 3/10.",
                                         "Nobody is on Cedar Ln on Wed 3/12.", "Oak St still needs someone on Wed 3/12.",
                                         "Nobody is on Pine Rd on Wed 3/12.", "Nobody is on Cedar Ln on Thu 3/13.",
                                         "Shop still needs someone on Thu 3/13.", "Nobody is on Cedar Ln on Fri 3/14.",
@@ -319,7 +327,7 @@ TEST(AnalyzeUnstaffed, OpenSlotsAndNobody) {
         EXPECT_TRUE(f.sites.empty());
         EXPECT_EQ(f.open_slot, f.message.find("still needs") != std::string::npos);
     }
-    EXPECT_EQ(flags[3].job, "Oak St");
+    EXPECT_EQ(flags[2].job, "Oak St");
 
     // Without working dates only the open slots remain.
     settings::Settings none;
@@ -343,6 +351,21 @@ TEST(AnalyzeUnstaffed, GapsStayInsideOneWeek) {
     // With every day a working day the weekend between Elm St's days is a gap, but Oak St's week
     // still ends on Sunday.
     EXPECT_EQ(messages(of_kind(check(r).flags, FlagKind::Unstaffed)), (Strings{"Nobody is on Elm St on Fri 3/14."}));
+}
+
+TEST(AnalyzeEntries, HoursWithNoJobBookThePersonAndStaffNothing) {
+    std::vector<Date> dates;
+    for (unsigned d = 10; d <= 12; ++d) dates.push_back(mar(d));
+    // Ana has hours on Tuesday at no named job, Cal only a start; Oak St is Ana's job around it.
+    const auto r = reading_of({Entry("Ana Ruiz", "Oak St", mar(10)), Entry("Ana Ruiz", {}, mar(11)).times(hm(7), hm(15)),
+                               Entry("Ana Ruiz", "Oak St", mar(12)), Entry("Cal Dunn", {}, mar(10)).start(hm(7)),
+                               Entry("Cal Dunn", "Elm St", mar(11)), Entry("Cal Dunn", "Elm St", mar(12)),
+                               Entry("Dee Fox", {}, mar(10))},
+                              dates);
+    const auto result = check(r);
+    // Dee Fox has an entry with neither job nor times nor status: nothing to check.
+    EXPECT_EQ(messages(result.flags), (Strings{"Nobody is on Oak St on Tue 3/11."}));
+    EXPECT_TRUE(result.infos.empty());
 }
 
 TEST(AnalyzeEntries, WhatEachEntryCountsAs) {

@@ -278,6 +278,37 @@ TEST(CellsParse, LinesNotesAndParts) {
     for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, c.mode)), c.want) << c.text;
 }
 
+// What an office writes beside a job's name: its number, or which kind of time off it is.
+TEST(CellsParse, JobNumbersAndStatusesAfterADash) {
+    struct Case {
+        std::string text;
+        Mode mode;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        // A job number after a dash, in brackets or before the name stays with the job.
+        {"Jones - 4522", Mode::Sites, "item{Jones - 4522}"},
+        {"Jones \u2013 #4522", Mode::Sites, "item{Jones \u2013 #4522}"},
+        {"Jones - job #4522", Mode::Sites, "item{Jones - job #4522}"},
+        {"Smith (4521)", Mode::Sites, "item{Smith (4521)}"},
+        {"Smith (#4521) 7-3", Mode::Sites, "item{Smith (#4521),span:420-900}"},
+        {"4521 - Smith", Mode::Sites, "item{4521 - Smith}"},
+        {"Jones - 4522 - bring ladder", Mode::Sites, "item{Jones - 4522,note:bring ladder}"},
+        {"Jones - 4522, Smith - 4521", Mode::Sites, "item{Jones - 4522} item{Smith - 4521}"},
+        // Short numbers are no job numbers; under a job, a number beside a person stays a note.
+        {"Oak St (12)", Mode::Sites, "item{Oak St,note:12}"},
+        {"Oak St - 40", Mode::Sites, "item{Oak St,note:40}"},
+        {"Carlos - 4522", Mode::People, "item{Carlos,note:4522}"},
+        // A status after a dash names the kind of time off a status before it gives.
+        {"Time Off - Sick", Mode::Sites, "status:Sick"},
+        {"Time off", Mode::Sites, "status:Off"},
+        {"Off - vacation", Mode::People, "status:Vacation"},
+        {"Time Off - dentist", Mode::Sites, "status:Off note:dentist"},
+        {"Oak St - sick", Mode::Sites, "item{Oak St} status:Sick"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, c.mode)), c.want) << c.text;
+}
+
 // Cells that used to lose their span, cut names wrongly or could not be read.
 TEST(CellsParse, MendedFaults) {
     struct Case {

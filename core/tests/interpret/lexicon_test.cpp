@@ -33,6 +33,8 @@ TEST(LexiconStatusWord, WholeWordsAfterStrippingBangStarDot) {
         {"sick day", Status::Sick},
         {"dia festivo", Status::Holiday},
         {"jury duty", Status::Out},
+        {"time off", Status::Off},
+        {"time-off", Status::Off},
         {" off", std::nullopt},  // not a key: white space is not stripped here
         {"Off", std::nullopt},   // not a key: the test never lower-cases
         {"off?", std::nullopt},
@@ -147,6 +149,22 @@ TEST(LexiconWordTests, WholeWordsAndPrefixes) {
         {T(is_legal_suffix), "corporation", true},
         {T(is_legal_suffix), "company", false},
         {T(is_legal_suffix), "", false},
+        {T(is_job_number), "4522", true},
+        {T(is_job_number), "#4522", true},
+        {T(is_job_number), "# 4522", true},
+        {T(is_job_number), "job #4522", true},
+        {T(is_job_number), "job 4522", true},
+        {T(is_job_number), "no. 104", true},
+        {T(is_job_number), "0700", false},  // a clock time
+        {T(is_job_number), "#0231", true},
+        {T(is_job_number), "40", false},  // hours, a day of the month
+        {T(is_job_number), "#12", false},
+        {T(is_job_number), "10.5", false},
+        {T(is_job_number), "-4522", false},
+        {T(is_job_number), "4522a", false},
+        {T(is_job_number), "jones 4522", false},
+        {T(is_job_number), "job", false},
+        {T(is_job_number), "", false},
     };
 #undef T
     for (const auto& c : cases) EXPECT_EQ(c.test(c.key), c.want) << c.name << "(" << c.key << ")";

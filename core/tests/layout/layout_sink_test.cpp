@@ -67,16 +67,59 @@ TEST(Sink, WorkTakesTheDefaultsWhenTheItemIsSilent) {
     EXPECT_FALSE(s.crew_expanded);
 }
 
-TEST(Sink, WorkRefusesDaysAndNumbers) {
-    const std::vector<std::pair<std::string, std::string>> refused = {
-        {"Monday", "Oak St"}, {"12", "Oak St"}, {"3.5", "Oak St"}, {"-1e3", "Oak St"},
-        {"Dana", "Tue"},      {"Dana", "400"},  {"Dana", "3/4"}};
-    for (const auto& [person, job] : refused) {
+TEST(Sink, WorkRefusesDaysNumbersAndMarks) {
+    struct Case {
+        std::string person, job;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"Monday", "Oak St", false}, {"12", "Oak St", false},  {"3.5", "Oak St", false}, {"-1e3", "Oak St", false},
+        {"Dana", "Tue", false},      {"Dana", "3/4", false},   {"Dana", "40", false},    {"Dana", "10.5", false},
+        // A bare number of three or more digits where a job belongs is the job's number.
+        {"Dana", "400", true},       {"Dana", " 2231 ", true}, {"2231", "Oak St", false},
+        // A text with no letter and no digit names no one.
+        {"***", "Oak St", false},    {"---", "Oak St", false}, {"?!", "Oak St", false},  {"Ana-María", "Oak St", true},
+    };
+    for (const auto& c : cases) {
         Sink s;
-        s.work({}, person, job, kDay, cells::Item{person, {}, {}, {}}, {}, kCell);
-        EXPECT_TRUE(s.assignments.empty()) << person << " / " << job;
-        EXPECT_EQ(s.cells_unplaced, 1u);
+        s.work({}, c.person, c.job, kDay, cells::Item{c.person, {}, {}, {}}, {}, kCell);
+        EXPECT_EQ(s.assignments.size(), c.kept ? 1u : 0u) << c.person << " / " << c.job;
+        EXPECT_EQ(s.cells_unplaced, c.kept ? 0u : 1u) << c.person << " / " << c.job;
     }
+}
+
+TEST(Sink, BookedKeepsHoursWithNoJob) {
+    Sink s;
+    s.booked(crews_with("Crew 2", {"Dana", "Ben"}), "Crew 2", kDay,
+             EntryDefaults{std::string("late"), times::Span{420, 930}, {}}, kCell);
+    ASSERT_EQ(persons(s), (std::vector<std::string>{"Dana", "Ben"}));
+    EXPECT_TRUE(s.crew_expanded);
+    for (const auto& a : s.assignments) {
+        EXPECT_FALSE(a.job);
+        EXPECT_FALSE(a.status);
+        EXPECT_EQ(a.start, 420);
+        EXPECT_EQ(a.end, 930);
+        EXPECT_EQ(a.note, "late");
+    }
+    // A start alone is kept alone; a person that is no name is refused as work is.
+    s.booked({}, "Ray", kDay, EntryDefaults{{}, {}, {}, 420}, kCell);
+    EXPECT_EQ(s.assignments.back().start, 420);
+    EXPECT_FALSE(s.assignments.back().end);
+    s.booked({}, "***", kDay, EntryDefaults{{}, times::Span{420, 930}, {}}, kCell);
+    EXPECT_EQ(s.assignments.size(), 3u);
+    EXPECT_EQ(s.cells_unplaced, 1u);
+}
+
+TEST(Sink, WorkKeepsALoneStartOnlyWithoutASpan) {
+    Sink s;
+    s.work({}, "Dana", "Oak St", kDay, cells::Item{"Dana", {}, {}, {}}, EntryDefaults{{}, {}, {}, 420}, kCell);
+    s.work({}, "Dana", "Oak St", kDay, cells::Item{"Dana", {}, times::Span{480, 600}, {}},
+           EntryDefaults{{}, {}, {}, 420}, kCell);
+    ASSERT_EQ(s.assignments.size(), 2u);
+    EXPECT_EQ(s.assignments[0].start, 420);
+    EXPECT_FALSE(s.assignments[0].end);
+    EXPECT_EQ(s.assignments[1].start, 480);
+    EXPECT_EQ(s.assignments[1].end, 600);
 }
 
 // The words for infinity and not-a-number are names and places like any other.
@@ -91,7 +134,7 @@ TEST(Sink, WorkKeepsNamesThatSpellNumberWords) {
 
 TEST(Sink, RefusedCrewEntryStillMarksTheCrew) {
     Sink s;
-    s.work(crews_with("Crew 2", {"Dana"}), "Crew 2", "400", kDay, cells::Item{"Crew 2", {}, {}, {}}, {}, kCell);
+    s.work(crews_with("Crew 2", {"Dana"}), "Crew 2", "40", kDay, cells::Item{"Crew 2", {}, {}, {}}, {}, kCell);
     EXPECT_TRUE(s.assignments.empty());
     EXPECT_TRUE(s.crew_expanded);
     EXPECT_EQ(s.cells_unplaced, 1u);
@@ -107,8 +150,10 @@ TEST(Sink, StatusForACrew) {
     EXPECT_EQ(s.assignments[0].part, model::Part::Am);
     EXPECT_EQ(s.assignments[0].note, "dentist");
     EXPECT_FALSE(s.assignments[0].job);
-    // No checks: even a day word gets its entry.
+    // No checks: even a day word gets its entry; only a text that names no one does not.
     s.status({}, "Monday", kDay, model::Status::Off, {}, {}, kCell);
+    EXPECT_EQ(s.assignments.size(), 3u);
+    s.status({}, "***", kDay, model::Status::Off, {}, {}, kCell);
     EXPECT_EQ(s.assignments.size(), 3u);
     EXPECT_EQ(s.cells_read + s.cells_unplaced, 0u);
 }
@@ -133,6 +178,7 @@ TEST(JobCell, PeopleStatusOpenSlotInactiveAndNotes) {
         {"TBD", 1, 1, 0, 0},
         {"rain day", 0, 1, 0, 1},
         {"Mon", 0, 1, 1, 0},  // a day where a person belongs: refused, yet the cell had an item
+        {"***", 0, 1, 1, 0},  // a mark in place of a name: nobody
     };
     for (const auto& c : cases) {
         Sink s;

@@ -40,6 +40,11 @@ TEST(SiteName, HouseNumbersJobNumbersAndWords) {
         {"12 2nd St", "12", std::nullopt, {"2nd", "st"}},  // an ordinal is a street word
         {"300 W 21st Street", "300", std::nullopt, {"w", "21st", "st"}},
         {"3rd Ave Deck", std::nullopt, std::nullopt, {"3rd", "ave", "deck"}},
+        // A number set off by a dash or a colon is the job's number, not a house number.
+        {"4521 - Smith", std::nullopt, "4521", {"smith"}},
+        {"4521: Smith", std::nullopt, "4521", {"smith"}},
+        {"4521 \u2013 Smith", std::nullopt, "4521", {"smith"}},
+        {"4521 Smith", "4521", std::nullopt, {"smith"}},
     };
     for (const auto& c : cases) {
         const auto s = SiteName::parse(c.in);
@@ -73,6 +78,8 @@ TEST(SiteName, PairRules) {
         {"Oakwood", "Oakwod", SitePair::Ask},  // close spelling
         {"12 2nd St", "12 3rd St", SitePair::Apart},  // different streets at one house number
         {"12 2nd St", "14 2nd St", SitePair::Ask},
+        {"4521 - Smith", "4522 - Smith", SitePair::Apart},  // two job numbers of one client
+        {"4521 - Smith", "Smith", SitePair::JobNumber},
     };
     for (const auto& c : cases)
         EXPECT_EQ(matching::compare_sites(SiteName::parse(c.a), SiteName::parse(c.b)), c.rule) << c.a << " / " << c.b;

@@ -60,6 +60,9 @@ TEST(ViewText, TimesAndItems) {
     EXPECT_EQ(view::item_text(Entry("A", "Oak", d).times(0, 30).part(Part::Pm), "Oak St"), "Oak St 12a\u201312:30a");
     EXPECT_EQ(view::item_text(Entry("A", "Oak", d).start(420).part(Part::HalfDay), "Oak St"), "Oak St (half day)");
     EXPECT_EQ(view::item_text(Entry("A", {}, d), std::nullopt), "");
+    // A start with no end is shown as the start.
+    EXPECT_EQ(view::item_text(Entry("A", "Oak", d).start(450), "Oak St"), "Oak St from 7:30a");
+    EXPECT_EQ(view::item_text(Entry("A", {}, d).start(780), std::nullopt), " from 1p");
     const std::vector<std::pair<Status, const char*>> words = {{Status::Off, "Off"},      {Status::Pto, "PTO"},
                                                                {Status::Vacation, "Vacation"}, {Status::Sick, "Sick"},
                                                                {Status::Holiday, "Holiday"},   {Status::Out, "Out"}};

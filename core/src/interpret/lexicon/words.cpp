@@ -210,7 +210,7 @@ constexpr Entry<Status> kStatusWords[] = {
     {"off", Status::Off}, {"\u2014", Status::Off}, {"\u2013", Status::Off}, {"n/a", Status::Off},
     {"rdo", Status::Off}, {"libre", Status::Off}, {"dayoff", Status::Off}, {"day off", Status::Off},
     {"no work", Status::Off}, {"descanso", Status::Off}, {"dia libre", Status::Off},
-    {"not working", Status::Off},
+    {"not working", Status::Off}, {"time off", Status::Off}, {"time-off", Status::Off},
     {"pto", Status::Pto}, {"p.t.o", Status::Pto}, {"permiso", Status::Pto}, {"personal", Status::Pto},
     {"personal day", Status::Pto},
     {"vac", Status::Vacation}, {"vac.", Status::Vacation}, {"vacay", Status::Vacation},
@@ -341,7 +341,7 @@ static_assert(std::size(kStreetSuffixes) == 37);
 static_assert(std::size(kJobWords) == 147);
 static_assert(std::size(kUnstaffedWords) == 22);
 static_assert(std::size(kNicknames) == 98);
-static_assert(std::size(kStatusWords) == 48);
+static_assert(std::size(kStatusWords) == 50);
 static_assert(std::size(kPartWords) == 23);
 static_assert(std::size(kMonthWords) == 41);
 static_assert(std::size(kTradeWords) == 29);
@@ -396,6 +396,16 @@ bool is_total_label(std::string_view key) {
 bool is_roster_title(std::string_view key) { return in<kRosterTitles>(text::strip_back(key, ":")); }
 bool is_crew_roster_title(std::string_view key) { return in<kCrewRosterTitles>(text::strip_back(key, ":")); }
 bool is_inactive_marker(std::string_view key) { return in<kInactiveMarkers>(key); }
+
+bool is_job_number(std::string_view key) {
+    std::string_view s = key;
+    if (s.starts_with("job")) s = text::strip_front(s.substr(3), " ");
+    if (s.starts_with("#")) s = text::strip_front(s.substr(1), " ");
+    else if (s.starts_with("no.")) s = text::strip_front(s.substr(3), " ");
+    // A bare number with a leading zero is a clock time («0700») or a code, not a job's number.
+    if (s.size() == key.size() && s.starts_with('0')) return false;
+    return s.size() >= 3 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 bool is_unstaffed_marker(std::string_view key) {
     if (in<kUnstaffedWords>(key)) return true;

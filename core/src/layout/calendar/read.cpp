@@ -151,6 +151,32 @@ Sides sides_of(const Split& s) {
     return {s.b, s.a, pb};
 }
 
+// A line that begins with a status word of one or two words and goes on with people («PTO Ben»,
+// «Sick day Dana, Ray»): the status and the people. A mark such as «x» or «-» is no status here, as
+// a line may begin with it as a bullet.
+struct LeadingStatus {
+    model::Status status;
+    std::string_view people;
+};
+
+std::optional<LeadingStatus> leading_status(std::string_view line) {
+    const std::size_t first = line.find(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    const std::size_t second = line.find(' ', first + 1);
+    // The longer phrase first: «Sick day Dana» is Dana on a sick day, not «day Dana» sick.
+    for (const std::size_t space : {second, first}) {
+        if (space == std::string_view::npos) continue;
+        const std::string lead = text::key(line.substr(0, space));
+        const auto status = lexicon::status_word(lead);
+        if (!status || lexicon::is_inactive_marker(lead)) continue;
+        const std::string_view people = unicode::trim(line.substr(space + 1));
+        // «Holiday Inn» is a place, not Inn on holiday.
+        const float person = mean_person(people);
+        if (person >= 0.4f && person > classify::site_score(people)) return LeadingStatus{*status, people};
+    }
+    return std::nullopt;
+}
+
 class CalendarReading {
 public:
     CalendarReading(const layout::SheetCtx& ctx, std::vector<WeekdayColumn> columns, std::size_t header)
@@ -245,6 +271,11 @@ private:
                     ++sink_.cells_read;
                     return;
                 }
+            }
+            if (const auto lead = leading_status(line)) {
+                statuses(lead->people, lead->status, date, ref);
+                ++sink_.cells_read;
+                return;
             }
             ++sink_.cells_unplaced;
             return;

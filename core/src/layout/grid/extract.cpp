@@ -28,6 +28,7 @@ struct DayFacts {
     std::optional<times::Span> span;
     std::optional<std::string> start;
     std::optional<std::string> end;
+    std::optional<uint16_t> lone_start;  // a start time with no end beside it
 };
 
 std::optional<model::Part> part_of(SubRole r) {
@@ -37,6 +38,14 @@ std::optional<model::Part> part_of(SubRole r) {
 }
 
 bool is_entry_role(SubRole r) { return r == SubRole::Morning || r == SubRole::Afternoon || r == SubRole::Entry; }
+
+// A row label such as «Shift» or «Hours» heads the times of the people below it; it is no person.
+bool names_hours(std::string_view label) {
+    using lexicon::HeaderRole;
+    const auto role = lexicon::header_role(text::key(label));
+    return role == HeaderRole::TimeRange || role == HeaderRole::Start || role == HeaderRole::End ||
+           role == HeaderRole::Hours;
+}
 
 class Extraction {
 public:
@@ -266,6 +275,8 @@ private:
         if (facts.start && facts.end) {
             if (auto span = times::from_pair(*facts.start, *facts.end)) facts.span = span;
             ++sink_.cells_read;
+        } else if (facts.start) {
+            facts.lone_start = times::parse_single(*facts.start);
         }
 
         for (const SubColumn& sub : d.subs) {
@@ -273,7 +284,7 @@ private:
             const std::size_t column = spanned_from(r, sub.column).value_or(sub.column);
             const std::string& t = g_.text_or_empty(r, column);
             if (t.empty() || ctx_.is_used(r, column)) continue;
-            const layout::EntryDefaults start{facts.note, facts.span, part_of(sub.role)};
+            const layout::EntryDefaults start{facts.note, facts.span, part_of(sub.role), facts.lone_start};
             const model::CellRef ref = g_.cell_ref(r, column);
             if (!jobs_)
                 person_cell(t, d, label, start, ref, r);
@@ -291,6 +302,7 @@ private:
         defaults.span = cell.span ? cell.span : start.span;
         defaults.part = cell.part ? cell.part : start.part;
         defaults.note = layout::join_notes(cell.note, start.note);
+        defaults.start = start.start;
         for (const cells::Item& item : cell.items)
             sink_.work(ctx_.crews, label, item.text, d.date, item, defaults, ref);
         if (cell.status) {
@@ -301,6 +313,10 @@ private:
                          items ? std::optional<std::string>() : defaults.note, ref);
             ++sink_.cells_read;
         } else if (!cell.items.empty() || cell.open_slot) {
+            ++sink_.cells_read;
+        } else if (cell.span && !cell.inactive && !names_hours(label)) {
+            // Hours with no job («7-3:30»): the person works that day, at a job the sheet leaves open.
+            sink_.booked(ctx_.crews, label, d.date, defaults, ref);
             ++sink_.cells_read;
         } else if (cell.span || cell.inactive) {
             ++sink_.cells_unplaced;

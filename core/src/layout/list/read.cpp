@@ -351,6 +351,9 @@ private:
             }
         }
         if (start_text && end_text) span = span_of(*start_text, *end_text);
+        // A start written without an end is kept on its own.
+        const std::optional<uint16_t> lone_start =
+                start_text && !end_text ? texts_.times(*start_text).single : std::nullopt;
 
         // The people.
         std::vector<PeopleItem> people;
@@ -372,7 +375,7 @@ private:
         if (job_col_) {
             const cells::Parsed& job = texts_.parsed_label(job_labels_[i]);
             const layout::EntryDefaults defaults{layout::join_notes(job.note, row_note, kRowNotes),
-                                                 span ? span : job.span, part ? part : job.part};
+                                                 span ? span : job.span, part ? part : job.part, lone_start};
             if (!job.items.empty() || !job.status) {
                 for (const auto& site : job.items) {
                     for (const auto& person : people) {

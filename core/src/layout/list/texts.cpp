@@ -48,7 +48,8 @@ void CellTexts::judge_times(uint32_t id) {
     const std::string& t = text(id);
     TimeFacts f;
     f.range = times::parse_range(t);
-    f.time = times::parse_single(t).has_value();
+    f.single = times::parse_single(t);
+    f.time = f.single.has_value();
     f.clock = f.time && clock_like(t);
     times_[id] = f;
 }

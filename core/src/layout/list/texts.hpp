@@ -32,6 +32,7 @@ struct WordFacts {
 struct TimeFacts {
     std::optional<times::Span> range;  // the time span it is, if any
     bool time = false;                 // one time of day
+    std::optional<uint16_t> single;    // that time, in minutes after midnight
     bool clock = false;                // one time of day written like a clock («7:00», «7a», «3pm»)
 };
 

@@ -241,6 +241,14 @@ TEST(CalendarLines, EachLineOfADay) {
         {"Ray Diaz off", {"Ray Diaz @ - 2026-03-14 Off"}, 1, 0},
         {"Dana Cruz, Ben Ortiz: off", {"Dana Cruz @ - 2026-03-14 Off", "Ben Ortiz @ - 2026-03-14 Off"}, 1, 0},
         {"PTO: Dana Cruz", {"Dana Cruz @ - 2026-03-14 Pto"}, 1, 0},
+        // A status word may come first, one word or two, before one person or several.
+        {"PTO Dana Cruz", {"Dana Cruz @ - 2026-03-14 Pto"}, 1, 0},
+        {"Sick day Dana Cruz, Ben Ortiz", {"Dana Cruz @ - 2026-03-14 Sick", "Ben Ortiz @ - 2026-03-14 Sick"}, 1, 0},
+        // ... but not a mark that may be a bullet, and not before a place.
+        {"x Dana Cruz", {}, 0, 1},
+        {"- Dana Cruz", {}, 0, 1},
+        {"Vacation Oak St", {}, 0, 1},
+        {"Holiday Inn Express", {}, 0, 1},
         {"Oak St: TBD", {"- @ Oak St 2026-03-14 open"}, 1, 0},
         {"TBD @ Oak St", {"- @ Oak St 2026-03-14 open"}, 1, 0},
         {"Dana Cruz", {}, 0, 1},

@@ -360,6 +360,32 @@ TEST(GridSubColumns, StartEndAndNoteColumns) {
                                         "Bo Diaz @ Smith house 2025-03-03 [gate code; bring ladder]"}));
 }
 
+TEST(GridSubColumns, AStartWithoutAnEndAndHoursWithoutAJob) {
+    const Rows rows{{"Name", "Mon 3/3", "", "", "Tue 3/4", "", ""},
+                    {"", "Job", "In", "Out", "Job", "In", "Out"},
+                    {"Shift", "7-3:30", "", "", "7-3:30", "", ""},  // the hours of the rows below: nobody's
+                    {"Joe Smith", "Smith house", "7", "", "7-3:30", "", ""},
+                    {"Ann Lee", "Lee kitchen", "", "3:30", "Lee kitchen", "6:30", "2"}};
+    const auto got = read_rows(rows);
+    ASSERT_FALSE(got.empty());
+    struct Want {
+        std::optional<std::string> job;
+        std::optional<uint16_t> start, end;
+    };
+    // The start alone is kept; an end alone says nothing; a cell of hours alone books Joe at no job.
+    const std::vector<Want> want = {
+        {"Smith house", 420, std::nullopt}, {std::nullopt, 420, 930}, {"Lee kitchen", std::nullopt, std::nullopt},
+        {"Lee kitchen", 390, 840}};
+    ASSERT_EQ(got[0].assignments.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        const auto& a = got[0].assignments[i];
+        EXPECT_EQ(a.job, want[i].job) << i;
+        EXPECT_EQ(a.start, want[i].start) << i;
+        EXPECT_EQ(a.end, want[i].end) << i;
+        EXPECT_FALSE(a.status) << i;
+    }
+}
+
 // ---- Orientation and the label check ----
 
 TEST(GridOrientation, HeaderWordsInTheLabelColumnAreNoGrid) {

@@ -428,6 +428,25 @@ TEST(ListRead, TimesNotesAndCrews) {
     EXPECT_EQ(c.assignments[2].note, "gate code");
 }
 
+TEST(ListRead, AStartWithoutAnEndIsKept) {
+    const auto read = read_rows({{"Date", "Name", "Job", "Start", "End"},
+                                 {"3/3/2025", "Dana Smith", "Oak St", "7:00", ""},
+                                 {"3/3/2025", "Ben Lee", "Elm St", "", "3:30"},
+                                 {"3/3/2025", "Raj Patel 6-2", "Elm St", "7:00", ""},
+                                 {"3/3/2025", "Tom Baker", "Elm St", "soon", ""}});
+    const auto& c = read.only();
+    ASSERT_EQ(c.assignments.size(), 4u);
+    const std::vector<std::pair<std::optional<uint16_t>, std::optional<uint16_t>>> want = {
+        {420, std::nullopt},  // the start alone
+        {std::nullopt, std::nullopt},  // an end alone says nothing
+        {360, 840},  // the person's own hours win
+        {std::nullopt, std::nullopt}};  // no time of day
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(c.assignments[i].start, want[i].first) << i;
+        EXPECT_EQ(c.assignments[i].end, want[i].second) << i;
+    }
+}
+
 TEST(ListRead, HeaderRowSearch) {
     // Rows 0 and 2 both hold three header words: the first wins; four words later win.
     const Rows rows = {{"Date", "Name", "Job", ""},

@@ -1,0 +1,160 @@
+// Whole checks of small schedules that each carry one habit of a real office: a status word before
+// the name, hours with no job, a rain day, job numbers, "Time Off - Sick", a start with no end, marks
+// in place of a name. Each test says what the user reads: the findings, the notes and the week grid.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "crewlark/export.hpp"
+#include "crewlark/lib.hpp"
+#include "crewlark/read/workbook.hpp"
+#include "read/spreadsheet/spreadsheet.hpp"
+#include "support/support.hpp"
+#include "support/week_support.hpp"
+
+using namespace crewlark;
+using crewlark::testing::fixture_bytes;
+using crewlark::testing::messages;
+using crewlark::testing::ymd;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// Monday 2 March 2026 to Friday 6 March is the week of every fixture; weekends are not worked.
+session::Session session_of(const std::string& fixture) {
+    session::Session s;
+    s.source = session::source::File{fixture, fixture_bytes(fixture)};
+    s.settings.today = ymd(2026, 3, 1);
+    s.settings.workdays = {true, true, true, true, true, false, false};
+    return s;
+}
+
+model::Report check_of(const session::Session& s) {
+    return analyze_with(s.input(), s.settings, s.answers, matching::NoModel{});
+}
+
+model::Report check(const std::string& fixture) { return check_of(session_of(fixture)); }
+
+// The items of one person's cells in the week grid, one list per date.
+std::vector<Strings> week_row(const model::Report& r, const std::string& person) {
+    for (const auto& row : r.week_view.people) {
+        if (row.name != person) continue;
+        std::vector<Strings> out;
+        for (const auto& cell : row.cells) out.push_back(cell.items);
+        return out;
+    }
+    return {};
+}
+
+// The saved check opens again as the same check, and its cleaned schedule carries every entry.
+void expect_saved_check_reopens(const session::Session& s, const model::Report& report) {
+    const std::string bytes = export_::workbook(s, report);
+    const auto restored = export_::restore(bytes);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(*restored, s);
+    EXPECT_EQ(check_of(*restored), report);
+    const auto result = read::read_spreadsheet(bytes);
+    const auto* book = std::get_if<read::Workbook>(&result);
+    ASSERT_TRUE(book);
+    ASSERT_GE(book->sheets.size(), 3u);
+    EXPECT_EQ(book->sheets[2].rows.size(), 1 + report.reading.assignments.size());
+}
+
+// The row of the cleaned schedule for a person and a date: job, start and end as written there.
+Strings cleaned_row(const model::Report& r, const std::string& person, const std::string& iso) {
+    const auto sheet = export_::cleaned_sheet(r);
+    for (const auto& row : sheet.rows)
+        if (row.size() >= 8 && row[0].first == iso && row[2].first == person)
+            return {row[3].first, row[6].first, row[7].first};
+    return {"(no row)"};
+}
+
+}  // namespace
+
+TEST(OfficeHabits, StatusWordBeforeTheNameInAMonthCalendar) {
+    // «PTO Ben Carter» on a Tuesday Ben is also at Elm Ave; «Vacation Dana Smith» on her Friday.
+    const auto r = check("office_calendar_status_first.csv");
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(r.reading.layout, model::Layout::CalendarMonth);
+    EXPECT_EQ(messages(r.flags), (Strings{"Ben Carter is on PTO on Tue 3/3 but is also on Elm Ave."}));
+    EXPECT_EQ(week_row(r, "Dana Smith").at(4), (Strings{"Vacation"}));  // Fri 3/6
+}
+
+TEST(OfficeHabits, HoursWithNoJobBookThePersonAndStaffNoJob) {
+    // Ana's Tuesday reads only «7-3:30»: she works, but Elm St, her job around it, has nobody.
+    const auto s = session_of("office_time_only.csv");
+    const auto r = check_of(s);
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(messages(r.flags), (Strings{"Nobody is on Elm St on Tue 3/3."}));
+    EXPECT_EQ(week_row(r, "Ana Ruiz").at(1), (Strings{" 7a\u20133:30p"}));
+    ASSERT_FALSE(r.week_view.jobs.empty());
+    EXPECT_EQ(r.week_view.jobs[0].name, "Elm St");
+    EXPECT_TRUE(r.week_view.jobs[0].cells[1].people.empty());
+    EXPECT_TRUE(r.week_view.jobs[0].cells[1].unstaffed);
+    EXPECT_EQ(cleaned_row(r, "Ana Ruiz", "2026-03-03"), (Strings{"", "07:00", "15:30"}));
+    expect_saved_check_reopens(s, r);
+}
+
+TEST(OfficeHabits, ARainDayIsNoGapInTheJob) {
+    // Elm St: Dana on Monday, Tuesday, Thursday and Friday, «Rain day» on Wednesday.
+    const auto r = check("office_rain_day.csv");
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(r.reading.inactive_days.size(), 1u);
+    EXPECT_TRUE(r.flags.empty()) << ::testing::PrintToString(messages(r.flags));
+}
+
+TEST(OfficeHabits, JobNumbersBesideTheNameTellJobsApart) {
+    // «Jones - 4522» and «Jones - 4523» at the same time, «Smith (4521)» and «Smith (4520)»
+    // overlapping, and «4530 - Smith» with the number first.
+    const auto r = check("office_job_numbers.csv");
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(messages(r.flags), (Strings{"Lou Tran is at Smith (4521) and Smith (4520) on Mon 3/2.",
+                                    "Sam Pike is at Jones - 4522 and Jones - 4523 on Mon 3/2."}));
+    EXPECT_TRUE(messages(r.infos).empty());
+    EXPECT_EQ(week_row(r, "Kim Vo").at(0), (Strings{"4530 - Smith 7a\u20133:30p"}));
+}
+
+TEST(OfficeHabits, ABoardOfBareJobNumbersIsRead) {
+    // Every day cell is a job number; the «Hrs» column beside the days is no job.
+    const auto r = check("office_job_number_board.csv");
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(messages(r.flags), (Strings{"Raul Soto has nothing on Fri 3/6."}));
+    EXPECT_EQ(week_row(r, "Amy Cho"), (std::vector<Strings>{{"2231"}, {"2231"}, {"2231"}, {"2231"}, {"2231"}}));
+    Strings jobs;
+    for (const auto& row : r.week_view.jobs) jobs.push_back(row.name);
+    EXPECT_EQ(jobs, (Strings{"2231", "2240"}));
+}
+
+TEST(OfficeHabits, TimeOffWithItsKindAfterADash) {
+    // Mo Yusuf's «Time Off - Sick» beside Quinn Dental on the same Tuesday; Ada Park's «Time off».
+    const auto r = check("office_time_off_sick.csv");
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(messages(r.flags), (Strings{"Mo Yusuf is out sick on Tue 3/3 but is also on Quinn Dental."}));
+    EXPECT_EQ(week_row(r, "Ada Park").at(2), (Strings{"Off"}));
+    for (const auto& row : r.week_view.jobs) EXPECT_EQ(row.name, "Quinn Dental");
+}
+
+TEST(OfficeHabits, AStartWithNoEndIsKept) {
+    // Typed start times and no end column: two jobs starting at 7:00 clash, 7:00 and 13:00 split the day.
+    const auto s = session_of("office_start_only.xlsx");
+    const auto r = check_of(s);
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(messages(r.flags), (Strings{"Ana Ruiz is at Oak St and Elm St on Mon 3/2."}));
+    EXPECT_EQ(messages(r.infos), (Strings{"Ana Ruiz splits Tue 3/3 between Oak St and Elm St at different times."}));
+    EXPECT_EQ(week_row(r, "Ana Ruiz").at(1), (Strings{"Oak St from 7a", "Elm St from 1p"}));
+    EXPECT_EQ(cleaned_row(r, "Ben Cole", "2026-03-02"), (Strings{"Pine Rd", "06:30", ""}));
+    expect_saved_check_reopens(s, r);
+}
+
+TEST(OfficeHabits, MarksInPlaceOfANameAreNobody) {
+    // «***» and «---» on Tuesday: nobody is on either job, and Dana and Ben have nothing.
+    const auto r = check("office_blank_marks.csv");
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(messages(r.flags), (Strings{"Ben Ortiz has nothing on Tue 3/3.", "Dana Cruz has nothing on Tue 3/3.",
+                                    "Nobody is on Elm St on Tue 3/3.", "Nobody is on Oak St on Tue 3/3."}));
+    Strings people;
+    for (const auto& row : r.week_view.people) people.push_back(row.name);
+    EXPECT_EQ(people, (Strings{"Dana Cruz", "Ben Ortiz"}));
+}
