@@ -183,33 +183,34 @@ TEST(QaCheck, OpenSlotsAtAJob) {
 TEST(QaCheck, HalfDayOffSuffixesNicknamesAndAJobNumberSite) {
     const auto r = check("qa_check_halfday.csv");
     ASSERT_FALSE(r.error);
+    // Pat Reyes Jr. and Pat Reyes Sr are father and son: the plain Pat Reyes may be either, so it is
+    // asked about, not merged.
     EXPECT_EQ(merges(r), (std::vector<std::string>{
                              "Okafor, Bill -> William Okafor (" + reason(kNickname) + ")",
-                             "Pat Reyes -> Pat Reyes Jr. (0)",
-                             "Pat Reyes Sr -> Pat Reyes Jr. (0)",
                              "Smith House -> The Smith House (" + reason(kAddress) + ")",
                          }));
     // Off in the afternoon but booked until 3pm; the night shift ends the next morning and does not
     // meet the early shift of the same date.
     EXPECT_EQ(messages(r), (std::vector<std::string>{
-                               "Pat Reyes Jr. is at The Smith House and Smith job #4521 on Mon 3/2.",
                                "Lou Park is on PTO on Mon 3/2 but is also on The Smith House.",
-                               "Pat Reyes Jr. is out sick on Mon 3/2 but is also on The Smith House and Smith job #4521.",
                            }));
     EXPECT_EQ(notes(r), (std::vector<std::string>{
                             "Nia Cole splits Mon 3/2 between Smith job #4521 and The Smith House at different times.",
                             "William Okafor splits Mon 3/2 between The Smith House and Smith job #4521 at different times.",
                         }));
-    EXPECT_EQ(subjects(r), (std::vector<std::string>{"same_site:smith job #4521|the smith house"}));
+    EXPECT_EQ(subjects(r), (std::vector<std::string>{"same_person:pat reyes|pat reyes jr.",
+                                                     "same_person:pat reyes|pat reyes sr",
+                                                     "same_site:smith job #4521|the smith house"}));
 
     // Saying yes (the two texts in either order) joins the two sites; the split days become
-    // single-place days and the question is gone; the two same-hour entries of Pat Reyes (Sr) meet.
+    // single-place days and the question is gone; saying the plain Pat Reyes is the father makes his
+    // two same-hour entries meet, and the son is not asked about again.
     const auto yes = check("qa_check_halfday.csv",
                            answered({{model::question::SameSite{"The Smith House", "Smith job #4521"},
-                                      model::Answer::yes()}}));
+                                      model::Answer::yes()},
+                                     {model::question::SamePerson{"Pat Reyes Sr", "Pat Reyes"}, model::Answer::yes()}}));
     EXPECT_TRUE(yes.questions.empty());
-    EXPECT_EQ(notes(yes),
-              (std::vector<std::string>{"Pat Reyes Jr. is listed twice at The Smith House on Mon 3/2."}));
+    EXPECT_EQ(notes(yes), (std::vector<std::string>{"Pat Reyes Sr is listed twice at The Smith House on Mon 3/2."}));
     ASSERT_EQ(yes.week_view.jobs.size(), 1u);
     // A picked text is no answer to a yes-or-no question: it is asked again.
     const auto picked = check("qa_check_halfday.csv",
