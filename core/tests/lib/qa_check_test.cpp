@@ -2,6 +2,7 @@
 // and questions a user reads, and what the next check gives after the user answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -218,4 +219,48 @@ TEST(QaCheck, HalfDayOffSuffixesNicknamesAndAJobNumberSite) {
                                          model::Answer::pick("The Smith House")}}));
     EXPECT_EQ(subjects(picked), subjects(r));
     EXPECT_EQ(picked.flags, r.flags);
+}
+
+// A middle initial is no other surname: «Jon Ferris» is the only name it fits, so his sick day meets
+// the day «Jon R. Ferris» is booked.
+TEST(QaCheck, MiddleInitialOnOneSpellingOnly) {
+    const auto r = check("qa_names_middle_initial.csv");
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(merges(r), (std::vector<std::string>{"Jon Ferris -> Jon R. Ferris (" + reason(kOnlyMatch) + ")"}));
+    EXPECT_EQ(messages(r),
+              (std::vector<std::string>{"Jon R. Ferris is out sick on Tue 3/3 but is also on 14 Elm St."}));
+    EXPECT_TRUE(r.questions.empty());
+}
+
+// Father and son: the plain «Pat Reyes» may be either, so it is asked about, and the two are never
+// one person booked twice.
+TEST(QaCheck, FatherAndSonWithAPlainSpelling) {
+    const auto r = check("qa_names_father_son.csv");
+    ASSERT_FALSE(r.error);
+    EXPECT_TRUE(r.merges.empty());
+    for (const auto& m : messages(r)) EXPECT_EQ(m.find(" is at "), std::string::npos) << m;
+    EXPECT_EQ(subjects(r), (std::vector<std::string>{"same_person:pat reyes|pat reyes jr.",
+                                                     "same_person:pat reyes|pat reyes sr"}));
+    // Saying the plain spelling is the son settles it: no question about the father is left.
+    const auto son = check("qa_names_father_son.csv",
+                           answered({{model::question::SamePerson{"Pat Reyes Jr.", "Pat Reyes"}, model::Answer::yes()}}));
+    EXPECT_TRUE(son.questions.empty());
+    EXPECT_EQ(messages(son), (std::vector<std::string>{}));
+}
+
+// Fifteen near-identical spellings make sixty possible pairs: fifty are asked, one note counts the
+// rest, and answering some lets the next check ask the next ones.
+TEST(QaCheck, ManyNearIdenticalSpellingsAskABoundedNumber) {
+    const auto r = check("qa_names_near_spellings.csv");
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(r.questions.size(), 50u);
+    const std::string note =
+        "10 more possible same-person matches were not asked about, to keep the questions few; those names are kept apart.";
+    EXPECT_EQ(std::count(r.reading.notes.begin(), r.reading.notes.end(), note), 1);
+    model::Answers some;
+    for (std::size_t i = 0; i < 20; ++i) some.push(r.questions[i], model::Answer::no());
+    const auto next = check("qa_names_near_spellings.csv", some);
+    EXPECT_EQ(next.questions.size(), 40u);
+    EXPECT_TRUE(std::find(next.questions.begin(), next.questions.end(), r.questions[0]) == next.questions.end());
+    EXPECT_TRUE(std::find(next.questions.begin(), next.questions.end(), r.questions[20]) != next.questions.end());
 }
