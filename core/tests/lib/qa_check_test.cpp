@@ -66,7 +66,7 @@ std::string reason(int r) { return std::to_string(r); }
 TEST(QaCheck, OnePersonSpelledSeveralWaysAndANickname) {
     const auto r = check("qa_check_spellings.csv");
     ASSERT_FALSE(r.error);
-    // "Johnson, Mike" in one cell reads as two names; "Johnson" alone fits only Mike Johnson.
+    // "Johnson & Mike" in one cell reads as two names; "Johnson" alone fits only Mike Johnson.
     EXPECT_EQ(merges(r), (std::vector<std::string>{
                              "Bob Diaz -> Robert Diaz (" + reason(kNickname) + ")",
                              "Johnson -> Mike Johnson (" + reason(kOnlyMatch) + ")",
@@ -263,4 +263,29 @@ TEST(QaCheck, ManyNearIdenticalSpellingsAskABoundedNumber) {
     EXPECT_EQ(next.questions.size(), 40u);
     EXPECT_TRUE(std::find(next.questions.begin(), next.questions.end(), r.questions[0]) == next.questions.end());
     EXPECT_TRUE(std::find(next.questions.begin(), next.questions.end(), r.questions[20]) != next.questions.end());
+}
+
+// A payroll export writes every name «Surname, First», and many surnames are first names too
+// («Williams», «Lee»): each cell is one person, so a double booking is reported once. «Ana, Ben», whose
+// first word is no surname, stays two people.
+TEST(QaCheck, SurnameFirstNamesWhoseSurnameIsAFirstNameToo) {
+    const auto r = check("qa_names_surname_first.csv");
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(messages(r), (std::vector<std::string>{
+                               "Williams, Joe is at 14 Elm St and 22 Oak Ave on Mon 3/2.",
+                               "Davis, Tom is out sick on Tue 3/3 but is also on 22 Oak Ave.",
+                               "Ana has nothing on Tue 3/3.",
+                               "Ben has nothing on Tue 3/3.",
+                           }));
+    // In a list of «First Last» names, «Williams, Joe» is one person when «Joe Williams» is written
+    // elsewhere; «Ana, Ben» still is two.
+    const auto mixed = check("qa_names_surname_first_mixed.csv");
+    ASSERT_FALSE(mixed.error);
+    EXPECT_EQ(merges(mixed), (std::vector<std::string>{"Joe Williams -> Williams, Joe (0)"}));
+    const auto said = messages(mixed);
+    for (const auto& m : said) {
+        EXPECT_EQ(m.find("Joe has"), std::string::npos) << m;
+        EXPECT_EQ(m.find("Williams has"), std::string::npos) << m;
+    }
+    EXPECT_EQ(std::count(said.begin(), said.end(), "Ben has nothing on Mon 3/2."), 1);
 }
