@@ -62,6 +62,8 @@ nlohmann::ordered_json to_json(const model::Report& report) {
     for (const auto& q : report.questions) questions.push_back(q.subject());
     out["questions"] = std::move(questions);
     out["week"] = view::to_json(report.week_view);
+    // The reading's notes as the check left them, with those name matching adds.
+    out["notes"] = report.reading.notes;
     return out;
 }
 

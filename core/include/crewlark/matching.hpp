@@ -29,6 +29,7 @@ struct Matching {
     identity::Names sites;                  // representative site group key -> display name
     std::vector<Merge> merges;              // person merges, then site merges
     std::vector<model::Question> questions; // open SamePerson questions, then open SameSite questions
+    std::vector<std::string> notes;         // what matching left undone, in plain sentences for the reading
 
     // The canonical person key of a raw person text.
     std::string person(std::string_view raw) const;

@@ -23,6 +23,7 @@ model::Report check(const model::Input& input, const settings::Settings& setting
     report.reading = std::move(std::get<model::Reading>(read));
     auto matching = matching::match_entities(report.reading, answers, tiebreaker);
     auto checked = analyze::analyze(report.reading, settings, matching);
+    for (auto& note : matching.notes) report.reading.notes.push_back(std::move(note));
     report.questions = report.reading.questions;
     report.questions.insert(report.questions.end(), matching.questions.begin(), matching.questions.end());
     // The grid marks exactly the findings the report lists.

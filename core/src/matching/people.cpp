@@ -1,5 +1,5 @@
-// Person matching: files every person spelling under its person key, examines every pair of keys
-// by the name rules and lets resolve settle the groups.
+// Person matching: files every person spelling under its person key, examines the pairs of keys
+// that can possibly name one person by the name rules and lets resolve settle the groups.
 
 #include <algorithm>
 #include <map>
@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "crewlark/matching.hpp"
+#include "matching/candidates.hpp"
 #include "matching/identity.hpp"
 #include "matching/internal.hpp"
 #include "matching/names.hpp"
@@ -97,19 +98,103 @@ bool last_word_fits(const PersonName& a, const PersonName& b) {
     return full.surnames.back() == alone.first;
 }
 
+// The first character of a word, as its UTF-8 bytes.
+std::string_view first_letter(std::string_view word) {
+    return word.empty() ? word : word.substr(0, unicode::decode_at(word, 0).len);
+}
+
+// Files every name under the keys a name it can match must share with it: a word of two letters or
+// more (a surname, a first name), a first-name form (the name and the full forms of a nickname),
+// the initials of the first-name forms with the initial of the first surname, and, for a name
+// without surname or with an initial for a first name, the initials it may stand for. Pairs that
+// meet under none of these are ones the name rules leave alone, except for spellings alike only
+// letter by letter with different initials.
+PairIndex index_people(const std::vector<PersonName>& parsed) {
+    PairIndex index(parsed.size());
+    for (std::size_t i = 0; i < parsed.size(); ++i) {
+        const auto& p = parsed[i];
+        if (p.first.empty()) {
+            index.share(i, "e");
+            continue;
+        }
+        for (const auto& w : p.surnames)
+            if (w.size() >= 2) index.share(i, "w" + w);
+        // A first name of two letters or more is filed under its word already.
+        index.share(i, (p.first.size() >= 2 ? "w" : "f") + p.first);
+        std::vector<std::string_view> letters{first_letter(p.first)};
+        for (const auto& form : nick_forms(p.first)) {
+            index.share(i, "f" + form);
+            letters.push_back(first_letter(form));
+        }
+        std::sort(letters.begin(), letters.end());
+        letters.erase(std::unique(letters.begin(), letters.end()), letters.end());
+        const std::string surname_letter(p.surnames.empty() ? "-" : first_letter(p.surnames.front()));
+        const bool initial = p.first.size() == 1;
+        // Two names that share no word meet by their initials only when one of them is written with
+        // an initial: "J Ferris" and "Jon Ferris", "Jhon F" and "John Ferris".
+        const bool initials = initial || (!p.surnames.empty() && p.surnames.front().size() == 1);
+        for (const auto letter : letters) {
+            const std::string l(letter);
+            const std::string key = "p" + l + "|" + surname_letter;
+            index.list(i, key);
+            if (initials) index.look(i, key);
+            index.list(i, "i" + l);
+            if (p.surnames.empty()) {
+                index.look(i, "i" + l);
+                index.list(i, "n" + l);
+            } else if (initial) {
+                index.look(i, "n" + l);
+            }
+        }
+    }
+    return index;
+}
+
 enum class Outcome { Nothing, Spelling, Nickname, OnlyFit, Ask };
 
-Outcome examine(const PersonName& a, const PersonName& b) {
+// The surnames without one-letter middle words: "Jon R. Ferris" is compared as "Jon Ferris".
+std::vector<std::string> without_middle_initials(const std::vector<std::string>& surnames) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < surnames.size(); ++i)
+        if (surnames[i].size() != 1 || i + 1 == surnames.size()) out.push_back(surnames[i]);
+    return out;
+}
+
+// A middle initial written on one side only is no conflicting surname: the name without it fits
+// the one with it, like an initial fits a first name. Two different middle initials are two people.
+Outcome middle_initial_outcome(const PersonName& a, const PersonName& b) {
+    auto has_middle_initial = [](const PersonName& p) {
+        return std::any_of(p.surnames.begin(), p.surnames.end() - (p.surnames.empty() ? 0 : 1),
+                           [](const std::string& w) { return w.size() == 1; });
+    };
+    if (!has_middle_initial(a) && !has_middle_initial(b)) return Outcome::Nothing;
+    const auto sa = without_middle_initials(a.surnames);
+    const auto sb = without_middle_initials(b.surnames);
+    const bool a_has = sa.size() != a.surnames.size();
+    const bool b_has = sb.size() != b.surnames.size();
+    if (a_has == b_has) return Outcome::Nothing;
+    const SurnameFit fit = surnames_fit(sa, sb);
+    if (fit == SurnameFit::Same && !sa.empty()) return Outcome::OnlyFit;
+    return fit == SurnameFit::Compatible ? Outcome::Ask : Outcome::Nothing;
+}
+
+// `plain_is_ambiguous`: the joined form is written both with "jr" and with "sr" somewhere in the
+// reading, so a spelling of it without a suffix may be either of two people.
+Outcome examine(const PersonName& a, const PersonName& b, bool plain_is_ambiguous) {
     if (!worth_examining(a, b)) return Outcome::Nothing;
     if (a.suffix && b.suffix && *a.suffix != *b.suffix) return Outcome::Nothing;
-    if (a.joined == b.joined) return Outcome::Spelling;
+    if (a.joined == b.joined) return a.suffix.has_value() != b.suffix.has_value() && plain_is_ambiguous
+                                          ? Outcome::Ask
+                                          : Outcome::Spelling;
     // Placeholders and companies merge only when they read alike word for word.
     if (a.kind != classify::EntityKind::Other || b.kind != classify::EntityKind::Other) return Outcome::Nothing;
     const bool short_name = a.surnames.empty() || b.surnames.empty();
     const auto rel = first_names_fit(a, b);
     if (rel) {
         const SurnameFit r = surnames_fit(a.surnames, b.surnames);
-        if (r == SurnameFit::Conflicting) return Outcome::Nothing;
+        if (r == SurnameFit::Conflicting)
+            return *rel == FirstNameFit::SameFirst && a.first.size() >= 2 ? middle_initial_outcome(a, b)
+                                                                          : Outcome::Nothing;
         if (r == SurnameFit::Compatible || short_name) return Outcome::Ask;
         if (*rel == FirstNameFit::SameFirst && r == SurnameFit::Same) return Outcome::Nickname;
         const auto wa = a.weight();
@@ -146,11 +231,46 @@ void match_people(const model::Reading& reading, const model::Answers& answers, 
         parsed.push_back(PersonName::parse(names.back()));
     }
 
+    // A plain "Pat Reyes" is ambiguous when both "Pat Reyes Jr" and "Pat Reyes Sr" are written.
+    struct Generations {
+        std::vector<std::size_t> juniors, seniors;
+    };
+    std::map<std::string, Generations> generations;  // joined form -> its "jr" and "sr" names
+    for (std::size_t i = 0; i < n; ++i) {
+        if (parsed[i].suffix == "jr") generations[parsed[i].joined].juniors.push_back(i);
+        if (parsed[i].suffix == "sr") generations[parsed[i].joined].seniors.push_back(i);
+    }
+    auto ambiguous = [&](const std::string& joined) {
+        const auto it = generations.find(joined);
+        return it != generations.end() && !it->second.juniors.empty() && !it->second.seniors.empty();
+    };
+
+    // A plain spelling the user put with the father is not asked about with the son, and so on.
+    auto answered_the_other_generation = [&](std::size_t i, std::size_t j) {
+        if (parsed[i].suffix.has_value() == parsed[j].suffix.has_value() || !ambiguous(parsed[i].joined)) return false;
+        const std::size_t plain = parsed[i].suffix ? j : i;
+        const auto& g = generations.at(parsed[i].joined);
+        const auto& others = (parsed[i].suffix ? parsed[i].suffix : parsed[j].suffix) == "jr" ? g.seniors : g.juniors;
+        for (const auto other : others) {
+            const auto* said = answers.get(pair_question(MergeKind::Person, names[plain], names[other]));
+            if (said && said->kind == model::Answer::Kind::Yes) return true;
+        }
+        return false;
+    };
+
+    const auto answered = answered_texts(MergeKind::Person, answers);
+    std::vector<bool> in_answers(n, false);
+    if (!answered.empty())
+        for (std::size_t i = 0; i < n; ++i)
+            for (const auto& s : seen.written[i])
+                if (answered.contains(subject_form(s))) in_answers[i] = true;
+
+    PairIndex index = index_people(parsed);
     Decisions decisions;
     for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = i + 1; j < n; ++j) {
+        for (const std::size_t j : index.later_partners(i)) {
             if (seen.cell_mates.contains({i, j})) continue;
-            switch (examine(parsed[i], parsed[j])) {
+            switch (examine(parsed[i], parsed[j], ambiguous(parsed[i].joined))) {
                 case Outcome::Nothing:
                     break;
                 case Outcome::Spelling:
@@ -160,7 +280,8 @@ void match_people(const model::Reading& reading, const model::Answers& answers, 
                     decisions.candidates.push_back({i, j, MergeReason::Nickname});
                     break;
                 case Outcome::Ask:
-                    decisions.to_ask.emplace_back(i, j);
+                    if (answered_the_other_generation(i, j)) break;
+                    add_to_ask(decisions, i, j, in_answers[i] && in_answers[j]);
                     break;
                 case Outcome::OnlyFit: {
                     const bool i_lighter = parsed[i].weight() < parsed[j].weight();
@@ -172,6 +293,10 @@ void match_people(const model::Reading& reading, const model::Answers& answers, 
     }
     // An undone match may name any spelling filed under a key, not only the one shown.
     decisions.apart = answered_apart(MergeKind::Person, seen.written, answers);
+    // Father and son stay two people, also when an answer puts the plain spelling with one of them.
+    for (const auto& [joined, g] : generations)
+        for (const auto junior : g.juniors)
+            for (const auto senior : g.seniors) decisions.apart.emplace_back(junior, senior);
 
     const std::vector<std::string> others = names;
     const AskHook ask = [&](std::string_view a, std::string_view b) { return tiebreaker.same_person(a, b, others); };
@@ -184,6 +309,7 @@ void match_people(const model::Reading& reading, const model::Answers& answers, 
     }
     for (auto& m : resolved.merges) out.merges.push_back(std::move(m));
     for (auto& q : resolved.questions) out.questions.push_back(std::move(q));
+    if (auto note = not_asked_note(MergeKind::Person, resolved.not_asked)) out.notes.push_back(std::move(*note));
 }
 
 }  // namespace crewlark::matching

@@ -6,6 +6,8 @@
 #include <set>
 #include <unordered_map>
 
+#include <fmt/format.h>
+
 #include "matching/identity.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
@@ -52,6 +54,8 @@ struct Attempt {
     UnionFind groups;
     std::vector<Record> records;
     std::vector<model::Question> questions;
+    std::size_t consulted = 0;  // pairs put to the tiebreaker (and maybe the user)
+    std::set<std::pair<std::string, std::string>> unasked;  // pairs past the bound, by shown names
 };
 
 
@@ -96,7 +100,7 @@ private:
     // against its partner) is rejected before anything else.
     std::set<IndexPair> first_rejections() {
         std::set<IndexPair> none;
-        Attempt provisional{UnionFind(names_.size()), {}, {}};
+        Attempt provisional{UnionFind(names_.size()), {}, {}, 0, {}};
         merging_pass(none, provisional);
         const auto shown = display_list(provisional.groups);
         std::set<IndexPair> rejected;
@@ -127,7 +131,7 @@ private:
     }
 
     Attempt run_once(const std::set<IndexPair>& rejected, bool refuse_apart) {
-        Attempt attempt{UnionFind(names_.size()), {}, {}};
+        Attempt attempt{UnionFind(names_.size()), {}, {}, 0, {}};
         merging_pass(rejected, attempt);
 
         std::vector<IndexPair> ask_list = decisions_.to_ask;
@@ -162,6 +166,11 @@ private:
             }
             // Groups the user already keeps apart are settled: no tiebreaker, no question.
             if (kept_apart(groups, ra, rb)) continue;
+            if (attempt.consulted == kAskBound) {
+                attempt.unasked.emplace(da, db);
+                continue;
+            }
+            ++attempt.consulted;
             switch (verdict(da, db)) {
                 case Verdict::Same:
                     join(a, b, MergeReason::Model);
@@ -191,6 +200,7 @@ private:
             }
         }
         out.questions = std::move(attempt.questions);
+        out.not_asked = decisions_.not_asked + attempt.unasked.size();
         return out;
     }
 
@@ -293,6 +303,37 @@ std::string subject_form(std::string_view text) { return unicode::to_lower(text:
 model::Question pair_question(MergeKind kind, std::string_view x, std::string_view y) {
     if (kind == MergeKind::Job) return model::question::SameSite{std::string(x), std::string(y)};
     return model::question::SamePerson{std::string(x), std::string(y)};
+}
+
+std::unordered_set<std::string> answered_texts(MergeKind kind, const model::Answers& answers) {
+    const auto wanted = kind == MergeKind::Job ? model::QuestionKind::SameSite : model::QuestionKind::SamePerson;
+    std::unordered_set<std::string> out;
+    for (const auto& [question, answer] : answers.items) {
+        if (question.kind() != wanted || answer.kind == model::Answer::Kind::Pick) continue;
+        if (const auto* q = question.as<model::question::SamePerson>()) {
+            out.insert(subject_form(q->a));
+            out.insert(subject_form(q->b));
+        } else if (const auto* s = question.as<model::question::SameSite>()) {
+            out.insert(subject_form(s->a));
+            out.insert(subject_form(s->b));
+        }
+    }
+    return out;
+}
+
+void add_to_ask(Decisions& decisions, std::size_t a, std::size_t b, bool both_answered) {
+    if (decisions.to_ask.size() < kAskListBound || both_answered)
+        decisions.to_ask.emplace_back(a, b);
+    else
+        ++decisions.not_asked;
+}
+
+std::optional<std::string> not_asked_note(MergeKind kind, std::size_t not_asked) {
+    if (not_asked == 0) return std::nullopt;
+    const bool person = kind == MergeKind::Person;
+    return fmt::format("{} more possible same-{} match{} {} not asked about, to keep the questions few; {} are kept apart.",
+                       not_asked, person ? "person" : "job", not_asked == 1 ? "" : "es", not_asked == 1 ? "was" : "were",
+                       person ? "those names" : "those jobs");
 }
 
 std::vector<std::pair<std::string, std::string>> answered_no(MergeKind kind, const model::Answers& answers) {

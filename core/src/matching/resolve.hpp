@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,14 @@
 #include "crewlark/tiebreaker.hpp"
 
 namespace crewlark::matching {
+
+// At most this many pairs of each kind are settled by the tiebreaker or a question in one check:
+// more questions than this no one answers, and each answer lets the next check ask the next ones.
+// The pairs past it are kept apart, and one note says how many.
+constexpr std::size_t kAskBound = 50;
+// The rules hand resolve at most this many pairs to ask (pairs the user answered come on top):
+// enough to reach the bound when some of them end up in one group first, few enough to stay cheap.
+constexpr std::size_t kAskListBound = 20 * kAskBound;
 
 // A pair of names the rules merge without asking, and the reason shown for it.
 struct AutoMerge {
@@ -28,9 +38,11 @@ struct Decisions {
     std::vector<AutoMerge> candidates;                           // merge automatically
     std::map<std::size_t, std::vector<std::size_t>> only_fits;   // name -> the fuller names it fits
     std::vector<std::pair<std::size_t, std::size_t>> to_ask;     // settle by answer, tiebreaker or question
-    // Pairs the user's answers keep apart beyond what the names list shows (other spellings of a
-    // name); the written spelling's index first. Resolve adds the pairs it finds among the names.
+    // Pairs kept apart as if answered No: those the user's answers keep apart beyond what the names
+    // list shows (other spellings of a name), the written spelling's index first, and those a rule
+    // keeps apart. Resolve adds the pairs it finds among the names.
     std::vector<std::pair<std::size_t, std::size_t>> apart;
+    std::size_t not_asked = 0;  // pairs to ask that the rules left off the list (see kAskListBound)
 };
 
 // Groups of indices; a group keeps the root of the first argument of the union that formed it.
@@ -52,6 +64,7 @@ struct Resolved {
     std::vector<std::string> display;       // per name: its group's display text
     std::vector<Merge> merges;              // one per name shown under another text
     std::vector<model::Question> questions; // pair questions left for the user
+    std::size_t not_asked = 0;              // pairs kept apart unasked, past the bound on asking
 };
 
 // Asks the tiebreaker about two names (the caller adds the list of others).
@@ -77,5 +90,15 @@ std::vector<std::pair<std::string, std::string>> answered_no(MergeKind kind, con
 
 // A text cleaned and lower-cased the way question subjects hold it.
 std::string subject_form(std::string_view text);
+
+// The texts, in subject form, named by any yes or no answer to a pair question of this kind.
+std::unordered_set<std::string> answered_texts(MergeKind kind, const model::Answers& answers);
+
+// Adds a pair to ask unless the list is full; past that, the pair is only counted as not asked,
+// unless both of its names appear in the user's answers, whose answer must still be replayed.
+void add_to_ask(Decisions& decisions, std::size_t a, std::size_t b, bool both_answered);
+
+// The note about the pairs of this kind kept apart unasked, if there were any.
+std::optional<std::string> not_asked_note(MergeKind kind, std::size_t not_asked);
 
 }  // namespace crewlark::matching

@@ -1,5 +1,6 @@
-// Site matching: spellings with one site key are one group at once; groups are then compared by
-// house number, job number and street words, and resolve settles the groups.
+// Site matching: spellings with one site key are one group at once; groups that share a key, a word,
+// a street or a house number are then compared by house number, job number and street words, and
+// resolve settles the groups.
 
 #include "matching/sites.hpp"
 
@@ -10,6 +11,7 @@
 
 #include "crewlark/lexicon.hpp"
 #include "crewlark/matching.hpp"
+#include "matching/candidates.hpp"
 #include "matching/identity.hpp"
 #include "matching/internal.hpp"
 #include "matching/names.hpp"
@@ -170,20 +172,70 @@ SiteGroups group(const SiteTexts& seen, const KeyMap& split) {
     return out;
 }
 
-Decisions decide(const SiteGroups& groups) {
+// The rule that decides a pair, given the significant words of both.
+SitePair compare_parsed(const SiteName& a, const SiteName& b, const std::vector<std::string_view>& words_a,
+                        const std::vector<std::string_view>& words_b) {
+    if (a.internal != b.internal) return SitePair::Apart;
+    if (a.house && b.house && *a.house == *b.house && a.words == b.words) return SitePair::Address;
+    if (a.job && b.job && *a.job != *b.job) return SitePair::Apart;
+    const bool same_house = (!a.house && !b.house) || (a.house && b.house && *a.house == *b.house);
+    if (a.job.has_value() != b.job.has_value() && same_house && a.words == b.words && !a.words.empty())
+        return SitePair::JobNumber;
+    const bool shared = share_any(words_a, words_b);
+    if (!a.house || !b.house || *a.house == *b.house)
+        return shared || jaro_winkler(a.key, b.key) >= 0.92 ? SitePair::Ask : SitePair::Apart;
+    return shared || a.words == b.words ? SitePair::Ask : SitePair::Apart;
+}
+
+std::string joined_words(const std::vector<std::string>& words) {
+    std::string out;
+    for (const auto& w : words) {
+        if (!out.empty()) out.push_back(' ');
+        out.append(w);
+    }
+    return out;
+}
+
+// Files every group under the keys a group it can match must share with it: its site key, each
+// significant word, its street words as a whole, its house number, and for a name without house
+// number its first letter; the shop and travel go under one key of their own. Pairs that meet
+// under none of these are ones the rules leave alone, except for names alike only letter by letter
+// with different first letters.
+PairIndex index_sites(const SiteGroups& groups, const std::vector<SiteName>& parsed,
+                      const std::vector<std::vector<std::string_view>>& significant) {
+    PairIndex index(parsed.size());
+    for (std::size_t i = 0; i < parsed.size(); ++i) {
+        const auto& p = parsed[i];
+        index.share(i, "k" + std::string(base_key(groups.keys[i])));
+        if (p.internal) index.share(i, "t");
+        for (const auto w : significant[i]) index.share(i, "w" + std::string(w));
+        index.share(i, "s" + joined_words(p.words));
+        if (p.house)
+            index.share(i, "h" + *p.house);
+        else
+            index.share(i, "c" + std::string(p.key.substr(0, p.key.empty() ? 0 : unicode::decode_at(p.key, 0).len)));
+    }
+    return index;
+}
+
+Decisions decide(const SiteGroups& groups, const std::vector<bool>& in_answers) {
     Decisions d;
     std::vector<SiteName> parsed;
     parsed.reserve(groups.names.size());
     for (const auto& name : groups.names) parsed.push_back(SiteName::parse(name));
+    std::vector<std::vector<std::string_view>> significant;
+    significant.reserve(parsed.size());
+    for (const auto& p : parsed) significant.push_back(significant_words(p));
+    PairIndex index = index_sites(groups, parsed, significant);
     for (std::size_t i = 0; i < parsed.size(); ++i) {
-        for (std::size_t j = i + 1; j < parsed.size(); ++j) {
+        for (const std::size_t j : index.later_partners(i)) {
             // A spelling split off by an answer still shares the site key of the group it left: that
             // bond is an automatic merge like any other, which the same answer rejects.
             if (base_key(groups.keys[i]) == base_key(groups.keys[j])) {
                 d.candidates.push_back({i, j, MergeReason::Address});
                 continue;
             }
-            switch (compare_sites(parsed[i], parsed[j])) {
+            switch (compare_parsed(parsed[i], parsed[j], significant[i], significant[j])) {
                 case SitePair::Apart:
                     break;
                 case SitePair::Address:
@@ -193,7 +245,7 @@ Decisions decide(const SiteGroups& groups) {
                     d.candidates.push_back({i, j, MergeReason::JobNumber});
                     break;
                 case SitePair::Ask:
-                    d.to_ask.emplace_back(i, j);
+                    add_to_ask(d, i, j, in_answers[i] && in_answers[j]);
                     break;
             }
         }
@@ -232,16 +284,7 @@ SiteName SiteName::parse(std::string_view name) {
 }
 
 SitePair compare_sites(const SiteName& a, const SiteName& b) {
-    if (a.internal != b.internal) return SitePair::Apart;
-    if (a.house && b.house && *a.house == *b.house && a.words == b.words) return SitePair::Address;
-    if (a.job && b.job && *a.job != *b.job) return SitePair::Apart;
-    const bool same_house = (!a.house && !b.house) || (a.house && b.house && *a.house == *b.house);
-    if (a.job.has_value() != b.job.has_value() && same_house && a.words == b.words && !a.words.empty())
-        return SitePair::JobNumber;
-    const bool shared = share_any(significant_words(a), significant_words(b));
-    if (!a.house || !b.house || *a.house == *b.house)
-        return shared || jaro_winkler(a.key, b.key) >= 0.92 ? SitePair::Ask : SitePair::Apart;
-    return shared || a.words == b.words ? SitePair::Ask : SitePair::Apart;
+    return compare_parsed(a, b, significant_words(a), significant_words(b));
 }
 
 void match_sites(const model::Reading& reading, const model::Answers& answers, const Tiebreaker& tiebreaker,
@@ -250,7 +293,14 @@ void match_sites(const model::Reading& reading, const model::Answers& answers, c
     out.site_texts = split_offs(seen, answers);
     const SiteGroups groups = group(seen, out.site_texts);
 
-    Decisions decisions = decide(groups);
+    const auto answered = answered_texts(MergeKind::Job, answers);
+    std::vector<bool> in_answers(groups.keys.size(), false);
+    if (!answered.empty())
+        for (std::size_t i = 0; i < groups.keys.size(); ++i)
+            for (const auto& s : groups.spellings[i])
+                if (answered.contains(subject_form(s))) in_answers[i] = true;
+
+    Decisions decisions = decide(groups, in_answers);
     // An undone match may name any spelling of a group, not only the one it is shown by.
     std::vector<std::vector<std::string>> spellings;
     spellings.reserve(groups.spellings.size());
@@ -293,6 +343,7 @@ void match_sites(const model::Reading& reading, const model::Answers& answers, c
         out.merges.push_back(std::move(m));
     }
     for (auto& q : resolved.questions) out.questions.push_back(std::move(q));
+    if (auto note = not_asked_note(MergeKind::Job, resolved.not_asked)) out.notes.push_back(std::move(*note));
 }
 
 }  // namespace crewlark::matching

@@ -2,6 +2,7 @@
 // and questions a user reads, and what the next check gives after the user answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -65,7 +66,7 @@ std::string reason(int r) { return std::to_string(r); }
 TEST(QaCheck, OnePersonSpelledSeveralWaysAndANickname) {
     const auto r = check("qa_check_spellings.csv");
     ASSERT_FALSE(r.error);
-    // "Johnson, Mike" in one cell reads as two names; "Johnson" alone fits only Mike Johnson.
+    // "Johnson & Mike" in one cell reads as two names; "Johnson" alone fits only Mike Johnson.
     EXPECT_EQ(merges(r), (std::vector<std::string>{
                              "Bob Diaz -> Robert Diaz (" + reason(kNickname) + ")",
                              "Johnson -> Mike Johnson (" + reason(kOnlyMatch) + ")",
@@ -183,33 +184,34 @@ TEST(QaCheck, OpenSlotsAtAJob) {
 TEST(QaCheck, HalfDayOffSuffixesNicknamesAndAJobNumberSite) {
     const auto r = check("qa_check_halfday.csv");
     ASSERT_FALSE(r.error);
+    // Pat Reyes Jr. and Pat Reyes Sr are father and son: the plain Pat Reyes may be either, so it is
+    // asked about, not merged.
     EXPECT_EQ(merges(r), (std::vector<std::string>{
                              "Okafor, Bill -> William Okafor (" + reason(kNickname) + ")",
-                             "Pat Reyes -> Pat Reyes Jr. (0)",
-                             "Pat Reyes Sr -> Pat Reyes Jr. (0)",
                              "Smith House -> The Smith House (" + reason(kAddress) + ")",
                          }));
     // Off in the afternoon but booked until 3pm; the night shift ends the next morning and does not
     // meet the early shift of the same date.
     EXPECT_EQ(messages(r), (std::vector<std::string>{
-                               "Pat Reyes Jr. is at The Smith House and Smith job #4521 on Mon 3/2.",
                                "Lou Park is on PTO on Mon 3/2 but is also on The Smith House.",
-                               "Pat Reyes Jr. is out sick on Mon 3/2 but is also on The Smith House and Smith job #4521.",
                            }));
     EXPECT_EQ(notes(r), (std::vector<std::string>{
                             "Nia Cole splits Mon 3/2 between Smith job #4521 and The Smith House at different times.",
                             "William Okafor splits Mon 3/2 between The Smith House and Smith job #4521 at different times.",
                         }));
-    EXPECT_EQ(subjects(r), (std::vector<std::string>{"same_site:smith job #4521|the smith house"}));
+    EXPECT_EQ(subjects(r), (std::vector<std::string>{"same_person:pat reyes|pat reyes jr.",
+                                                     "same_person:pat reyes|pat reyes sr",
+                                                     "same_site:smith job #4521|the smith house"}));
 
     // Saying yes (the two texts in either order) joins the two sites; the split days become
-    // single-place days and the question is gone; the two same-hour entries of Pat Reyes (Sr) meet.
+    // single-place days and the question is gone; saying the plain Pat Reyes is the father makes his
+    // two same-hour entries meet, and the son is not asked about again.
     const auto yes = check("qa_check_halfday.csv",
                            answered({{model::question::SameSite{"The Smith House", "Smith job #4521"},
-                                      model::Answer::yes()}}));
+                                      model::Answer::yes()},
+                                     {model::question::SamePerson{"Pat Reyes Sr", "Pat Reyes"}, model::Answer::yes()}}));
     EXPECT_TRUE(yes.questions.empty());
-    EXPECT_EQ(notes(yes),
-              (std::vector<std::string>{"Pat Reyes Jr. is listed twice at The Smith House on Mon 3/2."}));
+    EXPECT_EQ(notes(yes), (std::vector<std::string>{"Pat Reyes Sr is listed twice at The Smith House on Mon 3/2."}));
     ASSERT_EQ(yes.week_view.jobs.size(), 1u);
     // A picked text is no answer to a yes-or-no question: it is asked again.
     const auto picked = check("qa_check_halfday.csv",
@@ -217,4 +219,73 @@ TEST(QaCheck, HalfDayOffSuffixesNicknamesAndAJobNumberSite) {
                                          model::Answer::pick("The Smith House")}}));
     EXPECT_EQ(subjects(picked), subjects(r));
     EXPECT_EQ(picked.flags, r.flags);
+}
+
+// A middle initial is no other surname: «Jon Ferris» is the only name it fits, so his sick day meets
+// the day «Jon R. Ferris» is booked.
+TEST(QaCheck, MiddleInitialOnOneSpellingOnly) {
+    const auto r = check("qa_names_middle_initial.csv");
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(merges(r), (std::vector<std::string>{"Jon Ferris -> Jon R. Ferris (" + reason(kOnlyMatch) + ")"}));
+    EXPECT_EQ(messages(r),
+              (std::vector<std::string>{"Jon R. Ferris is out sick on Tue 3/3 but is also on 14 Elm St."}));
+    EXPECT_TRUE(r.questions.empty());
+}
+
+// Father and son: the plain «Pat Reyes» may be either, so it is asked about, and the two are never
+// one person booked twice.
+TEST(QaCheck, FatherAndSonWithAPlainSpelling) {
+    const auto r = check("qa_names_father_son.csv");
+    ASSERT_FALSE(r.error);
+    EXPECT_TRUE(r.merges.empty());
+    for (const auto& m : messages(r)) EXPECT_EQ(m.find(" is at "), std::string::npos) << m;
+    EXPECT_EQ(subjects(r), (std::vector<std::string>{"same_person:pat reyes|pat reyes jr.",
+                                                     "same_person:pat reyes|pat reyes sr"}));
+    // Saying the plain spelling is the son settles it: no question about the father is left.
+    const auto son = check("qa_names_father_son.csv",
+                           answered({{model::question::SamePerson{"Pat Reyes Jr.", "Pat Reyes"}, model::Answer::yes()}}));
+    EXPECT_TRUE(son.questions.empty());
+    EXPECT_EQ(messages(son), (std::vector<std::string>{}));
+}
+
+// Fifteen near-identical spellings make sixty possible pairs: fifty are asked, one note counts the
+// rest, and answering some lets the next check ask the next ones.
+TEST(QaCheck, ManyNearIdenticalSpellingsAskABoundedNumber) {
+    const auto r = check("qa_names_near_spellings.csv");
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(r.questions.size(), 50u);
+    const std::string note =
+        "10 more possible same-person matches were not asked about, to keep the questions few; those names are kept apart.";
+    EXPECT_EQ(std::count(r.reading.notes.begin(), r.reading.notes.end(), note), 1);
+    model::Answers some;
+    for (std::size_t i = 0; i < 20; ++i) some.push(r.questions[i], model::Answer::no());
+    const auto next = check("qa_names_near_spellings.csv", some);
+    EXPECT_EQ(next.questions.size(), 40u);
+    EXPECT_TRUE(std::find(next.questions.begin(), next.questions.end(), r.questions[0]) == next.questions.end());
+    EXPECT_TRUE(std::find(next.questions.begin(), next.questions.end(), r.questions[20]) != next.questions.end());
+}
+
+// A payroll export writes every name «Surname, First», and many surnames are first names too
+// («Williams», «Lee»): each cell is one person, so a double booking is reported once. «Ana, Ben», whose
+// first word is no surname, stays two people.
+TEST(QaCheck, SurnameFirstNamesWhoseSurnameIsAFirstNameToo) {
+    const auto r = check("qa_names_surname_first.csv");
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(messages(r), (std::vector<std::string>{
+                               "Williams, Joe is at 14 Elm St and 22 Oak Ave on Mon 3/2.",
+                               "Davis, Tom is out sick on Tue 3/3 but is also on 22 Oak Ave.",
+                               "Ana has nothing on Tue 3/3.",
+                               "Ben has nothing on Tue 3/3.",
+                           }));
+    // In a list of «First Last» names, «Williams, Joe» is one person when «Joe Williams» is written
+    // elsewhere; «Ana, Ben» still is two.
+    const auto mixed = check("qa_names_surname_first_mixed.csv");
+    ASSERT_FALSE(mixed.error);
+    EXPECT_EQ(merges(mixed), (std::vector<std::string>{"Joe Williams -> Williams, Joe (0)"}));
+    const auto said = messages(mixed);
+    for (const auto& m : said) {
+        EXPECT_EQ(m.find("Joe has"), std::string::npos) << m;
+        EXPECT_EQ(m.find("Williams has"), std::string::npos) << m;
+    }
+    EXPECT_EQ(std::count(said.begin(), said.end(), "Ben has nothing on Mon 3/2."), 1);
 }

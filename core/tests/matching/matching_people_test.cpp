@@ -103,8 +103,18 @@ TEST(PersonMatching, CellMatesAreNeverAPair) {
 TEST(PersonMatching, SuffixesAndACrewListName) {
     auto apart = match(ReadingBuilder().people({"Jon Ferris Jr", "Jon Ferris Sr"}).build());
     EXPECT_NE(apart.person("Jon Ferris Jr"), apart.person("Jon Ferris Sr"));
+    // Father and son: with both suffixes written, a plain spelling may be either, so it is asked
+    // about instead of merged, and the two stay two people.
     auto all = match(ReadingBuilder().people({"Jon Ferris Jr", "Jon Ferris Sr", "Jon Ferris"}).build());
-    EXPECT_EQ(all.person("Jon Ferris Jr"), all.person("Jon Ferris Sr"));
+    EXPECT_NE(all.person("Jon Ferris Jr"), all.person("Jon Ferris Sr"));
+    EXPECT_NE(all.person("Jon Ferris"), all.person("Jon Ferris Sr"));
+    EXPECT_TRUE(all.merges.empty());
+    EXPECT_EQ(all.questions, (std::vector<model::Question>{same_person("Jon Ferris Jr", "Jon Ferris"),
+                                                           same_person("Jon Ferris Sr", "Jon Ferris")}));
+    // One suffix alone still merges with the plain spelling ("II" is no father-and-son pair here).
+    auto one = match(ReadingBuilder().people({"Jon Ferris Jr", "Jon Ferris", "Jon Ferris II"}).build());
+    EXPECT_EQ(one.person("Jon Ferris"), one.person("Jon Ferris Jr"));
+    EXPECT_TRUE(one.questions.empty());
 
     auto r = ReadingBuilder().people({"J Ferris"}).build();
     r.crew_list = std::vector<std::string>{"Jon Ferris"};

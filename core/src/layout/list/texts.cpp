@@ -108,6 +108,34 @@ const cells::Parsed& CellTexts::parsed(uint32_t id, cells::Mode mode) {
     return *slot;
 }
 
+const std::optional<cells::Parsed>& CellTexts::as_surname_first(uint32_t id) {
+    if (surname_first_.empty()) surname_first_.resize(size());
+    auto& slot = surname_first_[id];
+    if (slot) return *slot;
+    slot.emplace();
+    const std::string& t = text(id);
+    const std::size_t comma = t.find(',');
+    if (comma == std::string::npos) return *slot;
+    const auto left = text::tokens(t.substr(0, comma));
+    const auto right = text::tokens(t.substr(comma + 1));
+    if (left.size() != 1 || right.size() != 1 || !lexicon::is_surname(left.front()) ||
+        !lexicon::is_first_name(right.front()))
+        return *slot;
+    // Only the two names and the comma: anything else (a time, a note, a third name) is read as written.
+    const cells::Parsed& split = parsed(id, cells::Mode::People);
+    auto plain = [](const cells::Item& item, const std::string& word) {
+        return text::key(item.text) == word && !item.note && !item.span && !item.part;
+    };
+    if (split.items.size() != 2 || !plain(split.items[0], left.front()) || !plain(split.items[1], right.front()) ||
+        split.status || split.span || split.part || split.note || split.open_slot || split.inactive)
+        return *slot;
+    cells::Parsed whole = split;
+    whole.items.pop_back();
+    whole.items[0].text = text::clean(t);
+    slot->emplace(std::move(whole));
+    return *slot;
+}
+
 const cells::Parsed& CellTexts::parsed_label(uint32_t id) {
     auto& slot = labels_[id];
     if (!slot) slot = cells::parse_cell(cleaned(id), cells::Mode::Sites);

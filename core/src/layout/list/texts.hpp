@@ -90,6 +90,10 @@ public:
     const cells::Parsed& parsed(uint32_t id, cells::Mode mode);
     // The cleaned text read as a cell of sites: a job label's entries.
     const cells::Parsed& parsed_label(uint32_t id);
+    // The text read as one person written surname first when it is «Surname, First» whose surname
+    // is also a first name («Williams, Joe», «Lee, John»), which the cell reader takes for two
+    // people; none for any other text. Whether it is one person the caller judges from the sheet.
+    const std::optional<cells::Parsed>& as_surname_first(uint32_t id);
 
 private:
     void judge_words(uint32_t id);
@@ -106,6 +110,7 @@ private:
     std::vector<std::optional<std::string>> cleaned_;
     std::vector<int8_t> blank_;  // -1 until judged
     std::vector<std::optional<cells::Parsed>> people_, sites_, labels_;
+    std::vector<std::optional<std::optional<cells::Parsed>>> surname_first_;
 };
 
 // Whether a text is written like a clock time («7:00», «7a», «3pm»), not as a bare number.
