@@ -167,9 +167,8 @@ bool read_string_item(xml::Reader& reader, std::string& out) {
 // The string table; a damaged or cut table keeps the strings read before the damage. No workbook
 // shows more distinct strings than it keeps cells, and an empty one takes a few bytes of the part,
 // so the table stops there.
-SharedStrings read_shared_strings(std::string_view part) {
+SharedStrings read_shared_strings(xml::Reader& reader) {
     SharedStrings strings;
-    xml::Reader reader(part);
     std::string text;
     while (strings.spans.size() < kWorkbookCellLimit) {
         const auto event = reader.next();
@@ -242,8 +241,9 @@ struct CellContent {
 };
 
 // The number cells of one sheet, converted once for each stored text and number kind: a long list
-// repeats a few hundred dates and times in many thousands of cells. Keys point into the worksheet
-// part being read; past a bound further numbers are converted without being kept here. Every scanned
+// repeats a few hundred dates and times in many thousands of cells. Keys are copied, since the
+// worksheet part passes through a window; past a bound further numbers are converted without being
+// kept here. Every scanned
 // number cell asks, so the cells are found through a flat index with a hash worked out in line.
 class NumberMemo {
 public:
@@ -256,7 +256,8 @@ public:
         const std::size_t h = hash(kind, text);
         const std::size_t slot = slot_of(kind, text, h);
         if (index_.id_at(slot) != FlatIndex::kAbsent) return;
-        keys_.push_back(Key{text, kind});
+        keys_.push_back(Key{texts_.size(), text.size(), kind});
+        texts_ += text;
         cells_.push_back(cell);
         index_.insert(slot, h, static_cast<uint32_t>(cells_.size() - 1));
     }
@@ -264,7 +265,8 @@ public:
 private:
     static constexpr std::size_t kLimit = 4096;
     struct Key {
-        std::string_view text;
+        std::size_t offset = 0;  // in texts_
+        std::size_t size = 0;
         numfmt::Kind kind;
     };
 
@@ -285,11 +287,15 @@ private:
         return static_cast<std::size_t>(h ^ (h >> 32));
     }
     std::size_t slot_of(numfmt::Kind kind, std::string_view text, std::size_t h) const {
-        return index_.find(h, [&](uint32_t id) { return keys_[id].kind == kind && keys_[id].text == text; });
+        return index_.find(h, [&](uint32_t id) {
+            const Key& key = keys_[id];
+            return key.kind == kind && key.size == text.size() && texts_.compare(key.offset, key.size, text) == 0;
+        });
     }
 
     FlatIndex index_;
     std::vector<Key> keys_;  // per cell, the text and kind it was converted from
+    std::string texts_;      // the keys' texts, one after another
     std::vector<Cell> cells_;
 };
 
@@ -312,7 +318,7 @@ private:
     RawValue stored_value(const CellTag& tag, std::string_view v, std::string* inline_text) const;
     // Takes the cells in the common shapes that follow the reader's position, and the changes from one
     // row to the next between them, moving the reader past them.
-    void scan_cells(xml::Reader& reader, std::string_view doc, SheetCells& cells, NumberMemo& memo) const;
+    void scan_cells(xml::Reader& reader, SheetCells& cells, NumberMemo& memo) const;
     // Keeps one scanned cell. Shared strings and numbers met before go straight into their rows;
     // everything else through cell_value.
     void keep_scanned(const ScannedCell& cell, SheetCells& cells, NumberMemo& memo) const;
@@ -403,7 +409,11 @@ std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes, XlsxCellP
         }
     }
     if (!any_root) return nullptr;
-    if (const auto part = backend->xml_part(*zip, shared_strings_part)) backend->strings_ = read_shared_strings(*part);
+    if (const auto part = open_member(*zip, shared_strings_part)) {
+        xml::Reader reader(*part, xml::BadBytes::Replace);
+        backend->strings_ = read_shared_strings(reader);
+        if (reader.replaced()) backend->characters_replaced_ = true;
+    }
     if (const auto part = zip_entry(*zip, styles_part)) backend->formats_ = read_styles(*part);
     backend->zip_ = std::move(zip);
     return backend;
@@ -435,6 +445,15 @@ inline std::string_view trim_ascii(std::string_view s) {
     return s;
 }
 
+// A cell's type as one of the written types, which outlive the part's window; any other reads as "?"
+// (a number, as an unknown type does).
+std::string_view known_type(std::string_view raw) {
+    static constexpr std::string_view kTypes[] = {"s", "n", "str", "inlineStr", "b", "e", "d"};
+    for (const std::string_view type : kTypes)
+        if (raw == type) return type;
+    return "?";
+}
+
 // A cell's attributes as its tag gives them; an attribute written twice counts with its last value.
 struct CellTag {
     Position at;         // the cell's place: its own reference, else the one after the previous cell
@@ -449,7 +468,7 @@ struct CellTag {
             placed = ref.has_value();
             if (ref) at = *ref;
         } else if (local[0] == 't') {
-            type = raw_value;
+            type = known_type(raw_value);
         } else if (local[0] == 's') {
             xf = parse_unsigned<std::size_t>(raw_value).value_or(0);
         }
@@ -845,8 +864,10 @@ void XlsxBackend::keep_scanned(const ScannedCell& cell, SheetCells& cells, Numbe
     cells.keep(tag, cell_value(tag, cell.v, cell.has_v, nullptr, &memo));
 }
 
-void XlsxBackend::scan_cells(xml::Reader& reader, std::string_view doc, SheetCells& cells, NumberMemo& memo) const {
+void XlsxBackend::scan_cells(xml::Reader& reader, SheetCells& cells, NumberMemo& memo) const {
     if (cell_path_ != XlsxCellPath::Scanner) return;
+    // The cells held in the reader's window; the general reader takes the one the window cuts.
+    const std::string_view doc = reader.window();
     const bool may_open = reader.depth() + 2 <= reader.max_depth();
     std::size_t pos = reader.end_offset();
     for (;;) {
@@ -869,14 +890,15 @@ void XlsxBackend::scan_cells(xml::Reader& reader, std::string_view doc, SheetCel
 
 std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t cell_budget) {
     if (index >= parts_.size() || parts_[index].empty()) return std::nullopt;
-    const auto part = xml_part(*zip_, parts_[index]);
+    const auto part = open_member(*zip_, parts_[index]);
     if (!part) return std::nullopt;
 
     SheetCells cells{RawSheet{}, -1, -1, cell_budget, text_left_};
     cells.sheet.no_error_or_formula_text = true;  // until a kept cell says otherwise
     std::vector<Merge> merges;
     bool any_root = false;
-    xml::Reader reader(*part);
+    // The part is read as it inflates and never held whole.
+    xml::Reader reader(*part, xml::BadBytes::Replace);
     std::string v_text, inline_text;
     NumberMemo memo;  // for scanned cells only: the general reader's <v> texts are not kept
 
@@ -890,7 +912,7 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
             any_root = true;
         } else if (name == "row") {
             cells.start_row(reader.raw_attribute("r"));
-            scan_cells(reader, *part, cells, memo);
+            scan_cells(reader, cells, memo);
         } else if (name == "c") {
             CellTag tag = cells.next_tag();
             std::size_t cursor = 0;
@@ -926,13 +948,16 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
                 cells.keep(tag, cell_value(tag, v_text, has_v, has_inline ? &inline_text : nullptr, nullptr));
                 if (tag.type == "s" && lost_string(v_text)) ++cells.sheet.lost_texts;
             }
-            scan_cells(reader, *part, cells, memo);
+            scan_cells(reader, cells, memo);
         } else if (name == "mergeCell") {
             if (const auto ref = reader.raw_attribute("ref"))
                 if (const auto merge = parse_merge(*ref)) merges.push_back(*merge);
         }
     }
-    if (!any_root) return std::nullopt;
+    if (reader.replaced()) characters_replaced_ = true;
+    // A package that ran out of bytes to read cuts the sheet, like one that reaches the cell budget.
+    if (reader.cut()) cells.sheet.cut = true;
+    if (!any_root && !reader.cut()) return std::nullopt;
     cells.sheet.merges = std::move(merges);
     return std::move(cells.sheet);
 }
