@@ -1,4 +1,5 @@
-// The xlsx and xlsm backend: Office Open XML workbooks read part by part with the shared XML reader.
+// The xlsx and xlsm backend: Office Open XML workbooks read part by part with the shared XML reader;
+// the common cell shapes are taken by the scanner in xlsx_scan.cpp.
 
 #include <algorithm>
 #include <charconv>
@@ -8,6 +9,7 @@
 #include <unordered_set>
 
 #include "read/spreadsheet/xlsx.hpp"
+#include "read/spreadsheet/xlsx_scan.hpp"
 
 #include "crewlark/flat_index.hpp"
 #include "read/spreadsheet/numfmt.hpp"
@@ -21,39 +23,16 @@ namespace crewlark::read {
 
 namespace {
 
-// A worksheet holds at most this many rows and columns; positions past them are damage.
-constexpr uint32_t kMaxRows = 1'048'576;
-constexpr uint32_t kMaxCols = 16'384;
+using xlsx::CellTag;
+using xlsx::kMaxCols;
+using xlsx::kMaxRows;
+using xlsx::parse_ref;
+using xlsx::parse_unsigned;
+using xlsx::Position;
+using xlsx::scan_cell;
+using xlsx::scan_row_change;
+using xlsx::ScannedCell;
 
-struct Position {
-    uint32_t row = 0;
-    uint32_t col = 0;
-};
-
-// "B3" as (2, 1); none for anything that is not a reference inside the sheet's bounds. Every cell of a
-// sheet may carry one, so the digits are read by hand.
-std::optional<Position> parse_ref(std::string_view ref) {
-    std::size_t i = 0;
-    uint32_t col = 0;
-    while (i < ref.size() && i < 3) {
-        char c = ref[i];
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (c < 'A' || c > 'Z') break;
-        col = col * 26 + static_cast<uint32_t>(c - 'A' + 1);
-        ++i;
-    }
-    if (i == 0 || col > kMaxCols) return std::nullopt;
-    if (i < ref.size() && ref[i] == '$') ++i;
-    const std::size_t digits = ref.size() - i;
-    if (digits == 0 || digits > 7) return std::nullopt;
-    uint32_t row = 0;
-    for (; i < ref.size(); ++i) {
-        if (ref[i] < '0' || ref[i] > '9') return std::nullopt;
-        row = row * 10 + static_cast<uint32_t>(ref[i] - '0');
-    }
-    if (row == 0 || row > kMaxRows) return std::nullopt;
-    return Position{row - 1, col - 1};
-}
 
 // Also accepts absolute references ("$A$1") in merge ranges.
 std::optional<Position> parse_range_end(std::string_view ref) {
@@ -103,13 +82,6 @@ void unescape_xstring(std::string& s) {
     s = std::move(out);
 }
 
-template <typename T>
-std::optional<T> parse_unsigned(std::string_view s) {
-    T v{};
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return v;
-}
 
 bool is_true(std::string_view v) { return v == "1" || v == "true"; }
 
@@ -229,9 +201,7 @@ std::vector<numfmt::Kind> read_styles(std::string_view part) {
     return kinds;
 }
 
-struct CellTag;
 struct SheetCells;
-struct ScannedCell;
 
 // A cell's value ready for the workbook; not `present` when the cell holds none and is not kept.
 struct CellContent {
@@ -445,35 +415,6 @@ inline std::string_view trim_ascii(std::string_view s) {
     return s;
 }
 
-// A cell's type as one of the written types, which outlive the part's window; any other reads as "?"
-// (a number, as an unknown type does).
-std::string_view known_type(std::string_view raw) {
-    static constexpr std::string_view kTypes[] = {"s", "n", "str", "inlineStr", "b", "e", "d"};
-    for (const std::string_view type : kTypes)
-        if (raw == type) return type;
-    return "?";
-}
-
-// A cell's attributes as its tag gives them; an attribute written twice counts with its last value.
-struct CellTag {
-    Position at;         // the cell's place: its own reference, else the one after the previous cell
-    bool placed = true;  // false when its reference is no position inside the sheet: the cell is dropped
-    std::string_view type = "n";
-    std::size_t xf = 0;
-
-    void take(std::string_view local, std::string_view raw_value) {
-        if (local.size() != 1) return;
-        if (local[0] == 'r') {
-            const auto ref = parse_ref(raw_value);
-            placed = ref.has_value();
-            if (ref) at = *ref;
-        } else if (local[0] == 't') {
-            type = known_type(raw_value);
-        } else if (local[0] == 's') {
-            xf = parse_unsigned<std::size_t>(raw_value).value_or(0);
-        }
-    }
-};
 
 // The cells of one worksheet as they are read, whichever reader met them: the running position that
 // cells without a reference follow on from, and the budgets that cut the sheet.
@@ -545,207 +486,6 @@ bool parse_number(std::string_view t, double& x) {
     return !t.empty() && ec == std::errc() && end == t.data() + t.size() && std::isfinite(x);
 }
 
-// The bytes of a scanned attribute name. A cell's attributes (r, s, t, cm, vm, ph) are lowercase words;
-// any other name is left to the general reader.
-bool is_name_byte(char c) { return c >= 'a' && c <= 'z'; }
-
-// Whether the bytes at p start with the literal `prefix`; its size is known here, so the comparison
-// needs no call.
-template <std::size_t N>
-bool starts_with(const char* p, const char* end, const char (&prefix)[N]) {
-    return static_cast<std::size_t>(end - p) >= N - 1 && std::memcmp(p, prefix, N - 1) == 0;
-}
-
-// What the scanner makes of a byte inside a quoted attribute value or a value's text: most bytes are
-// plain and need no further look. One table lookup per byte keeps the scan of a worksheet cheap.
-enum class ByteClass : uint8_t { Plain, Quote, Markup, CarriageReturn };
-
-struct ByteClasses {
-    ByteClass of[256]{};
-    constexpr ByteClasses() {
-        of[static_cast<unsigned char>('"')] = ByteClass::Quote;
-        of[static_cast<unsigned char>('<')] = ByteClass::Markup;
-        of[static_cast<unsigned char>('&')] = ByteClass::Markup;
-        of[static_cast<unsigned char>('\r')] = ByteClass::CarriageReturn;
-    }
-};
-constexpr ByteClasses kByteClasses;
-
-ByteClass byte_class(char c) { return kByteClasses.of[static_cast<unsigned char>(c)]; }
-
-// Moves p to the closing quote of an attribute value; false when the value holds markup or a reference,
-// or the bytes end first.
-bool skip_attribute_value(const char*& p, const char* end) {
-    for (; p < end; ++p) {
-        const ByteClass c = byte_class(*p);
-        if (c == ByteClass::Quote) return true;
-        if (c == ByteClass::Markup) return false;
-    }
-    return false;
-}
-
-// Reads the value of a cell's r attribute (p just past its opening quote) when it is written as nearly
-// every writer writes it, column letters then row digits ("B12"), moving p to its closing quote and
-// placing the tag exactly as CellTag::take would. False, with p where it was, for any other spelling.
-bool take_plain_reference(const char*& p, const char* end, CellTag& tag) {
-    const char* q = p;
-    uint32_t col = 0;
-    std::size_t letters = 0;
-    while (q < end && letters < 3 && *q >= 'A' && *q <= 'Z') {
-        col = col * 26 + static_cast<uint32_t>(*q - 'A' + 1);
-        ++q;
-        ++letters;
-    }
-    uint32_t row = 0;
-    std::size_t digits = 0;
-    while (q < end && digits < 7 && *q >= '0' && *q <= '9') {
-        row = row * 10 + static_cast<uint32_t>(*q - '0');
-        ++q;
-        ++digits;
-    }
-    if (letters == 0 || digits == 0 || q >= end || *q != '"') return false;
-    tag.placed = col <= kMaxCols && row >= 1 && row <= kMaxRows;
-    if (tag.placed) tag.at = Position{row - 1, col - 1};
-    p = q;
-    return true;
-}
-
-// Reads the value of a cell's s attribute when it is plain digits, as CellTag::take would.
-bool take_plain_style(const char*& p, const char* end, CellTag& tag) {
-    const char* q = p;
-    std::size_t xf = 0;
-    while (q < end && q - p < 18 && *q >= '0' && *q <= '9') xf = xf * 10 + static_cast<std::size_t>(*q++ - '0');
-    if (q == p || q >= end || *q != '"') return false;
-    tag.xf = xf;
-    p = q;
-    return true;
-}
-
-// A cell that the general reader would read the same, taken in one pass by scan_cell.
-struct ScannedCell {
-    CellTag tag;
-    std::string_view v;  // the text of its <v>, which needs no decoding
-    bool has_v = false;
-    std::size_t end = 0;  // the offset just past the cell
-};
-
-// Reads the cell at `pos` when it has one of the shapes nearly every writer uses for nearly every cell:
-//   <c a="v" ...></c>   <c a="v" .../>   <c a="v" ...><v>text</v></c>
-// with attributes separated by single spaces, double-quoted values without references or markup
-// characters, and a text without markup, references or carriage returns: `cell`, its tag holding the
-// position the cell follows on from, is filled and true given. Anything else gives false and is left to
-// the general reader, so every shape it meets reads as before; `may_open` is false when opening two more
-// elements would pass the reader's depth limit.
-bool scan_cell(std::string_view doc, std::size_t pos, bool may_open, ScannedCell& cell) {
-    const char* const begin = doc.data();
-    const char* const end = begin + doc.size();
-    const char* p = begin + pos;
-    if (end - p < 4 || p[0] != '<' || p[1] != 'c') return false;
-    p += 2;
-    bool empty = false;
-    for (;;) {
-        if (p >= end) return false;
-        if (*p == '>') {
-            ++p;
-            break;
-        }
-        if (*p == '/') {
-            if (p + 1 >= end || p[1] != '>') return false;
-            p += 2;
-            empty = true;
-            break;
-        }
-        if (*p != ' ') return false;
-        ++p;
-        const char* const name = p;
-        while (p < end && is_name_byte(*p)) ++p;
-        if (p == name) {
-            // A space before the tag's end is fine; anything else is not a simple attribute.
-            if (p < end && (*p == '>' || *p == '/')) continue;
-            return false;
-        }
-        if (end - p < 2 || p[0] != '=' || p[1] != '"') return false;
-        const std::string_view attribute_name(name, static_cast<std::size_t>(p - name));
-        p += 2;
-        const char* const value = p;
-        // The reference and style of nearly every cell are read as their bytes are passed.
-        if (attribute_name == "r" && take_plain_reference(p, end, cell.tag)) {
-            ++p;
-            continue;
-        }
-        if (attribute_name == "s" && take_plain_style(p, end, cell.tag)) {
-            ++p;
-            continue;
-        }
-        if (!skip_attribute_value(p, end)) return false;
-        cell.tag.take(attribute_name, std::string_view(value, static_cast<std::size_t>(p - value)));
-        ++p;
-    }
-    if (!empty) {
-        if (!may_open) return false;
-        if (starts_with(p, end, "</c>")) {
-            p += 4;
-        } else {
-            if (!starts_with(p, end, "<v>")) return false;
-            p += 3;
-            const char* const text = p;
-            // The text ends at the first markup byte, which must start its end tag; a reference or a
-            // carriage return (which the general reader turns into a line feed) needs that reader.
-            while (p < end && byte_class(*p) <= ByteClass::Quote) ++p;
-            if (!starts_with(p, end, "</v></c>")) return false;
-            cell.v = std::string_view(text, static_cast<std::size_t>(p - text));
-            cell.has_v = true;
-            p += 8;
-        }
-    }
-    cell.end = static_cast<std::size_t>(p - begin);
-    return true;
-}
-
-// The bytes of a scanned row attribute's name: rows also carry mixed-case and prefixed names.
-bool is_row_name_byte(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ':' || c == '_' ||
-           c == '-' || c == '.';
-}
-
-// The change from one row to the next, taken in one pass by scan_row_change.
-struct ScannedRowChange {
-    std::optional<std::string_view> r;  // the next row's first attribute named r, as the general reader finds it
-    std::size_t end = 0;                // the offset just past the next row's start tag
-};
-
-// Reads `</row><row a="v" ...>` at `pos`, with the attributes written as scan_cell takes them: the end
-// of one row and the start of the next leave the open elements as they were. Anything else gives none.
-std::optional<ScannedRowChange> scan_row_change(std::string_view doc, std::size_t pos) {
-    const char* const begin = doc.data();
-    const char* const end = begin + doc.size();
-    const char* p = begin + pos;
-    if (!starts_with(p, end, "</row><row")) return std::nullopt;
-    p += 10;
-    ScannedRowChange change;
-    for (;;) {
-        if (p >= end) return std::nullopt;
-        if (*p == '>') break;
-        if (*p != ' ') return std::nullopt;
-        ++p;
-        const char* const name = p;
-        while (p < end && is_row_name_byte(*p)) ++p;
-        if (p == name) {
-            if (p < end && *p == '>') continue;
-            return std::nullopt;
-        }
-        if (end - p < 2 || p[0] != '=' || p[1] != '"') return std::nullopt;
-        const std::string_view attribute_name(name, static_cast<std::size_t>(p - name));
-        p += 2;
-        const char* const value = p;
-        if (!skip_attribute_value(p, end)) return std::nullopt;
-        if (!change.r && xml::local_name(attribute_name) == "r")
-            change.r = std::string_view(value, static_cast<std::size_t>(p - value));
-        ++p;
-    }
-    change.end = static_cast<std::size_t>(p + 1 - begin);
-    return change;
-}
 
 CellContent XlsxBackend::cell_value(const CellTag& tag, std::string_view v, bool has_v, std::string* inline_text,
                                     NumberMemo* memo) const {
