@@ -23,12 +23,30 @@ std::string folded(std::string_view name) {
     return out;
 }
 
+// What both ways of reading a member share: the archive's allowance, lowered as bytes are given,
+// and how the member ended.
+class MemberStream : public ByteSource {
+public:
+    End end() const override { return end_; }
+
+protected:
+    explicit MemberStream(std::size_t& left) : left_(left) {}
+    std::size_t finish(End end) {
+        ended_ = true;
+        end_ = end;
+        return 0;
+    }
+    std::size_t& left_;
+    bool ended_ = false;
+    End end_ = End::Complete;
+};
+
 // A member read through libzip: stored members and any whose directory entry is irregular, so that
 // libzip decides what their irregularities give. `left` is the archive's allowance, lowered as bytes
 // are given.
-class LibzipStream final : public ByteSource {
+class LibzipStream final : public MemberStream {
 public:
-    LibzipStream(zip_file_t* file, std::size_t& left) : file_(file), left_(left) {}
+    LibzipStream(zip_file_t* file, std::size_t& left) : MemberStream(left), file_(file) {}
     ~LibzipStream() override { zip_fclose(file_); }
     LibzipStream(const LibzipStream&) = delete;
     LibzipStream& operator=(const LibzipStream&) = delete;
@@ -47,26 +65,18 @@ public:
         left_ -= static_cast<std::size_t>(n);
         return static_cast<std::size_t>(n);
     }
-    End end() const override { return end_; }
 
 private:
-    std::size_t finish(End end) {
-        ended_ = true;
-        end_ = end;
-        return 0;
-    }
     zip_file_t* file_;
-    std::size_t& left_;
-    bool ended_ = false;
-    End end_ = End::Complete;
 };
 
 // A deflated member inflated by zlib straight into the reader's window, its CRC-32 taken as the bytes
 // pass with libdeflate's, which uses the processor's carry-less multiply where it has one (several
 // times the table-driven one). Only the compressed bytes are held.
-class InflateStream final : public ByteSource {
+class InflateStream final : public MemberStream {
 public:
-    InflateStream(std::string packed, uint32_t crc, std::size_t& left) : packed_(std::move(packed)), expected_crc_(crc), left_(left) {
+    InflateStream(std::string packed, uint32_t crc, std::size_t& left)
+        : MemberStream(left), packed_(std::move(packed)), expected_crc_(crc) {
         ready_ = inflateInit2(&stream_, -MAX_WBITS) == Z_OK;
         stream_.next_in = reinterpret_cast<Bytef*>(packed_.data());
         stream_.avail_in = static_cast<uInt>(packed_.size());
@@ -90,14 +100,8 @@ public:
         left_ -= n;
         return n;
     }
-    End end() const override { return end_; }
 
 private:
-    std::size_t finish(End end) {
-        ended_ = true;
-        end_ = end;
-        return 0;
-    }
     // Inflates until some bytes come out or the stream ends; at its end the CRC-32 decides.
     std::size_t inflate_into(char* out, std::size_t room) {
         stream_.next_out = reinterpret_cast<Bytef*>(out);
@@ -123,9 +127,6 @@ private:
     bool ready_ = false;
     uint32_t expected_crc_;
     uint32_t crc_ = 0;
-    std::size_t& left_;
-    bool ended_ = false;
-    End end_ = End::Complete;
 };
 
 }  // namespace
