@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <set>
+#include <unordered_map>
 
 #include "read/spreadsheet/spreadsheet.hpp"
 #include "read/container/xml.hpp"
@@ -241,11 +242,17 @@ public:
             // Cells past the sheet's last column are never laid out: they are not kept, so that a
             // row repeated many times does not pass over them again on every repeat.
             if (col_ < kMaxCols && !spent()) {
-                RawValue value = cell_value(attributes_, shown_);
-                if (value.kind != RawValue::Kind::Empty) {
-                    const std::size_t stored_text = value.text.size();
-                    cells_.push_back(RowCell{col_, std::min(repeat, kMaxCols - col_), stored_text,
-                                             convert_value(std::move(value), false)});
+                if (const Converted* known = remembered()) {
+                    cells_.push_back(RowCell{col_, std::min(repeat, kMaxCols - col_), known->stored_text, known->cell});
+                } else {
+                    RawValue value = cell_value(attributes_, shown_);
+                    if (value.kind != RawValue::Kind::Empty) {
+                        const std::size_t stored_text = value.text.size();
+                        const bool from_attributes = value.kind != RawValue::Kind::Text;
+                        cells_.push_back(RowCell{col_, std::min(repeat, kMaxCols - col_), stored_text,
+                                                 convert_value(std::move(value), false)});
+                        if (from_attributes) remember(cells_.back());
+                    }
                 }
             }
             col_ = saturating_add(col_, repeat);
@@ -253,6 +260,37 @@ public:
     }
 
 private:
+    // A date, time or number as converted before, by its type and value as written: a long list repeats
+    // a few hundred of them in many thousands of cells, which are converted once.
+    struct Converted {
+        std::size_t stored_text = 0;
+        Cell cell;
+    };
+    static constexpr std::size_t kRemembered = 4096;
+
+    // The key of the cell whose attributes were just read, when its value comes from them alone.
+    bool value_key() {
+        const CellAttributes& a = attributes_;
+        const std::string_view type = a.office_type;
+        const std::string* written = nullptr;
+        if (type == "float" || type == "percentage" || type == "currency") written = &a.value;
+        else if (type == "date") written = &a.date_value;
+        else if (type == "time") written = &a.time_value;
+        if (!written || written->empty() || a.calc_type == "error") return false;
+        key_.assign(type);
+        key_.push_back('\x1f');
+        key_ += *written;
+        return true;
+    }
+    const Converted* remembered() {
+        if (!value_key()) return nullptr;
+        const auto found = converted_.find(key_);
+        return found == converted_.end() ? nullptr : &found->second;
+    }
+    void remember(const RowCell& cell) {
+        if (converted_.size() < kRemembered && value_key()) converted_.try_emplace(key_, Converted{cell.stored_text, cell.cell});
+    }
+
     void lay_out_row() {
         RawSheet& sheet = table_.sheet;
         if (cells_.empty() || spent()) {
@@ -260,7 +298,7 @@ private:
             return;
         }
         for (uint64_t k = 0; k < rows_repeated_ && row_ < kMaxRows; ++k, ++row_)
-            for (const RowCell& cell : cells_)
+            for (RowCell& cell : cells_)
                 for (uint64_t c = 0; c < cell.repeat && cell.col + c < kMaxCols; ++c) {
                     if (budget_.cells == 0 || cell.stored_text > budget_.text) {
                         sheet.cut = true;
@@ -268,8 +306,10 @@ private:
                     }
                     --budget_.cells;
                     budget_.text -= cell.stored_text;
-                    keep_cell(sheet, static_cast<uint32_t>(row_), static_cast<uint32_t>(cell.col + c), layout_limit_) =
-                        cell.cell;
+                    Cell& kept = keep_cell(sheet, static_cast<uint32_t>(row_), static_cast<uint32_t>(cell.col + c), layout_limit_);
+                    // The last copy takes the cell itself: a row that does not repeat copies nothing.
+                    if (k + 1 == rows_repeated_ && c + 1 == cell.repeat) kept = std::move(cell.cell);
+                    else kept = cell.cell;
                 }
     }
 
@@ -282,6 +322,8 @@ private:
     uint64_t row_ = 0;
     std::vector<RowCell> cells_;  // the open row's cells
     CellAttributes attributes_;
+    std::string key_;
+    std::unordered_map<std::string, Converted> converted_;
     std::string shown_;
 };
 
