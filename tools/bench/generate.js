@@ -4,7 +4,8 @@
 // a spreadsheet library independent of the engine, so the readers are timed on files they did not
 // shape themselves. Every schedule is written as xlsx, xls, xlsb, ods and csv:
 //   list-1000, list-20000, list-100000: one row per assignment (date, person, job, start, end, notes);
-//   grid-60x4w: 60 people down the side, 28 dated days across the top, a job or a status per cell.
+//   grid-60x4w: 60 people down the side, 28 dated days across the top, a job or a status per cell;
+//   list-350000: csv only, the source of the longest list an office program writes (see tools/bench/bench).
 // The content is fixed by a seeded generator, so two runs write the same cells. The library's xlsb
 // writer slows down with the square of the rows: the 100,000-row xlsb alone takes minutes.
 // --only and --format write one schedule or one format alone (the page tests take list-20000 and
@@ -174,6 +175,10 @@ function main() {
   for (const count of [1000, 20000, 100000]) {
     if (wanted(`list-${count}`)) write(outDir, `list-${count}`, 'Schedule', listRows(count), format);
   }
+  // Only the office program's copies of the longest list are read; the library would take many
+  // minutes to write it in the other formats.
+  if (wanted('list-350000') && (!format || format === 'csv'))
+    write(outDir, 'list-350000', 'Schedule', listRows(350000), 'csv');
   if (wanted('grid-60x4w')) write(outDir, 'grid-60x4w', 'Crew', gridRows(60, 28), format);
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -33,6 +34,7 @@ using namespace crewlark;
 namespace nb = numbers_builder;
 namespace bb = crewlark::testing;
 using crewlark::testing::make_zip;
+using crewlark::testing::put16;
 using crewlark::testing::put32;
 
 namespace {
@@ -870,4 +872,193 @@ TEST(HostileInputs, DocxTableOfMillionsOfEmptyCells) {
     const auto result = read_file("week.docx", make_zip({{"word/document.xml", document, true}}));
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(describe(*result), "Unreadable");
+}
+
+// ---- Packages that expand far ----
+
+namespace {
+
+// Deflated bytes built in pieces without deflating all they expand to: each piece is flushed whole,
+// so its compressed form can be repeated.
+struct PackedData {
+    std::string packed;
+    uint32_t crc = 0;
+    uint64_t size = 0;
+};
+
+std::string deflate_piece(z_stream& z, std::string_view data, int flush) {
+    std::string out(deflateBound(&z, static_cast<uLong>(data.size())) + 64, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = static_cast<uInt>(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, flush);
+    out.resize(out.size() - z.avail_out);
+    return out;
+}
+
+// `head`, then `filler` `repeats` times, then `tail`.
+PackedData expanding(std::string_view head, std::string_view filler, std::size_t repeats, std::string_view tail) {
+    z_stream z{};
+    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    PackedData out;
+    out.packed = deflate_piece(z, head, Z_FULL_FLUSH);
+    const std::string filler_packed = deflate_piece(z, filler, Z_FULL_FLUSH);
+    for (std::size_t i = 0; i < repeats; ++i) out.packed += filler_packed;
+    out.packed += deflate_piece(z, tail, Z_FINISH);
+    deflateEnd(&z);
+    const auto crc_of = [](std::string_view s) {
+        return crc32(0, reinterpret_cast<const Bytef*>(s.data()), static_cast<uInt>(s.size()));
+    };
+    uLong crc = crc_of(head);
+    for (std::size_t i = 0; i < repeats; ++i) crc = crc32_combine(crc, crc_of(filler), static_cast<z_off_t>(filler.size()));
+    out.crc = static_cast<uint32_t>(crc32_combine(crc, crc_of(tail), static_cast<z_off_t>(tail.size())));
+    out.size = head.size() + filler.size() * repeats + tail.size();
+    return out;
+}
+
+// An archive whose directory lists `entries`: a name and the index of its deflated data in `data`.
+// Several entries may name one data, as a hostile archive's directory can.
+std::string archive_of(const std::vector<std::pair<std::string, std::size_t>>& entries, const std::vector<PackedData>& data) {
+    std::string out, directory;
+    std::vector<uint32_t> offsets(data.size(), UINT32_MAX);
+    const auto header = [](std::string& to, const PackedData& d, std::size_t name_size) {
+        put16(to, 20);  // version needed
+        put16(to, 0);   // flags
+        put16(to, 8);   // deflate
+        put16(to, 0);
+        put16(to, 0x21);
+        put32(to, d.crc);
+        put32(to, static_cast<uint32_t>(d.packed.size()));
+        put32(to, static_cast<uint32_t>(d.size));
+        put16(to, static_cast<uint32_t>(name_size));
+        put16(to, 0);
+    };
+    for (const auto& [name, index] : entries) {
+        const PackedData& d = data[index];
+        if (offsets[index] == UINT32_MAX) {
+            offsets[index] = static_cast<uint32_t>(out.size());
+            put32(out, kLocalHeader);
+            header(out, d, name.size());
+            out += name + d.packed;
+        }
+        put32(directory, kCentralHeader);
+        put16(directory, 20);  // version made by
+        header(directory, d, name.size());
+        put16(directory, 0);  // comment
+        put16(directory, 0);  // disk
+        put16(directory, 0);  // internal attributes
+        put32(directory, 0);  // external attributes
+        put32(directory, offsets[index]);
+        directory += name;
+    }
+    const auto directory_at = static_cast<uint32_t>(out.size());
+    out += directory;
+    put32(out, 0x06054b50);
+    put16(out, 0);
+    put16(out, 0);
+    put16(out, static_cast<uint32_t>(entries.size()));
+    put16(out, static_cast<uint32_t>(entries.size()));
+    put32(out, static_cast<uint32_t>(directory.size()));
+    put32(out, directory_at);
+    put16(out, 0);
+    return out;
+}
+
+// An xlsx whose workbook lists `sheets` sheets S0, S1, ..., sheet i in part xl/worksheets/s<i>.xml,
+// whose bytes are data[part_data(i)].
+std::string xlsx_of_parts(std::size_t sheets, const std::vector<PackedData>& data,
+                          const std::function<std::size_t(std::size_t)>& part_data) {
+    std::string workbook =
+        R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )"
+        R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>)";
+    std::string rels = R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
+    for (std::size_t i = 0; i < sheets; ++i) {
+        const std::string n = std::to_string(i);
+        workbook += "<sheet name=\"S" + n + "\" sheetId=\"" + std::to_string(i + 1) + "\" r:id=\"rId" + n + "\"/>";
+        rels += "<Relationship Id=\"rId" + n +
+                "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+                "Target=\"worksheets/s" + n + ".xml\"/>";
+    }
+    workbook += "</sheets></workbook>";
+    rels += "</Relationships>";
+    std::vector<PackedData> all = {expanding(workbook, "", 0, ""), expanding(rels, "", 0, "")};
+    std::vector<std::pair<std::string, std::size_t>> entries = {{"xl/workbook.xml", 0}, {"xl/_rels/workbook.xml.rels", 1}};
+    for (const auto& d : data) all.push_back(d);
+    for (std::size_t i = 0; i < sheets; ++i) entries.push_back({"xl/worksheets/s" + std::to_string(i) + ".xml", 2 + part_data(i)});
+    return archive_of(entries, all);
+}
+
+// 100 rows of a name, then white space between the rows that expands past what a package may give.
+PackedData rows_then_far_too_much_space(std::string_view head, std::string_view tail) {
+    std::string rows;
+    for (int r = 1; r <= 100; ++r) rows += R"(<row r=")" + std::to_string(r) + R"("><c t="inlineStr"><is><t>Ana</t></is></c></row>)";
+    constexpr std::size_t kMiB = 1 << 20;
+    return expanding(std::string(head) + rows, std::string(kMiB, ' '), read::kZipPackageLimit / kMiB + 8, tail);
+}
+
+}  // namespace
+
+// Sheets whose parts expand past all a package may give, as one compressed stream that 300 directory
+// entries name or as 12 copies of it: the package's budget ends the reading once, and a sheet that is
+// only large gives its first rows with a note, never "Unreadable".
+TEST(HostileInputs, SheetPartsThatExpandPastThePackagesBudget) {
+    const PackedData sheet = rows_then_far_too_much_space(
+        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)",
+        "</sheetData></worksheet>");
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"one stream named 300 times", xlsx_of_parts(300, {sheet}, [](std::size_t) { return std::size_t{0}; })},
+        {"12 copies", xlsx_of_parts(12, std::vector<PackedData>(12, sheet), [](std::size_t i) { return i; })},
+    };
+    for (const auto& [what, bytes] : files) {
+        SCOPED_TRACE(what);
+        const auto result = read_file("week.xlsx", bytes);
+        const auto* book = workbook_of(result);
+        ASSERT_NE(book, nullptr) << (result ? describe(*result) : "no answer");
+        // The last row read may be cut: only whole rows before it are kept.
+        ASSERT_FALSE(book->sheets.empty());
+        EXPECT_EQ(book->sheets[0].rows.size(), 99u);
+        EXPECT_EQ(book->sheets[0].rows.back().at(0).text, "Ana");
+        ASSERT_FALSE(book->notes.empty());
+        EXPECT_EQ(book->notes[0], "“S0” is larger than Crewlark reads; only its first 99 rows were read.");
+        // Every later sheet gets nothing: the package has given all it may.
+        for (std::size_t i = 1; i < book->sheets.size(); ++i) EXPECT_TRUE(book->sheets[i].rows.empty()) << i;
+    }
+}
+
+TEST(HostileInputs, OdsContentThatExpandsPastThePackagesBudget) {
+    std::string head =
+        R"(<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
+        R"(xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" )"
+        R"(xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"><office:body><office:spreadsheet>)"
+        R"(<table:table table:name="Week">)";
+    for (int r = 0; r < 100; ++r) head += "<table:table-row>" + ods_cell("Ana") + "</table:table-row>";
+    constexpr std::size_t kMiB = 1 << 20;
+    const PackedData content = expanding(head, std::string(kMiB, ' '), read::kZipPackageLimit / kMiB + 8,
+                                         "</table:table></office:spreadsheet></office:body></office:document-content>");
+    const PackedData mimetype = expanding("application/vnd.oasis.opendocument.spreadsheet", "", 0, "");
+    const auto result = read_file("week.ods", archive_of({{"mimetype", 0}, {"content.xml", 1}}, {mimetype, content}));
+    const auto* book = workbook_of(result);
+    ASSERT_NE(book, nullptr) << (result ? describe(*result) : "no answer");
+    ASSERT_EQ(book->sheets.size(), 1u);
+    EXPECT_EQ(book->sheets[0].rows.size(), 99u);
+    EXPECT_EQ(book->notes, (std::vector<std::string>{"“Week” is larger than Crewlark reads; only its first 99 rows were read."}));
+}
+
+// A workbook of a great many tiny sheets: each part is found by its name through an index, not by a
+// search of every member's name.
+TEST(HostileInputs, AHundredThousandTinySheets) {
+    constexpr std::size_t kSheets = 100'000;
+    const PackedData tiny = expanding(
+        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
+        R"(<row r="1"><c r="A1"><v>7</v></c></row></sheetData></worksheet>)",
+        "", 0, "");
+    const auto result = read_file("week.xlsx", xlsx_of_parts(kSheets, std::vector<PackedData>(kSheets, tiny),
+                                                             [](std::size_t i) { return i; }));
+    const auto* book = workbook_of(result);
+    ASSERT_NE(book, nullptr) << (result ? describe(*result) : "no answer");
+    ASSERT_EQ(book->sheets.size(), kSheets);
+    EXPECT_EQ(book->sheets.back().name, "S99999");
+    EXPECT_EQ(book->sheets.back().rows.at(0).at(0).text, "7");
+    EXPECT_TRUE(book->notes.empty());
 }

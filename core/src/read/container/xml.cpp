@@ -10,6 +10,13 @@ namespace crewlark::read::xml {
 
 namespace {
 
+// The window of a reader over arriving bytes: it starts small, since a package may hold many small
+// parts, and grows to kWindow as the part goes on, so that a worksheet is read a few hundred cells at a
+// time in the processor's cache. kLeastRead is the least room it reads into.
+constexpr std::size_t kFirstWindow = std::size_t{8} << 10;
+constexpr std::size_t kWindow = std::size_t{128} << 10;
+constexpr std::size_t kLeastRead = std::size_t{4} << 10;
+
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // The bytes that stop the scan of a tag, looked up once per byte: tags are most of a spreadsheet's
@@ -156,6 +163,130 @@ Reader::Reader(std::string_view document, std::size_t max_depth) : doc_(document
     }
 }
 
+Reader::Reader(ByteSource& source, BadBytes bad_bytes, std::size_t max_depth)
+    : source_(&source), bad_bytes_(bad_bytes), max_depth_(max_depth) {
+    buffer_.resize(kFirstWindow);
+    while (doc_.size() < 3 && more()) {
+    }
+    if (doc_.starts_with("\xEF\xBB\xBF")) pos_ = 3;
+}
+
+bool Reader::more() {
+    if (!source_ || source_ended_ || failed_) return false;
+    // The current event is read again from its start, so the bytes before it can go.
+    if (event_start_ > 0) {
+        keep_open_names();
+        const std::size_t gone = event_start_;
+        std::memmove(buffer_.data(), buffer_.data() + gone, filled_ - gone);
+        filled_ -= gone;
+        checked_ -= gone;
+        pos_ -= gone;
+        event_start_ = 0;
+    }
+    if (buffer_.size() < kWindow || buffer_.size() - filled_ < kLeastRead) {
+        if (filled_ >= kMaxMarkup) {
+            fail("markup longer than any document holds");
+            return false;
+        }
+        buffer_.resize(std::max(buffer_.size() * 2, filled_ + kLeastRead));
+    }
+    const std::size_t n = source_->read(buffer_.data() + filled_, buffer_.size() - filled_);
+    filled_ += n;
+    if (n == 0) {
+        source_ended_ = true;
+        if (source_->end() == ByteSource::End::Damaged) {
+            source_damaged_ = true;
+            fail("the document's bytes are damaged");
+            return false;
+        }
+        cut_ = source_->end() == ByteSource::End::Cut;
+    }
+    if (!check_arrived()) return false;
+    doc_ = std::string_view(buffer_.data(), checked_);
+    return n > 0;
+}
+
+bool Reader::check_arrived() {
+    std::size_t upto = filled_;
+    if (!source_ended_) {
+        // A character split between two pieces is checked once it has arrived whole.
+        for (std::size_t i = filled_, back = 0; i > checked_ && back < 4; ++back) {
+            const auto c = static_cast<unsigned char>(buffer_[--i]);
+            if ((c & 0xC0) == 0x80) continue;
+            const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+            if (filled_ - i < length) upto = i;
+            break;
+        }
+    }
+    const std::string_view arrived(buffer_.data() + checked_, upto - checked_);
+    if (valid_utf8(arrived)) {
+        checked_ = upto;
+        return true;
+    }
+    if (bad_bytes_ == BadBytes::Fail) {
+        fail("the document is not valid UTF-8");
+        return false;
+    }
+    std::vector<std::string> ignored;
+    const std::string repaired = utf8_lossy(arrived, ignored);
+    const std::string rest = buffer_.substr(upto, filled_ - upto);
+    if (buffer_.size() < checked_ + repaired.size() + rest.size() + kLeastRead)
+        buffer_.resize(checked_ + repaired.size() + rest.size() + kLeastRead);
+    std::memcpy(buffer_.data() + checked_, repaired.data(), repaired.size());
+    std::memcpy(buffer_.data() + checked_ + repaired.size(), rest.data(), rest.size());
+    checked_ += repaired.size();
+    filled_ = checked_ + rest.size();
+    replaced_ = true;
+    return true;
+}
+
+void Reader::keep_open_names() {
+    std::vector<std::string> names(stack_.begin(), stack_.end());
+    open_names_.swap(names);
+    for (std::size_t i = 0; i < stack_.size(); ++i) stack_[i] = open_names_[i];
+}
+
+bool Reader::skip_to_literal(std::string_view literal) {
+    for (;;) {
+        const std::size_t found = doc_.find(literal, pos_);
+        if (found != std::string_view::npos) {
+            pos_ = found;
+            return true;
+        }
+        // The literal may start in the last bytes held and end in bytes still to come.
+        pos_ = std::max(pos_, doc_.size() - std::min(doc_.size(), literal.size() - 1));
+        event_start_ = pos_;
+        if (!more()) {
+            pos_ = doc_.size();
+            return false;
+        }
+    }
+}
+
+Event Reader::ends_inside(std::string_view why) {
+    if (source_ && !source_ended_) {
+        starved_ = true;
+        return Event::Error;
+    }
+    if (cut_) {
+        // Cut by a budget, not damaged: the document ends before this markup.
+        pos_ = doc_.size();
+        event_start_ = pos_;
+        return Event::Eof;
+    }
+    return fail(why);
+}
+
+std::size_t Reader::text_piece_end() const {
+    std::size_t end = doc_.size();
+    // A reference stays whole: the piece ends before an '&' that no ';' follows yet.
+    const std::size_t amp = doc_.rfind('&');
+    if (amp != std::string_view::npos && amp >= pos_ && doc_.find(';', amp) == std::string_view::npos) end = amp;
+    // A CR LF pair stays whole too, so that it still reads as one line end.
+    if (end > pos_ && doc_[end - 1] == '\r') --end;
+    return end > pos_ ? end : doc_.size();
+}
+
 std::string_view Reader::local_name() const { return xml::local_name(name_); }
 
 Event Reader::fail(std::string_view why) {
@@ -178,33 +309,55 @@ Event Reader::next() {
     for (;;) {
         if (failed_) return Event::Error;
         event_start_ = pos_;
-        if (pos_ >= doc_.size()) return Event::Eof;
+        if (pos_ >= doc_.size()) {
+            if (more()) continue;
+            return failed_ ? Event::Error : Event::Eof;
+        }
         if (doc_[pos_] != '<') {
             const void* lt = std::memchr(doc_.data() + pos_, '<', doc_.size() - pos_);
-            const std::size_t end =
-                lt ? static_cast<std::size_t>(static_cast<const char*>(lt) - doc_.data()) : doc_.size();
+            std::size_t end = lt ? static_cast<std::size_t>(static_cast<const char*>(lt) - doc_.data()) : doc_.size();
+            if (!lt && source_) {
+                // The text may go on in bytes still to come: it is taken whole while it fits in half the
+                // window, and in pieces beyond that.
+                if (!source_ended_ && (event_start_ > 0 || doc_.size() < buffer_.size() / 2)) {
+                    more();
+                    continue;
+                }
+                if (!source_ended_ || cut_) end = text_piece_end();
+            }
             text_ = doc_.substr(pos_, end - pos_);
             pos_ = end;
             if (!text_is_well_formed(text_)) return fail("a bare ampersand in text");
             return Event::Text;
         }
+        starved_ = false;
+        const auto event = read_tag();
+        if (starved_) {
+            // The markup runs past the window: read it again with more bytes, or as the document's end.
+            starved_ = false;
+            pos_ = event_start_;
+            more();
+            continue;
+        }
         // Comments, processing instructions and the document type give nothing: read on.
-        if (const auto event = read_tag()) return *event;
+        if (event) return *event;
     }
 }
 
 std::optional<Event> Reader::read_markup_declaration() {
     // pos_ is at "<!".
     const std::string_view rest = doc_.substr(pos_);
+    // Too short yet to tell a comment, a section and a document type apart.
+    if (rest.size() < 9 && source_ && !source_ended_) return ends_inside("the document ends inside markup");
     if (rest.starts_with("<!--")) {
         const auto end = rest.find("-->", 4);
-        if (end == std::string_view::npos) return fail("the document ends inside a comment");
+        if (end == std::string_view::npos) return ends_inside("the document ends inside a comment");
         pos_ += end + 3;
         return std::nullopt;
     }
     if (rest.starts_with("<![CDATA[")) {
         const auto end = rest.find("]]>", 9);
-        if (end == std::string_view::npos) return fail("the document ends inside a character data section");
+        if (end == std::string_view::npos) return ends_inside("the document ends inside a character data section");
         text_ = rest.substr(9, end - 9);
         pos_ += end + 3;
         return Event::CData;
@@ -228,7 +381,7 @@ std::optional<Event> Reader::read_markup_declaration() {
                 return std::nullopt;
             }
         }
-        return fail("the document ends inside its document type");
+        return ends_inside("the document ends inside its document type");
     }
     return fail("malformed markup after \"<!\"");
 }
@@ -236,11 +389,11 @@ std::optional<Event> Reader::read_markup_declaration() {
 std::optional<Event> Reader::read_tag() {
     const std::size_t size = doc_.size();
     std::size_t i = pos_ + 1;
-    if (i >= size) return fail("the document ends inside a tag");
+    if (i >= size) return ends_inside("the document ends inside a tag");
     const char first = doc_[i];
     if (first == '?') {
         const auto end = doc_.find("?>", i + 1);
-        if (end == std::string_view::npos) return fail("the document ends inside a processing instruction");
+        if (end == std::string_view::npos) return ends_inside("the document ends inside a processing instruction");
         pos_ = end + 2;
         return std::nullopt;
     }
@@ -251,7 +404,7 @@ std::optional<Event> Reader::read_tag() {
         while (j < size && !stops(kTagStops.end_name, doc_[j])) ++j;
         name_ = doc_.substr(name_start, j - name_start);
         while (j < size && is_space(doc_[j])) ++j;
-        if (j >= size) return fail("the document ends inside a tag");
+        if (j >= size) return ends_inside("the document ends inside a tag");
         if (doc_[j] != '>' || name_.empty()) return fail("a malformed end tag");
         if (stack_.empty() || stack_.back() != name_) return fail("an end tag that does not match its start tag");
         stack_.pop_back();
@@ -260,7 +413,7 @@ std::optional<Event> Reader::read_tag() {
     }
     const std::size_t name_start = i;
     while (i < size && !stops(kTagStops.start_name, doc_[i])) ++i;
-    if (i >= size) return fail("the document ends inside a tag");
+    if (i >= size) return ends_inside("the document ends inside a tag");
     if (const char c = doc_[i]; c == '<' || c == '"' || c == '\'' || c == '=') return fail("a malformed tag name");
     if (i == name_start) return fail("a tag without a name");
     name_ = doc_.substr(name_start, i - name_start);
@@ -280,7 +433,7 @@ std::optional<Event> Reader::read_tag() {
             return fail("a '<' inside a tag");
         }
     }
-    if (i >= size) return fail("the document ends inside a tag");
+    if (i >= size) return ends_inside("the document ends inside a tag");
     const bool empty = doc_[i - 1] == '/' && i - 1 >= attrs_start;
     attrs_ = doc_.substr(attrs_start, (empty ? i - 1 : i) - attrs_start);
     pos_ = i + 1;

@@ -1,11 +1,13 @@
 #pragma once
-// A small XML pull reader over a document held in memory, shared by the package readers.
+// A small XML pull reader, shared by the package readers, over a document held in memory or over bytes
+// that arrive in pieces (a package member as it inflates), which it holds a window at a time.
 //
 // It is deliberately more forgiving than a validating parser where office files need it (an unknown
 // entity such as &nbsp; adds nothing and reading goes on; a document that ends with elements still
 // open simply ends) and stricter where safety needs it: it never reads a DTD, expands no entity
 // beyond the five predefined ones and numeric references, and bounds the depth of open elements.
 // Names, texts and attribute values are views into the document; nothing is allocated per character.
+// Over arriving bytes they are views into the window, good until the next call of next().
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "read/container/source.hpp"
 
 namespace crewlark::read::xml {
 
@@ -40,9 +44,19 @@ struct Attribute {
 // another code page, or one damaged byte, does not cost the whole part; true when anything was replaced.
 bool repair_utf8(std::string& text);
 
+// What a reader over arriving bytes does with bytes that are not UTF-8.
+enum class BadBytes : uint8_t { Fail, Replace };
+
+// The longest single markup (a tag, a comment, a character data section) read over arriving bytes.
+inline constexpr std::size_t kMaxMarkup = std::size_t{64} << 20;
+
 class Reader {
 public:
     explicit Reader(std::string_view document, std::size_t max_depth = kMaxDepth);
+    // Reads the bytes as they arrive. Text is given in pieces where a run of it is longer than the
+    // window: a reference or a line end is never split. When the source is cut short, the document
+    // simply ends there (cut() tells), even inside a tag; when it is damaged, reading fails.
+    explicit Reader(ByteSource& source, BadBytes bad_bytes = BadBytes::Fail, std::size_t max_depth = kMaxDepth);
 
     // Moves to the next event. Comments, processing instructions and declarations are passed over.
     Event next();
@@ -54,10 +68,19 @@ public:
     std::string_view text() const { return text_; }
     // Open elements, the current Start counted and a just-closed End no longer counted.
     std::size_t depth() const { return stack_.size(); }
-    // The byte offset in the document where the current event began (its '<' for a tag).
+    // The bytes held: the whole document, or over arriving bytes the window the current event lies in.
+    // Offsets below are into it.
+    std::string_view window() const { return doc_; }
+    // The byte offset where the current event began (its '<' for a tag).
     std::size_t offset() const { return event_start_; }
     // The byte offset just past the current event.
     std::size_t end_offset() const { return pos_; }
+    // Whether the source was cut short by a budget before the document's end (reading ended there).
+    bool cut() const { return cut_; }
+    // Whether bytes that are not UTF-8 were read as U+FFFD.
+    bool replaced() const { return replaced_; }
+    // Whether reading failed because the source was damaged, not its markup.
+    bool source_damaged() const { return source_damaged_; }
     // What went wrong, once next() gave Error.
     std::string_view error() const { return error_; }
     // The name of the innermost open element as written; empty when none is open.
@@ -65,11 +88,15 @@ public:
     // The deepest nesting of open elements this reader allows.
     std::size_t max_depth() const { return max_depth_; }
 
-    // Moves on to `offset` (at or past end_offset()) over markup the caller has read itself, so that
+    // Moves on to `offset` (at or past end_offset(), within the window) over markup the caller has read itself, so that
     // a format's own scanner can take its common shapes in one pass. The bytes passed over must be
     // markup that the caller has checked as this reader would and that leaves the open elements as
     // they were: whole elements, or the end of the innermost element and the start of one named alike.
     void skip_to(std::size_t offset) { pos_ = offset; }
+    // Moves on to where the bytes `literal` next start, passing over what lies before them unread, and
+    // checked only as UTF-8; the caller vouches for those bytes as for skip_to. False, at the end,
+    // when the document ends first.
+    bool skip_to_literal(std::string_view literal);
 
     // Steps through the attributes of the current Start or Empty tag: start with `cursor` 0, and each
     // call fills `out` and gives true until there are no more. Attributes that cannot be parsed are
@@ -83,12 +110,33 @@ public:
 
 private:
     Event fail(std::string_view why);
+    // The document ends inside some markup: over arriving bytes that may only mean more must come.
+    Event ends_inside(std::string_view why);
+    // Takes more bytes into the window, keeping those from the current event on; false when none came.
+    bool more();
+    // Checks (or repairs) the UTF-8 of the bytes that arrived, up to the last whole character.
+    bool check_arrived();
+    // Copies the names of open elements out of the window before it moves.
+    void keep_open_names();
+    // The end of a piece of a long text that starts at pos_: no reference or line end split.
+    std::size_t text_piece_end() const;
     // Reads the markup at pos_; none when it was passed over (comment, instruction, document type).
     std::optional<Event> read_tag();
     std::optional<Event> read_markup_declaration();
     bool text_is_well_formed(std::string_view raw) const;
 
     std::string_view doc_;
+    ByteSource* source_ = nullptr;
+    std::string buffer_;     // the window's room; doc_ is its first filled_ bytes
+    std::size_t filled_ = 0;
+    std::size_t checked_ = 0;  // bytes of the window whose UTF-8 is checked
+    BadBytes bad_bytes_ = BadBytes::Fail;
+    bool source_ended_ = false;
+    bool starved_ = false;  // the last markup ran past the window, and more may come
+    bool cut_ = false;
+    bool replaced_ = false;
+    bool source_damaged_ = false;
+    std::vector<std::string> open_names_;  // the names of open elements once the window has moved
     std::size_t pos_ = 0;
     std::size_t event_start_ = 0;
     std::size_t max_depth_;

@@ -11,54 +11,123 @@ namespace crewlark::read {
 
 namespace {
 
-// How many times its compressed size a member's declared size is believed when room is made for it:
-// sheets compress tenfold or so, and room past this grows as the bytes really arrive.
-constexpr zip_uint64_t kExpansionTrusted = 64;
+// The piece a whole-member read asks for at a time: the text grows as bytes really arrive, never
+// from the size the member declares.
+constexpr std::size_t kWholeReadPiece = 65536;
 
-// Closes a member opened for reading on every way out.
-struct OpenMember {
-    zip_file_t* file = nullptr;
-    ~OpenMember() {
-        if (file) zip_fclose(file);
-    }
-};
+char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// A deflated member inflated in one call, when it is exactly what the archive's directory declares: its
-// deflated bytes end at its declared size, and their CRC-32 is the declared one. Nothing otherwise,
-// and the member is then read in pieces, the way that decides what its irregularities give. Inflating
-// a whole member at once spares the copies that reading it in pieces costs.
-std::optional<std::string> inflate_whole(zip_t* archive, std::size_t archive_bytes, zip_uint64_t index,
-                                         const zip_stat_t& stat, std::size_t limit) {
-    constexpr zip_uint64_t kNeeded = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD |
-                                     ZIP_STAT_ENCRYPTION_METHOD;
-    if ((stat.valid & kNeeded) != kNeeded || stat.comp_method != ZIP_CM_DEFLATE ||
-        stat.encryption_method != ZIP_EM_NONE)
-        return std::nullopt;
-    // Sizes are believed only as far as the archive's own bytes bear them out.
-    if (stat.comp_size == 0 || stat.comp_size > archive_bytes || stat.comp_size > UINT_MAX || stat.size > limit ||
-        stat.size > UINT_MAX || stat.size > stat.comp_size * kExpansionTrusted)
-        return std::nullopt;
-    OpenMember raw{zip_fopen_index(archive, index, ZIP_FL_COMPRESSED)};
-    if (!raw.file) return std::nullopt;
-    std::string packed(static_cast<std::size_t>(stat.comp_size), '\0');
-    if (zip_fread(raw.file, packed.data(), packed.size()) != static_cast<zip_int64_t>(packed.size())) return std::nullopt;
-
-    std::string out(static_cast<std::size_t>(stat.size), '\0');
-    z_stream stream{};
-    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return std::nullopt;
-    stream.next_in = reinterpret_cast<Bytef*>(packed.data());
-    stream.avail_in = static_cast<uInt>(packed.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    const int result = inflate(&stream, Z_FINISH);
-    const uLong inflated = stream.total_out;
-    inflateEnd(&stream);
-    if (result != Z_STREAM_END || inflated != stat.size) return std::nullopt;
-    // The check runs over every byte of the member; libdeflate's CRC-32 uses the processor's carry-less
-    // multiply where it has one, several times faster than the table-driven one.
-    if (libdeflate_crc32(0, out.data(), out.size()) != stat.crc) return std::nullopt;
+std::string folded(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) c = ascii_lower(c);
     return out;
 }
+
+// What both ways of reading a member share: the archive's allowance, lowered as bytes are given,
+// and how the member ended.
+class MemberStream : public ByteSource {
+public:
+    End end() const override { return end_; }
+
+protected:
+    explicit MemberStream(std::size_t& left) : left_(left) {}
+    std::size_t finish(End end) {
+        ended_ = true;
+        end_ = end;
+        return 0;
+    }
+    std::size_t& left_;
+    bool ended_ = false;
+    End end_ = End::Complete;
+};
+
+// A member read through libzip: stored members and any whose directory entry is irregular, so that
+// libzip decides what their irregularities give. `left` is the archive's allowance, lowered as bytes
+// are given.
+class LibzipStream final : public MemberStream {
+public:
+    LibzipStream(zip_file_t* file, std::size_t& left) : MemberStream(left), file_(file) {}
+    ~LibzipStream() override { zip_fclose(file_); }
+    LibzipStream(const LibzipStream&) = delete;
+    LibzipStream& operator=(const LibzipStream&) = delete;
+
+    std::size_t read(char* out, std::size_t room) override {
+        if (ended_) return 0;
+        if (left_ == 0) {
+            // The allowance may run out exactly at the member's end: look one byte further.
+            char probe;
+            const zip_int64_t n = zip_fread(file_, &probe, 1);
+            return finish(n < 0 ? End::Damaged : n == 0 ? End::Complete : End::Cut);
+        }
+        const zip_int64_t n = zip_fread(file_, out, std::min(room, left_));
+        if (n < 0) return finish(End::Damaged);
+        if (n == 0) return finish(End::Complete);
+        left_ -= static_cast<std::size_t>(n);
+        return static_cast<std::size_t>(n);
+    }
+
+private:
+    zip_file_t* file_;
+};
+
+// A deflated member inflated by zlib straight into the reader's window, its CRC-32 taken as the bytes
+// pass with libdeflate's, which uses the processor's carry-less multiply where it has one (several
+// times the table-driven one). Only the compressed bytes are held.
+class InflateStream final : public MemberStream {
+public:
+    InflateStream(std::string packed, uint32_t crc, std::size_t& left)
+        : MemberStream(left), packed_(std::move(packed)), expected_crc_(crc) {
+        ready_ = inflateInit2(&stream_, -MAX_WBITS) == Z_OK;
+        stream_.next_in = reinterpret_cast<Bytef*>(packed_.data());
+        stream_.avail_in = static_cast<uInt>(packed_.size());
+    }
+    ~InflateStream() override {
+        if (ready_) inflateEnd(&stream_);
+    }
+    InflateStream(const InflateStream&) = delete;
+    InflateStream& operator=(const InflateStream&) = delete;
+
+    std::size_t read(char* out, std::size_t room) override {
+        if (ended_) return 0;
+        if (!ready_) return finish(End::Damaged);
+        if (left_ == 0) {
+            // The allowance may run out exactly at the member's end: look one byte further.
+            char probe;
+            if (inflate_into(&probe, 1) > 0) return finish(End::Cut);
+            return 0;
+        }
+        const std::size_t n = inflate_into(out, std::min({room, left_, std::size_t{UINT_MAX}}));
+        left_ -= n;
+        return n;
+    }
+
+private:
+    // Inflates until some bytes come out or the stream ends; at its end the CRC-32 decides.
+    std::size_t inflate_into(char* out, std::size_t room) {
+        stream_.next_out = reinterpret_cast<Bytef*>(out);
+        stream_.avail_out = static_cast<uInt>(room);
+        for (;;) {
+            const int result = inflate(&stream_, Z_NO_FLUSH);
+            const std::size_t produced = room - stream_.avail_out;
+            crc_ = static_cast<uint32_t>(libdeflate_crc32(crc_, out, produced));
+            if (result == Z_STREAM_END) {
+                ended_ = true;
+                end_ = crc_ == expected_crc_ ? End::Complete : End::Damaged;
+                return produced;
+            }
+            if (result != Z_OK && result != Z_BUF_ERROR) return finish(End::Damaged);
+            if (produced > 0) return produced;
+            // No byte came out and none can go in: the compressed bytes end before the stream does.
+            if (stream_.avail_in == 0 || result == Z_BUF_ERROR) return finish(End::Damaged);
+        }
+    }
+
+    std::string packed_;
+    z_stream stream_{};
+    bool ready_ = false;
+    uint32_t expected_crc_;
+    uint32_t crc_ = 0;
+};
 
 }  // namespace
 
@@ -105,54 +174,59 @@ std::unique_ptr<ZipArchive> ZipArchive::open(std::string_view bytes) {
 
 ZipArchive::~ZipArchive() = default;
 
-std::optional<std::string> member_bytes(const ZipArchive& archive, std::string_view name, std::size_t limit) {
+std::string_view ZipArchive::name_ignoring_case(std::string_view name) const {
+    if (folded_index_.empty() && !names_.empty()) {
+        folded_index_.reserve(names_.size());
+        for (std::size_t i = 0; i < names_.size(); ++i) folded_index_.try_emplace(folded(names_[i]), i);
+    }
+    const auto found = folded_index_.find(folded(name));
+    return found == folded_index_.end() ? std::string_view() : std::string_view(names_[found->second]);
+}
+
+std::unique_ptr<ByteSource> open_member(const ZipArchive& archive, std::string_view name) {
     const auto found = archive.index_.find(name);
-    if (found == archive.index_.end()) return std::nullopt;
-    const std::size_t index = found->second;
+    if (found == archive.index_.end()) return nullptr;
+    auto& handle = *archive.handle_;
+    const zip_uint64_t index = found->second;
     zip_stat_t stat;
     zip_stat_init(&stat);
-    const bool stated = zip_stat_index(archive.handle_->archive, index, 0, &stat) == 0;
-    if (stated)
-        if (auto whole = inflate_whole(archive.handle_->archive, archive.handle_->bytes, index, stat, limit)) return whole;
-
-    const OpenMember member{zip_fopen_index(archive.handle_->archive, index, 0)};
-    if (!member.file) return std::nullopt;
-    // The bytes are inflated straight into the text, which starts with room for the size the member
-    // declares, trusted only as far as its compressed bytes could expand, and grows as bytes arrive
-    // beyond it. The one byte more lets the read that meets the member's end find room.
-    std::string out;
-    if (stated && (stat.valid & ZIP_STAT_SIZE) && (stat.valid & ZIP_STAT_COMP_SIZE)) {
-        const zip_uint64_t plausible =
-            stat.comp_size > limit / kExpansionTrusted ? limit : stat.comp_size * kExpansionTrusted;
-        out.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>({stat.size, plausible, limit})) + 1);
-    }
-    constexpr std::size_t kChunk = 65536;
-    std::size_t filled = 0;
-    bool ok = true;
-    while (filled < limit) {
-        if (filled == out.size()) {
-            const std::size_t room = out.capacity() > filled ? out.capacity() - filled : kChunk;
-            out.resize(filled + std::min(room, limit - filled));
+    constexpr zip_uint64_t kNeeded =
+        ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
+    // A deflated member is inflated here when its compressed size is borne out by the archive's own
+    // bytes; any other goes through libzip.
+    if (zip_stat_index(handle.archive, index, 0, &stat) == 0 && (stat.valid & kNeeded) == kNeeded &&
+        stat.comp_method == ZIP_CM_DEFLATE && stat.encryption_method == ZIP_EM_NONE && stat.comp_size > 0 &&
+        stat.comp_size <= handle.bytes && stat.comp_size <= UINT_MAX) {
+        zip_file_t* raw = zip_fopen_index(handle.archive, index, ZIP_FL_COMPRESSED);
+        if (raw) {
+            std::string packed(static_cast<std::size_t>(stat.comp_size), '\0');
+            const bool whole = zip_fread(raw, packed.data(), packed.size()) == static_cast<zip_int64_t>(packed.size());
+            zip_fclose(raw);
+            if (whole) return std::make_unique<InflateStream>(std::move(packed), stat.crc, handle.inflated_left);
         }
-        const zip_int64_t n = zip_fread(member.file, out.data() + filled, out.size() - filled);
-        if (n < 0) {
-            ok = false;
-            break;
-        }
-        if (n == 0) break;
-        filled += static_cast<std::size_t>(n);
     }
-    out.resize(filled);
-    if (!ok) return std::nullopt;
-    return out;
+    zip_file_t* file = zip_fopen_index(handle.archive, index, 0);
+    if (!file) return nullptr;
+    return std::make_unique<LibzipStream>(file, handle.inflated_left);
 }
 
 std::optional<std::string> zip_entry(const ZipArchive& archive, std::string_view name, std::size_t limit) {
     // A package that has given its whole allowance gives nothing more.
     if (archive.handle_->inflated_left == 0 && limit > 0) return std::nullopt;
-    auto result = member_bytes(archive, name, std::min(limit, archive.handle_->inflated_left));
-    if (result) archive.handle_->inflated_left -= std::min(result->size(), archive.handle_->inflated_left);
-    return result;
+    const auto source = open_member(archive, name);
+    if (!source) return std::nullopt;
+    std::string out;
+    while (out.size() < limit) {
+        const std::size_t at = out.size();
+        out.resize(at + std::min(kWholeReadPiece, limit - at));
+        const std::size_t n = source->read(out.data() + at, out.size() - at);
+        out.resize(at + n);
+        if (n == 0) {
+            if (source->end() == ByteSource::End::Damaged) return std::nullopt;
+            break;
+        }
+    }
+    return out;
 }
 
 std::string resolve_part_name(std::string_view folder, std::string_view target) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <set>
+#include <unordered_map>
 
 #include "read/spreadsheet/spreadsheet.hpp"
 #include "read/container/xml.hpp"
@@ -34,14 +35,20 @@ uint64_t repeat_count(std::optional<std::string_view> raw) {
 
 uint64_t saturating_add(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
 
+// A cell's attributes, copied out of the reader's window before the cell's text is read. The texts
+// are kept from cell to cell, so that their room is allocated once.
 struct CellAttributes {
-    std::string_view office_type, calc_type, value, date_value, time_value, boolean_value;
-    std::optional<std::string_view> string_value;
-    std::optional<std::string_view> columns_repeated;
+    std::string office_type, calc_type, value, date_value, time_value, boolean_value;
+    std::optional<std::string> string_value;
+    uint64_t columns_repeated = 1;
 };
 
-CellAttributes cell_attributes(const xml::Reader& reader) {
-    CellAttributes out;
+void read_cell_attributes(const xml::Reader& reader, CellAttributes& out) {
+    for (std::string* text : {&out.office_type, &out.calc_type, &out.value, &out.date_value, &out.time_value,
+                              &out.boolean_value})
+        text->clear();
+    out.string_value.reset();
+    out.columns_repeated = 1;
     std::size_t cursor = 0;
     xml::Attribute a;
     while (reader.next_attribute(cursor, a)) {
@@ -59,12 +66,11 @@ CellAttributes cell_attributes(const xml::Reader& reader) {
         } else if (local == "boolean-value") {
             out.boolean_value = a.raw_value;
         } else if (local == "string-value") {
-            out.string_value = a.raw_value;
+            out.string_value = std::string(a.raw_value);
         } else if (local == "number-columns-repeated") {
-            out.columns_repeated = a.raw_value;
+            out.columns_repeated = repeat_count(a.raw_value);
         }
     }
-    return out;
 }
 
 // The cell's shown text: its paragraphs joined by line feeds, with spaces, tabs and line breaks
@@ -176,36 +182,43 @@ RawValue cell_value(const CellAttributes& a, std::string& shown) {
     return v;
 }
 
-// One cell element of a table row as the document gives it: its first column, the columns it repeats
-// over, and its value. Repeats are kept as counts, so a table takes no more room than its document.
-struct RecordedCell {
+// One cell element of a table row: its first column, the columns it repeats over, and its value.
+struct RowCell {
     uint64_t col = 0;
     uint64_t repeat = 1;
-    RawValue value;
+    std::size_t stored_text = 0;  // bytes of stored text each copy keeps, counted against the text budget
+    Cell cell;
 };
 
-// One table row as the document gives it: how many rows it stands for and its cells with a value.
-struct RecordedRow {
-    uint64_t repeat = 1;
-    std::vector<RecordedCell> cells;
+// What the workbook may still keep, shared by its tables in document order: each table is cut where
+// these run out, while it is read, so nothing past them is ever recorded.
+struct WorkbookBudget {
+    std::size_t cells = kWorkbookCellLimit;
+    std::size_t text = kWorkbookTextLimit;
+    std::size_t spaces = kWorkbookTextLimit;  // spaces written by space runs
 };
 
-// A table's rows, read in the one pass over the document that also finds the tables; a sheet is laid
-// out from them later, under the cell budget the workbook has left by then.
-struct RecordedTable {
-    std::vector<RecordedRow> rows;
+// A table read in the one pass over the document that also finds the tables.
+struct ReadTable {
+    RawSheet sheet;
     bool damaged = false;
 };
 
-// Takes the events inside one top-level table, from just past its start tag, into its rows.
-class TableRecorder {
+// Takes the events inside one top-level table, from just past its start tag, into its sheet's cells:
+// each row is laid out as many times as it repeats and its cells over the columns they repeat over,
+// until a budget is spent or the sheet's last row is passed.
+class TableReader {
 public:
-    explicit TableRecorder(RecordedTable& table) : table_(table) {}
+    TableReader(ReadTable& table, WorkbookBudget& budget)
+        : table_(table), budget_(budget), layout_limit_(budget.cells * kLayoutPerCell) {}
+
+    // Whether the table can keep no more cells: the rest of it can be passed over.
+    bool spent() const { return table_.sheet.cut || row_ >= kMaxRows; }
 
     void take(xml::Reader& reader, xml::Event event) {
         if (event == xml::Event::End) {
             if (in_row_ && reader.local_name() == "table-row") {
-                record_row();
+                lay_out_row();
                 in_row_ = false;
             }
             return;
@@ -218,46 +231,126 @@ public:
             cells_.clear();
             col_ = 0;
             if (start) in_row_ = true;
-            else record_row();
+            else lay_out_row();
         } else if (in_row_ && (name == "table-cell" || name == "covered-table-cell")) {
-            const CellAttributes attributes = cell_attributes(reader);
-            const uint64_t repeat = repeat_count(attributes.columns_repeated);
+            read_cell_attributes(reader, attributes_);
+            const uint64_t repeat = attributes_.columns_repeated;
             shown_.clear();
             // A cell cut off by the end of the document is still read; damaged markup leaves the
-            // reader failed, and the table is then marked damaged by the pass that records it.
-            if (start) cell_paragraphs(reader, shown_, spaces_left_);
-            RawValue value = cell_value(attributes, shown_);
+            // reader failed, and the table is then marked damaged by the pass that reads it.
+            if (start) cell_paragraphs(reader, shown_, budget_.spaces);
             // Cells past the sheet's last column are never laid out: they are not kept, so that a
             // row repeated many times does not pass over them again on every repeat.
-            if (value.kind != RawValue::Kind::Empty && col_ < kMaxCols)
-                cells_.push_back(RecordedCell{col_, std::min(repeat, kMaxCols - col_), std::move(value)});
+            if (col_ < kMaxCols && !spent()) {
+                if (const Converted* known = remembered()) {
+                    cells_.push_back(RowCell{col_, std::min(repeat, kMaxCols - col_), known->stored_text, known->cell});
+                } else {
+                    RawValue value = cell_value(attributes_, shown_);
+                    if (value.kind != RawValue::Kind::Empty) {
+                        const std::size_t stored_text = value.text.size();
+                        const bool from_attributes = value.kind != RawValue::Kind::Text;
+                        cells_.push_back(RowCell{col_, std::min(repeat, kMaxCols - col_), stored_text,
+                                                 convert_value(std::move(value), false)});
+                        if (from_attributes) remember(cells_.back());
+                    }
+                }
+            }
             col_ = saturating_add(col_, repeat);
         }
     }
 
 private:
-    // Rows past the sheet's last one are not kept, and a run of empty rows is kept as one row that
-    // repeats, so that a document of empty rows takes no room.
-    void record_row() {
-        if (rows_seen_ >= kMaxRows) return;
-        rows_seen_ = saturating_add(rows_seen_, rows_repeated_);
-        auto& rows = table_.rows;
-        if (cells_.empty() && !rows.empty() && rows.back().cells.empty())
-            rows.back().repeat = saturating_add(rows.back().repeat, rows_repeated_);
-        else
-            rows.push_back(RecordedRow{rows_repeated_, std::move(cells_)});
-        cells_.clear();
+    // A date, time or number as converted before, by its type and value as written: a long list repeats
+    // a few hundred of them in many thousands of cells, which are converted once.
+    struct Converted {
+        std::size_t stored_text = 0;
+        Cell cell;
+    };
+    static constexpr std::size_t kRemembered = 4096;
+
+    // The key of the cell whose attributes were just read, when its value comes from them alone.
+    bool value_key() {
+        const CellAttributes& a = attributes_;
+        const std::string_view type = a.office_type;
+        const std::string* written = nullptr;
+        if (type == "float" || type == "percentage" || type == "currency") written = &a.value;
+        else if (type == "date") written = &a.date_value;
+        else if (type == "time") written = &a.time_value;
+        if (!written || written->empty() || a.calc_type == "error") return false;
+        key_.assign(type);
+        key_.push_back('\x1f');
+        key_ += *written;
+        return true;
+    }
+    const Converted* remembered() {
+        if (!value_key()) return nullptr;
+        const auto found = converted_.find(key_);
+        return found == converted_.end() ? nullptr : &found->second;
+    }
+    void remember(const RowCell& cell) {
+        if (converted_.size() < kRemembered && value_key()) converted_.try_emplace(key_, Converted{cell.stored_text, cell.cell});
     }
 
-    RecordedTable& table_;
+    void lay_out_row() {
+        RawSheet& sheet = table_.sheet;
+        if (cells_.empty() || spent()) {
+            row_ = saturating_add(row_, rows_repeated_);
+            return;
+        }
+        for (uint64_t k = 0; k < rows_repeated_ && row_ < kMaxRows; ++k, ++row_)
+            for (RowCell& cell : cells_)
+                for (uint64_t c = 0; c < cell.repeat && cell.col + c < kMaxCols; ++c) {
+                    if (budget_.cells == 0 || cell.stored_text > budget_.text) {
+                        sheet.cut = true;
+                        return;
+                    }
+                    --budget_.cells;
+                    budget_.text -= cell.stored_text;
+                    Cell& kept = keep_cell(sheet, static_cast<uint32_t>(row_), static_cast<uint32_t>(cell.col + c), layout_limit_);
+                    // The last copy takes the cell itself: a row that does not repeat copies nothing.
+                    if (k + 1 == rows_repeated_ && c + 1 == cell.repeat) kept = std::move(cell.cell);
+                    else kept = cell.cell;
+                }
+    }
+
+    ReadTable& table_;
+    WorkbookBudget& budget_;
+    std::size_t layout_limit_;
     bool in_row_ = false;
     uint64_t rows_repeated_ = 1;
     uint64_t col_ = 0;
-    uint64_t rows_seen_ = 0;
-    std::size_t spaces_left_ = kWorkbookTextLimit;
-    std::vector<RecordedCell> cells_;  // the open row's cells
+    uint64_t row_ = 0;
+    std::vector<RowCell> cells_;  // the open row's cells
+    CellAttributes attributes_;
+    std::string key_;
+    std::unordered_map<std::string, Converted> converted_;
     std::string shown_;
 };
+
+// Drops the cells past the first `budget` in reading order; the sheet is then cut.
+void keep_first_cells(RawSheet& sheet, std::size_t budget) {
+    if (kept_cells(sheet) <= budget) return;
+    sheet.cut = true;
+    if (!sheet.placed.empty()) {
+        sheet.placed.resize(budget);
+        return;
+    }
+    auto& ordered = sheet.ordered;
+    std::size_t kept = 0;
+    for (std::size_t r = 0; r < ordered.rows.size(); ++r) {
+        auto& row = ordered.rows[r];
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (row[c].text.empty()) continue;
+            if (kept == budget) {
+                row.resize(c);
+                ordered.rows.resize(r + 1);
+                ordered.cells = kept;
+                return;
+            }
+            ++kept;
+        }
+    }
+}
 
 class OdsBackend final : public SpreadsheetBackend {
 public:
@@ -270,33 +363,35 @@ public:
     std::optional<RawSheet> read_sheet(std::size_t index, std::size_t cell_budget) override;
 
 private:
-    std::size_t text_left_ = kWorkbookTextLimit;
     bool characters_replaced_ = false;
     std::vector<SheetEntry> sheets_;
-    std::vector<RecordedTable> tables_;
+    std::vector<ReadTable> tables_;
 };
 
 std::unique_ptr<OdsBackend> OdsBackend::open(std::string_view bytes) {
     const auto zip = ZipArchive::open(bytes);
     if (!zip) return nullptr;
-    auto content = zip_entry(*zip, "content.xml");
+    const auto content = open_member(*zip, "content.xml");
     if (!content) return nullptr;
     std::unique_ptr<OdsBackend> backend(new OdsBackend());
-    backend->characters_replaced_ = xml::repair_utf8(*content);
 
-    // One pass over the document finds the tables and records each one's rows; their cells are laid
-    // out later, table by table, so that each sheet gets what is left of the workbook's cell budget.
+    // One pass over the document, read as it inflates, finds the tables and reads each one's cells
+    // under what the workbook's budgets have left.
     std::set<std::string, std::less<>> hidden_styles;
     std::string style_name;  // the table style being read
     std::size_t spreadsheet_depth = 0;
     bool any_spreadsheet = false;
     std::size_t table_depth = 0;  // depth of the open top-level table, 0 when none
-    std::optional<TableRecorder> recorder;
+    std::string table_end;        // the open table's end tag, as written
+    WorkbookBudget budget;
+    std::optional<TableReader> table;
     std::string scratch;
-    xml::Reader reader(*content);
+    xml::Reader reader(*content, xml::BadBytes::Replace);
     for (;;) {
         const auto event = reader.next();
         if (event == xml::Event::Error) {
+            // Damaged bytes cost the whole document, as a member that fails its check gives nothing.
+            if (reader.source_damaged()) return nullptr;
             if (table_depth != 0) backend->tables_.back().damaged = true;
             break;
         }
@@ -304,15 +399,17 @@ std::unique_ptr<OdsBackend> OdsBackend::open(std::string_view bytes) {
         if (event == xml::Event::End) {
             if (table_depth != 0 && reader.depth() < table_depth) {
                 table_depth = 0;
-                recorder.reset();
+                table.reset();
             } else if (table_depth != 0) {
-                recorder->take(reader, event);
+                table->take(reader, event);
             }
             if (spreadsheet_depth != 0 && reader.depth() < spreadsheet_depth) spreadsheet_depth = 0;
             continue;
         }
         if (table_depth != 0) {
-            recorder->take(reader, event);
+            table->take(reader, event);
+            // A table that keeps nothing more is passed over unread up to its end, which is not nested.
+            if (table->spent() && reader.depth() == table_depth && !reader.skip_to_literal(table_end)) break;
             continue;
         }
         if (event != xml::Event::Start && event != xml::Event::Empty) continue;
@@ -338,10 +435,14 @@ std::unique_ptr<OdsBackend> OdsBackend::open(std::string_view bytes) {
             backend->tables_.emplace_back();
             if (start) {
                 table_depth = reader.depth();
-                recorder.emplace(backend->tables_.back());
+                table_end = "</" + std::string(reader.name()) + ">";
+                table.emplace(backend->tables_.back(), budget);
             }
         }
     }
+    backend->characters_replaced_ = reader.replaced();
+    // A package that ran out of bytes to read cuts the table it was reading.
+    if (reader.cut() && table_depth != 0) backend->tables_.back().sheet.cut = true;
     // A text document has a content.xml too, but no spreadsheet in it.
     if (!any_spreadsheet) return nullptr;
     return backend;
@@ -349,32 +450,9 @@ std::unique_ptr<OdsBackend> OdsBackend::open(std::string_view bytes) {
 
 std::optional<RawSheet> OdsBackend::read_sheet(std::size_t index, std::size_t cell_budget) {
     if (index >= tables_.size() || tables_[index].damaged) return std::nullopt;
-    RawSheet sheet;
-    uint64_t row = 0;
-    // Lays one recorded row out as many times as it repeats, its cells over the columns they repeat
-    // over, until a budget is spent or the sheet's last row is passed.
-    const auto lay_out_row = [&](const RecordedRow& recorded) {
-        if (recorded.cells.empty()) {
-            row = saturating_add(row, recorded.repeat);
-            return;
-        }
-        for (uint64_t k = 0; k < recorded.repeat && row < kMaxRows && !sheet.cut; ++k, ++row)
-            for (const RecordedCell& cell : recorded.cells) {
-                for (uint64_t c = 0; c < cell.repeat && cell.col + c < kMaxCols; ++c) {
-                    if (sheet.cells.size() >= cell_budget || cell.value.text.size() > text_left_) {
-                        sheet.cut = true;
-                        break;
-                    }
-                    text_left_ -= cell.value.text.size();
-                    sheet.cells.push_back(RawCell{static_cast<uint32_t>(row), static_cast<uint32_t>(cell.col + c), cell.value});
-                }
-                if (sheet.cut) break;
-            }
-    };
-    for (const RecordedRow& recorded : tables_[index].rows) {
-        if (sheet.cut || row >= kMaxRows) break;
-        lay_out_row(recorded);
-    }
+    // Read under the workbook's whole budget; a driver that allows less keeps the first cells.
+    RawSheet sheet = std::move(tables_[index].sheet);
+    keep_first_cells(sheet, cell_budget);
     return sheet;
 }
 

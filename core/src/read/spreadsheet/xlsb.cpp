@@ -64,17 +64,11 @@ std::optional<std::string> wide_string(ByteCursor& c) {
     return biff::utf16le_to_utf8(units);
 }
 
-char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // Part names compare without ASCII case; ZIP lookups are exact, so find the member as stored.
 std::optional<std::string> part(const ZipArchive& zip, std::string_view name) {
-    for (const auto& n : zip.names()) {
-        if (n.size() != name.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < n.size() && same; ++i) same = ascii_lower(n[i]) == ascii_lower(name[i]);
-        if (same) return zip_entry(zip, n);
-    }
-    return std::nullopt;
+    const std::string_view stored = zip.name_ignoring_case(name);
+    if (stored.empty()) return std::nullopt;
+    return zip_entry(zip, stored);
 }
 
 struct Relationship {

@@ -1,4 +1,5 @@
-// The xlsx and xlsm backend: Office Open XML workbooks read part by part with the shared XML reader.
+// The xlsx and xlsm backend: Office Open XML workbooks read part by part with the shared XML reader;
+// the common cell shapes are taken by the scanner in xlsx_scan.cpp.
 
 #include <algorithm>
 #include <charconv>
@@ -8,6 +9,7 @@
 #include <unordered_set>
 
 #include "read/spreadsheet/xlsx.hpp"
+#include "read/spreadsheet/xlsx_scan.hpp"
 
 #include "crewlark/flat_index.hpp"
 #include "read/spreadsheet/numfmt.hpp"
@@ -21,39 +23,16 @@ namespace crewlark::read {
 
 namespace {
 
-// A worksheet holds at most this many rows and columns; positions past them are damage.
-constexpr uint32_t kMaxRows = 1'048'576;
-constexpr uint32_t kMaxCols = 16'384;
+using xlsx::CellTag;
+using xlsx::kMaxCols;
+using xlsx::kMaxRows;
+using xlsx::parse_ref;
+using xlsx::parse_unsigned;
+using xlsx::Position;
+using xlsx::scan_cell;
+using xlsx::scan_row_change;
+using xlsx::ScannedCell;
 
-struct Position {
-    uint32_t row = 0;
-    uint32_t col = 0;
-};
-
-// "B3" as (2, 1); none for anything that is not a reference inside the sheet's bounds. Every cell of a
-// sheet may carry one, so the digits are read by hand.
-std::optional<Position> parse_ref(std::string_view ref) {
-    std::size_t i = 0;
-    uint32_t col = 0;
-    while (i < ref.size() && i < 3) {
-        char c = ref[i];
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (c < 'A' || c > 'Z') break;
-        col = col * 26 + static_cast<uint32_t>(c - 'A' + 1);
-        ++i;
-    }
-    if (i == 0 || col > kMaxCols) return std::nullopt;
-    if (i < ref.size() && ref[i] == '$') ++i;
-    const std::size_t digits = ref.size() - i;
-    if (digits == 0 || digits > 7) return std::nullopt;
-    uint32_t row = 0;
-    for (; i < ref.size(); ++i) {
-        if (ref[i] < '0' || ref[i] > '9') return std::nullopt;
-        row = row * 10 + static_cast<uint32_t>(ref[i] - '0');
-    }
-    if (row == 0 || row > kMaxRows) return std::nullopt;
-    return Position{row - 1, col - 1};
-}
 
 // Also accepts absolute references ("$A$1") in merge ranges.
 std::optional<Position> parse_range_end(std::string_view ref) {
@@ -103,13 +82,6 @@ void unescape_xstring(std::string& s) {
     s = std::move(out);
 }
 
-template <typename T>
-std::optional<T> parse_unsigned(std::string_view s) {
-    T v{};
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return v;
-}
 
 bool is_true(std::string_view v) { return v == "1" || v == "true"; }
 
@@ -167,9 +139,8 @@ bool read_string_item(xml::Reader& reader, std::string& out) {
 // The string table; a damaged or cut table keeps the strings read before the damage. No workbook
 // shows more distinct strings than it keeps cells, and an empty one takes a few bytes of the part,
 // so the table stops there.
-SharedStrings read_shared_strings(std::string_view part) {
+SharedStrings read_shared_strings(xml::Reader& reader) {
     SharedStrings strings;
-    xml::Reader reader(part);
     std::string text;
     while (strings.spans.size() < kWorkbookCellLimit) {
         const auto event = reader.next();
@@ -230,9 +201,7 @@ std::vector<numfmt::Kind> read_styles(std::string_view part) {
     return kinds;
 }
 
-struct CellTag;
 struct SheetCells;
-struct ScannedCell;
 
 // A cell's value ready for the workbook; not `present` when the cell holds none and is not kept.
 struct CellContent {
@@ -242,8 +211,9 @@ struct CellContent {
 };
 
 // The number cells of one sheet, converted once for each stored text and number kind: a long list
-// repeats a few hundred dates and times in many thousands of cells. Keys point into the worksheet
-// part being read; past a bound further numbers are converted without being kept here. Every scanned
+// repeats a few hundred dates and times in many thousands of cells. Keys are copied, since the
+// worksheet part passes through a window; past a bound further numbers are converted without being
+// kept here. Every scanned
 // number cell asks, so the cells are found through a flat index with a hash worked out in line.
 class NumberMemo {
 public:
@@ -256,7 +226,8 @@ public:
         const std::size_t h = hash(kind, text);
         const std::size_t slot = slot_of(kind, text, h);
         if (index_.id_at(slot) != FlatIndex::kAbsent) return;
-        keys_.push_back(Key{text, kind});
+        keys_.push_back(Key{texts_.size(), text.size(), kind});
+        texts_ += text;
         cells_.push_back(cell);
         index_.insert(slot, h, static_cast<uint32_t>(cells_.size() - 1));
     }
@@ -264,7 +235,8 @@ public:
 private:
     static constexpr std::size_t kLimit = 4096;
     struct Key {
-        std::string_view text;
+        std::size_t offset = 0;  // in texts_
+        std::size_t size = 0;
         numfmt::Kind kind;
     };
 
@@ -285,11 +257,15 @@ private:
         return static_cast<std::size_t>(h ^ (h >> 32));
     }
     std::size_t slot_of(numfmt::Kind kind, std::string_view text, std::size_t h) const {
-        return index_.find(h, [&](uint32_t id) { return keys_[id].kind == kind && keys_[id].text == text; });
+        return index_.find(h, [&](uint32_t id) {
+            const Key& key = keys_[id];
+            return key.kind == kind && key.size == text.size() && texts_.compare(key.offset, key.size, text) == 0;
+        });
     }
 
     FlatIndex index_;
     std::vector<Key> keys_;  // per cell, the text and kind it was converted from
+    std::string texts_;      // the keys' texts, one after another
     std::vector<Cell> cells_;
 };
 
@@ -312,7 +288,7 @@ private:
     RawValue stored_value(const CellTag& tag, std::string_view v, std::string* inline_text) const;
     // Takes the cells in the common shapes that follow the reader's position, and the changes from one
     // row to the next between them, moving the reader past them.
-    void scan_cells(xml::Reader& reader, std::string_view doc, SheetCells& cells, NumberMemo& memo) const;
+    void scan_cells(xml::Reader& reader, SheetCells& cells, NumberMemo& memo) const;
     // Keeps one scanned cell. Shared strings and numbers met before go straight into their rows;
     // everything else through cell_value.
     void keep_scanned(const ScannedCell& cell, SheetCells& cells, NumberMemo& memo) const;
@@ -403,7 +379,11 @@ std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes, XlsxCellP
         }
     }
     if (!any_root) return nullptr;
-    if (const auto part = backend->xml_part(*zip, shared_strings_part)) backend->strings_ = read_shared_strings(*part);
+    if (const auto part = open_member(*zip, shared_strings_part)) {
+        xml::Reader reader(*part, xml::BadBytes::Replace);
+        backend->strings_ = read_shared_strings(reader);
+        if (reader.replaced()) backend->characters_replaced_ = true;
+    }
     if (const auto part = zip_entry(*zip, styles_part)) backend->formats_ = read_styles(*part);
     backend->zip_ = std::move(zip);
     return backend;
@@ -435,26 +415,6 @@ inline std::string_view trim_ascii(std::string_view s) {
     return s;
 }
 
-// A cell's attributes as its tag gives them; an attribute written twice counts with its last value.
-struct CellTag {
-    Position at;         // the cell's place: its own reference, else the one after the previous cell
-    bool placed = true;  // false when its reference is no position inside the sheet: the cell is dropped
-    std::string_view type = "n";
-    std::size_t xf = 0;
-
-    void take(std::string_view local, std::string_view raw_value) {
-        if (local.size() != 1) return;
-        if (local[0] == 'r') {
-            const auto ref = parse_ref(raw_value);
-            placed = ref.has_value();
-            if (ref) at = *ref;
-        } else if (local[0] == 't') {
-            type = raw_value;
-        } else if (local[0] == 's') {
-            xf = parse_unsigned<std::size_t>(raw_value).value_or(0);
-        }
-    }
-};
 
 // The cells of one worksheet as they are read, whichever reader met them: the running position that
 // cells without a reference follow on from, and the budgets that cut the sheet.
@@ -526,207 +486,6 @@ bool parse_number(std::string_view t, double& x) {
     return !t.empty() && ec == std::errc() && end == t.data() + t.size() && std::isfinite(x);
 }
 
-// The bytes of a scanned attribute name. A cell's attributes (r, s, t, cm, vm, ph) are lowercase words;
-// any other name is left to the general reader.
-bool is_name_byte(char c) { return c >= 'a' && c <= 'z'; }
-
-// Whether the bytes at p start with the literal `prefix`; its size is known here, so the comparison
-// needs no call.
-template <std::size_t N>
-bool starts_with(const char* p, const char* end, const char (&prefix)[N]) {
-    return static_cast<std::size_t>(end - p) >= N - 1 && std::memcmp(p, prefix, N - 1) == 0;
-}
-
-// What the scanner makes of a byte inside a quoted attribute value or a value's text: most bytes are
-// plain and need no further look. One table lookup per byte keeps the scan of a worksheet cheap.
-enum class ByteClass : uint8_t { Plain, Quote, Markup, CarriageReturn };
-
-struct ByteClasses {
-    ByteClass of[256]{};
-    constexpr ByteClasses() {
-        of[static_cast<unsigned char>('"')] = ByteClass::Quote;
-        of[static_cast<unsigned char>('<')] = ByteClass::Markup;
-        of[static_cast<unsigned char>('&')] = ByteClass::Markup;
-        of[static_cast<unsigned char>('\r')] = ByteClass::CarriageReturn;
-    }
-};
-constexpr ByteClasses kByteClasses;
-
-ByteClass byte_class(char c) { return kByteClasses.of[static_cast<unsigned char>(c)]; }
-
-// Moves p to the closing quote of an attribute value; false when the value holds markup or a reference,
-// or the bytes end first.
-bool skip_attribute_value(const char*& p, const char* end) {
-    for (; p < end; ++p) {
-        const ByteClass c = byte_class(*p);
-        if (c == ByteClass::Quote) return true;
-        if (c == ByteClass::Markup) return false;
-    }
-    return false;
-}
-
-// Reads the value of a cell's r attribute (p just past its opening quote) when it is written as nearly
-// every writer writes it, column letters then row digits ("B12"), moving p to its closing quote and
-// placing the tag exactly as CellTag::take would. False, with p where it was, for any other spelling.
-bool take_plain_reference(const char*& p, const char* end, CellTag& tag) {
-    const char* q = p;
-    uint32_t col = 0;
-    std::size_t letters = 0;
-    while (q < end && letters < 3 && *q >= 'A' && *q <= 'Z') {
-        col = col * 26 + static_cast<uint32_t>(*q - 'A' + 1);
-        ++q;
-        ++letters;
-    }
-    uint32_t row = 0;
-    std::size_t digits = 0;
-    while (q < end && digits < 7 && *q >= '0' && *q <= '9') {
-        row = row * 10 + static_cast<uint32_t>(*q - '0');
-        ++q;
-        ++digits;
-    }
-    if (letters == 0 || digits == 0 || q >= end || *q != '"') return false;
-    tag.placed = col <= kMaxCols && row >= 1 && row <= kMaxRows;
-    if (tag.placed) tag.at = Position{row - 1, col - 1};
-    p = q;
-    return true;
-}
-
-// Reads the value of a cell's s attribute when it is plain digits, as CellTag::take would.
-bool take_plain_style(const char*& p, const char* end, CellTag& tag) {
-    const char* q = p;
-    std::size_t xf = 0;
-    while (q < end && q - p < 18 && *q >= '0' && *q <= '9') xf = xf * 10 + static_cast<std::size_t>(*q++ - '0');
-    if (q == p || q >= end || *q != '"') return false;
-    tag.xf = xf;
-    p = q;
-    return true;
-}
-
-// A cell that the general reader would read the same, taken in one pass by scan_cell.
-struct ScannedCell {
-    CellTag tag;
-    std::string_view v;  // the text of its <v>, which needs no decoding
-    bool has_v = false;
-    std::size_t end = 0;  // the offset just past the cell
-};
-
-// Reads the cell at `pos` when it has one of the shapes nearly every writer uses for nearly every cell:
-//   <c a="v" ...></c>   <c a="v" .../>   <c a="v" ...><v>text</v></c>
-// with attributes separated by single spaces, double-quoted values without references or markup
-// characters, and a text without markup, references or carriage returns: `cell`, its tag holding the
-// position the cell follows on from, is filled and true given. Anything else gives false and is left to
-// the general reader, so every shape it meets reads as before; `may_open` is false when opening two more
-// elements would pass the reader's depth limit.
-bool scan_cell(std::string_view doc, std::size_t pos, bool may_open, ScannedCell& cell) {
-    const char* const begin = doc.data();
-    const char* const end = begin + doc.size();
-    const char* p = begin + pos;
-    if (end - p < 4 || p[0] != '<' || p[1] != 'c') return false;
-    p += 2;
-    bool empty = false;
-    for (;;) {
-        if (p >= end) return false;
-        if (*p == '>') {
-            ++p;
-            break;
-        }
-        if (*p == '/') {
-            if (p + 1 >= end || p[1] != '>') return false;
-            p += 2;
-            empty = true;
-            break;
-        }
-        if (*p != ' ') return false;
-        ++p;
-        const char* const name = p;
-        while (p < end && is_name_byte(*p)) ++p;
-        if (p == name) {
-            // A space before the tag's end is fine; anything else is not a simple attribute.
-            if (p < end && (*p == '>' || *p == '/')) continue;
-            return false;
-        }
-        if (end - p < 2 || p[0] != '=' || p[1] != '"') return false;
-        const std::string_view attribute_name(name, static_cast<std::size_t>(p - name));
-        p += 2;
-        const char* const value = p;
-        // The reference and style of nearly every cell are read as their bytes are passed.
-        if (attribute_name == "r" && take_plain_reference(p, end, cell.tag)) {
-            ++p;
-            continue;
-        }
-        if (attribute_name == "s" && take_plain_style(p, end, cell.tag)) {
-            ++p;
-            continue;
-        }
-        if (!skip_attribute_value(p, end)) return false;
-        cell.tag.take(attribute_name, std::string_view(value, static_cast<std::size_t>(p - value)));
-        ++p;
-    }
-    if (!empty) {
-        if (!may_open) return false;
-        if (starts_with(p, end, "</c>")) {
-            p += 4;
-        } else {
-            if (!starts_with(p, end, "<v>")) return false;
-            p += 3;
-            const char* const text = p;
-            // The text ends at the first markup byte, which must start its end tag; a reference or a
-            // carriage return (which the general reader turns into a line feed) needs that reader.
-            while (p < end && byte_class(*p) <= ByteClass::Quote) ++p;
-            if (!starts_with(p, end, "</v></c>")) return false;
-            cell.v = std::string_view(text, static_cast<std::size_t>(p - text));
-            cell.has_v = true;
-            p += 8;
-        }
-    }
-    cell.end = static_cast<std::size_t>(p - begin);
-    return true;
-}
-
-// The bytes of a scanned row attribute's name: rows also carry mixed-case and prefixed names.
-bool is_row_name_byte(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ':' || c == '_' ||
-           c == '-' || c == '.';
-}
-
-// The change from one row to the next, taken in one pass by scan_row_change.
-struct ScannedRowChange {
-    std::optional<std::string_view> r;  // the next row's first attribute named r, as the general reader finds it
-    std::size_t end = 0;                // the offset just past the next row's start tag
-};
-
-// Reads `</row><row a="v" ...>` at `pos`, with the attributes written as scan_cell takes them: the end
-// of one row and the start of the next leave the open elements as they were. Anything else gives none.
-std::optional<ScannedRowChange> scan_row_change(std::string_view doc, std::size_t pos) {
-    const char* const begin = doc.data();
-    const char* const end = begin + doc.size();
-    const char* p = begin + pos;
-    if (!starts_with(p, end, "</row><row")) return std::nullopt;
-    p += 10;
-    ScannedRowChange change;
-    for (;;) {
-        if (p >= end) return std::nullopt;
-        if (*p == '>') break;
-        if (*p != ' ') return std::nullopt;
-        ++p;
-        const char* const name = p;
-        while (p < end && is_row_name_byte(*p)) ++p;
-        if (p == name) {
-            if (p < end && *p == '>') continue;
-            return std::nullopt;
-        }
-        if (end - p < 2 || p[0] != '=' || p[1] != '"') return std::nullopt;
-        const std::string_view attribute_name(name, static_cast<std::size_t>(p - name));
-        p += 2;
-        const char* const value = p;
-        if (!skip_attribute_value(p, end)) return std::nullopt;
-        if (!change.r && xml::local_name(attribute_name) == "r")
-            change.r = std::string_view(value, static_cast<std::size_t>(p - value));
-        ++p;
-    }
-    change.end = static_cast<std::size_t>(p + 1 - begin);
-    return change;
-}
 
 CellContent XlsxBackend::cell_value(const CellTag& tag, std::string_view v, bool has_v, std::string* inline_text,
                                     NumberMemo* memo) const {
@@ -845,8 +604,10 @@ void XlsxBackend::keep_scanned(const ScannedCell& cell, SheetCells& cells, Numbe
     cells.keep(tag, cell_value(tag, cell.v, cell.has_v, nullptr, &memo));
 }
 
-void XlsxBackend::scan_cells(xml::Reader& reader, std::string_view doc, SheetCells& cells, NumberMemo& memo) const {
+void XlsxBackend::scan_cells(xml::Reader& reader, SheetCells& cells, NumberMemo& memo) const {
     if (cell_path_ != XlsxCellPath::Scanner) return;
+    // The cells held in the reader's window; the general reader takes the one the window cuts.
+    const std::string_view doc = reader.window();
     const bool may_open = reader.depth() + 2 <= reader.max_depth();
     std::size_t pos = reader.end_offset();
     for (;;) {
@@ -869,14 +630,15 @@ void XlsxBackend::scan_cells(xml::Reader& reader, std::string_view doc, SheetCel
 
 std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t cell_budget) {
     if (index >= parts_.size() || parts_[index].empty()) return std::nullopt;
-    const auto part = xml_part(*zip_, parts_[index]);
+    const auto part = open_member(*zip_, parts_[index]);
     if (!part) return std::nullopt;
 
     SheetCells cells{RawSheet{}, -1, -1, cell_budget, text_left_};
     cells.sheet.no_error_or_formula_text = true;  // until a kept cell says otherwise
     std::vector<Merge> merges;
     bool any_root = false;
-    xml::Reader reader(*part);
+    // The part is read as it inflates and never held whole.
+    xml::Reader reader(*part, xml::BadBytes::Replace);
     std::string v_text, inline_text;
     NumberMemo memo;  // for scanned cells only: the general reader's <v> texts are not kept
 
@@ -890,7 +652,7 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
             any_root = true;
         } else if (name == "row") {
             cells.start_row(reader.raw_attribute("r"));
-            scan_cells(reader, *part, cells, memo);
+            scan_cells(reader, cells, memo);
         } else if (name == "c") {
             CellTag tag = cells.next_tag();
             std::size_t cursor = 0;
@@ -926,13 +688,16 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
                 cells.keep(tag, cell_value(tag, v_text, has_v, has_inline ? &inline_text : nullptr, nullptr));
                 if (tag.type == "s" && lost_string(v_text)) ++cells.sheet.lost_texts;
             }
-            scan_cells(reader, *part, cells, memo);
+            scan_cells(reader, cells, memo);
         } else if (name == "mergeCell") {
             if (const auto ref = reader.raw_attribute("ref"))
                 if (const auto merge = parse_merge(*ref)) merges.push_back(*merge);
         }
     }
-    if (!any_root) return std::nullopt;
+    if (reader.replaced()) characters_replaced_ = true;
+    // A package that ran out of bytes to read cuts the sheet, like one that reaches the cell budget.
+    if (reader.cut()) cells.sheet.cut = true;
+    if (!any_root && !reader.cut()) return std::nullopt;
     cells.sheet.merges = std::move(merges);
     return std::move(cells.sheet);
 }

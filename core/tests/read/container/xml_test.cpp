@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "read/container/xml.hpp"
 
 using namespace crewlark::read;
@@ -7,31 +9,76 @@ using xml::Event;
 
 namespace {
 
-// The events of a document written compactly: "<a" start, "<a/" empty, "/a" end, "'text" text with
-// references decoded, "[cdata" character data, "!" error; the list ends at Eof or Error.
-std::vector<std::string> trace(std::string_view doc, std::size_t max_depth = xml::kMaxDepth) {
-    xml::Reader reader(doc, max_depth);
-    std::vector<std::string> out;
+// Bytes given `piece` at a time, ending as told.
+class Pieces final : public ByteSource {
+public:
+    Pieces(std::string_view bytes, std::size_t piece, End end = End::Complete) : bytes_(bytes), piece_(piece), end_(end) {}
+    std::size_t read(char* out, std::size_t room) override {
+        const std::size_t n = std::min({room, piece_, bytes_.size() - at_});
+        std::copy_n(bytes_.data() + at_, n, out);
+        at_ += n;
+        return n;
+    }
+    End end() const override { return end_; }
+
+private:
+    std::string_view bytes_;
+    std::size_t piece_;
+    std::size_t at_ = 0;
+    End end_;
+};
+
+using Trace = std::vector<std::string>;
+
+// The events of a reader written compactly: "<a" start, "<a/" empty, "/a" end, "'text" text with
+// references decoded (pieces of one text joined), "[cdata" character data, "!" error; the list ends at
+// Eof or Error.
+Trace events(xml::Reader& reader) {
+    Trace out;
+    bool in_text = false;
     for (;;) {
         const Event e = reader.next();
+        if (e == Event::Text) {
+            if (!in_text) out.push_back("'");
+            xml::append_text(out.back(), reader.text());
+            in_text = true;
+            continue;
+        }
+        in_text = false;
         switch (e) {
             case Event::Start: out.push_back("<" + std::string(reader.name())); break;
             case Event::Empty: out.push_back("<" + std::string(reader.name()) + "/"); break;
             case Event::End: out.push_back("/" + std::string(reader.name())); break;
-            case Event::Text: {
-                std::string t = "'";
-                xml::append_text(t, reader.text());
-                out.push_back(t);
-                break;
-            }
             case Event::CData: out.push_back("[" + std::string(reader.text())); break;
+            case Event::Text: break;
             case Event::Error: out.push_back("!"); return out;
             case Event::Eof: return out;
         }
     }
 }
 
-using Trace = std::vector<std::string>;
+Trace streamed(std::string_view doc, std::size_t piece, std::size_t max_depth = xml::kMaxDepth) {
+    Pieces source(doc, piece);
+    xml::Reader reader(source, xml::BadBytes::Fail, max_depth);
+    return events(reader);
+}
+
+// The events of a document held whole. The same document arriving in pieces of any size must give the
+// same events, except that bytes which are not UTF-8 fail it where they arrive rather than at once.
+Trace trace(std::string_view doc, std::size_t max_depth = xml::kMaxDepth) {
+    xml::Reader reader(doc, max_depth);
+    const Trace whole = events(reader);
+    const bool bad_bytes = reader.error() == "the document is not valid UTF-8";
+    for (const std::size_t piece : {1, 2, 3, 7, 64, 100'000}) {
+        const Trace pieces = streamed(doc, piece, max_depth);
+        if (bad_bytes) {
+            EXPECT_EQ(pieces.back(), "!") << piece << ": " << doc;
+        } else {
+            EXPECT_EQ(pieces, whole) << piece << ": " << doc;
+        }
+    }
+    return whole;
+}
 
 }  // namespace
 
@@ -186,4 +233,68 @@ TEST(XmlReader, Utf8IsCheckedWhereverItStands) {
         EXPECT_EQ(trace("<a>" + filler + "\xC3" + after + "</a>"), Trace{"!"}) << at;
     }
     EXPECT_EQ(trace("<a>" + std::string(200, 'x') + "</a>\xC3"), Trace{"!"});
+}
+
+TEST(XmlReader, LongTextArrivesInPiecesThatKeepReferencesAndLineEndsWhole) {
+    std::string body;
+    for (int i = 0; i < 40'000; ++i) body += i % 3 ? "ab&amp;c\r\n" : "d&#233;\r";
+    const std::string doc = "<a>" + body + "</a>";
+    std::string expected;
+    xml::append_text(expected, body);
+    for (const std::size_t piece : {1000, 4096, 65'536}) {
+        Pieces source(doc, piece);
+        xml::Reader reader(source);
+        ASSERT_EQ(reader.next(), Event::Start);
+        std::string text;
+        std::size_t pieces = 0;
+        Event e;
+        while ((e = reader.next()) == Event::Text) {
+            xml::append_text(text, reader.text());
+            ++pieces;
+        }
+        EXPECT_EQ(e, Event::End) << piece;
+        EXPECT_GT(pieces, 1u) << piece;  // the window never holds the whole text
+        EXPECT_EQ(text, expected) << piece;
+    }
+}
+
+TEST(XmlReader, ArrivingBytesThatAreCutDamagedOrNotUtf8) {
+    const std::string doc = "<a><b>one</b><c x=\"1\"><d>two</d></c></a>";
+    // Cut by a budget anywhere, even inside a tag or a reference: the document ends there, no error.
+    for (std::size_t keep = 0; keep <= doc.size(); ++keep) {
+        Pieces source(std::string_view(doc).substr(0, keep), 3, ByteSource::End::Cut);
+        xml::Reader reader(source);
+        const Trace seen = events(reader);
+        EXPECT_TRUE(seen.empty() || seen.back() != "!") << keep;
+        EXPECT_TRUE(reader.cut()) << keep;
+    }
+    // Damaged: reading fails, and says why.
+    Pieces damaged(doc, 5, ByteSource::End::Damaged);
+    xml::Reader broken(damaged);
+    EXPECT_EQ(events(broken).back(), "!");
+    EXPECT_TRUE(broken.source_damaged());
+
+    // Bytes that are not UTF-8, a character split across pieces, read as U+FFFD when asked to.
+    for (const std::size_t piece : {1, 2, 5}) {
+        const std::string latin = "<a>Jos\xE9 \xC3\xA9t\xC3\xA9</a>";
+        Pieces source(latin, piece);
+        xml::Reader reader(source, xml::BadBytes::Replace);
+        EXPECT_EQ(events(reader), (Trace{"<a", "'Jos\uFFFD \u00E9t\u00E9", "/a"})) << piece;
+        EXPECT_TRUE(reader.replaced());
+        EXPECT_EQ(streamed(latin, piece), (Trace{"<a", "!"})) << piece;
+    }
+}
+
+TEST(XmlReader, SkipToALiteralAcrossPieces) {
+    std::string rows;
+    for (int i = 0; i < 5'000; ++i) rows += "<r><c>" + std::to_string(i) + "</c></r>";
+    const std::string doc = "<t>" + rows + "</t><next/>";
+    for (const std::size_t piece : {1, 7, 4096}) {
+        Pieces source(doc, piece);
+        xml::Reader reader(source);
+        ASSERT_EQ(reader.next(), Event::Start);
+        ASSERT_TRUE(reader.skip_to_literal("</t>"));
+        EXPECT_EQ(events(reader), (Trace{"/t", "<next/"})) << piece;
+        EXPECT_FALSE(reader.skip_to_literal("</t>"));
+    }
 }

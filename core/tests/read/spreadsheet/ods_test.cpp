@@ -137,16 +137,13 @@ TEST(Ods, RepeatedFilledCellsStopAtTheCellBudget) {
     const std::string bytes = ods_package(table);
     const auto backend = open_spreadsheet(bytes);
     ASSERT_TRUE(backend);
+    // The table was read under the workbook's whole budget; a smaller one keeps its first cells.
     const auto raw = backend->read_sheet(0, 40'000);
     ASSERT_TRUE(raw);
     EXPECT_TRUE(raw->cut);
-    EXPECT_EQ(raw->cells.size(), 40'000u);
-    EXPECT_EQ(raw->cells.back().row, 2u);
-    // The table is recorded once; reading the sheet again lays it out the same.
-    const auto again = backend->read_sheet(0, 40'000);
-    ASSERT_TRUE(again);
-    EXPECT_EQ(again->cells.size(), 40'000u);
-    EXPECT_EQ(again->cells.back().col, raw->cells.back().col);
+    EXPECT_EQ(kept_cells(*raw), 40'000u);
+    ASSERT_EQ(raw->ordered.rows.size(), 3u);
+    EXPECT_EQ(raw->ordered.rows.back().size(), 40'000u - 2 * 16'384u);
 
     // Through the whole reader: 2,000,000 cells are 122 whole rows of 16,384 and part of one more.
     const Workbook wb = read_ok(bytes);
