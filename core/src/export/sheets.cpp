@@ -11,6 +11,7 @@
 #include "export/package.hpp"
 #include "crewlark/unicode.hpp"
 #include "crewlark/view.hpp"
+#include "export/sheets.hpp"
 #include "export/text.hpp"
 
 namespace crewlark::export_ {
@@ -196,6 +197,8 @@ SheetXml state_sheet(const session::Session& session) {
     return sheet;
 }
 
+}  // namespace
+
 // The sheet "Cleaned schedule": every assignment, by date and source cell, with display names.
 SheetXml cleaned_sheet(const model::Report& report) {
     SheetXml sheet{"Cleaned schedule", {12, 6, 22, 30, 10, 10, 8, 8, 30, 10, 22, 30}, {}, false};
@@ -234,8 +237,6 @@ SheetXml cleaned_sheet(const model::Report& report) {
     }
     return sheet;
 }
-
-}  // namespace
 
 std::string workbook(const session::Session& session, const model::Report& report) {
     std::vector<SheetXml> sheets;

@@ -9,6 +9,7 @@
 #include "crewlark/export.hpp"
 #include "crewlark/lib.hpp"
 #include "crewlark/read/workbook.hpp"
+#include "export/sheets.hpp"
 #include "read/spreadsheet/spreadsheet.hpp"
 #include "support/support.hpp"
 #include "support/week_support.hpp"
