@@ -202,7 +202,7 @@ private:
         bool day = false;         // a day («Mon», «3/4», a serial day number)
         bool number = false;      // a decimal number
         bool job_number = false;  // of those numbers, one long enough to be a job's («2231»)
-        bool no_word = false;        // no letter and no digit («***», «---»)
+        bool no_word = false;     // no letter and no digit («***», «---»)
     };
     const Judged& judge(std::string_view text);
     bool refused_person(std::string_view text);

@@ -38,6 +38,16 @@ std::vector<std::string> persons_of(const Crews& crews, std::string_view person,
     return {text::clean(person)};
 }
 
+// An entry's times: those of the span, else a start written alone.
+void set_times(model::Assignment& a, const std::optional<times::Span>& span, std::optional<uint16_t> lone_start) {
+    if (span) {
+        a.start = span->start;
+        a.end = span->end;
+    } else {
+        a.start = lone_start;
+    }
+}
+
 }  // namespace
 
 const Sink::Judged& Sink::judge(std::string_view text) {
@@ -92,12 +102,7 @@ void Sink::work(const Crews& crews, std::string_view person, std::string_view jo
         a.person = std::move(p);
         a.job = job_text;
         a.note = note;
-        if (span) {
-            a.start = span->start;
-            a.end = span->end;
-        } else {
-            a.start = defaults.start;
-        }
+        set_times(a, span, defaults.start);
         a.date = date;
         a.cell = cell;
         a.part = part;
@@ -118,12 +123,7 @@ void Sink::booked(const Crews& crews, std::string_view person, Date date, const 
         model::Assignment a;
         a.person = std::move(p);
         a.note = hours.note;
-        if (hours.span) {
-            a.start = hours.span->start;
-            a.end = hours.span->end;
-        } else {
-            a.start = hours.start;
-        }
+        set_times(a, hours.span, hours.start);
         a.date = date;
         a.cell = cell;
         a.part = hours.part;
