@@ -244,6 +244,23 @@ enum class EqualNotes { Once, Twice };
 // whichever there is.
 std::optional<std::string> join_notes(const std::optional<std::string>& a, const std::optional<std::string>& b,
                                       EqualNotes equal = EqualNotes::Once);
+// How an entry's own note meets the note it would inherit: the two joined, or its own alone when it
+// has one.
+enum class NoteRule : uint8_t { Join, OwnFirst };
+// What an entry takes: the note, the span and the part from `own` where it says them, else from
+// `inherited`, the two notes met by `notes`. The one rule by which an item stands over its cell, a cell
+// over its row's defaults, and a calendar line's person over its site. Each of `Own` and `Inherited`
+// is a cells::Item, a cells::Parsed or an EntryDefaults.
+// A lone start time rides along from whichever side carries one, the entry's own first.
+template <class Own, class Inherited>
+EntryDefaults inherit(const Own& own, const Inherited& inherited, NoteRule notes = NoteRule::Join) {
+    std::optional<uint16_t> start;
+    if constexpr (requires { inherited.start; }) start = inherited.start;
+    if constexpr (requires { own.start; })
+        if (own.start) start = own.start;
+    return EntryDefaults{notes == NoteRule::Join ? join_notes(own.note, inherited.note) : own.note ? own.note : inherited.note,
+                         own.span ? own.span : inherited.span, own.part ? own.part : inherited.part, start};
+}
 // Above this many days between a reading's first and last entry, the days between are not all taken
 // as covered: no sheet drawn by hand spans ten years, a stray date does.
 inline constexpr long kMaxCoveredDays = 3660;

@@ -94,18 +94,16 @@ void Sink::work(const Crews& crews, std::string_view person, std::string_view jo
         return;
     }
     const std::string job_text = text::clean(job);
-    const std::optional<times::Span> span = item.span ? item.span : defaults.span;
-    const std::optional<std::string> note = join_notes(item.note, defaults.note);
-    const std::optional<model::Part> part = item.part ? item.part : defaults.part;
+    const EntryDefaults taken = inherit(item, defaults);
     for (auto& p : persons) {
         model::Assignment a;
         a.person = std::move(p);
         a.job = job_text;
-        a.note = note;
-        set_times(a, span, defaults.start);
+        a.note = taken.note;
+        set_times(a, taken.span, taken.start);
         a.date = date;
         a.cell = cell;
-        a.part = part;
+        a.part = taken.part;
         assignments.push_back(std::move(a));
     }
 }
@@ -184,8 +182,7 @@ void Sink::cover_dates() {
 
 void job_cell(Sink& sink, const Crews& crews, std::string_view job, Date date, const cells::Parsed& cell,
               const EntryDefaults& defaults, model::CellRef ref) {
-    const EntryDefaults own{join_notes(cell.note, defaults.note), cell.span ? cell.span : defaults.span,
-                            cell.part ? cell.part : defaults.part, defaults.start};
+    const EntryDefaults own = inherit(cell, defaults);
     const bool has_items = !cell.items.empty();
     if (cell.status && has_items) {
         // A status cell names who is off: those people are out, whatever else the cell says.

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "read/spreadsheet/spreadsheet.hpp"
+#include "read/container/xml.hpp"
 #include "read/container/zip.hpp"
 #include "read/docx/docx.hpp"
 #include "read/numbers/numbers.hpp"
+#include "read/text/text.hpp"
 
 namespace crewlark::read {
 
@@ -27,8 +29,11 @@ PackageKind package_kind(const std::vector<std::string>& names) {
 }
 
 Result read_docx_package(const ZipArchive& archive, std::string_view file_name) {
-    const auto document = zip_entry(archive, "word/document.xml");
+    auto document = zip_entry(archive, "word/document.xml");
     if (!document) return model::ReadError::Unreadable;
+    // A byte that is not UTF-8 (a document saved in another code page, or damaged) costs only its
+    // character, not the whole document.
+    const bool replaced = xml::repair_utf8(*document);
     auto sheet = read_docx::parse_document(*document, file_name);
     if (!sheet) return model::ReadError::Unreadable;
     const bool filled = std::any_of(sheet->rows.begin(), sheet->rows.end(), [](const auto& row) {
@@ -38,6 +43,7 @@ Result read_docx_package(const ZipArchive& archive, std::string_view file_name) 
     Workbook book;
     book.sheets.push_back(std::move(*sheet));
     book.kind = SourceKind::Docx;
+    if (replaced) book.notes.emplace_back(kCharactersReplacedNote);
     return book;
 }
 

@@ -857,21 +857,98 @@ TEST(HostileInputs, TextOfCommasAlone) {
     }
 }
 
-// A few bytes of markup make an empty table cell: a document of millions of them is unreadable,
-// not gigabytes of empty cells.
+// A few bytes of markup make an empty table cell: a document of millions of them answers at once, past
+// the cells a document may hold as unreadable rather than as gigabytes of empty cells, and vertically
+// merged ones as well, whose ranges are followed only as far as the row that can still extend them.
 TEST(HostileInputs, DocxTableOfMillionsOfEmptyCells) {
-    std::string body;
-    for (int row = 0; row < 42'000; ++row) {
-        body += "<w:tr>";
-        for (int col = 0; col < 50; ++col) body += "<w:tc/>";
-        body += "</w:tr>";
+    struct Case {
+        const char* what;
+        std::string cell;
+        const char* answer;
+    };
+    const std::vector<Case> cases = {
+        {"self-closing cells, which make no cell", "<w:tc/>", "EmptyFile"},
+        {"empty cells", "<w:tc><w:p/></w:tc>", "Unreadable"},
+        {"vertically merged cells", "<w:tc><w:tcPr><w:vMerge/></w:tcPr><w:p/></w:tc>", "Unreadable"},
+    };
+    for (const auto& c : cases) {
+        std::string row = "<w:tr>";
+        for (int col = 0; col < 50; ++col) row += c.cell;
+        row += "</w:tr>";
+        std::string document =
+            R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body><w:tbl>)";
+        document.reserve(document.size() + row.size() * 41'000 + 32);
+        for (int r = 0; r < 41'000; ++r) document += row;
+        document += "</w:tbl></w:body></w:document>";
+        const auto result = read_file("week.docx", make_zip({{"word/document.xml", std::move(document)}}));
+        ASSERT_TRUE(result.has_value()) << c.what;
+        EXPECT_EQ(describe(*result), c.answer) << c.what;
     }
+}
+
+namespace {
+
+// A raw Snappy block of `size` bytes of one letter: the letter, then copies of the 64 bytes before.
+std::string letter_run_block(std::size_t size) {
+    std::string block = nb::varint(size) + std::string("\x00" "a", 2);
+    for (std::size_t left = size - 1; left > 0;) {
+        const std::size_t length = std::min<std::size_t>(left, 64);
+        block += static_cast<char>((length - 1) << 2 | 2);  // a copy with a two-byte offset
+        block += std::string("\x01\x00", 2);
+        left -= length;
+    }
+    return block;
+}
+
+// An IWA member of a few megabytes holding one record whose object is `size` bytes of one letter.
+std::string large_object_member(uint64_t id, std::size_t size) {
+    const std::string header = nb::vfield(1, id) + nb::bfield(2, nb::vfield(1, 9999) + nb::vfield(3, size));
+    std::string member = nb::chunk(nb::compress(nb::varint(header.size()) + header));
+    for (std::size_t left = size; left > 0;) {
+        const std::size_t piece = std::min<std::size_t>(left, 8u << 20);
+        member += nb::chunk(letter_run_block(piece));
+        left -= piece;
+    }
+    return member;
+}
+
+}  // namespace
+
+// Objects of a quarter of a gibibyte each, in members of a few megabytes: each object stays where it
+// was decompressed, never copied, and a document whose objects pass what one document may hold is
+// unreadable before they fill memory.
+TEST(HostileInputs, NumbersObjectsOfAQuarterGibibyte) {
+    const std::string table = nb::iwa(nb::stream_of(nb::document_objects({{"Week", {{"Table 1", {{"Ana", "Oak St"}}}}}})));
+    std::vector<crewlark::testing::ZipMember> members{{"Index/Document.iwa", table}};
+    for (uint64_t i = 0; i < 4; ++i)
+        members.push_back({"Index/Large" + std::to_string(i) + ".iwa", large_object_member(900 + i, 250u << 20)});
+    const auto read_members = [](std::vector<crewlark::testing::ZipMember> some) {
+        return within_bounds<read::Result>([package = make_zip(some)] {
+            return read::read(model::FileInput{"week.numbers", package});
+        });
+    };
+
+    const auto two = read_members({members.begin(), members.begin() + 3});
+    const auto* book = workbook_of(two);
+    ASSERT_NE(book, nullptr) << (two ? describe(*two) : "no answer");
+    EXPECT_EQ(first_row(*book), (std::vector<std::string>{"Ana", "Oak St"}));
+
+    const auto four = read_members(members);
+    ASSERT_TRUE(four.has_value());
+    EXPECT_EQ(describe(*four), "Unreadable");
+}
+
+// One byte that is not UTF-8 in a document costs that character only, with one note.
+TEST(HostileInputs, DocxBytesThatAreNotUtf8) {
     const std::string document =
-        R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body><w:tbl>)" + body +
-        "</w:tbl></w:body></w:document>";
-    const auto result = read_file("week.docx", make_zip({{"word/document.xml", document, true}}));
-    ASSERT_TRUE(result.has_value());
-    EXPECT_EQ(describe(*result), "Unreadable");
+        R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body><w:tbl><w:tr>)"
+        R"(<w:tc><w:p><w:r><w:t>Jos)" "\xE9" R"(</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>Oak St</w:t></w:r></w:p></w:tc>)"
+        R"(</w:tr></w:tbl></w:body></w:document>)";
+    const auto result = read_file("week.docx", make_zip({{"word/document.xml", document}}));
+    const auto* book = workbook_of(result);
+    ASSERT_NE(book, nullptr) << (result ? describe(*result) : "no answer");
+    EXPECT_EQ(first_row(*book), (std::vector<std::string>{"Jos\uFFFD", "Oak St"}));
+    EXPECT_EQ(book->notes, std::vector<std::string>{"Some characters in the file couldn't be read and show as \uFFFD."});
 }
 
 // ---- Packages that expand far ----

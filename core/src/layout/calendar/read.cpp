@@ -309,17 +309,13 @@ private:
             ++sink_.cells_unplaced;
             return;
         }
-        layout::EntryDefaults defaults;
+        // The line's times and part of the day are the person side's first; its note the site side's.
+        layout::EntryDefaults defaults = layout::inherit(people, sites, layout::NoteRule::OwnFirst);
         defaults.note = sites.note ? sites.note : people.note;
-        defaults.span = people.span ? people.span : sites.span;
-        defaults.part = people.part ? people.part : sites.part;
         for (const cells::Item& site : sites.items)
             for (const cells::Item& person : people.items) {
-                cells::Item item;
-                item.text = person.text;
-                item.note = person.note ? person.note : site.note;
-                item.span = person.span ? person.span : site.span;
-                item.part = person.part ? person.part : site.part;
+                const layout::EntryDefaults taken = layout::inherit(person, site, layout::NoteRule::OwnFirst);
+                const cells::Item item{person.text, taken.note, taken.span, taken.part};
                 sink_.work(ctx_.crews, person.text, site.text, date, item, defaults, ref);
             }
         ++sink_.cells_read;

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <map>
 #include <set>
-#include <tuple>
+#include <utility>
 #include <unordered_map>
 
 #include "read/text/text.hpp"
@@ -37,34 +37,49 @@ uint32_t span_of(const std::optional<std::string>& val) {
     return n;
 }
 
-// The merged ranges in the order they arose, with a lookup of the first range that has a given
-// top row, left column and bottom row, so that extending a vertical merge never scans the list.
+// The merged ranges in the order they arose, with a lookup of the ranges that can still grow. Cells
+// come row by row, so only a range ending on the row before the current one can be extended, and only
+// the ranges ending on those two rows are looked up: the lookup stays as small as two rows, however
+// many ranges the document makes.
 class Merges {
 public:
-    using Key = std::tuple<uint32_t, uint32_t, uint32_t>;
-
     void append(const Merge& m) {
-        index_[key(m)].insert(list_.size());
+        reach(m.last_row);
+        ending_now_[Start{m.first_row, m.first_col}].insert(list_.size());
         list_.push_back(m);
     }
     // Extends the first range (first_row, first_col, row - 1) down to `row`; false when there is none.
     bool extend(uint32_t first_row, uint32_t first_col, uint32_t row) {
+        reach(row);
         if (row == 0) return false;
-        const auto found = index_.find(Key{first_row, first_col, row - 1});
-        if (found == index_.end() || found->second.empty()) return false;
+        const auto found = ending_before_.find(Start{first_row, first_col});
+        if (found == ending_before_.end()) return false;
         const std::size_t i = *found->second.begin();
         found->second.erase(found->second.begin());
-        if (found->second.empty()) index_.erase(found);
+        if (found->second.empty()) ending_before_.erase(found);
         list_[i].last_row = row;
-        index_[key(list_[i])].insert(i);
+        ending_now_[Start{first_row, first_col}].insert(i);
         return true;
     }
     std::vector<Merge> take() { return std::move(list_); }
 
 private:
-    static Key key(const Merge& m) { return Key{m.first_row, m.first_col, m.last_row}; }
+    using Start = std::pair<uint32_t, uint32_t>;  // first row, first column
+    using Ending = std::map<Start, std::set<std::size_t>>;
+
+    // Moves the current row on to `row` (rows only grow).
+    void reach(uint32_t row) {
+        if (row == row_) return;
+        if (row == row_ + 1) ending_before_ = std::move(ending_now_);
+        else ending_before_.clear();
+        ending_now_.clear();
+        row_ = row;
+    }
+
     std::vector<Merge> list_;
-    std::map<Key, std::set<std::size_t>> index_;
+    uint32_t row_ = 0;
+    Ending ending_before_;  // ranges whose last row is row_ - 1
+    Ending ending_now_;     // ranges whose last row is row_
 };
 
 }  // namespace

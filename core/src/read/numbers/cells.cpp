@@ -5,11 +5,13 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 #include <fmt/format.h>
 
 #include "crewlark/calendar.hpp"
 #include "crewlark/unicode.hpp"
+#include "read/numbers/wire.hpp"
 #include "read/spreadsheet/spreadsheet.hpp"
 
 namespace crewlark::read_numbers {
@@ -110,10 +112,14 @@ read::Cell text_of(const std::string& text) {
     return read::Cell{text, read::value::Text{}};
 }
 
-read::Cell keyed_text(std::optional<uint32_t> key, const std::unordered_map<uint32_t, std::string>& table) {
+// The text a key names in one of the table's texts: a rich text as decoded, a string decoded here.
+template <class Text>
+read::Cell keyed_text(std::optional<uint32_t> key, const std::unordered_map<uint32_t, Text>& table) {
     if (!key) return blank();
     const auto it = table.find(*key);
-    return it == table.end() ? blank() : text_of(it->second);
+    if (it == table.end()) return blank();
+    if constexpr (std::is_same_v<Text, std::string>) return text_of(it->second);
+    else return text_of(utf8_text(it->second));
 }
 
 // Moments further than this from 2001 are beyond what the calendar can hold: about 27,000 years.

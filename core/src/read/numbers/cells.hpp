@@ -10,9 +10,11 @@
 
 namespace crewlark::read_numbers {
 
-// The texts that string and rich text cells refer to by key, for one table.
+// The texts that string and rich text cells refer to by key, for one table. A string is a view of its
+// bytes in the string table's object, decoded for each cell that shows it, so that a large table is
+// never copied; a rich text is joined from its pieces and decoded once.
 struct TextTables {
-    std::unordered_map<uint32_t, std::string> strings;
+    std::unordered_map<uint32_t, std::string_view> strings;
     std::unordered_map<uint32_t, std::string> rich;
 };
 

@@ -50,14 +50,20 @@ std::optional<ObjectMap> load_objects(const read::ZipArchive& archive, std::size
         if (name.empty() || !name.starts_with("Index/") || !name.ends_with(".iwa")) continue;
         const auto member = read::zip_entry(archive, name);
         if (!member) continue;
-        const auto stream = object_stream(*member, std::min(room, read::kZipMemberLimit));
-        if (!stream || !add_objects(*stream, objects)) return std::nullopt;
+        auto stream = object_stream(*member, std::min(room, read::kZipMemberLimit));
+        if (!stream) return std::nullopt;
         room -= stream->size();
+        if (!add_objects(std::make_shared<const std::string>(std::move(*stream)), objects)) return std::nullopt;
     }
     return objects;
 }
 
 bool add_objects(std::string_view stream, ObjectMap& objects) {
+    return add_objects(std::make_shared<const std::string>(stream), objects);
+}
+
+bool add_objects(const std::shared_ptr<const std::string>& holder, ObjectMap& objects) {
+    const std::string_view stream = *holder;
     std::size_t pos = 0;
     while (pos < stream.size()) {
         const auto header_length = read_varint(stream, pos);
@@ -76,7 +82,7 @@ bool add_objects(std::string_view stream, ObjectMap& objects) {
             const std::string_view payload = stream.substr(pos, static_cast<std::size_t>(length));
             pos += payload.size();
             // Only the first message of a record is the object; the others are skipped over.
-            if (first) objects[*id] = Object{type, std::string(payload)};
+            if (first) objects[*id] = Object{type, payload, holder};
             first = false;
         }
     }

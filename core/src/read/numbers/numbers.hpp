@@ -7,6 +7,7 @@
 // store whose tiles hold the cells.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,10 +19,23 @@
 
 namespace crewlark::read_numbers {
 
-// One object of the document: its message type and its message bytes.
+// One object of the document: its message type and its message bytes. The bytes are a view into the
+// object stream the object was read from, which the object shares: a document's objects are nearly
+// all of its streams, and a copy of each would double what the largest of them take.
 struct Object {
     uint32_t type = 0;
-    std::string message;
+    std::string_view message;
+    std::shared_ptr<const std::string> holder;  // the bytes `message` views
+
+    Object() = default;
+    // An object viewing `message` inside `holder`.
+    Object(uint32_t type, std::string_view message, std::shared_ptr<const std::string> holder)
+        : type(type), message(message), holder(std::move(holder)) {}
+    // An object holding its own copy of the message.
+    Object(uint32_t type, std::string message)
+        : type(type), holder(std::make_shared<const std::string>(std::move(message))) {
+        this->message = *holder;
+    }
 };
 
 // Every object by identifier; a later record with an identifier already present replaces the earlier.
@@ -51,8 +65,9 @@ std::optional<std::string_view> bytes_field(std::string_view message, uint32_t f
 std::vector<uint64_t> refs(std::string_view message, uint32_t field);
 
 // One table's rows from its data store: exactly min(row_count, kMaxTableRows) rows, or nothing when
-// the data store has no tile storage. With `text_left`, the cell text kept is taken from it, and once a
-// row would need more than is left that row and every later one stay empty and `text_left` becomes 0.
+// the data store has no tile storage. With `text_left`, the cell text kept is taken from it, and the
+// table's rich texts too (each is copied out of its storage once): once a row, or the rich texts,
+// would need more than is left, that row and every later one stay empty and `text_left` becomes 0.
 std::optional<Rows> table_rows(std::string_view data_store, uint64_t row_count, uint64_t column_count,
                                const ObjectMap& objects, std::size_t* text_left = nullptr);
 

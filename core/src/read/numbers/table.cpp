@@ -20,20 +20,22 @@ const Object* find(const ObjectMap& objects, std::optional<uint64_t> id) {
     return it == objects.end() ? nullptr : &it->second;
 }
 
-std::unordered_map<uint32_t, std::string> string_table(const Object* table) {
-    std::unordered_map<uint32_t, std::string> out;
+// The table's strings as views of their bytes in the table's object, which outlives the reading.
+std::unordered_map<uint32_t, std::string_view> string_table(const Object* table) {
+    std::unordered_map<uint32_t, std::string_view> out;
     if (!table) return out;
     FieldScan scan(table->message);
     while (const auto entry = scan.next()) {
         if (entry->number != 3 || entry->wire != Wire::Bytes) continue;
         const auto key = varint_field(entry->bytes, 1);
         const auto text = bytes_field(entry->bytes, 3);
-        if (key && text) out[static_cast<uint32_t>(*key)] = utf8_text(*text);
+        if (key && text) out[static_cast<uint32_t>(*key)] = *text;
     }
     return out;
 }
 
-// Paragraph ends inside a rich text become line breaks; the ones it ends with are dropped.
+// Paragraph ends inside a rich text become line breaks; the ones it ends with are dropped. The text
+// is rewritten in place, since a rich text may be as large as its storage.
 std::string rich_text(std::string bytes) {
     static constexpr std::string_view kParagraph = "\xE2\x80\xA9";  // U+2029
     for (;;) {
@@ -41,20 +43,24 @@ std::string rich_text(std::string bytes) {
         else if (bytes.ends_with(kParagraph)) bytes.resize(bytes.size() - kParagraph.size());
         else break;
     }
-    std::string out;
-    out.reserve(bytes.size());
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < bytes.size();) {
         if (std::string_view(bytes).substr(i, kParagraph.size()) == kParagraph) {
-            out.push_back('\n');
+            bytes[kept++] = '\n';
             i += kParagraph.size();
         } else {
-            out.push_back(bytes[i++]);
+            bytes[kept++] = bytes[i++];
         }
     }
-    return out;
+    bytes.resize(kept);
+    return bytes;
 }
 
-std::unordered_map<uint32_t, std::string> rich_text_table(const Object* table, const ObjectMap& objects) {
+// The table's rich texts, each copied out of its storage once. They take from `text_left` as the
+// cells' texts do; none is read once a storage would need more than is left, and then `text_left`
+// becomes 0.
+std::unordered_map<uint32_t, std::string> rich_text_table(const Object* table, const ObjectMap& objects,
+                                                         std::size_t& text_left) {
     std::unordered_map<uint32_t, std::string> out;
     if (!table) return out;
     // Each text storage gives its text to one entry only: a few bytes per entry could otherwise make
@@ -69,13 +75,20 @@ std::unordered_map<uint32_t, std::string> rich_text_table(const Object* table, c
         if (!payload) continue;
         const Object* storage = find(objects, first_ref(payload->message, 1));
         if (!storage || !storages_read.insert(storage).second) continue;
+        // The pieces are no longer than the storage that holds them.
+        if (storage->message.size() > text_left) {
+            text_left = 0;
+            return out;
+        }
         // The pieces are joined before decoding so that a character split between two stays whole.
         std::string joined;
         FieldScan pieces(storage->message);
         while (const auto piece = pieces.next()) {
             if (piece->number == 3 && piece->wire == Wire::Bytes) joined += piece->bytes;
         }
-        out[static_cast<uint32_t>(*key)] = rich_text(utf8_text(joined));
+        std::string& text = out[static_cast<uint32_t>(*key)];
+        text = rich_text(utf8_text(joined));
+        text_left -= std::min(text.size(), text_left);
     }
     return out;
 }
@@ -136,7 +149,9 @@ std::optional<Rows> table_rows(std::string_view data_store, uint64_t row_count, 
 
     TextTables texts;
     texts.strings = string_table(find(objects, first_ref(data_store, 4)));
-    texts.rich = rich_text_table(find(objects, first_ref(data_store, 17)), objects);
+    std::size_t rich_left = text_left ? *text_left : kDocumentTextLimit;
+    texts.rich = rich_text_table(find(objects, first_ref(data_store, 17)), objects, rich_left);
+    if (text_left) *text_left = rich_left;
 
     uint64_t rows_per_tile = varint_field(*tiles, 2).value_or(0);
     if (rows_per_tile == 0) rows_per_tile = kDefaultRowsPerTile;

@@ -160,4 +160,21 @@ RawSheet SheetCells::finish() && {
     return std::move(sheet_);
 }
 
+void Backend::add_sheet(std::string name, uint32_t state) {
+    SheetState visibility = SheetState::Visible;
+    if (state == 2) visibility = SheetState::VeryHidden;
+    else if (state != 0) visibility = SheetState::Hidden;
+    entries_.push_back(SheetEntry{std::move(name), visibility});
+}
+
+RawValue Backend::number(double x, uint32_t style) const {
+    return number_value(x, style < style_kinds_.size() ? style_kinds_[style] : numfmt::Kind::Plain);
+}
+
+std::optional<RawValue> Backend::shared_string(uint32_t index, SheetCells& cells) const {
+    if (index < strings_.size()) return text_value(strings_[index]);
+    cells.lose_text();
+    return std::nullopt;
+}
+
 }  // namespace crewlark::read::biff

@@ -1,10 +1,11 @@
 #pragma once
 // What the two binary workbook formats share: their record streams (BIFF8 in xls, BIFF12 in
-// xlsb), stored numbers and error codes, their string encodings, and the gathering of one
-// sheet's cells under the cell budget.
+// xlsb), stored numbers and error codes, their string encodings, the gathering of one sheet's cells
+// under the cell budget, and the backend skeleton around them.
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,6 +75,8 @@ public:
     SheetCells(std::size_t budget, std::size_t& text_left) : budget_(budget), text_left_(text_left) {}
     // Keeps a non-empty value; false once a budget is spent (the sheet is then cut).
     bool add(uint32_t row, uint32_t col, RawValue value);
+    // Counts a cell left empty because the shared string it names is not in the file.
+    void lose_text() { ++sheet_.lost_texts; }
     bool full() const { return sheet_.cut; }
     RawSheet finish() &&;
 
@@ -81,6 +84,38 @@ private:
     std::size_t budget_;
     std::size_t& text_left_;
     RawSheet sheet_;
+};
+
+// What the xls and xlsb backends share beyond their records: the sheets in workbook order, the shared
+// strings, the kind of each cell style, the date system and the workbook's text budget. Each format
+// fills them as it opens its workbook and reads its sheets' cells through them.
+class Backend : public SpreadsheetBackend {
+public:
+    const std::vector<SheetEntry>& sheets() const override { return entries_; }
+    bool date1904() const override { return date1904_; }
+
+protected:
+    // A sheet in workbook order, with its stored visibility: 0 visible, 2 very hidden, any other hidden.
+    void add_sheet(std::string name, uint32_t state);
+    // The kind of each cell style, given the format id of each and the codes the file gives by id.
+    void set_styles(const std::vector<uint16_t>& style_formats, const std::map<uint16_t, std::string>& codes) {
+        style_kinds_ = numfmt::style_kinds(style_formats, codes);
+    }
+    // A stored number in cell style `style`: a date serial when the style's format shows a date or time.
+    RawValue number(double x, uint32_t style) const;
+    // The shared string `index` names as a cell's value; none, counted in `cells`, when the file's
+    // string table ends before it.
+    std::optional<RawValue> shared_string(uint32_t index, SheetCells& cells) const;
+    // Gathers one sheet's cells under the cell budget and the workbook's text budget.
+    SheetCells sheet_cells(std::size_t cell_budget) { return SheetCells(cell_budget, text_left_); }
+
+    std::vector<std::string> strings_;
+    bool date1904_ = false;
+
+private:
+    std::vector<SheetEntry> entries_;
+    std::vector<numfmt::Kind> style_kinds_;
+    std::size_t text_left_ = kWorkbookTextLimit;
 };
 
 }  // namespace crewlark::read::biff

@@ -368,7 +368,7 @@ Result read_workbook(SpreadsheetBackend& backend, std::size_t cell_limit) {
     }
     // The note the text reader gives for the same repair.
     if (backend.characters_replaced())
-        book.notes.push_back("Some characters in the file couldn't be read and show as \uFFFD.");
+        book.notes.emplace_back(kCharactersReplacedNote);
     if (skipped_unnamed > 0)
         book.notes.push_back(fmt::format("{} more {} couldn't be read and {} skipped.", skipped_unnamed,
                                          skipped_unnamed == 1 ? "sheet" : "sheets", skipped_unnamed == 1 ? "was" : "were"));

@@ -147,25 +147,15 @@ struct BoundSheet {
     uint8_t type = 0;  // 0 worksheet or dialog, 1 macro sheet, 2 chart, 6 VBA module
 };
 
-class XlsBackend final : public SpreadsheetBackend {
+class XlsBackend final : public biff::Backend {
 public:
     static std::unique_ptr<XlsBackend> open(std::string stream);
 
-    const std::vector<SheetEntry>& sheets() const override { return entries_; }
     std::optional<RawSheet> read_sheet(std::size_t index, std::size_t cell_budget) override;
-    bool date1904() const override { return date1904_; }
 
 private:
-    numfmt::Kind xf_kind(uint16_t xf) const { return xf < xf_kinds_.size() ? xf_kinds_[xf] : numfmt::Kind::Plain; }
-    RawValue number(double x, uint16_t xf) const { return biff::number_value(x, xf_kind(xf)); }
-
     std::string stream_;
-    std::vector<SheetEntry> entries_;
     std::vector<BoundSheet> bound_;
-    std::vector<std::string> strings_;
-    std::size_t text_left_ = kWorkbookTextLimit;
-    std::vector<numfmt::Kind> xf_kinds_;
-    bool date1904_ = false;
 };
 
 // A BOF record of BIFF8 with this substream type.
@@ -217,13 +207,10 @@ std::unique_ptr<XlsBackend> XlsBackend::open(std::string stream) {
                 ContinuedReader name({r->body.substr(c.pos())});
                 auto text = name.string_after_count(count);
                 if (!text) break;
-                SheetState s = SheetState::Visible;
-                if ((state & 3) == 2) s = SheetState::VeryHidden;
-                else if ((state & 3) != 0) s = SheetState::Hidden;
                 // A substream belongs to one sheet: a few bytes per BOUNDSHEET could otherwise make
                 // thousands of sheets read the same large substream again.
                 if (!offsets_taken.insert(b.offset).second) b.offset = UINT32_MAX;
-                book->entries_.push_back(SheetEntry{std::move(*text), s});
+                book->add_sheet(std::move(*text), state & 3);
                 book->bound_.push_back(b);
                 break;
             }
@@ -251,7 +238,7 @@ std::unique_ptr<XlsBackend> XlsBackend::open(std::string stream) {
     }
     if (!ended) return nullptr;
 
-    book->xf_kinds_ = numfmt::style_kinds(xf_formats, formats);
+    book->set_styles(xf_formats, formats);
     return book;
 }
 
@@ -261,9 +248,8 @@ std::optional<RawSheet> XlsBackend::read_sheet(std::size_t index, std::size_t ce
     biff::Biff8Records records(stream_, bound_[index].offset);
     if (!is_biff8_bof(records.next(), kWorksheetType)) return std::nullopt;
 
-    biff::SheetCells cells(cell_budget, text_left_);
+    biff::SheetCells cells = sheet_cells(cell_budget);
     std::vector<Merge> merges;
-    std::size_t lost_texts = 0;
     // A formula whose result is text leaves its cell waiting for the STRING record that follows.
     std::optional<std::pair<uint16_t, uint16_t>> awaiting_string;
     // Embedded charts sit inside the sheet's records as substreams of their own, BOF to EOF.
@@ -312,10 +298,7 @@ std::optional<RawSheet> XlsBackend::read_sheet(std::size_t index, std::size_t ce
                 const uint16_t row = c.u16(), col = c.u16();
                 c.u16();
                 const uint32_t isst = c.u32();
-                if (c.ok() && isst < strings_.size())
-                    cells.add(row, col, biff::text_value(strings_[isst]));
-                else if (c.ok())
-                    ++lost_texts;  // the string table was cut short before it
+                if (auto text = c.ok() ? shared_string(isst, cells) : std::nullopt) cells.add(row, col, std::move(*text));
                 awaiting_string.reset();
                 break;
             }
@@ -384,7 +367,6 @@ std::optional<RawSheet> XlsBackend::read_sheet(std::size_t index, std::size_t ce
     // A sheet that stops before its own EOF (a cut or damaged stream) is not read at all.
     if (depth != 0) return std::nullopt;
     RawSheet sheet = std::move(cells).finish();
-    sheet.lost_texts = lost_texts;
     sheet.merges = std::move(merges);
     return sheet;
 }

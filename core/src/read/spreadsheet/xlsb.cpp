@@ -109,28 +109,18 @@ const Relationship* find_type(const std::map<std::string, Relationship>& rels, s
     return nullptr;
 }
 
-class XlsbBackend final : public SpreadsheetBackend {
+class XlsbBackend final : public biff::Backend {
 public:
     static std::unique_ptr<XlsbBackend> open(std::string_view bytes);
 
-    const std::vector<SheetEntry>& sheets() const override { return entries_; }
     std::optional<RawSheet> read_sheet(std::size_t index, std::size_t cell_budget) override;
-    bool date1904() const override { return date1904_; }
 
 private:
     void read_strings(std::string_view part_bytes);
     void read_styles(std::string_view part_bytes);
-    RawValue number(double x, uint32_t style) const {
-        return biff::number_value(x, style < xf_kinds_.size() ? xf_kinds_[style] : numfmt::Kind::Plain);
-    }
 
     std::unique_ptr<ZipArchive> zip_;
-    std::vector<SheetEntry> entries_;
     std::vector<std::optional<Relationship>> sheet_parts_;  // per sheet; none when its id names no part
-    std::vector<std::string> strings_;
-    std::size_t text_left_ = kWorkbookTextLimit;
-    std::vector<numfmt::Kind> xf_kinds_;
-    bool date1904_ = false;
 };
 
 std::unique_ptr<XlsbBackend> XlsbBackend::open(std::string_view bytes) {
@@ -160,9 +150,6 @@ std::unique_ptr<XlsbBackend> XlsbBackend::open(std::string_view bytes) {
             auto rel_id = wide_string(c);
             auto name = wide_string(c);
             if (!name) continue;
-            SheetState s = SheetState::Visible;
-            if (state == 2) s = SheetState::VeryHidden;
-            else if (state != 0) s = SheetState::Hidden;
             std::optional<Relationship> target;
             if (rel_id) {
                 auto it = rels.find(*rel_id);
@@ -171,7 +158,7 @@ std::unique_ptr<XlsbBackend> XlsbBackend::open(std::string_view bytes) {
             // A part belongs to one sheet: a few bytes per sheet record could otherwise make thousands
             // of sheets read the same large part again.
             if (target && !parts_taken.insert(target->target).second) target.reset();
-            book->entries_.push_back(SheetEntry{std::move(*name), s});
+            book->add_sheet(std::move(*name), state);
             book->sheet_parts_.push_back(std::move(target));
         }
     }
@@ -218,7 +205,7 @@ void XlsbBackend::read_styles(std::string_view part_bytes) {
             xf_formats.push_back(c.u16());
         }
     }
-    xf_kinds_ = numfmt::style_kinds(xf_formats, formats);
+    set_styles(xf_formats, formats);
 }
 
 std::optional<RawSheet> XlsbBackend::read_sheet(std::size_t index, std::size_t cell_budget) {
@@ -229,12 +216,11 @@ std::optional<RawSheet> XlsbBackend::read_sheet(std::size_t index, std::size_t c
     auto bytes = part(*zip_, target.target);
     if (!bytes) return std::nullopt;
 
-    biff::SheetCells cells(cell_budget, text_left_);
+    biff::SheetCells cells = sheet_cells(cell_budget);
     biff::Biff12Records records(*bytes);
     bool in_data = false, data_ended = false;
     uint32_t row = 0;
     int64_t last_col = -1;
-    std::size_t lost_texts = 0;
     while (auto r = records.next()) {
         if (r->type == rec::BeginSheetData) {
             in_data = true;
@@ -279,21 +265,16 @@ std::optional<RawSheet> XlsbBackend::read_sheet(std::size_t index, std::size_t c
                 c.u8();  // run and phonetic flags; the runs follow the text
                 if (auto s = wide_string(c)) v = biff::text_value(std::move(*s));
                 break;
-            case rec::CellIsst: {
-                const uint32_t i = c.u32();
-                if (i < strings_.size()) v = biff::text_value(strings_[i]);
-                else ++lost_texts;
+            case rec::CellIsst:
+                if (auto s = shared_string(c.u32(), cells)) v = std::move(*s);
                 break;
-            }
             default: break;  // blank
         }
         if (c.ok()) cells.add(row, at, std::move(v));
     }
     // Damaged records, or sheet data that never ends, leave the sheet unread.
     if (records.damaged() || (in_data && !data_ended)) return std::nullopt;
-    auto sheet = std::move(cells).finish();
-    sheet.lost_texts = lost_texts;
-    return sheet;
+    return std::move(cells).finish();
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ std::string utf8_lossy(std::string_view bytes, std::vector<std::string>& notes) 
         i += taken;
     }
     if (out.find("\xEF\xBF\xBD") != std::string::npos)
-        notes.emplace_back("Some characters in the file couldn't be read and show as \xEF\xBF\xBD.");
+        notes.emplace_back(kCharactersReplacedNote);
     return out;
 }
 

@@ -14,6 +14,8 @@ namespace crewlark::read {
 // Reads a file that is no package: refuses binary data, decodes, names the sheet after the file.
 Result read_text_file(std::string_view file_name, std::string_view bytes);
 
+// The note of a file in which bytes that are not UTF-8 were read as U+FFFD.
+inline constexpr std::string_view kCharactersReplacedNote = "Some characters in the file couldn't be read and show as \uFFFD.";
 // UTF-8 with every ill-formed sequence (maximal subpart) replaced by U+FFFD; notes when U+FFFD shows.
 std::string utf8_lossy(std::string_view bytes, std::vector<std::string>& notes);
 // UTF-16 of the given byte order; an unpaired surrogate or an odd last byte becomes U+FFFD.

@@ -279,8 +279,9 @@ TEST(NumbersTableRows, StringAndRichTextTables) {
     s.objects[50] = Object{6005, nb::bfield(3, nb::vfield(1, 7) + nb::ref(9, 40)) + nb::bfield(3, nb::vfield(1, 8) + nb::ref(9, 42)) +
                                      nb::bfield(3, nb::ref(9, 40)) + nb::bfield(3, nb::vfield(1, 9) + nb::ref(9, 44))};
     s.data_store += nb::ref(17, 50);
-    s.objects[20].message += nb::bfield(5, nb::row_entry(1, {nb::cell(9, 0x10, nb::u32le(7)), nb::cell(9, 0x10, nb::u32le(8)),
-                                                             nb::cell(9, 0x10, nb::u32le(9))}));
+    s.objects[20] = Object{6002, std::string(s.objects[20].message) +
+                                     nb::bfield(5, nb::row_entry(1, {nb::cell(9, 0x10, nb::u32le(7)), nb::cell(9, 0x10, nb::u32le(8)),
+                                                                     nb::cell(9, 0x10, nb::u32le(9))}))};
     const auto rows = table_rows(s.data_store, 2, 5, s.objects);
     EXPECT_EQ((*rows)[0], (std::vector<read::Cell>{text("Ann"), blank(), text("bad \xEF\xBF\xBD byte")}));
     EXPECT_EQ((*rows)[1], (std::vector<read::Cell>{text("Crew A\nCrew B"), blank(), text("Caf\xC3\xA9")}));

@@ -247,7 +247,7 @@ TEST(NumbersDocument, DamagedObjectsNeverStopTheReader) {
     std::vector<nb::Obj> objects;
     for (const auto& [id, o] : *map) {
         if (o.type == 1 || o.type == 2 || o.type == 6000 || o.type == 6001 || o.type == 6002 || o.type == 6005) {
-            objects.push_back({id, o.type, o.message});
+            objects.push_back({id, o.type, std::string(o.message)});
         }
     }
     std::sort(objects.begin(), objects.end(), [](const nb::Obj& a, const nb::Obj& b) { return a.id < b.id; });
