@@ -56,10 +56,12 @@ constexpr std::size_t kMemoryBoundKiB = 768 * 1024;
 constexpr std::size_t kLongLine = 50u << 20;
 constexpr int kScatteredCells = 1000;
 constexpr std::chrono::seconds kHangGuard{60};
+constexpr std::size_t kTinySheets = 100'000;
 #else
 constexpr std::size_t kLongLine = 4u << 20;
 constexpr int kScatteredCells = 100;
 constexpr std::chrono::seconds kHangGuard{300};
+constexpr std::size_t kTinySheets = 10'000;
 #endif
 
 std::size_t status_kib(std::string_view field) {
@@ -1125,7 +1127,7 @@ TEST(HostileInputs, OdsContentThatExpandsPastThePackagesBudget) {
 // A workbook of a great many tiny sheets: each part is found by its name through an index, not by a
 // search of every member's name.
 TEST(HostileInputs, AHundredThousandTinySheets) {
-    constexpr std::size_t kSheets = 100'000;
+    constexpr std::size_t kSheets = kTinySheets;
     const PackedData tiny = expanding(
         R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
         R"(<row r="1"><c r="A1"><v>7</v></c></row></sheetData></worksheet>)",
@@ -1135,7 +1137,7 @@ TEST(HostileInputs, AHundredThousandTinySheets) {
     const auto* book = workbook_of(result);
     ASSERT_NE(book, nullptr) << (result ? describe(*result) : "no answer");
     ASSERT_EQ(book->sheets.size(), kSheets);
-    EXPECT_EQ(book->sheets.back().name, "S99999");
+    EXPECT_EQ(book->sheets.back().name, "S" + std::to_string(kSheets - 1));
     EXPECT_EQ(book->sheets.back().rows.at(0).at(0).text, "7");
     EXPECT_TRUE(book->notes.empty());
 }

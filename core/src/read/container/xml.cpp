@@ -183,14 +183,18 @@ bool Reader::more() {
         pos_ -= gone;
         event_start_ = 0;
     }
-    if (buffer_.size() < kWindow || buffer_.size() - filled_ < kLeastRead) {
+    // The window grows up to kWindow while the bytes fill all the room they are given, and past that
+    // only for markup that does not fit: a small part keeps its small window.
+    if (buffer_.size() - filled_ < kLeastRead || (buffer_.size() < kWindow && last_read_full_)) {
         if (filled_ >= kMaxMarkup) {
             fail("markup longer than any document holds");
             return false;
         }
         buffer_.resize(std::max(buffer_.size() * 2, filled_ + kLeastRead));
     }
-    const std::size_t n = source_->read(buffer_.data() + filled_, buffer_.size() - filled_);
+    const std::size_t room = buffer_.size() - filled_;
+    const std::size_t n = source_->read(buffer_.data() + filled_, room);
+    last_read_full_ = n == room;
     filled_ += n;
     if (n == 0) {
         source_ended_ = true;

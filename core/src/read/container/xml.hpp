@@ -132,6 +132,7 @@ private:
     std::size_t checked_ = 0;  // bytes of the window whose UTF-8 is checked
     BadBytes bad_bytes_ = BadBytes::Fail;
     bool source_ended_ = false;
+    bool last_read_full_ = false;  // the last read filled all the room it was given
     bool starved_ = false;  // the last markup ran past the window, and more may come
     bool cut_ = false;
     bool replaced_ = false;

@@ -11,9 +11,10 @@ namespace crewlark::read {
 
 namespace {
 
-// The piece a whole-member read asks for at a time: the text grows as bytes really arrive, never
-// from the size the member declares.
+// The most a whole-member read asks for at a time, and the least: the text grows as bytes really
+// arrive, never from the size the member declares.
 constexpr std::size_t kWholeReadPiece = 65536;
+constexpr std::size_t kFirstPiece = 4096;
 
 char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -218,7 +219,8 @@ std::optional<std::string> zip_entry(const ZipArchive& archive, std::string_view
     std::string out;
     while (out.size() < limit) {
         const std::size_t at = out.size();
-        out.resize(at + std::min(kWholeReadPiece, limit - at));
+        // Room grows with what has arrived: a small part never takes a large piece of memory.
+        out.resize(at + std::min(std::clamp(at, kFirstPiece, kWholeReadPiece), limit - at));
         const std::size_t n = source->read(out.data() + at, out.size() - at);
         out.resize(at + n);
         if (n == 0) {

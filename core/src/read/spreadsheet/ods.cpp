@@ -396,20 +396,18 @@ std::unique_ptr<OdsBackend> OdsBackend::open(std::string_view bytes) {
             break;
         }
         if (event == xml::Event::Eof) break;
-        if (event == xml::Event::End) {
-            if (table_depth != 0 && reader.depth() < table_depth) {
-                table_depth = 0;
-                table.reset();
-            } else if (table_depth != 0) {
-                table->take(reader, event);
-            }
-            if (spreadsheet_depth != 0 && reader.depth() < spreadsheet_depth) spreadsheet_depth = 0;
-            continue;
+        if (event == xml::Event::End && table_depth != 0 && reader.depth() < table_depth) {
+            table_depth = 0;
+            table.reset();
         }
         if (table_depth != 0) {
             table->take(reader, event);
             // A table that keeps nothing more is passed over unread up to its end, which is not nested.
             if (table->spent() && reader.depth() == table_depth && !reader.skip_to_literal(table_end)) break;
+            continue;
+        }
+        if (event == xml::Event::End) {
+            if (spreadsheet_depth != 0 && reader.depth() < spreadsheet_depth) spreadsheet_depth = 0;
             continue;
         }
         if (event != xml::Event::Start && event != xml::Event::Empty) continue;
