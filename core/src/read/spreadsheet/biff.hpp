@@ -3,6 +3,7 @@
 // xlsb), stored numbers and error codes, their string encodings, the gathering of one sheet's cells
 // under the cell budget, and the backend skeleton around them.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -78,6 +79,13 @@ public:
     // Counts a cell left empty because the shared string it names is not in the file.
     void lose_text() { ++sheet_.lost_texts; }
     bool full() const { return sheet_.cut; }
+    // Makes room at once for as many cells as `record_bytes` of cell records could hold, each at
+    // least `smallest_record` bytes, within the cell budget. Grown one doubling at a time, a large
+    // sheet's list is copied and its fresh pages faulted in again at every step; room reserved and
+    // never written takes no memory.
+    void expect(std::size_t record_bytes, std::size_t smallest_record) {
+        sheet_.cells.reserve(std::min(budget_, record_bytes / smallest_record));
+    }
     RawSheet finish() &&;
 
 private:
