@@ -199,7 +199,9 @@ export async function openPage(browser, first, options = {}) {
   // The browser's own clock, stopped: timers fire only as a test moves it on with runFor.
   if (options.clock) {
     const time = options.clockTime ?? new Date('2026-10-10T09:00:00');
-    await page.clock.install({ time });
+    // Installed ten seconds early so that pausing is never in the clock's past, however long a
+    // loaded machine takes between the two calls; it stops one second after `time` all the same.
+    await page.clock.install({ time: new Date(time.getTime() - 9000) });
     await page.clock.pauseAt(new Date(time.getTime() + 1000));
   }
   await page.addInitScript(installStub, { answers });
