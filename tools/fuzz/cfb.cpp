@@ -26,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         for (std::size_t i = 0; i < book->sheets().size(); ++i) {
             fuzz::check_utf8("sheet name", book->sheets()[i].name);
             if (const auto sheet = book->read_sheet(i, read::kWorkbookCellLimit)) {
-                for (const auto& cell : sheet->cells) {
-                    if (cell.value.kind == read::RawValue::Kind::Text) fuzz::check_utf8("xls text", cell.value.text);
-                }
+                for (const auto& row : sheet->ordered.rows)
+                    for (const auto& cell : row) fuzz::check_utf8("xls text", cell.text);
+                for (const auto& placed : sheet->placed) fuzz::check_utf8("xls text", placed.cell.text);
             }
         }
     }

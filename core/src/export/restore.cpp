@@ -16,22 +16,18 @@ const std::string* text_of(const read::Cell& cell) {
                       (std::holds_alternative<read::value::Blank>(cell.value) && !cell.text.empty());
     return text ? &cell.text : nullptr;
 }
-const std::string* text_of(const read::RawValue& value) {
-    return value.kind == read::RawValue::Kind::Text ? &value.text : nullptr;
-}
 
 // One text per row: the cell of the sheet's first used column, when it holds text.
-template <typename Stored, typename Value>
-std::string first_column(std::vector<Stored>& cells, Value value_of) {
+std::string first_column(std::vector<read::PlacedCell>& cells) {
     if (cells.empty()) return {};
-    if (!std::is_sorted(cells.begin(), cells.end(), read::before_on_sheet<Stored>))
-        std::stable_sort(cells.begin(), cells.end(), read::before_on_sheet<Stored>);
+    if (!std::is_sorted(cells.begin(), cells.end(), read::before_on_sheet))
+        std::stable_sort(cells.begin(), cells.end(), read::before_on_sheet);
     uint32_t first = UINT32_MAX;
     for (const auto& c : cells) first = std::min(first, c.col);
     std::string joined;
     for (const auto& c : cells)
         if (c.col == first)
-            if (const std::string* text = text_of(value_of(c))) joined += *text;
+            if (const std::string* text = text_of(c.cell)) joined += *text;
     return joined;
 }
 
@@ -47,9 +43,7 @@ std::string state_text(read::RawSheet& sheet) {
                 if (const std::string* text = text_of(row[first])) joined += *text;
         return joined;
     }
-    if (!sheet.placed.empty())
-        return first_column(sheet.placed, [](const read::PlacedCell& c) -> const read::Cell& { return c.cell; });
-    return first_column(sheet.cells, [](const read::RawCell& c) -> const read::RawValue& { return c.value; });
+    return first_column(sheet.placed);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ std::optional<std::size_t> xls_cells(std::string bytes) {
         const auto book = read::open_xls(bytes);
         if (!book) return cells;
         for (std::size_t i = 0; i < book->sheets().size(); ++i) {
-            if (const auto sheet = book->read_sheet(i, read::kWorkbookCellLimit)) cells += sheet->cells.size();
+            if (const auto sheet = book->read_sheet(i, read::kWorkbookCellLimit)) cells += read::kept_cells(*sheet);
         }
         return cells;
     });

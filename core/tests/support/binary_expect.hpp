@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "read/spreadsheet/spreadsheet.hpp"
+#include "support/cell_printer.hpp"
 #include "support/support.hpp"
 
 namespace crewlark::testing {
@@ -56,7 +58,41 @@ inline std::vector<Expect> week_cells() {
     };
 }
 
-inline void expect_cells(const std::vector<read::RawCell>& got, const std::vector<Expect>& want) {
+// The cells a backend kept on a sheet, in row and column order, the later of two at one position
+// kept: the cells the driver lays out.
+inline std::vector<read::PlacedCell> kept_in_order(read::RawSheet sheet) {
+    std::vector<read::PlacedCell> kept;
+    if (sheet.ordered.cells > 0) {
+        auto& rows = sheet.ordered.rows;
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (std::size_t c = 0; c < rows[r].size(); ++c)
+                if (!rows[r][c].text.empty())
+                    kept.push_back({static_cast<uint32_t>(r), static_cast<uint32_t>(c), std::move(rows[r][c])});
+        return kept;
+    }
+    std::stable_sort(sheet.placed.begin(), sheet.placed.end(), read::before_on_sheet);
+    for (auto& p : sheet.placed) {
+        if (!kept.empty() && kept.back().row == p.row && kept.back().col == p.col) kept.back() = std::move(p);
+        else kept.push_back(std::move(p));
+    }
+    return kept;
+}
+
+// The cell a backend makes of an expected stored value.
+inline read::Cell expected_cell(const Expect& w, bool date1904) {
+    read::RawValue v;
+    v.kind = w.kind;
+    v.text = w.text;
+    v.number = w.number;
+    v.boolean = w.flag;
+    v.duration = w.kind == K::Serial && w.flag;
+    return read::convert_value(std::move(v), date1904);
+}
+
+// The sheet's kept cells are the expected values, each given its text and typed value as the
+// workbook's date system reads it.
+inline void expect_cells(const read::RawSheet& sheet, const std::vector<Expect>& want, bool date1904 = false) {
+    const auto got = kept_in_order(sheet);
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {
         const auto& g = got[i];
@@ -64,18 +100,7 @@ inline void expect_cells(const std::vector<read::RawCell>& got, const std::vecto
         SCOPED_TRACE(::testing::Message() << "cell " << w.row << "," << w.col);
         EXPECT_EQ(g.row, w.row);
         EXPECT_EQ(g.col, w.col);
-        ASSERT_EQ(g.value.kind, w.kind);
-        switch (w.kind) {
-            case K::Text:
-            case K::Error: EXPECT_EQ(g.value.text, w.text); break;
-            case K::Float: EXPECT_EQ(g.value.number, w.number); break;
-            case K::Serial:
-                EXPECT_EQ(g.value.number, w.number);
-                EXPECT_EQ(g.value.duration, w.flag);
-                break;
-            case K::Bool: EXPECT_EQ(g.value.boolean, w.flag); break;
-            default: break;
-        }
+        EXPECT_EQ(g.cell, expected_cell(w, date1904));
     }
 }
 

@@ -133,31 +133,13 @@ RawValue error_value(uint8_t code) {
 bool SheetCells::add(uint32_t row, uint32_t col, RawValue value) {
     if (value.kind == RawValue::Kind::Empty) return !sheet_.cut;
     if (sheet_.cut) return false;
-    if (sheet_.cells.size() >= budget_ || value.text.size() > text_left_) {
+    if (kept_cells(sheet_) >= budget_ || value.text.size() > text_left_) {
         sheet_.cut = true;
         return false;
     }
     text_left_ -= value.text.size();
-    sheet_.cells.push_back(RawCell{row, col, std::move(value)});
+    keep_cell(sheet_, row, col, budget_ * kLayoutPerCell) = convert_value(std::move(value), date1904_);
     return true;
-}
-
-RawSheet SheetCells::finish() && {
-    auto& cells = sheet_.cells;
-    // Writers store a sheet's cells in order, each once: then there is nothing to sort or drop.
-    const auto out_of_order = std::adjacent_find(
-        cells.begin(), cells.end(), [](const RawCell& a, const RawCell& b) { return !before_on_sheet(a, b); });
-    if (out_of_order == cells.end()) return std::move(sheet_);
-    std::stable_sort(cells.begin(), cells.end(), before_on_sheet<RawCell>);
-    // Of two cells at one position the file's later one stands.
-    std::vector<RawCell> kept;
-    kept.reserve(cells.size());
-    for (auto& c : cells) {
-        if (!kept.empty() && kept.back().row == c.row && kept.back().col == c.col) kept.back() = std::move(c);
-        else kept.push_back(std::move(c));
-    }
-    cells = std::move(kept);
-    return std::move(sheet_);
 }
 
 void Backend::add_sheet(std::string name, uint32_t state) {

@@ -68,29 +68,24 @@ RawValue bool_value(bool b);
 // An error cell from its stored code.
 RawValue error_value(uint8_t code);
 
-// The cells of one sheet as records deliver them: stops at the cell budget, or once the workbook's
-// cell text would pass what `text_left` allows, and hands them over in row and column order, the
-// later of two cells at one position kept.
+// The cells of one sheet as records deliver them, converted and laid out as they come (see
+// keep_cell): stops at the cell budget, or once the workbook's cell text would pass what `text_left`
+// allows. Of two cells at one position the file's later one stands.
 class SheetCells {
 public:
-    SheetCells(std::size_t budget, std::size_t& text_left) : budget_(budget), text_left_(text_left) {}
+    SheetCells(std::size_t budget, std::size_t& text_left, bool date1904)
+        : budget_(budget), text_left_(text_left), date1904_(date1904) {}
     // Keeps a non-empty value; false once a budget is spent (the sheet is then cut).
     bool add(uint32_t row, uint32_t col, RawValue value);
     // Counts a cell left empty because the shared string it names is not in the file.
     void lose_text() { ++sheet_.lost_texts; }
     bool full() const { return sheet_.cut; }
-    // Makes room at once for as many cells as `record_bytes` of cell records could hold, each at
-    // least `smallest_record` bytes, within the cell budget. Grown one doubling at a time, a large
-    // sheet's list is copied and its fresh pages faulted in again at every step; room reserved and
-    // never written takes no memory.
-    void expect(std::size_t record_bytes, std::size_t smallest_record) {
-        sheet_.cells.reserve(std::min(budget_, record_bytes / smallest_record));
-    }
-    RawSheet finish() &&;
+    RawSheet finish() && { return std::move(sheet_); }
 
 private:
     std::size_t budget_;
     std::size_t& text_left_;
+    bool date1904_;
     RawSheet sheet_;
 };
 
@@ -115,7 +110,7 @@ protected:
     // string table ends before it.
     std::optional<RawValue> shared_string(uint32_t index, SheetCells& cells) const;
     // Gathers one sheet's cells under the cell budget and the workbook's text budget.
-    SheetCells sheet_cells(std::size_t cell_budget) { return SheetCells(cell_budget, text_left_); }
+    SheetCells sheet_cells(std::size_t cell_budget) { return SheetCells(cell_budget, text_left_, date1904_); }
 
     std::vector<std::string> strings_;
     bool date1904_ = false;

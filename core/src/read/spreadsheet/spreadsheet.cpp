@@ -149,21 +149,16 @@ std::vector<PlacedCell> take_apart(OrderedRows& ordered) {
     return placed;
 }
 
-// The workbook cell of one stored cell, which gives up its contents.
-Cell take_cell(RawCell& raw, bool date1904) { return convert_value(std::move(raw.value), date1904); }
-Cell take_cell(PlacedCell& placed, bool /*date1904*/) { return std::move(placed.cell); }
-
-// Lays the stored cells out as rows that keep the sheet's own row and column numbers. `layout_left`
-// is what the workbook may still spend on rows and cells; false when the sheet had to be cut.
-template <typename Stored>
-bool lay_out(std::vector<Stored>& cells, bool date1904, std::vector<std::vector<Cell>>& rows,
-             std::size_t& layout_left) {
-    if (!std::is_sorted(cells.begin(), cells.end(), before_on_sheet<Stored>))
-        std::stable_sort(cells.begin(), cells.end(), before_on_sheet<Stored>);
+// Lays the placed cells out as rows that keep the sheet's own row and column numbers; the cells give up
+// their contents. `layout_left` is what the workbook may still spend on rows and cells; false when the
+// sheet had to be cut.
+bool lay_out(std::vector<PlacedCell>& cells, std::vector<std::vector<Cell>>& rows, std::size_t& layout_left) {
+    if (!std::is_sorted(cells.begin(), cells.end(), before_on_sheet))
+        std::stable_sort(cells.begin(), cells.end(), before_on_sheet);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         // A position stored twice keeps its last value.
         if (i + 1 < cells.size() && cells[i + 1].row == cells[i].row && cells[i + 1].col == cells[i].col) continue;
-        Stored& stored = cells[i];
+        PlacedCell& stored = cells[i];
         const std::size_t row = stored.row;
         if (row >= rows.size()) {
             if (!rows.empty()) trim_row(rows.back());
@@ -185,7 +180,7 @@ bool lay_out(std::vector<Stored>& cells, bool date1904, std::vector<std::vector<
         }
         layout_left -= more;
         if (cells_of_row.size() < stored.col) cells_of_row.resize(stored.col);
-        cells_of_row.push_back(take_cell(stored, date1904));
+        cells_of_row.push_back(std::move(stored.cell));
     }
     if (!rows.empty()) trim_row(rows.back());
     return true;
@@ -304,7 +299,6 @@ Result read_spreadsheet(std::string_view bytes) {
 Result read_workbook(SpreadsheetBackend& backend, std::size_t cell_limit) {
     Workbook book;
     book.kind = SourceKind::Spreadsheet;
-    const bool date1904 = backend.date1904();
     std::size_t cells_left = cell_limit;
     std::size_t layout_left = cell_limit * kLayoutPerCell;
     const auto& entries = backend.sheets();
@@ -326,11 +320,8 @@ Result read_workbook(SpreadsheetBackend& backend, std::size_t cell_limit) {
         }
         Sheet sheet;
         sheet.name = name;
-        const bool placed = !raw->placed.empty();
         const bool ordered = raw->ordered.cells > 0;
-        cells_left -= std::min(cells_left, ordered  ? raw->ordered.cells
-                                           : placed ? raw->placed.size()
-                                                    : raw->cells.size());
+        cells_left -= std::min(cells_left, ordered ? raw->ordered.cells : raw->placed.size());
         bool whole = true;
         if (ordered && raw->ordered.cost <= layout_left) {
             // Laid out already, as lay_out would have: only the rows' blank ends are left to drop.
@@ -339,10 +330,9 @@ Result read_workbook(SpreadsheetBackend& backend, std::size_t cell_limit) {
             for (auto& row : sheet.rows) trim_row(row);
         } else if (ordered) {
             auto cells = take_apart(raw->ordered);
-            whole = lay_out(cells, date1904, sheet.rows, layout_left);
+            whole = lay_out(cells, sheet.rows, layout_left);
         } else {
-            whole = placed ? lay_out(raw->placed, date1904, sheet.rows, layout_left)
-                           : lay_out(raw->cells, date1904, sheet.rows, layout_left);
+            whole = lay_out(raw->placed, sheet.rows, layout_left);
         }
         if (raw->cut && whole && !sheet.rows.empty()) {
             // The backend stopped at its budget, perhaps inside a row: keep whole rows only.

@@ -14,7 +14,7 @@
 
 namespace crewlark::read {
 
-// One cell value as a format stores it, before the driver gives it its text and typed value.
+// One cell value as a format stores it, before the backend gives it its text and typed value.
 struct RawValue {
     enum class Kind : uint8_t {
         Empty,
@@ -35,25 +35,17 @@ struct RawValue {
     std::string text;
 };
 
-// One stored cell at its 0-based sheet position.
-struct RawCell {
-    uint32_t row = 0;
-    uint32_t col = 0;
-    RawValue value;
-};
-
-// Whether stored cell `a` lies before `b` on the sheet: rows first, then columns (RawCell, PlacedCell).
-template <typename Stored>
-bool before_on_sheet(const Stored& a, const Stored& b) {
-    return a.row != b.row ? a.row < b.row : a.col < b.col;
-}
-
 // One cell a backend has already given its text and typed value, at its 0-based sheet position.
 struct PlacedCell {
     uint32_t row = 0;
     uint32_t col = 0;
     Cell cell;
 };
+
+// Whether placed cell `a` lies before `b` on the sheet: rows first, then columns.
+inline bool before_on_sheet(const PlacedCell& a, const PlacedCell& b) {
+    return a.row != b.row ? a.row < b.row : a.col < b.col;
+}
 
 // Converted cells a backend met in reading order (rows ascending, columns ascending within a row), laid
 // out as they arrived just as the driver would lay them out, so that a long sheet's cells are moved
@@ -65,13 +57,12 @@ struct OrderedRows {
     std::size_t cost = 0;   // rows and cells laid out, blank padding included
 };
 
-// What a backend gives for one sheet: its stored cells (sparse, never sized from declared counts), in
-// one of three lists: as stored values for the driver to convert, or already converted (a backend that
-// meets the same value many times converts it once), and then laid out where they came in order.
+// What a backend gives for one sheet: its stored cells (sparse, never sized from declared counts),
+// converted as they come, in one of two lists (see keep_cell): laid out already while they came in
+// reading order, else placed in file order for the driver to sort and lay out.
 struct RawSheet {
-    std::vector<RawCell> cells;                // in row order, columns ascending within a row
-    std::vector<PlacedCell> placed;            // used instead of `cells` when not empty; same order
-    OrderedRows ordered;                       // used instead of both when it holds cells
+    std::vector<PlacedCell> placed;            // in file order; a later cell at one position stands
+    OrderedRows ordered;                       // used instead when it holds cells
     std::optional<std::vector<Merge>> merges;  // xlsx and xls only; none when absent or unreadable
     bool cut = false;                          // reading stopped at the cell budget
     std::size_t lost_texts = 0;                // cells left empty: the shared text they name is not in the file

@@ -249,8 +249,6 @@ std::optional<RawSheet> XlsBackend::read_sheet(std::size_t index, std::size_t ce
     if (!is_biff8_bof(records.next(), kWorksheetType)) return std::nullopt;
 
     biff::SheetCells cells = sheet_cells(cell_budget);
-    // The smallest record that holds a value is BOOLERR: four bytes of header, eight of body.
-    cells.expect(stream_.size() - bound_[index].offset, 12);
     std::vector<Merge> merges;
     // A formula whose result is text leaves its cell waiting for the STRING record that follows.
     std::optional<std::pair<uint16_t, uint16_t>> awaiting_string;

@@ -217,8 +217,6 @@ std::optional<RawSheet> XlsbBackend::read_sheet(std::size_t index, std::size_t c
     if (!bytes) return std::nullopt;
 
     biff::SheetCells cells = sheet_cells(cell_budget);
-    // The smallest record that holds a value is a boolean: two bytes of header, nine of body.
-    cells.expect(bytes->size(), 11);
     biff::Biff12Records records(*bytes);
     bool in_data = false, data_ended = false;
     uint32_t row = 0;

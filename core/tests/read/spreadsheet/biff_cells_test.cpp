@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "read/spreadsheet/biff.hpp"
+#include "support/cell_printer.hpp"
 
 using namespace crewlark::read;
 
@@ -13,9 +16,22 @@ RawValue number(double x) {
     return v;
 }
 
+// A workbook of one sheet that has been read already.
+class OneSheet final : public SpreadsheetBackend {
+public:
+    explicit OneSheet(RawSheet sheet) : sheet_(std::move(sheet)) {}
+    const std::vector<SheetEntry>& sheets() const override { return entries_; }
+    std::optional<RawSheet> read_sheet(std::size_t, std::size_t) override { return std::move(sheet_); }
+    bool date1904() const override { return false; }
+
+private:
+    std::vector<SheetEntry> entries_{{"S", SheetState::Visible}};
+    RawSheet sheet_;
+};
+
 }  // namespace
 
-TEST(BinarySheetCells, FinishedInPositionOrderWithTheLaterOfTwoCellsAtOnePlace) {
+TEST(BinarySheetCells, LaidOutByPositionWithTheLaterOfTwoCellsAtOnePlace) {
     struct Case {
         std::string label;
         std::vector<std::pair<uint32_t, uint32_t>> stored;  // in file order; the value is the file index
@@ -31,14 +47,21 @@ TEST(BinarySheetCells, FinishedInPositionOrderWithTheLaterOfTwoCellsAtOnePlace) 
     };
     for (const auto& c : cases) {
         std::size_t text_left = 1000;
-        biff::SheetCells cells(100, text_left);
+        biff::SheetCells cells(100, text_left, false);
         for (std::size_t i = 0; i < c.stored.size(); ++i)
             cells.add(c.stored[i].first, c.stored[i].second, number(static_cast<double>(i)));
-        const RawSheet sheet = std::move(cells).finish();
-        ASSERT_EQ(sheet.cells.size(), c.positions.size()) << c.label;
-        for (std::size_t i = 0; i < sheet.cells.size(); ++i) {
-            EXPECT_EQ(std::make_pair(sheet.cells[i].row, sheet.cells[i].col), c.positions[i]) << c.label << " " << i;
-            EXPECT_EQ(sheet.cells[i].value.number, c.values[i]) << c.label << " " << i;
+        OneSheet book(std::move(cells).finish());
+        const auto result = read_workbook(book);
+        ASSERT_TRUE(std::holds_alternative<Workbook>(result)) << c.label;
+        const auto& rows = std::get<Workbook>(result).sheets.at(0).rows;
+        std::size_t filled = 0;
+        for (const auto& row : rows) filled += std::count_if(row.begin(), row.end(), is_filled);
+        EXPECT_EQ(filled, c.positions.size()) << c.label;
+        for (std::size_t i = 0; i < c.positions.size(); ++i) {
+            const auto [r, col] = c.positions[i];
+            ASSERT_LT(r, rows.size()) << c.label << " " << i;
+            ASSERT_LT(col, rows[r].size()) << c.label << " " << i;
+            EXPECT_EQ(rows[r][col], convert_value(number(c.values[i]), false)) << c.label << " " << i;
         }
     }
 }

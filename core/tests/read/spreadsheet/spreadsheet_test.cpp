@@ -38,29 +38,37 @@ class FakeBackend final : public SpreadsheetBackend {
 public:
     std::vector<SheetEntry> entries;
     std::vector<std::optional<RawSheet>> contents;
-    bool on_1904 = false;
     std::vector<std::size_t> budgets;  // the budget each read was given
+    bool cuts = true;                  // placed cells past the budget are dropped, as a backend stops there
 
     void add(std::string name, std::optional<RawSheet> sheet) {
         entries.push_back({std::move(name), SheetState::Visible});
         contents.push_back(std::move(sheet));
     }
     const std::vector<SheetEntry>& sheets() const override { return entries; }
-    bool date1904() const override { return on_1904; }
+    bool date1904() const override { return false; }
     std::optional<RawSheet> read_sheet(std::size_t index, std::size_t budget) override {
         budgets.push_back(budget);
         auto sheet = contents[index];
-        if (sheet && sheet->cells.size() > budget) {
-            sheet->cells.resize(budget);
+        if (cuts && sheet && sheet->placed.size() > budget) {
+            sheet->placed.resize(budget);
             sheet->cut = true;
         }
         return sheet;
     }
 };
 
-RawSheet cells(std::vector<RawCell> list) {
+// One value as a backend meets it, at its sheet position.
+struct Stored {
+    uint32_t row = 0;
+    uint32_t col = 0;
+    RawValue value;
+};
+
+// A sheet of the given values converted, placed in the given order.
+RawSheet cells(std::vector<Stored> list) {
     RawSheet sheet;
-    sheet.cells = std::move(list);
+    for (auto& c : list) sheet.placed.push_back(PlacedCell{c.row, c.col, convert_value(std::move(c.value), false)});
     return sheet;
 }
 
@@ -211,9 +219,10 @@ TEST(SpreadsheetDriver, TheWorkbookCellLimitCutsSheetsAtWholeRows) {
     EXPECT_EQ(kWorkbookCellLimit, 2'000'000u);
     // Two sheets of 1,500 filled cells each (10 rows of 150) under a limit of 2,000: the second gets
     // what is left.
-    RawSheet big;
+    std::vector<Stored> big_cells;
     for (uint32_t r = 0; r < 10; ++r)
-        for (uint32_t c = 0; c < 150; ++c) big.cells.push_back({r, c, number(1)});
+        for (uint32_t c = 0; c < 150; ++c) big_cells.push_back({r, c, number(1)});
+    const RawSheet big = cells(std::move(big_cells));
     FakeBackend book;
     book.add("One", big);
     book.add("Two", big);
@@ -239,8 +248,9 @@ TEST(SpreadsheetDriver, TheWorkbookCellLimitCutsSheetsAtWholeRows) {
 
 TEST(SpreadsheetDriver, FarApartCellsCannotExhaustMemory) {
     // One cell at the last column of every row: few filled cells, but each row is 16,384 cells wide.
-    RawSheet sparse;
-    for (uint32_t r = 0; r < 1000; ++r) sparse.cells.push_back({r, 16383, text("far")});
+    std::vector<Stored> far;
+    for (uint32_t r = 0; r < 1000; ++r) far.push_back({r, 16383, text("far")});
+    const RawSheet sparse = cells(std::move(far));
     FakeBackend book;
     book.add("Far", sparse);
     const auto wb = std::get<Workbook>(read_workbook(book, 20'000));
@@ -282,6 +292,7 @@ TEST(SpreadsheetDriver, CellsKeptInReadingOrderLayOutAsPlacedCells) {
         }
         EXPECT_EQ(kept_cells(kept), c.cells.size()) << c.label;
         FakeBackend by_order, by_place;
+        by_order.cuts = by_place.cuts = false;  // the driver alone meets its limits here
         by_order.add("S", kept);
         by_order.add("T", kept);
         by_place.add("S", placed);

@@ -102,14 +102,14 @@ TEST(XlsFixtures, ScheduleFromBothWriters) {
         auto want = week_cells();
         if (std::string(name) == "xlsb_schedule.xls")  // only the npm writer keeps a boolean constant
             want.insert(want.end() - 1, Expect{8, 1, K::Bool, "", 0, true});
-        expect_cells(week->cells, want);
+        expect_cells(*week, want);
         EXPECT_FALSE(week->cut);
         ASSERT_TRUE(week->merges);
         EXPECT_EQ(*week->merges, (std::vector<read::Merge>{{0, 0, 0, 4}}));
 
         auto notes = book->read_sheet(1, kBudget);
         ASSERT_TRUE(notes);
-        expect_cells(notes->cells, {{0, 0, K::Text, "Hidden note"}, {1, 0, K::Text, "Crew 2"}});
+        expect_cells(*notes, {{0, 0, K::Text, "Hidden note"}, {1, 0, K::Text, "Crew 2"}});
     }
 }
 
@@ -120,10 +120,10 @@ TEST(XlsFixtures, LongSharedStringsAndFormulaTextOverContinueRecords) {
     ASSERT_TRUE(sheet);
     std::vector<std::string> column_a;
     std::string b1, b2;
-    for (const auto& c : sheet->cells) {
-        if (c.col == 0) column_a.push_back(c.value.text);
-        if (c.row == 0 && c.col == 1) b1 = c.value.text;
-        if (c.row == 1 && c.col == 1) b2 = c.value.text;
+    for (const auto& c : kept_in_order(*sheet)) {
+        if (c.col == 0) column_a.push_back(c.cell.text);
+        if (c.row == 0 && c.col == 1) b1 = c.cell.text;
+        if (c.row == 1 && c.col == 1) b2 = c.cell.text;
     }
     ASSERT_EQ(column_a.size(), 700u);
     for (int i = 0; i < 700; ++i) {
@@ -146,9 +146,11 @@ TEST(XlsFixtures, DateSystemFlag) {
     EXPECT_TRUE(book->date1904());
     auto sheet = book->read_sheet(0, kBudget);
     ASSERT_TRUE(sheet);
-    ASSERT_GE(sheet->cells.size(), 3u);
-    EXPECT_EQ(sheet->cells[2].value.kind, K::Serial);
-    EXPECT_EQ(sheet->cells[2].value.number, 45292 - 1462);  // the same 2024-01-01, counted from 1904
+    const auto cells = kept_in_order(*sheet);
+    ASSERT_GE(cells.size(), 3u);
+    // 45292 - 1462 days from 1904 are the 2024-01-01 that 45292 days are from 1900.
+    EXPECT_EQ(cells[2].cell, expected_cell({0, 0, K::Serial, "", 45292}, false));
+    EXPECT_TRUE(std::holds_alternative<read::value::Date>(cells[2].cell.value));
 }
 
 TEST(Xls, CellRecordsAndDateFormats) {
@@ -178,7 +180,7 @@ TEST(Xls, CellRecordsAndDateFormats) {
         formula8(7, 0, 0, tagged(0, 0)) + number8(7, 1, 0, 1);  // a text result whose STRING never comes
     auto sheet = read_only_sheet(globals, worksheet(records));
     ASSERT_TRUE(sheet);
-    expect_cells(sheet->cells, {
+    expect_cells(*sheet, {
                                    {0, 0, K::Serial, "", 45292},
                                    {0, 1, K::Serial, "", 1.25, true},
                                    {0, 2, K::Float, "", 5},
@@ -242,7 +244,7 @@ TEST(Xls, SharedStringsSplitOverContinueRecords) {
     const std::string records = labelsst8(0, 0, 0) + labelsst8(1, 0, 1) + labelsst8(2, 0, 2) + labelsst8(3, 0, 3);
     auto sheet = read_only_sheet(globals, worksheet(records));
     ASSERT_TRUE(sheet);
-    expect_cells(sheet->cells, {{0, 0, K::Text, "abc\u0416de"}, {1, 0, K::Text, "Rich!"}, {2, 0, K::Text, "OK"}});
+    expect_cells(*sheet, {{0, 0, K::Text, "abc\u0416de"}, {1, 0, K::Text, "Rich!"}, {2, 0, K::Text, "OK"}});
 }
 
 TEST(Xls, SheetKindsStatesAndEmbeddedCharts) {
@@ -268,7 +270,7 @@ TEST(Xls, SheetKindsStatesAndEmbeddedCharts) {
     EXPECT_TRUE(book->read_sheet(1, kBudget));
     auto deep = book->read_sheet(2, kBudget);
     ASSERT_TRUE(deep);
-    expect_cells(deep->cells, {{0, 0, K::Float, "", 1}, {1, 0, K::Float, "", 2}});  // the chart's record is not a cell
+    expect_cells(*deep, {{0, 0, K::Float, "", 1}, {1, 0, K::Float, "", 2}});  // the chart's record is not a cell
     EXPECT_FALSE(book->read_sheet(3, kBudget));  // chart sheet
     EXPECT_FALSE(book->read_sheet(4, kBudget));  // macro sheet
     EXPECT_FALSE(book->read_sheet(5, kBudget));  // listed as a worksheet, but its records are a chart's
@@ -319,7 +321,7 @@ TEST(Xls, DamagedSheetsCannotBeRead) {
     // Records too short for their fields are passed over; a merge count beyond the record stops there.
     auto sheet = read_only_sheet("", short_cells);
     ASSERT_TRUE(sheet);
-    expect_cells(sheet->cells, {{2, 0, K::Float, "", 3}});
+    expect_cells(*sheet, {{2, 0, K::Float, "", 3}});
 
     std::string stream = xls_stream("", {{u"S", 0, 0, worksheet(good)}});
     stream = stream.substr(0, stream.size() - worksheet(good).size());  // the sheet's offset points past the end
@@ -337,7 +339,7 @@ TEST(Xls, CellBudgetAndOrder) {
                                 number8(1, 0, 0, 4) + rec8(0x00E5, merges);
     auto all = read_only_sheet("", worksheet(records));
     ASSERT_TRUE(all);
-    expect_cells(all->cells,
+    expect_cells(*all,
                  {{0, 0, K::Float, "", 1}, {0, 1, K::Float, "", 2}, {1, 0, K::Float, "", 4}, {2, 0, K::Float, "", 5}});
     EXPECT_FALSE(all->cut);
     EXPECT_EQ(*all->merges, (std::vector<read::Merge>{{1, 0, 2, 3}, {5, 1, 5, 1}}));
@@ -345,7 +347,7 @@ TEST(Xls, CellBudgetAndOrder) {
     auto cut = read_only_sheet("", worksheet(records), 3);
     ASSERT_TRUE(cut);
     EXPECT_TRUE(cut->cut);
-    expect_cells(cut->cells, {{0, 0, K::Float, "", 1}, {0, 1, K::Float, "", 2}, {2, 0, K::Float, "", 5}});
+    expect_cells(*cut, {{0, 0, K::Float, "", 1}, {0, 1, K::Float, "", 2}, {2, 0, K::Float, "", 5}});
     EXPECT_EQ(cut->merges->size(), 2u);  // merges are still read
 
     auto exact = read_only_sheet("", worksheet(number8(0, 0, 0, 1)), 1);

@@ -145,7 +145,7 @@ TEST(XlsbFixtures, ScheduleReadsLikeTheSameWritersXls) {
     ASSERT_TRUE(week);
     auto want = week_cells();
     want.insert(want.end() - 1, Expect{8, 1, K::Bool, "", 0, true});
-    expect_cells(week->cells, want);
+    expect_cells(*week, want);
     EXPECT_FALSE(week->merges);  // merged ranges are not taken from this format
 
     auto xls = read::open_xls(fixture_bytes("xlsb_schedule.xls"));
@@ -154,12 +154,11 @@ TEST(XlsbFixtures, ScheduleReadsLikeTheSameWritersXls) {
         auto a = book->read_sheet(i, kBudget);
         auto b = xls->read_sheet(i, kBudget);
         ASSERT_TRUE(a && b);
-        ASSERT_EQ(a->cells.size(), b->cells.size());
-        for (std::size_t k = 0; k < a->cells.size(); ++k) {
-            const auto &x = a->cells[k], &y = b->cells[k];
-            EXPECT_TRUE(x.row == y.row && x.col == y.col && x.value.kind == y.value.kind && x.value.text == y.value.text &&
-                        x.value.number == y.value.number && x.value.boolean == y.value.boolean &&
-                        x.value.duration == y.value.duration)
+        const auto xs = kept_in_order(*a), ys = kept_in_order(*b);
+        ASSERT_EQ(xs.size(), ys.size());
+        for (std::size_t k = 0; k < xs.size(); ++k) {
+            const auto &x = xs[k], &y = ys[k];
+            EXPECT_TRUE(x.row == y.row && x.col == y.col && x.cell == y.cell)
                 << "sheet " << i << " cell " << x.row << "," << x.col;
         }
     }
@@ -181,7 +180,7 @@ TEST(Xlsb, CellFormulaAndShortRecords) {
         row(2000000) + cell(CellReal, 0, 0, f64s(1));  // beyond the last row
     auto sheet = read_one(one_sheet(data));
     ASSERT_TRUE(sheet);
-    expect_cells(sheet->cells, {
+    expect_cells(*sheet, {
                                    {0, 0, K::Text, "one"},
                                    {0, 1, K::Text, "Inline \u00e9"},
                                    {0, 2, K::Serial, "", 45292},
@@ -236,7 +235,7 @@ TEST(Xlsb, WorkbookSheetsStatesAndParts) {
     EXPECT_FALSE(book->read_sheet(7, kBudget));
     // Without shared strings or styles the cells still read: strings are missing, numbers plain.
     auto sheet = book->read_sheet(0, kBudget);
-    expect_cells(sheet->cells, {{0, 0, K::Float, "", 1}});
+    expect_cells(*sheet, {{0, 0, K::Float, "", 1}});
 }
 
 TEST(Xlsb, UnreadablePackagesAndSheets) {
@@ -293,7 +292,7 @@ TEST(Xlsb, DeclaredCountsNeverSizeAnything) {
         row(0) + cell(CellIsst, 0, 0, u32s(0)) + rec12(CellSt, huge_string) + cell(CellIsst, 2, 0, u32s(1));
     auto sheet = read_one(one_sheet(data, strings));
     ASSERT_TRUE(sheet);
-    expect_cells(sheet->cells, {{0, 0, K::Text, "first"}});
+    expect_cells(*sheet, {{0, 0, K::Text, "first"}});
 }
 
 TEST(Xlsb, CellBudget) {
@@ -302,11 +301,11 @@ TEST(Xlsb, CellBudget) {
     auto cut = read_one(one_sheet(data), 2);
     ASSERT_TRUE(cut);
     EXPECT_TRUE(cut->cut);
-    expect_cells(cut->cells, {{0, 0, K::Float, "", 1}, {0, 1, K::Float, "", 2}});
+    expect_cells(*cut, {{0, 0, K::Float, "", 1}, {0, 1, K::Float, "", 2}});
     auto whole = read_one(one_sheet(data), 3);
     ASSERT_TRUE(whole);
     EXPECT_FALSE(whole->cut);
-    EXPECT_EQ(whole->cells.size(), 3u);
+    EXPECT_EQ(read::kept_cells(*whole), 3u);
 }
 
 TEST(Xlsb, TruncatedAndCorruptedPartsNeverCrash) {
@@ -371,7 +370,7 @@ TEST(Xlsb, StringTablesAndFormatsOfHostileSize) {
 
     auto sheet = read_one(zip);
     ASSERT_TRUE(sheet);
-    expect_cells(sheet->cells, {{0, 0, K::Text, "first"}, {0, 2, K::Serial, "", 45292}});
+    expect_cells(*sheet, {{0, 0, K::Text, "first"}, {0, 2, K::Serial, "", 45292}});
     // The cell whose string was not kept is counted, and the workbook says so.
     EXPECT_EQ(sheet->lost_texts, 1u);
     auto book = read::open_xlsb(zip);
