@@ -193,7 +193,14 @@ bool Reader::more() {
         buffer_.resize(std::max(buffer_.size() * 2, filled_ + kLeastRead));
     }
     const std::size_t room = buffer_.size() - filled_;
-    const std::size_t n = source_->read(buffer_.data() + filled_, room);
+    // The room is filled before the event is read again: a source that gives a few bytes at a time
+    // would otherwise have a long tag scanned from its start once per piece.
+    std::size_t n = 0;
+    while (n < room) {
+        const std::size_t got = source_->read(buffer_.data() + filled_ + n, room - n);
+        if (got == 0) break;
+        n += got;
+    }
     last_read_full_ = n == room;
     filled_ += n;
     if (n == 0) {

@@ -281,7 +281,8 @@ TEST(XmlReader, ArrivingBytesThatAreCutDamagedOrNotUtf8) {
         xml::Reader reader(source, xml::BadBytes::Replace);
         EXPECT_EQ(events(reader), (Trace{"<a", "'Jos\uFFFD \u00E9t\u00E9", "/a"})) << piece;
         EXPECT_TRUE(reader.replaced());
-        EXPECT_EQ(streamed(latin, piece), (Trace{"<a", "!"})) << piece;
+        // Without the repair the document fails, wherever the bad byte lands in what has arrived.
+        EXPECT_EQ(streamed(latin, piece).back(), "!") << piece;
     }
 }
 
@@ -297,4 +298,13 @@ TEST(XmlReader, SkipToALiteralAcrossPieces) {
         EXPECT_EQ(events(reader), (Trace{"/t", "<next/"})) << piece;
         EXPECT_FALSE(reader.skip_to_literal("</t>"));
     }
+}
+
+TEST(XmlReader, ALongTagArrivingAFewBytesAtATime) {
+    // Each refill reads the event again from its start; were it to take only the few bytes a source
+    // gives at once, a long tag would be scanned once per piece.
+    const std::string doc = "<a x=\"" + std::string(400'000, 'v') + "\"><b/></a>";
+    Pieces source(doc, 3);
+    xml::Reader reader(source);
+    EXPECT_EQ(events(reader), (Trace{"<a", "<b/", "/a"}));
 }
