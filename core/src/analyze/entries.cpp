@@ -57,29 +57,17 @@ void Ranking::rank(const std::vector<std::string>& keys) {
     for (uint32_t r = 0; r < order.size(); ++r) ranks_[order[r]] = r;
 }
 
-namespace {
-
-template <typename List>
-auto& slot(List& list, Id id) {
-    if (list.size() <= id) list.resize(id + 1);
-    return list[id].emplace();
-}
-
-}  // namespace
-
 void Lookup::rank() {
     people.rank(names_.person_keys());
     sites.rank(names_.site_keys());
 }
 
 classify::EntityKind Lookup::person_kind(Id id) {
-    if (id < person_kinds_.size() && person_kinds_[id]) return *person_kinds_[id];
-    return slot(person_kinds_, id) = classify::entity_kind(person_name(id));
+    return person_kinds_.get(id, [this](std::size_t i) { return classify::entity_kind(person_name(static_cast<Id>(i))); });
 }
 
 bool Lookup::is_own_place(Id id) {
-    if (id < own_places_.size() && own_places_[id]) return *own_places_[id];
-    return slot(own_places_, id) = lexicon::is_own_place(text::key(site_name(id)));
+    return own_places_.get(id, [this](std::size_t i) { return lexicon::is_own_place(text::key(site_name(static_cast<Id>(i)))); });
 }
 
 std::string message_date(Date d) { return calendar::format(d, "%a %-m/%-d"); }

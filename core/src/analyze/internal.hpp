@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/memo.hpp"
 #include "crewlark/analyze.hpp"
 #include "crewlark/classify.hpp"
 
@@ -96,8 +97,8 @@ public:
 
 private:
     matching::WrittenNames names_;
-    std::vector<std::optional<classify::EntityKind>> person_kinds_;
-    std::vector<std::optional<bool>> own_places_;
+    IdMemo<classify::EntityKind> person_kinds_;  // by person id
+    IdMemo<bool> own_places_;                    // by site id
 };
 
 // (person or site, or its rank, and a date) packed into one number that orders as the pair does.

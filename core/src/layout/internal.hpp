@@ -13,11 +13,11 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "base/memo.hpp"
 #include "crewlark/calendar.hpp"
 #include "crewlark/cells.hpp"
 #include "crewlark/grid.hpp"
@@ -212,7 +212,7 @@ private:
     // stays linear, and the texts already judged.
     std::unordered_set<std::string> job_keys_;
     std::size_t job_keys_seen_ = 0;
-    std::unordered_map<std::string, Judged, lexicon::WordHash, std::equal_to<>> judged_;
+    TextMemo<Judged> judged_;
     std::unordered_set<std::string> note_set_;  // the notes given so far
 };
 

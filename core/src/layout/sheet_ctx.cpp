@@ -47,9 +47,6 @@ struct RowRuns {
     std::vector<std::size_t> end;
 };
 
-// Whether a cell text is one person's name, judged once per distinct text of the grid.
-enum class Person : signed char { Unknown = -1, No = 0, Yes = 1 };
-
 TextFacts facts_of(const std::string& text, Date today) {
     TextFacts f;
     if (text.empty()) {
@@ -74,7 +71,7 @@ class Builder {
 public:
     explicit Builder(SheetCtx& ctx)
         : ctx_(ctx), g_(ctx.grid), facts_(*ctx.facts), rows_(g_.rows()), cols_(g_.columns()),
-          first_filled_(rows_), person_(facts_.size(), Person::Unknown) {
+          first_filled_(rows_), person_(facts_.size()) {
         for (std::size_t r = 0; r < rows_; ++r)
             for (std::size_t c = 0; c < cols_; ++c)
                 if (filled(r, c)) {
@@ -97,7 +94,7 @@ private:
     std::size_t rows_;
     std::size_t cols_;
     std::vector<std::optional<std::size_t>> first_filled_;
-    std::vector<Person> person_;  // per text id, filled in as asked
+    IdMemo<bool> person_;  // per text id: whether it passes as a person's name
     RowRuns runs_;                // the runs of the row a step is looking at
 
     const TextFacts& facts(std::size_t r, std::size_t c) const { return facts_[g_.text_id(r, c)]; }
@@ -111,9 +108,7 @@ private:
 
     // Whether the text of cell (r, c) passes as a person's name.
     bool person(std::size_t r, std::size_t c) {
-        Person& p = person_[g_.text_id(r, c)];
-        if (p == Person::Unknown) p = looks_like_person(text(r, c)) ? Person::Yes : Person::No;
-        return p == Person::Yes;
+        return person_.get(g_.text_id(r, c), [&](std::size_t) { return looks_like_person(text(r, c)); });
     }
 
     // Cells c and c + 1 of a row are joined when both are filled and stand side by side in the

@@ -52,16 +52,14 @@ void set_times(model::Assignment& a, const std::optional<times::Span>& span, std
 
 const Sink::Judged& Sink::judge(std::string_view text) {
     // The same names and jobs come back row after row; each is judged once.
-    auto it = judged_.find(text);
-    if (it == judged_.end()) {
+    return judged_.get(text, [](std::string_view t) {
         Judged j;
-        j.day = dates::is_day_not_name(text);
-        j.number = is_number_text(text);
-        j.job_number = j.number && lexicon::is_job_number(text::key(text));
-        j.no_word = text::tokens(text).empty();
-        it = judged_.emplace(std::string(text), j).first;
-    }
-    return it->second;
+        j.day = dates::is_day_not_name(t);
+        j.number = is_number_text(t);
+        j.job_number = j.number && lexicon::is_job_number(text::key(t));
+        j.no_word = text::tokens(t).empty();
+        return j;
+    });
 }
 
 bool Sink::refused_person(std::string_view text) {

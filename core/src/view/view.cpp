@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "base/memo.hpp"
 #include "crewlark/classify.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/session_json.hpp"
@@ -175,9 +176,9 @@ private:
     }
 
     bool is_own_place(Id site) {
-        if (own_place_.size() <= site) own_place_.resize(site + 1, -1);
-        if (own_place_[site] < 0) own_place_[site] = lexicon::is_own_place(text::key(names_.site_name(site)));
-        return own_place_[site] != 0;
+        return own_place_.get(site, [this](std::size_t id) {
+            return lexicon::is_own_place(text::key(names_.site_name(static_cast<Id>(id))));
+        });
     }
 
     void rows() {
@@ -244,7 +245,7 @@ private:
     Order people_, jobs_;
     std::vector<std::vector<PersonCell>> person_cells_;  // per people row
     std::vector<std::vector<JobCell>> job_cells_;        // by site id, also for own places; empty until needed
-    std::vector<signed char> own_place_;                 // by site id: -1 not yet known
+    IdMemo<bool> own_place_;                             // by site id
     Appender items_, workers_;
 };
 

@@ -4,10 +4,11 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "base/memo.hpp"
 #include "crewlark/cells.hpp"
+#include "crewlark/classify.hpp"
 
 #include "crewlark/grid.hpp"
 #include "layout/internal.hpp"
@@ -21,18 +22,17 @@ namespace crewlark::layout_grid::detail {
 // then to extract it), so each distinct text is read and scored once.
 class TextReadings {
 public:
-    const cells::Parsed& parse(const std::string& text, cells::Mode mode) {
-        auto& memo = mode == cells::Mode::People ? people_ : sites_;
-        auto it = memo.find(text);
-        if (it == memo.end()) it = memo.emplace(text, cells::parse_cell(text, mode)).first;
-        return it->second;
+    const cells::Parsed& parse(std::string_view text, cells::Mode mode) {
+        return (mode == cells::Mode::People ? people_ : sites_).get(text, [mode](std::string_view t) {
+            return cells::parse_cell(t, mode);
+        });
     }
-    float person_score(const std::string& text);
-    float site_score(const std::string& text);
+    float person_score(std::string_view text) { return person_.get(text, classify::person_score); }
+    float site_score(std::string_view text) { return site_.get(text, classify::site_score); }
 
 private:
-    std::unordered_map<std::string, cells::Parsed> people_, sites_;
-    std::unordered_map<std::string, float> person_, site_;
+    TextMemo<cells::Parsed> people_, sites_;
+    TextMemo<float> person_, site_;
 };
 
 // The weighing of the orientation and the extraction, reading texts through a shared memo.

@@ -93,20 +93,4 @@ bool is_repeated_header(const Section& section, std::size_t row, const layout::S
     return true;
 }
 
-namespace detail {
-
-float TextReadings::person_score(const std::string& text) {
-    auto it = person_.find(text);
-    if (it == person_.end()) it = person_.emplace(text, classify::person_score(text)).first;
-    return it->second;
-}
-
-float TextReadings::site_score(const std::string& text) {
-    auto it = site_.find(text);
-    if (it == site_.end()) it = site_.emplace(text, classify::site_score(text)).first;
-    return it->second;
-}
-
-}  // namespace detail
-
 }  // namespace crewlark::layout_grid

@@ -21,19 +21,11 @@ namespace {
 constexpr uint32_t kNoSlot = UINT32_MAX;
 }  // namespace
 
-CellTexts::CellTexts(const layout::SheetCtx& ctx) : ctx_(ctx), grid_(ctx.grid), facts_(*ctx.facts) {
-    const std::size_t n = grid_.texts().size();
-    words_.resize(n);
-    times_.resize(n);
-    likeness_.resize(n);
-    cleaned_.resize(n);
-    blank_.assign(n, -1);
-    people_.resize(n);
-    sites_.resize(n);
-    labels_.resize(n);
-}
+CellTexts::CellTexts(const layout::SheetCtx& ctx)
+    : ctx_(ctx), grid_(ctx.grid), facts_(*ctx.facts), words_(size()), times_(size()), likeness_(size()),
+      cleaned_(size()), blank_(size()), people_(size()), sites_(size()), labels_(size()) {}
 
-void CellTexts::judge_words(uint32_t id) {
+WordFacts CellTexts::word_facts(std::size_t id) const {
     const layout::TextFacts& known = facts_[id];
     WordFacts f;
     f.key = known.key;
@@ -41,31 +33,27 @@ void CellTexts::judge_words(uint32_t id) {
     f.status_word = lexicon::status_word(f.key).has_value();
     f.unstaffed = lexicon::is_unstaffed_marker(f.key);
     f.total_or_roster = lexicon::is_total_label(f.key) || known.roster_title;
-    words_[id] = std::move(f);
+    return f;
 }
 
-void CellTexts::judge_times(uint32_t id) {
-    const std::string& t = text(id);
+TimeFacts CellTexts::time_facts(const std::string& t) {
     TimeFacts f;
     f.range = times::parse_range(t);
     f.single = times::parse_single(t);
     f.time = f.single.has_value();
     f.clock = f.time && clock_like(t);
-    times_[id] = f;
+    return f;
 }
 
-void CellTexts::judge_likeness(uint32_t id) {
+std::optional<Likeness> CellTexts::likeness_of(std::size_t id) {
     const WordFacts& w = words(id);
-    std::optional<Likeness> l;
-    if (!w.status_word && !w.unstaffed) {
-        // The mean over the people the text names, and how much the whole text looks like a site.
-        const cells::Parsed& p = parsed(id, cells::Mode::People);
-        float sum = 0;
-        for (const auto& item : p.items) sum += classify::person_score(item.text);
-        const float person = p.items.empty() ? 0.0f : sum / static_cast<float>(p.items.size());
-        l = Likeness{person, classify::site_score(text(id))};
-    }
-    likeness_[id].emplace(l);
+    if (w.status_word || w.unstaffed) return std::nullopt;
+    // The mean over the people the text names, and how much the whole text looks like a site.
+    const cells::Parsed& p = parsed(id, cells::Mode::People);
+    float sum = 0;
+    for (const auto& item : p.items) sum += classify::person_score(item.text);
+    const float person = p.items.empty() ? 0.0f : sum / static_cast<float>(p.items.size());
+    return Likeness{person, classify::site_score(text(id))};
 }
 
 std::vector<CellCount> CellTexts::counted_cells(const std::vector<std::size_t>& rows, std::size_t column) {
@@ -92,54 +80,49 @@ std::vector<CellCount> CellTexts::counted_cells(const std::vector<std::size_t>& 
 }
 
 const std::string& CellTexts::cleaned(uint32_t id) {
-    auto& slot = cleaned_[id];
-    if (!slot) slot = text::clean(text(id));
-    return *slot;
+    return cleaned_.get(id, [this](std::size_t i) { return text::clean(text(i)); });
 }
 
 bool CellTexts::blank(uint32_t id) {
-    if (blank_[id] < 0) blank_[id] = unicode::is_blank(text(id)) ? 1 : 0;
-    return blank_[id] == 1;
+    return blank_.get(id, [this](std::size_t i) { return unicode::is_blank(text(i)); });
 }
 
 const cells::Parsed& CellTexts::parsed(uint32_t id, cells::Mode mode) {
-    auto& slot = (mode == cells::Mode::People ? people_ : sites_)[id];
-    if (!slot) slot = cells::parse_cell(text(id), mode);
-    return *slot;
+    return (mode == cells::Mode::People ? people_ : sites_).get(id, [&](std::size_t i) {
+        return cells::parse_cell(text(i), mode);
+    });
+}
+
+const cells::Parsed& CellTexts::parsed_label(uint32_t id) {
+    return labels_.get(id, [this](std::size_t i) { return cells::parse_cell(cleaned(i), cells::Mode::Sites); });
 }
 
 const std::optional<cells::Parsed>& CellTexts::as_surname_first(uint32_t id) {
-    if (surname_first_.empty()) surname_first_.resize(size());
-    auto& slot = surname_first_[id];
-    if (slot) return *slot;
-    slot.emplace();
+    if (surname_first_.size() == 0) surname_first_ = IdMemo<std::optional<cells::Parsed>>(size());
+    return surname_first_.get(id, [this](std::size_t i) { return surname_first(i); });
+}
+
+std::optional<cells::Parsed> CellTexts::surname_first(std::size_t id) {
     const std::string& t = text(id);
     const std::size_t comma = t.find(',');
-    if (comma == std::string::npos) return *slot;
+    if (comma == std::string::npos) return std::nullopt;
     const auto left = text::tokens(t.substr(0, comma));
     const auto right = text::tokens(t.substr(comma + 1));
     if (left.size() != 1 || right.size() != 1 || !lexicon::is_surname(left.front()) ||
         !lexicon::is_first_name(right.front()))
-        return *slot;
+        return std::nullopt;
     // Only the two names and the comma: anything else (a time, a note, a third name) is read as written.
-    const cells::Parsed& split = parsed(id, cells::Mode::People);
+    const cells::Parsed& split = parsed(static_cast<uint32_t>(id), cells::Mode::People);
     auto plain = [](const cells::Item& item, const std::string& word) {
         return text::key(item.text) == word && !item.note && !item.span && !item.part;
     };
     if (split.items.size() != 2 || !plain(split.items[0], left.front()) || !plain(split.items[1], right.front()) ||
         split.status || split.span || split.part || split.note || split.open_slot || split.inactive)
-        return *slot;
+        return std::nullopt;
     cells::Parsed whole = split;
     whole.items.pop_back();
     whole.items[0].text = text::clean(t);
-    slot->emplace(std::move(whole));
-    return *slot;
-}
-
-const cells::Parsed& CellTexts::parsed_label(uint32_t id) {
-    auto& slot = labels_[id];
-    if (!slot) slot = cells::parse_cell(cleaned(id), cells::Mode::Sites);
-    return *slot;
+    return whole;
 }
 
 }  // namespace crewlark::layout_list

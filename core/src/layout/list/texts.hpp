@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/memo.hpp"
 #include "crewlark/cells.hpp"
 #include "crewlark/grid.hpp"
 #include "layout/internal.hpp"
@@ -64,18 +65,15 @@ public:
 
     // Each reading is worked out on the first call for its text; later calls only look it up.
     const WordFacts& words(uint32_t id) {
-        if (!words_[id]) judge_words(id);
-        return *words_[id];
+        return words_.get(id, [this](std::size_t i) { return word_facts(i); });
     }
     const TimeFacts& times(uint32_t id) {
-        if (!times_[id]) judge_times(id);
-        return *times_[id];
+        return times_.get(id, [this](std::size_t i) { return time_facts(text(i)); });
     }
     // The person and site likeness, or none for a status word or an open-slot marker (which count
     // for neither).
     const std::optional<Likeness>& likeness(uint32_t id) {
-        if (!likeness_[id]) judge_likeness(id);
-        return *likeness_[id];
+        return likeness_.get(id, [this](std::size_t i) { return likeness_of(i); });
     }
     // The cells of grid column `column` over `rows` that count in the column's evidence (a text,
     // and not in the context's used set), as distinct cells with how many of the rows hold each,
@@ -96,21 +94,24 @@ public:
     const std::optional<cells::Parsed>& as_surname_first(uint32_t id);
 
 private:
-    void judge_words(uint32_t id);
-    void judge_times(uint32_t id);
-    void judge_likeness(uint32_t id);
+    WordFacts word_facts(std::size_t id) const;
+    static TimeFacts time_facts(const std::string& text);
+    std::optional<Likeness> likeness_of(std::size_t id);
+    std::optional<cells::Parsed> surname_first(std::size_t id);
 
     const layout::SheetCtx& ctx_;
     const grid::Grid& grid_;
     const layout::TextFactTable& facts_;
     std::vector<uint32_t> slot_of_cell_;  // counted_cells' scratch: per cell id, its slot or kNoSlot
-    std::vector<std::optional<WordFacts>> words_;
-    std::vector<std::optional<TimeFacts>> times_;
-    std::vector<std::optional<std::optional<Likeness>>> likeness_;
-    std::vector<std::optional<std::string>> cleaned_;
-    std::vector<int8_t> blank_;  // -1 until judged
-    std::vector<std::optional<cells::Parsed>> people_, sites_, labels_;
-    std::vector<std::optional<std::optional<cells::Parsed>>> surname_first_;
+    // Per text id, each sized for every text (the rarely asked surname-first reading on its first
+    // ask), so that a reading handed out stays where it is.
+    IdMemo<WordFacts> words_;
+    IdMemo<TimeFacts> times_;
+    IdMemo<std::optional<Likeness>> likeness_;
+    IdMemo<std::string> cleaned_;
+    IdMemo<bool> blank_;
+    IdMemo<cells::Parsed> people_, sites_, labels_;
+    IdMemo<std::optional<cells::Parsed>> surname_first_;
 };
 
 // Whether a text is written like a clock time («7:00», «7a», «3pm»), not as a bare number.
