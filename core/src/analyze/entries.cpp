@@ -63,11 +63,13 @@ void Lookup::rank() {
 }
 
 classify::EntityKind Lookup::person_kind(Id id) {
-    return person_kinds_.get(id, [this](std::size_t i) { return classify::entity_kind(person_name(static_cast<Id>(i))); });
+    return person_kinds_.get(id,
+                             [this](std::size_t i) { return classify::entity_kind(person_name(static_cast<Id>(i))); });
 }
 
 bool Lookup::is_own_place(Id id) {
-    return own_places_.get(id, [this](std::size_t i) { return lexicon::is_own_place(text::key(site_name(static_cast<Id>(i)))); });
+    return own_places_.get(
+        id, [this](std::size_t i) { return lexicon::is_own_place(text::key(site_name(static_cast<Id>(i)))); });
 }
 
 std::string message_date(Date d) { return calendar::format(d, "%a %-m/%-d"); }

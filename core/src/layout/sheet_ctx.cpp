@@ -94,7 +94,7 @@ private:
     std::size_t rows_;
     std::size_t cols_;
     std::vector<std::optional<std::size_t>> first_filled_;
-    IdMemo<bool> person_;  // per text id: whether it passes as a person's name
+    IdMemo<bool> person_;         // per text id: whether it passes as a person's name
     RowRuns runs_;                // the runs of the row a step is looking at
 
     const TextFacts& facts(std::size_t r, std::size_t c) const { return facts_[g_.text_id(r, c)]; }
