@@ -11,8 +11,9 @@ namespace {
 
 constexpr std::string_view kSignature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
 constexpr uint32_t kMaxRegularSector = 0xFFFFFFFA;
+// A chain ends only at kEndOfChain; one that runs into any other value past kMaxRegularSector (a free
+// sector, a table's own sector) is damaged.
 constexpr uint32_t kEndOfChain = 0xFFFFFFFE;
-constexpr uint32_t kFreeSector = 0xFFFFFFFF;
 constexpr uint32_t kNoEntry = 0xFFFFFFFF;
 constexpr std::size_t kHeaderFatSlots = 109;
 constexpr uint32_t kMiniSectorSize = 64;

@@ -33,6 +33,10 @@ constexpr uint16_t ShortBool = 15;
 constexpr uint16_t ShortReal = 16;
 constexpr uint16_t ShortSt = 17;
 constexpr uint16_t ShortIsst = 18;
+// A short cell record is its long form without the column: read as the long form at the same offset.
+static_assert(ShortRk - ShortBlank == CellRk - CellBlank && ShortError - ShortBlank == CellError - CellBlank &&
+              ShortBool - ShortBlank == CellBool - CellBlank && ShortReal - ShortBlank == CellReal - CellBlank &&
+              ShortSt - ShortBlank == CellSt - CellBlank && ShortIsst - ShortBlank == CellIsst - CellBlank);
 constexpr uint16_t SstItem = 19;
 constexpr uint16_t CellRString = 62;  // inline text with formatting runs
 constexpr uint16_t Fmt = 44;
