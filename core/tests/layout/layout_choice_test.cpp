@@ -56,7 +56,7 @@ model::Answers answered(model::Question q, model::Answer a) {
 
 const std::optional<std::vector<std::string>> kNoRoster;
 
-grid::Grid grid_of(const std::vector<std::vector<std::string>>& rows, std::string name = "Sheet1") {
+grid::Grid named_grid(const std::vector<std::vector<std::string>>& rows, std::string name = "Sheet1") {
     read::Sheet sheet;
     sheet.name = std::move(name);
     for (const auto& row : rows) {
@@ -194,14 +194,14 @@ TEST(LayoutChoice, ExpandedCrewsAndTheRosterShapeTheChosenCandidate) {
 }
 
 TEST(SheetChoice, PurchaseListsAreKnownByTwoHeaderWordsInTheTopRows) {
-    EXPECT_TRUE(layout::is_purchase_list(grid_of({{"Item", "Qty", "Price"}})));
-    EXPECT_FALSE(layout::is_purchase_list(grid_of({{"Item", "Notes"}})));
-    EXPECT_TRUE(layout::is_purchase_list(grid_of({{"Crew order"}, {"QTY:", "Part #", "Who"}})));
-    EXPECT_TRUE(layout::is_purchase_list(grid_of({{"Order No.", "Unit price"}})));
-    EXPECT_FALSE(layout::is_purchase_list(grid_of({{"Item", "item", "ITEM"}})));  // one word, three times
+    EXPECT_TRUE(layout::is_purchase_list(named_grid({{"Item", "Qty", "Price"}})));
+    EXPECT_FALSE(layout::is_purchase_list(named_grid({{"Item", "Notes"}})));
+    EXPECT_TRUE(layout::is_purchase_list(named_grid({{"Crew order"}, {"QTY:", "Part #", "Who"}})));
+    EXPECT_TRUE(layout::is_purchase_list(named_grid({{"Order No.", "Unit price"}})));
+    EXPECT_FALSE(layout::is_purchase_list(named_grid({{"Item", "item", "ITEM"}})));  // one word, three times
     // Only the top six rows of the grid count.
     EXPECT_FALSE(layout::is_purchase_list(
-            grid_of({{"Name"}, {"a"}, {"b"}, {"c"}, {"d"}, {"e"}, {"Item", "Qty"}})));
+            named_grid({{"Name"}, {"a"}, {"b"}, {"c"}, {"d"}, {"e"}, {"Item", "Qty"}})));
 }
 
 TEST(SheetChoice, ASheetIsNamedAsTheScheduleOnlyByAWholeWord) {

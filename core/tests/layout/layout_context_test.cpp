@@ -15,9 +15,6 @@ using layout::SheetCtx;
 
 namespace {
 
-const model::Answers kNoAnswers;
-const matching::NoModel kNoModel;
-
 SheetCtx ctx_of(const grid::Grid& g) { return SheetCtx(g, today(), kNoAnswers, kNoModel); }
 
 std::vector<std::string> crew(const SheetCtx& ctx, const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include "crewlark/lib.hpp"
 #include "crewlark/view.hpp"
+#include "support/support.hpp"
 
 using namespace crewlark;
 
@@ -55,11 +56,7 @@ settings::Settings march_10() {
     return s;
 }
 
-std::vector<std::string> messages(const model::Report& r) {
-    std::vector<std::string> out;
-    for (const auto& f : r.flags) out.push_back(f.message);
-    return out;
-}
+using crewlark::testing::messages;
 
 }  // namespace
 

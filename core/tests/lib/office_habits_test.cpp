@@ -36,7 +36,7 @@ model::Report check_of(const session::Session& s) {
     return analyze_with(s.input(), s.settings, s.answers, matching::NoModel{});
 }
 
-model::Report check(const std::string& fixture) { return check_of(session_of(fixture)); }
+model::Report check_fixture(const std::string& fixture) { return check_of(session_of(fixture)); }
 
 // The items of one person's cells in the week grid, one list per date.
 std::vector<Strings> week_row(const model::Report& r, const std::string& person) {
@@ -76,7 +76,7 @@ Strings cleaned_row(const model::Report& r, const std::string& person, const std
 
 TEST(OfficeHabits, StatusWordBeforeTheNameInAMonthCalendar) {
     // «PTO Ben Carter» on a Tuesday Ben is also at Elm Ave; «Vacation Dana Smith» on her Friday.
-    const auto r = check("office_calendar_status_first.csv");
+    const auto r = check_fixture("office_calendar_status_first.csv");
     ASSERT_FALSE(r.error);
     EXPECT_EQ(r.reading.layout, model::Layout::CalendarMonth);
     EXPECT_EQ(messages(r.flags), (Strings{"Ben Carter is on PTO on Tue 3/3 but is also on Elm Ave."}));
@@ -100,7 +100,7 @@ TEST(OfficeHabits, HoursWithNoJobBookThePersonAndStaffNoJob) {
 
 TEST(OfficeHabits, ARainDayIsNoGapInTheJob) {
     // Elm St: Dana on Monday, Tuesday, Thursday and Friday, «Rain day» on Wednesday.
-    const auto r = check("office_rain_day.csv");
+    const auto r = check_fixture("office_rain_day.csv");
     ASSERT_FALSE(r.error);
     EXPECT_EQ(r.reading.inactive_days.size(), 1u);
     EXPECT_TRUE(r.flags.empty()) << ::testing::PrintToString(messages(r.flags));
@@ -109,7 +109,7 @@ TEST(OfficeHabits, ARainDayIsNoGapInTheJob) {
 TEST(OfficeHabits, JobNumbersBesideTheNameTellJobsApart) {
     // «Jones - 4522» and «Jones - 4523» at the same time, «Smith (4521)» and «Smith (4520)»
     // overlapping, and «4530 - Smith» with the number first.
-    const auto r = check("office_job_numbers.csv");
+    const auto r = check_fixture("office_job_numbers.csv");
     ASSERT_FALSE(r.error);
     EXPECT_EQ(messages(r.flags), (Strings{"Lou Tran is at Smith (4521) and Smith (4520) on Mon 3/2.",
                                     "Sam Pike is at Jones - 4522 and Jones - 4523 on Mon 3/2."}));
@@ -119,7 +119,7 @@ TEST(OfficeHabits, JobNumbersBesideTheNameTellJobsApart) {
 
 TEST(OfficeHabits, ABoardOfBareJobNumbersIsRead) {
     // Every day cell is a job number; the «Hrs» column beside the days is no job.
-    const auto r = check("office_job_number_board.csv");
+    const auto r = check_fixture("office_job_number_board.csv");
     ASSERT_FALSE(r.error);
     EXPECT_EQ(messages(r.flags), (Strings{"Raul Soto has nothing on Fri 3/6."}));
     EXPECT_EQ(week_row(r, "Amy Cho"), (std::vector<Strings>{{"2231"}, {"2231"}, {"2231"}, {"2231"}, {"2231"}}));
@@ -130,7 +130,7 @@ TEST(OfficeHabits, ABoardOfBareJobNumbersIsRead) {
 
 TEST(OfficeHabits, TimeOffWithItsKindAfterADash) {
     // Mo Yusuf's «Time Off - Sick» beside Quinn Dental on the same Tuesday; Ada Park's «Time off».
-    const auto r = check("office_time_off_sick.csv");
+    const auto r = check_fixture("office_time_off_sick.csv");
     ASSERT_FALSE(r.error);
     EXPECT_EQ(messages(r.flags), (Strings{"Mo Yusuf is out sick on Tue 3/3 but is also on Quinn Dental."}));
     EXPECT_EQ(week_row(r, "Ada Park").at(2), (Strings{"Off"}));
@@ -151,7 +151,7 @@ TEST(OfficeHabits, AStartWithNoEndIsKept) {
 
 TEST(OfficeHabits, MarksInPlaceOfANameAreNobody) {
     // «***» and «---» on Tuesday: nobody is on either job, and Dana and Ben have nothing.
-    const auto r = check("office_blank_marks.csv");
+    const auto r = check_fixture("office_blank_marks.csv");
     ASSERT_FALSE(r.error);
     EXPECT_EQ(messages(r.flags), (Strings{"Ben Ortiz has nothing on Tue 3/3.", "Dana Cruz has nothing on Tue 3/3.",
                                     "Nobody is on Elm St on Tue 3/3.", "Nobody is on Oak St on Tue 3/3."}));

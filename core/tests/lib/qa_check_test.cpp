@@ -25,11 +25,7 @@ model::Report check(const std::string& name, const model::Answers& answers = {},
     return analyze_with(model::FileInput{name, fixture_bytes(name)}, march_2026(weekdays_only), answers, matching::NoModel{});
 }
 
-std::vector<std::string> messages(const model::Report& r) {
-    std::vector<std::string> out;
-    for (const auto& f : r.flags) out.push_back(f.message);
-    return out;
-}
+using crewlark::testing::messages;
 
 std::vector<std::string> notes(const model::Report& r) {
     std::vector<std::string> out;

@@ -26,7 +26,7 @@ model::Report check_bytes(const std::string& name, const std::string& bytes, Dat
     return analyze_with(model::FileInput{name, bytes}, s, {}, matching::NoModel{});
 }
 
-model::Report check(const std::string& name, Date today = crewlark::testing::ymd(2025, 3, 12)) {
+model::Report check_schedule(const std::string& name, Date today = crewlark::testing::ymd(2025, 3, 12)) {
     return check_bytes(name, fixture_bytes(name), today);
 }
 
@@ -36,11 +36,7 @@ std::vector<std::string> iso_dates(const model::Report& r) {
     return out;
 }
 
-std::vector<std::string> messages(const model::Report& r) {
-    std::vector<std::string> out;
-    for (const auto& f : r.flags) out.push_back(f.message);
-    return out;
-}
+using crewlark::testing::messages;
 
 std::vector<std::string> week(int month, int first_day, int year = 2025) {
     std::vector<std::string> out;
@@ -78,7 +74,7 @@ TEST(RealSchedules, WeekTitlesDateTheirWeek) {
         {"real_week_of_label.docx", week(3, 3)},
     };
     for (const auto& c : cases) {
-        const auto r = check(c.fixture, far);
+        const auto r = check_schedule(c.fixture, far);
         EXPECT_EQ(error_of(r), "none") << c.fixture;
         EXPECT_EQ(iso_dates(r), c.dates) << c.fixture;
         EXPECT_TRUE(r.reading.questions.empty()) << c.fixture;  // no made-up fill-down
@@ -105,7 +101,7 @@ TEST(RealSchedules, DayHeadersPeopleWrite) {
          {"The day header \u201cWed 3/5\u201d lies outside the week of the headers beside it; read it as Wed 3/12."}},
     };
     for (const auto& c : cases) {
-        const auto r = check(c.fixture);
+        const auto r = check_schedule(c.fixture);
         EXPECT_EQ(error_of(r), "none") << c.fixture;
         EXPECT_EQ(iso_dates(r), c.dates) << c.fixture;
         EXPECT_EQ(r.reading.notes, c.notes) << c.fixture;
@@ -132,7 +128,7 @@ TEST(RealSchedules, AStrayHeaderInPastedCells) {
 // A job in a cell merged across Tuesday and Wednesday is the job of both days.
 TEST(RealSchedules, AJobMergedAcrossDaysCoversEachDay) {
     for (const std::string fixture : {"real_merged_days.xlsx", "real_merged_days.docx"}) {
-        const auto r = check(fixture);
+        const auto r = check_schedule(fixture);
         EXPECT_EQ(messages(r), std::vector<std::string>{}) << fixture;
         std::vector<std::string> ben;
         for (const auto& a : r.reading.assignments)
@@ -146,7 +142,7 @@ TEST(RealSchedules, AJobMergedAcrossDaysCoversEachDay) {
 // Crew lists in columns end before the table below them, at a blank row or at its header row.
 TEST(RealSchedules, CrewColumnsStopBeforeTheTableBelow) {
     for (const std::string fixture : {"real_crews_blank_row.csv", "real_crews_header_row.csv"}) {
-        const auto r = check(fixture);
+        const auto r = check_schedule(fixture);
         EXPECT_EQ(people(r), (std::set<std::string>{"Ben Ortiz", "Dana Ruiz", "Luis Gomez", "Maria Lopez"})) << fixture;
         EXPECT_EQ(messages(r), std::vector<std::string>{}) << fixture;
     }
@@ -157,7 +153,7 @@ TEST(RealSchedules, CrewColumnsStopBeforeTheTableBelow) {
 TEST(RealSchedules, AHolidayInTheScheduleIsNoWorkingDay) {
     for (const std::string fixture : {"real_holiday_cells.csv", "real_closed_cells.csv", "real_holiday_column.csv",
                                       "real_holiday_column.xlsx"}) {
-        const auto r = check(fixture);
+        const auto r = check_schedule(fixture);
         EXPECT_EQ(error_of(r), "none") << fixture;
         EXPECT_EQ(messages(r), std::vector<std::string>{}) << fixture;
     }
@@ -177,7 +173,7 @@ TEST(RealSchedules, OnePersonsHolidayKeepsTheDayWorking) {
 
 // «In» and «Out» columns are a start and an end: a split day is no double booking.
 TEST(RealSchedules, InAndOutColumnsAreStartAndEnd) {
-    const auto r = check("real_in_out.csv");
+    const auto r = check_schedule("real_in_out.csv");
     EXPECT_EQ(messages(r), std::vector<std::string>{});
     std::vector<std::string> spans;
     for (const auto& a : r.reading.assignments)
@@ -187,7 +183,7 @@ TEST(RealSchedules, InAndOutColumnsAreStartAndEnd) {
 
 // The same note is given once per reading: a crew label merged down three rows, in two weeks.
 TEST(RealSchedules, TheSameNoteOnce) {
-    const auto r = check("real_crew_label_merged.xlsx");
+    const auto r = check_schedule("real_crew_label_merged.xlsx");
     EXPECT_EQ(r.reading.notes,
               std::vector<std::string>{"No crew list found for \u201cCrew A\u201d; read it as one name."});
 

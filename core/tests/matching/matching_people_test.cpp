@@ -9,12 +9,6 @@ using matching::Merge;
 using matching::MergeKind;
 using matching::MergeReason;
 
-namespace {
-matching::Matching match(const model::Reading& r, const model::Answers& answers = {}) {
-    return matching::match_entities(r, answers, matching::NoModel{});
-}
-}  // namespace
-
 // Each pair alone, no answers, no assistant.
 TEST(PersonMatching, OutcomesOfTypicalPairs) {
     struct Case {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "matching/resolve.hpp"
+#include "support/matching_test_support.hpp"
 
 using namespace crewlark;
 using matching::Decisions;
@@ -11,9 +12,7 @@ using matching::Verdict;
 
 namespace {
 
-model::Question same_person(std::string a, std::string b) {
-    return model::question::SamePerson{std::move(a), std::move(b)};
-}
+using crewlark::testing::same_person;
 
 // A tiebreaker hook that records every call and answers one fixed verdict.
 struct Recorder {

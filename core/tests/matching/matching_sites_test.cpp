@@ -13,9 +13,6 @@ using matching::SiteName;
 using matching::SitePair;
 
 namespace {
-matching::Matching match(const model::Reading& r, const model::Answers& answers = {}) {
-    return matching::match_entities(r, answers, matching::NoModel{});
-}
 model::Reading sites(const std::vector<std::string>& labels) { return ReadingBuilder().jobs(labels).build(); }
 }  // namespace
 

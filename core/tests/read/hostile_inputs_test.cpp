@@ -27,6 +27,7 @@
 #include "read/container/zip.hpp"
 #include "read/numbers/numbers.hpp"
 #include "support/numbers_builder.hpp"
+#include "support/support.hpp"
 #include "read/numbers/iwa.hpp"
 #include "support/zip_builder.hpp"
 
@@ -190,10 +191,7 @@ std::string xlsx_package(const std::string& sheet_xml) {
                      {"xl/worksheets/sheet1.xml", sheet_xml}});
 }
 
-std::string worksheet(const std::string& sheet_data) {
-    return R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" + sheet_data +
-           "</sheetData></worksheet>";
-}
+using crewlark::testing::worksheet;
 
 // A minimal ods package whose one table holds `rows` (table:table-row elements).
 std::string ods_package(const std::string& rows) {

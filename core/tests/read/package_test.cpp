@@ -33,7 +33,7 @@ std::string docx(const std::string& body) {
                      {"word/document.xml", "<w:document xmlns:w=\"w\"><w:body>" + body + "</w:body></w:document>"}});
 }
 
-model::ReadError error_of(const Result& result) {
+model::ReadError package_error(const Result& result) {
     if (const auto* e = std::get_if<model::ReadError>(&result)) return *e;
     ADD_FAILURE() << "expected a read error";
     return model::ReadError::EmptyFile;
@@ -60,7 +60,7 @@ TEST(Package, WorkbookMembersComeFirst) {
         EXPECT_EQ(std::get<Workbook>(result).sheets[0].name, "Week") << name;
     }
     // A binary workbook's member routes to the spreadsheet reader too: a bad one is unreadable.
-    EXPECT_EQ(error_of(read_zip("x.xlsb", make_zip({{"xl/workbook.bin", "garbage"}}))), model::ReadError::Unreadable);
+    EXPECT_EQ(package_error(read_zip("x.xlsb", make_zip({{"xl/workbook.bin", "garbage"}}))), model::ReadError::Unreadable);
 }
 
 TEST(Package, NamesAreComparedExactly) {
@@ -79,19 +79,19 @@ TEST(Package, NamesAreComparedExactly) {
     };
     for (const auto& [members, expected] : cases) {
         const std::string first = members.empty() ? "(empty)" : members[0].name;
-        EXPECT_EQ(error_of(read_zip("x.zip", make_zip(members))), expected) << first;
+        EXPECT_EQ(package_error(read_zip("x.zip", make_zip(members))), expected) << first;
     }
 }
 
 TEST(Package, DamagedPackagesAreUnreadable) {
     const std::string whole = make_zip(xlsx_members());
-    EXPECT_EQ(error_of(read_zip("x.xlsx", whole.substr(0, whole.size() / 2))), model::ReadError::Unreadable);
-    EXPECT_EQ(error_of(read_zip("x.xlsx", "PK\x03\x04")), model::ReadError::Unreadable);
+    EXPECT_EQ(package_error(read_zip("x.xlsx", whole.substr(0, whole.size() / 2))), model::ReadError::Unreadable);
+    EXPECT_EQ(package_error(read_zip("x.xlsx", "PK\x03\x04")), model::ReadError::Unreadable);
     // A docx whose document fails its check, or is not XML, cannot be read.
-    EXPECT_EQ(error_of(read_zip("x.docx", make_zip({{"word/document.xml", "<w:document/>", true}}))),
+    EXPECT_EQ(package_error(read_zip("x.docx", make_zip({{"word/document.xml", "<w:document/>", true}}))),
               model::ReadError::Unreadable);
-    EXPECT_EQ(error_of(read_zip("x.docx", docx("<w:p>a & b</w:p>"))), model::ReadError::Unreadable);
-    EXPECT_EQ(error_of(read_zip("x.docx", docx("<w:p><w:r"))), model::ReadError::Unreadable);
+    EXPECT_EQ(package_error(read_zip("x.docx", docx("<w:p>a & b</w:p>"))), model::ReadError::Unreadable);
+    EXPECT_EQ(package_error(read_zip("x.docx", docx("<w:p><w:r"))), model::ReadError::Unreadable);
 
     // Every prefix of a real document package fails cleanly, and damage anywhere in one reads or fails
     // cleanly too.
@@ -133,9 +133,9 @@ TEST(Package, DocxTables) {
     EXPECT_EQ(sheet.merges, (std::vector<Merge>{{2, 1, 2, 2}, {2, 3, 3, 3}}));
 
     // Tables of empty cells, or no tables and no text, are an empty file.
-    EXPECT_EQ(error_of(read_zip("x.docx", docx("<w:tbl><w:tr><w:tc><w:p/></w:tc><w:tc><w:p><w:r><w:t> </w:t></w:r></w:p></w:tc></w:tr></w:tbl>"))),
+    EXPECT_EQ(package_error(read_zip("x.docx", docx("<w:tbl><w:tr><w:tc><w:p/></w:tc><w:tc><w:p><w:r><w:t> </w:t></w:r></w:p></w:tc></w:tr></w:tbl>"))),
               model::ReadError::EmptyFile);
-    EXPECT_EQ(error_of(read_zip("x.docx", docx(""))), model::ReadError::EmptyFile);
+    EXPECT_EQ(package_error(read_zip("x.docx", docx(""))), model::ReadError::EmptyFile);
     // A paragraph alone is a filled cell.
     EXPECT_TRUE(std::holds_alternative<Workbook>(read_zip("x.docx", docx("<w:p><w:r><w:t>Ann</w:t></w:r></w:p>"))));
 }

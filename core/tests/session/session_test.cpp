@@ -9,7 +9,7 @@ using session::Rows;
 using session::Session;
 
 namespace {
-Date day(int y, int m, int d) { return *calendar::make(y, m, d); }
+using crewlark::testing::ymd;
 
 Session file_session(std::string name, std::string bytes) {
     Session s;
@@ -20,7 +20,7 @@ Session file_session(std::string name, std::string bytes) {
 
 TEST(Session, ExampleIsAVersionOneTableNamedExampleWeek) {
     settings::Settings settings;
-    settings.today = day(2026, 10, 14);
+    settings.today = ymd(2026, 10, 14);
     settings.workdays = {true, true, true, true, true, false, false};
     const auto s = Session::example(settings);
     EXPECT_EQ(s.version, 1u);
@@ -60,15 +60,15 @@ TEST(Session, ChoicesAppendPairsAndTheLatestWins) {
 
 TEST(Session, ToggleDayOffAddsAndRemovesKeepingOrder) {
     Session s;
-    s.toggle_day_off(day(2026, 10, 14));
-    s.toggle_day_off(day(2026, 10, 12));
-    s.toggle_day_off(day(2026, 10, 13));
-    EXPECT_EQ(s.settings.days_off, (std::set<Date>{day(2026, 10, 12), day(2026, 10, 13), day(2026, 10, 14)}));
-    s.toggle_day_off(day(2026, 10, 13));
-    s.toggle_day_off(day(2026, 10, 13));
-    EXPECT_EQ(s.settings.days_off, (std::set<Date>{day(2026, 10, 12), day(2026, 10, 13), day(2026, 10, 14)}));
-    s.toggle_day_off(day(2026, 10, 13));
-    EXPECT_EQ(s.settings.days_off, (std::set<Date>{day(2026, 10, 12), day(2026, 10, 14)}));
+    s.toggle_day_off(ymd(2026, 10, 14));
+    s.toggle_day_off(ymd(2026, 10, 12));
+    s.toggle_day_off(ymd(2026, 10, 13));
+    EXPECT_EQ(s.settings.days_off, (std::set<Date>{ymd(2026, 10, 12), ymd(2026, 10, 13), ymd(2026, 10, 14)}));
+    s.toggle_day_off(ymd(2026, 10, 13));
+    s.toggle_day_off(ymd(2026, 10, 13));
+    EXPECT_EQ(s.settings.days_off, (std::set<Date>{ymd(2026, 10, 12), ymd(2026, 10, 13), ymd(2026, 10, 14)}));
+    s.toggle_day_off(ymd(2026, 10, 13));
+    EXPECT_EQ(s.settings.days_off, (std::set<Date>{ymd(2026, 10, 12), ymd(2026, 10, 14)}));
 }
 
 TEST(Session, ToTsvQuotesOnlyWhatWouldBreakACellOrRow) {
@@ -83,7 +83,7 @@ TEST(Session, SetTableNamesTheTableAfterTheSourceAndKeepsTheRest) {
     const Rows rows = {{"Crew", "Mon 10/12"}, {"Pete Lee", "Parker kitchen"}};
     auto s = file_session("crew.xlsx", "bytes");
     s.set_sheet("Week 2");
-    s.toggle_day_off(day(2026, 10, 12));
+    s.toggle_day_off(ymd(2026, 10, 12));
     const auto before = s;
     s.set_table(rows);
     EXPECT_EQ(s.source, session::Source(session::source::Table{"crew.xlsx (edited)", session::to_tsv(rows)}));

@@ -7,6 +7,8 @@
 
 #include "crewlark/calendar.hpp"
 #include "crewlark/grid.hpp"
+#include "crewlark/matching.hpp"
+#include "crewlark/model.hpp"
 #include "crewlark/read/workbook.hpp"
 #include "support/support.hpp"
 
@@ -32,5 +34,9 @@ inline grid::Grid grid_of(const Rows& rows) { return grid::Grid(sheet_of(rows), 
 
 // Saturday 1 March 2025: the reference date unless a test says otherwise.
 inline Date today() { return *calendar::make(2025, 3, 1); }
+
+// No answers given, and no assistant to break ties.
+inline const model::Answers kNoAnswers;
+inline const matching::NoModel kNoModel;
 
 }  // namespace crewlark::testing_sheets

@@ -89,6 +89,11 @@ private:
     mutable std::mutex mutex_;
 };
 
+// The matching of a reading with no assistant.
+inline matching::Matching match(const model::Reading& r, const model::Answers& answers = {}) {
+    return matching::match_entities(r, answers, matching::NoModel{});
+}
+
 inline model::Question same_person(std::string a, std::string b) {
     return model::question::SamePerson{std::move(a), std::move(b)};
 }

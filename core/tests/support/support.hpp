@@ -9,10 +9,12 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "crewlark/calendar.hpp"
+#include "crewlark/model.hpp"
 #include "crewlark/read/workbook.hpp"
 #include "read/spreadsheet/spreadsheet.hpp"
 
@@ -37,6 +39,22 @@ inline read::Workbook read_ok(const std::string& bytes) {
         return {};
     }
     return std::get<read::Workbook>(std::move(result));
+}
+
+// A sheet's cell budget that no test sheet comes near.
+inline constexpr std::size_t kBudget = 1'000'000;
+
+// An xlsx worksheet part around `sheet_data` (sheetData's rows), with `after` following sheetData.
+inline std::string worksheet(const std::string& sheet_data, const std::string& after = "") {
+    return R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" +
+           sheet_data + "</sheetData>" + after + "</worksheet>";
+}
+
+// The messages of a report's findings, in order.
+inline std::vector<std::string> messages(const model::Report& r) {
+    std::vector<std::string> out;
+    for (const auto& f : r.flags) out.push_back(f.message);
+    return out;
 }
 
 }  // namespace crewlark::testing

@@ -12,7 +12,7 @@ namespace q = model::question;
 
 namespace {
 
-Date day(int y, int m, int d) { return *calendar::make(y, m, d); }
+using crewlark::testing::ymd;
 
 Session pasted(std::string text) {
     Session s;
@@ -74,7 +74,7 @@ TEST(Diagnostics, PastedTextWithoutATableGivesEverySection) {
 
 TEST(Diagnostics, ReadErrorsStillGiveTheLayoutLine) {
     auto s = file("notes.txt", crewlark::testing::fixture_bytes("letter.txt"));
-    s.settings.days_off = {day(2026, 10, 12), day(2026, 10, 13)};
+    s.settings.days_off = {ymd(2026, 10, 12), ymd(2026, 10, 13)};
     const auto text = diagnostics::text(s, check(s), {});
     const auto lines = lines_of(text);
     ASSERT_GE(lines.size(), 8u);
@@ -105,15 +105,15 @@ TEST(Diagnostics, FindingsNotesAndMatchesUsePlaceholdersInGridOrder) {
     report.week_view.jobs = {{"Oak St", {}}, {"Birch Lane", {}}};
     model::Flag unstaffed;
     unstaffed.kind = model::FlagKind::Unstaffed;
-    unstaffed.date = day(2026, 10, 16);
+    unstaffed.date = ymd(2026, 10, 16);
     unstaffed.job = "Birch Lane";
     model::Flag double_booked;
-    double_booked.date = day(2026, 10, 14);
+    double_booked.date = ymd(2026, 10, 14);
     double_booked.person = "Tom Lee";
     double_booked.sites = {"Oak St", "Elm Ct"};
     double_booked.merges_used = {0, 2};
     report.flags = {unstaffed, double_booked};
-    report.infos = {{model::InfoKind::SplitDay, day(2026, 10, 13), "Rosa Diaz", {"Oak St", "Birch Lane"}, "m"}};
+    report.infos = {{model::InfoKind::SplitDay, ymd(2026, 10, 13), "Rosa Diaz", {"Oak St", "Birch Lane"}, "m"}};
     report.merges = {{"Tommy Lee", "Tom Lee", matching::MergeKind::Person, matching::MergeReason::Nickname},
                      {"Oak Street", "Oak St", matching::MergeKind::Job, matching::MergeReason::Address}};
     const auto text = diagnostics::text(pasted("x"), report, {});
@@ -134,7 +134,7 @@ TEST(Diagnostics, TheSheetAndHeadersAreTextsAndNotesLoseTheirNames) {
     // A real schedule file: its sheet, headers, people and sites never show, in any line.
     auto s = file("crew week.csv", "Name,Date,Job\nRosa Diaz,2025-03-10,Oak St\nTom Lee,2025-03-10,Birch Lane\n"
                                    "Rosa Diaz,2025-03-11,Oak St\nTom Lee,2025-03-11,Oak St\n");
-    s.settings.today = day(2025, 3, 12);
+    s.settings.today = ymd(2025, 3, 12);
     auto report = check(s);
     ASSERT_FALSE(report.error);
     report.reading.notes.push_back("Tom Lee and rosa diaz of crew week were at Birch Lane (see crew week.csv)");
@@ -185,13 +185,13 @@ std::vector<std::string> hidden_names(const Session& s, const model::Report& r) 
 
 TEST(Diagnostics, RealSchedulesShowNoNameOfTheirOwn) {
     const std::vector<std::pair<std::string, Date>> fixtures = {
-        {"qa_check_spellings.csv", day(2025, 3, 12)}, {"qa_check_chris.csv", day(2025, 3, 12)},
-        {"qa_check_halfday.csv", day(2025, 3, 12)},   {"qa_spanish_dates.csv", day(2025, 3, 12)},
-        {"layout_sheets.xlsx", day(2025, 3, 12)},     {"xlsx_libreoffice.xlsx", day(2025, 3, 12)},
-        {"xls_schedule.xls", day(2025, 3, 12)},       {"xlsb_schedule.xlsb", day(2025, 3, 12)},
-        {"ods_libreoffice.ods", day(2025, 3, 12)},    {"numbers_multi.numbers", day(2025, 3, 12)},
-        {"docx_libreoffice.docx", day(2025, 3, 12)},  {"layout_roster.csv", day(2025, 3, 12)},
-        {"layout_crews.csv", day(2025, 3, 12)},       {"layout_weekday_mismatch.csv", day(2025, 3, 12)},
+        {"qa_check_spellings.csv", ymd(2025, 3, 12)}, {"qa_check_chris.csv", ymd(2025, 3, 12)},
+        {"qa_check_halfday.csv", ymd(2025, 3, 12)},   {"qa_spanish_dates.csv", ymd(2025, 3, 12)},
+        {"layout_sheets.xlsx", ymd(2025, 3, 12)},     {"xlsx_libreoffice.xlsx", ymd(2025, 3, 12)},
+        {"xls_schedule.xls", ymd(2025, 3, 12)},       {"xlsb_schedule.xlsb", ymd(2025, 3, 12)},
+        {"ods_libreoffice.ods", ymd(2025, 3, 12)},    {"numbers_multi.numbers", ymd(2025, 3, 12)},
+        {"docx_libreoffice.docx", ymd(2025, 3, 12)},  {"layout_roster.csv", ymd(2025, 3, 12)},
+        {"layout_crews.csv", ymd(2025, 3, 12)},       {"layout_weekday_mismatch.csv", ymd(2025, 3, 12)},
     };
     for (const auto& [name, today] : fixtures) {
         auto s = file(name, crewlark::testing::fixture_bytes(name));
@@ -232,7 +232,7 @@ TEST(Diagnostics, TheExampleWeekAndItsSkippedSheetNames) {
     // A sheet the check did not read keeps its name when the user picked it: the rules list only the
     // read sheet's texts.
     auto s = file("sheets.xlsx", crewlark::testing::fixture_bytes("layout_sheets.xlsx"));
-    s.settings.today = day(2025, 3, 12);
+    s.settings.today = ymd(2025, 3, 12);
     s.set_sheet("Materials");
     s.set_sheet("Sheet2");
     const auto picked = diagnostics::text(s, check(s), {});

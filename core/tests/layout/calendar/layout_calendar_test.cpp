@@ -52,7 +52,7 @@ Rows month_calendar(const std::string& title, int year, int month, bool sunday_f
     return rows;
 }
 
-std::vector<layout::Candidate> read_rows(const Rows& rows, Date today) {
+std::vector<layout::Candidate> read_calendar_rows(const Rows& rows, Date today) {
     auto s = context_of(sheet_of(rows, "Calendar"), today);
     return layout_calendar::read(*s->ctx);
 }
@@ -110,7 +110,7 @@ TEST(CalendarDayNumber, CellsThatLeadWithADayOfTheMonth) {
 TEST(CalendarMonth, TitledSundayFirstMonth) {
     const auto rows = month_calendar("March 2026", 2026, 3, true,
                                      {{14, "Dana Cruz @ Oak St"}, {31, "Ben Ortiz - 1420 Elm St"}});
-    const auto got = read_rows(rows, ymd(2025, 6, 1));
+    const auto got = read_calendar_rows(rows, ymd(2025, 6, 1));
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(entries(got), (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-14",
                                                       "Ben Ortiz @ 1420 Elm St 2026-03-31"}));
@@ -128,9 +128,9 @@ TEST(CalendarMonth, TitledSundayFirstMonth) {
 TEST(CalendarMonth, UntitledMonthNearestToday) {
     // February and March 2026 both start on a Sunday; March's 15th is nearer to 20 March.
     const auto rows = month_calendar("", 2026, 3, true, {{14, "Dana Cruz @ Oak St"}});
-    EXPECT_EQ(entries(read_rows(rows, ymd(2026, 3, 20))), std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-14"});
+    EXPECT_EQ(entries(read_calendar_rows(rows, ymd(2026, 3, 20))), std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-14"});
     // Seen from the start of February, February is nearer.
-    EXPECT_EQ(entries(read_rows(rows, ymd(2026, 2, 3))), std::vector<std::string>{"Dana Cruz @ Oak St 2026-02-14"});
+    EXPECT_EQ(entries(read_calendar_rows(rows, ymd(2026, 2, 3))), std::vector<std::string>{"Dana Cruz @ Oak St 2026-02-14"});
 }
 
 TEST(CalendarMonth, TheMonthCanComeFromTheSheetName) {
@@ -146,7 +146,7 @@ TEST(CalendarMonth, FirstRowShowingTheEndOfTheMonthBefore) {
               {"Dana Cruz @ Oak St", "", "", "", "Ben Ortiz @ Elm St", "", ""},
               {"5", "6", "7", "8", "9", "10", "11"},
               {"", "Dana Cruz @ Oak St", "", "", "", "", ""}};
-    EXPECT_EQ(entries(read_rows(rows, ymd(2026, 1, 1))),
+    EXPECT_EQ(entries(read_calendar_rows(rows, ymd(2026, 1, 1))),
               (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-29", "Ben Ortiz @ Elm St 2026-04-02",
                                         "Dana Cruz @ Oak St 2026-04-06"}));
 }
@@ -158,21 +158,21 @@ TEST(CalendarMonth, DecemberRunsIntoJanuaryOfTheNextYear) {
               {"21", "22", "23", "24", "25", "26", "27"},
               {"28", "29", "30", "31", "1", "2", "3"},
               {"", "", "", "Dana Cruz @ Oak St", "", "Ben Ortiz @ Elm St", ""}};
-    EXPECT_EQ(entries(read_rows(rows, ymd(2025, 11, 1))),
+    EXPECT_EQ(entries(read_calendar_rows(rows, ymd(2025, 11, 1))),
               (std::vector<std::string>{"Dana Cruz @ Oak St 2025-12-31", "Ben Ortiz @ Elm St 2026-01-02"}));
 }
 
 TEST(CalendarMonth, PartialFirstAndLastWeeks) {
     // March 2026 drawn Monday first: the 1st stands alone under Sunday, the 30th and 31st alone below.
     const auto rows = month_calendar("", 2026, 3, false, {{1, "Dana Cruz @ Oak St"}, {31, "Ben Ortiz @ Elm St"}});
-    EXPECT_EQ(entries(read_rows(rows, ymd(2026, 3, 10))),
+    EXPECT_EQ(entries(read_calendar_rows(rows, ymd(2026, 3, 10))),
               (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-01", "Ben Ortiz @ Elm St 2026-03-31"}));
 }
 
 TEST(CalendarMonth, ATitleYearInOtherDigitsIsLeftOpen) {
     // The year is read from ASCII digits only; otherwise the nearest March is taken (2025 from June 2025).
     const auto rows = month_calendar("March \u0662\u0660\u0662\u0667", 2025, 3, true, {{14, "Dana Cruz @ Oak St"}});
-    EXPECT_EQ(entries(read_rows(rows, ymd(2025, 6, 1))), std::vector<std::string>{"Dana Cruz @ Oak St 2025-03-14"});
+    EXPECT_EQ(entries(read_calendar_rows(rows, ymd(2025, 6, 1))), std::vector<std::string>{"Dana Cruz @ Oak St 2025-03-14"});
 }
 
 TEST(CalendarMonth, ShiftedMonthStillReadsButCountsEachDay) {
@@ -182,7 +182,7 @@ TEST(CalendarMonth, ShiftedMonthStillReadsButCountsEachDay) {
     shifted.push_back({"1", "2", "3", "4", "5", "6", "7"});
     shifted.push_back({"Dana Cruz @ Oak St", "", "", "", "", "", ""});
     shifted.push_back({"8", "9", "10", "11", "12", "13", "14"});
-    const auto got = read_rows(shifted, ymd(2026, 3, 1));
+    const auto got = read_calendar_rows(shifted, ymd(2026, 3, 1));
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(entries(got), std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-01"});
     EXPECT_EQ(got[0].cells_unplaced, 14u);
@@ -191,12 +191,12 @@ TEST(CalendarMonth, ShiftedMonthStillReadsButCountsEachDay) {
 TEST(CalendarMonth, NoCalendarWithoutAWeekdayHeader) {
     const Rows letters{{"M", "T", "W", "T", "F", "S", "S"}, {"1", "2", "3", "4", "5", "6", "7"},
                        {"Dana Cruz @ Oak St"},                 {"8", "9", "10", "11", "12", "13", "14"}};
-    EXPECT_TRUE(read_rows(letters, ymd(2026, 3, 1)).empty());
+    EXPECT_TRUE(read_calendar_rows(letters, ymd(2026, 3, 1)).empty());
     const Rows four{{"Mon", "Tue", "Wed", "Thu"}, {"2", "3", "4", "5"}, {"Dana Cruz @ Oak St"}, {"9", "10", "11", "12"}};
-    EXPECT_TRUE(read_rows(four, ymd(2026, 3, 1)).empty());
+    EXPECT_TRUE(read_calendar_rows(four, ymd(2026, 3, 1)).empty());
     const Rows one_week{{"Mon", "Tue", "Wed", "Thu", "Fri"}, {"2", "3", "4", "5", "6"}, {"Dana Cruz @ Oak St"}};
-    EXPECT_TRUE(read_rows(one_week, ymd(2026, 3, 1)).empty());
-    EXPECT_TRUE(read_rows({}, ymd(2026, 3, 1)).empty());
+    EXPECT_TRUE(read_calendar_rows(one_week, ymd(2026, 3, 1)).empty());
+    EXPECT_TRUE(read_calendar_rows({}, ymd(2026, 3, 1)).empty());
 }
 
 // ---- Date mode ----
@@ -207,7 +207,7 @@ TEST(CalendarDates, WeekRowsOfFullDatesNeedNoTitle) {
                     {"", "Dana Cruz @ Oak St", "", "", ""},
                     {"3/9", "3/10", "3/11", "3/12", "3/13"},
                     {"", "", "", "", "Ben Ortiz @ Elm St"}};
-    const auto got = read_rows(rows, ymd(2026, 3, 1));
+    const auto got = read_calendar_rows(rows, ymd(2026, 3, 1));
     EXPECT_EQ(entries(got), (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-03", "Ben Ortiz @ Elm St 2026-03-13"}));
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].cells_unplaced, 0u);
@@ -219,7 +219,7 @@ TEST(CalendarDates, DayFirstRows) {
                     {"", "Dana Cruz @ Oak St", "", "", ""},
                     {"16/3", "17/3", "18/3", "19/3", "20/3"},
                     {"", "", "", "", "Ben Ortiz @ Elm St"}};
-    EXPECT_EQ(entries(read_rows(rows, ymd(2026, 3, 1))),
+    EXPECT_EQ(entries(read_calendar_rows(rows, ymd(2026, 3, 1))),
               (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-10", "Ben Ortiz @ Elm St 2026-03-20"}));
 }
 
@@ -256,7 +256,7 @@ TEST(CalendarLines, EachLineOfADay) {
         {"Dana Cruz @ Oak St\n\nBen Ortiz off", {"Dana Cruz @ Oak St 2026-03-14", "Ben Ortiz @ - 2026-03-14 Off"}, 2, 0},
     };
     for (const auto& c : cases) {
-        const auto got = read_rows(month_calendar("March 2026", 2026, 3, true, {{14, c.text}}), ymd(2026, 3, 1));
+        const auto got = read_calendar_rows(month_calendar("March 2026", 2026, 3, true, {{14, c.text}}), ymd(2026, 3, 1));
         ASSERT_EQ(got.size(), 1u) << c.text;
         EXPECT_EQ(describe(got[0].assignments), c.entries) << c.text;
         EXPECT_EQ(got[0].cells_read, c.read) << c.text;
@@ -270,7 +270,7 @@ TEST(CalendarLines, EntriesInsideTheDayCell) {
               {"8", "9", "10", "11", "12", "13", "14\nDana Cruz @ Oak St"},
               {"15", "16", "17", "18", "19", "20", "21"},
               {"", "", "", "", "", "", "Ben Ortiz @ Oak St"}};
-    const auto got = read_rows(rows, ymd(2026, 3, 1));
+    const auto got = read_calendar_rows(rows, ymd(2026, 3, 1));
     EXPECT_EQ(entries(got), (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-14", "Ben Ortiz @ Oak St 2026-03-21"}));
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].assignments[0].cell, (model::CellRef{0, 2, 6}));
@@ -289,7 +289,7 @@ TEST(CalendarLines, TheLastWeekEndsAtAFooterOrAGap) {
               {"", "Bo Diaz @ Elm St"},
               {},
               {"", "", "Ed Park @ Elm St"}};  // after an empty sheet row
-    const auto got = read_rows(rows, ymd(2026, 3, 1));
+    const auto got = read_calendar_rows(rows, ymd(2026, 3, 1));
     EXPECT_EQ(entries(got), (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-29", "Ben Ortiz @ Oak St 2026-03-30",
                                                       "Page Lewis @ Elm St 2026-03-30", "Bo Diaz @ Elm St 2026-03-30",
                                                       "Ray Diaz @ Oak St 2026-03-31"}));

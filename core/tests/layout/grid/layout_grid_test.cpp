@@ -23,7 +23,7 @@ const Date kToday = ymd(2025, 3, 1);
 
 std::vector<Date> dates_of(const layout_grid::Run& run) { return run.dates; }
 
-std::vector<layout::Candidate> read_rows(const Rows& rows, bool transposed = false, model::Answers answers = {}) {
+std::vector<layout::Candidate> read_grid_rows(const Rows& rows, bool transposed = false, model::Answers answers = {}) {
     auto s = context_of(sheet_of(rows), kToday, transposed, std::move(answers));
     return layout_grid::read(*s->ctx, transposed);
 }
@@ -196,7 +196,7 @@ TEST(GridRuns, WrittenWeekdayThatContradictsItsDate) {
     for (const auto& c : cases) {
         model::Answers answers;
         if (c.answer) answers.push(q, *c.answer);
-        const auto got = read_rows(rows, false, answers);
+        const auto got = read_grid_rows(rows, false, answers);
         ASSERT_FALSE(got.empty());
         // Raised once, whatever the answer, quoting the date the header gave.
         EXPECT_EQ(got[0].questions, std::vector<model::Question>{q});
@@ -220,7 +220,7 @@ TEST(GridRuns, EqualHeadersRaiseOneQuestion) {
                     {"Joe Smith", "Oak St", "Elm St"},
                     {"Name", "Tue 3/3/2025", "Wed 3/5/2025"},
                     {"Ann Lee", "Oak St", "Elm St"}};
-    const auto got = read_rows(rows);
+    const auto got = read_grid_rows(rows);
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(got[0].questions.size(), 1u);
 }
@@ -309,8 +309,8 @@ TEST(GridBlocks, ArrangementOfOneRun) {
     const Rows no_gap{{"Name", "Mon 3/3", "Tue 3/4", "Mon 3/10", "Tue 3/11"},
                       {"Joe Smith", "Oak St", "", "Elm St", ""},
                       {"Ann Lee", "", "Oak St", "", "Elm St"}};
-    auto a = read_rows(gap);
-    auto b = read_rows(no_gap);
+    auto a = read_grid_rows(gap);
+    auto b = read_grid_rows(no_gap);
     ASSERT_FALSE(a.empty());
     ASSERT_FALSE(b.empty());
     EXPECT_EQ(a[0].arrangement, Arrangement::SideBySide);
@@ -352,7 +352,7 @@ TEST(GridSubColumns, StartEndAndNoteColumns) {
                     {"Joe Smith", "Smith house", "7", "3:30", "bring ladder"},
                     {"Ann Lee", "Lee kitchen 6-2", "7", "3:30", ""},
                     {"Bo Diaz", "Smith house (gate code)", "", "", "bring ladder"}};
-    const auto got = read_rows(rows);
+    const auto got = read_grid_rows(rows);
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(entries(got[0]),
               (std::vector<std::string>{"Joe Smith @ Smith house 2025-03-03 [bring ladder] 420-930",
@@ -366,7 +366,7 @@ TEST(GridSubColumns, AStartWithoutAnEndAndHoursWithoutAJob) {
                     {"Shift", "7-3:30", "", "", "7-3:30", "", ""},  // the hours of the rows below: nobody's
                     {"Joe Smith", "Smith house", "7", "", "7-3:30", "", ""},
                     {"Ann Lee", "Lee kitchen", "", "3:30", "Lee kitchen", "6:30", "2"}};
-    const auto got = read_rows(rows);
+    const auto got = read_grid_rows(rows);
     ASSERT_FALSE(got.empty());
     struct Want {
         std::optional<std::string> job;
@@ -394,9 +394,9 @@ TEST(GridOrientation, HeaderWordsInTheLabelColumnAreNoGrid) {
         for (auto& t : l) rows.push_back({t, "Oak St", "Elm St"});
         return rows;
     };
-    EXPECT_TRUE(read_rows(labels({"Name", "Name", "Joe"})).empty());
-    EXPECT_FALSE(read_rows(labels({"Crew 2", "Joe", "Ann"})).empty());
-    EXPECT_FALSE(read_rows(labels({"Name", "Joe", "Ann"})).empty());
+    EXPECT_TRUE(read_grid_rows(labels({"Name", "Name", "Joe"})).empty());
+    EXPECT_FALSE(read_grid_rows(labels({"Crew 2", "Joe", "Ann"})).empty());
+    EXPECT_FALSE(read_grid_rows(labels({"Name", "Joe", "Ann"})).empty());
 }
 
 TEST(GridOrientation, PeopleDownTheSideWithSitesInTheCells) {
@@ -446,9 +446,9 @@ TEST(GridOrientation, DaysDownTheSideReadTransposed) {
                     {"Mon 3/3", "Smith house", ""},
                     {"Tue 3/4", "", "Lee kitchen"},
                     {"Wed 3/5", "Smith house", "Smith house"}};
-    const auto upright = read_rows(rows, false);
+    const auto upright = read_grid_rows(rows, false);
     EXPECT_TRUE(upright.empty());
-    const auto got = read_rows(rows, true);
+    const auto got = read_grid_rows(rows, true);
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(got[0].layout, Layout::DayByPerson);
     EXPECT_EQ(entries(got[0]),
@@ -465,7 +465,7 @@ TEST(GridOrientation, JobsAcrossTheTopReadTransposed) {
                     {"Tue 3/4", "TBD", "Joe Smith", "Ann Lee"},
                     {},
                     {"Crew 2: Dana Cruz, Ben Ortiz"}};
-    const auto got = read_rows(rows, true);
+    const auto got = read_grid_rows(rows, true);
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(got[0].layout, Layout::DayByJob);
     EXPECT_TRUE(got[0].crew_expanded);
@@ -493,7 +493,7 @@ TEST(GridOrientation, CloseEvidenceGivesBothReadings) {
 
 TEST(GridRows, CrewNamesWithoutACrewListAreOneName) {
     const Rows rows{{"Name", "Mon 3/3", "Tue 3/4"}, {"Crew 2", "Smith house", ""}, {"Joe Smith", "Lee kitchen", ""}};
-    const auto got = read_rows(rows);
+    const auto got = read_grid_rows(rows);
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(got[0].notes, std::vector<std::string>{"No crew list found for \u201c""Crew 2\u201d; read it as one name."});
     EXPECT_EQ(entries(got[0]).front(), "Crew 2 @ Smith house 2025-03-03");
@@ -506,7 +506,7 @@ TEST(GridRows, CrewNamesWithACrewListAreExpanded) {
                     {"Joe Smith", "Lee kitchen", "Lee kitchen"},
                     {},
                     {"Crew 2: Dana Cruz, Ben Ortiz"}};
-    const auto got = read_rows(rows);
+    const auto got = read_grid_rows(rows);
     ASSERT_FALSE(got.empty());
     EXPECT_TRUE(got[0].notes.empty());
     EXPECT_TRUE(got[0].crew_expanded);
@@ -520,7 +520,7 @@ TEST(GridRows, AnOpenSlotRowGivesOpenSlots) {
                     {"Joe Smith", "Lee kitchen", ""},
                     {"Ann Lee", "Lee kitchen", "Oak St"},
                     {"TBD", "Smith house", ""}};
-    const auto got = read_rows(rows);
+    const auto got = read_grid_rows(rows);
     ASSERT_FALSE(got.empty());
     const auto e = entries(got[0]);
     EXPECT_NE(std::find(e.begin(), e.end(), "- @ Smith house 2025-03-03 open"), e.end());
@@ -533,7 +533,7 @@ TEST(GridRows, StatusCellsUnderAPerson) {
     const Rows rows{{"Name", "Mon 3/3", "Tue 3/4", "Wed 3/5"},
                     {"Joe Smith", "off", "PTO am", "Smith house"},
                     {"Ann Lee", "Lee kitchen", "sick", ""}};
-    const auto got = read_rows(rows);
+    const auto got = read_grid_rows(rows);
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(entries(got[0]),
               (std::vector<std::string>{"Joe Smith @ - 2025-03-03 Off", "Joe Smith @ - 2025-03-04 am Pto",
@@ -553,7 +553,7 @@ TEST(GridRows, RowsThatAreNoEntries) {
                     {"Ann Lee"},                              // a label-only row that is a name
                     {"", "Oak St", "", ""},                   // a blank label with data takes «Ann Lee»
                     {"Prepared by the office"}};
-    const auto got = read_rows(rows);
+    const auto got = read_grid_rows(rows);
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(entries(got[0]), (std::vector<std::string>{"Joe Smith @ Smith house 2025-03-03",
                                                          "Joe Smith @ Lee kitchen 2025-03-05",
@@ -568,7 +568,7 @@ TEST(GridRows, ColumnReadingsOfTheFirstSection) {
     const Rows rows{{"Name", "Mon 3/3", "", "Tue 3/4", ""},
                     {"", "AM", "PM", "AM", "PM"},
                     {"Joe Smith", "Oak St", "Elm St", "", "Pine Ave"}};
-    const auto got = read_rows(rows);
+    const auto got = read_grid_rows(rows);
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(got[0].columns, (std::vector<model::ColumnReading>{{"Name", "Person", 0},
                                                                  {"Mon 3/3", "Day Mon 3/3", 1},
@@ -663,7 +663,7 @@ TEST(GridSize, ALargeGridReadsEveryCell) {
         rows.push_back({"Person " + std::to_string(p) + " Smith"});
         for (int d = 0; d < 28; ++d) rows.back().push_back(d % 7 < 5 ? "Job " + std::to_string((p + d) % 9) + " Oak St" : "");
     }
-    const auto got = read_rows(rows);
+    const auto got = read_grid_rows(rows);
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(got[0].assignments.size(), 60u * 20u);
     EXPECT_EQ(got[0].dates.size(), 28u);

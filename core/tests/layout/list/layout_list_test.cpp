@@ -16,8 +16,6 @@ using layout_list::Role;
 
 namespace {
 
-const matching::NoModel kNoModel;
-
 // A tiebreaker that answers every column-role call with one fixed text, and remembers the calls.
 class ColumnOracle final : public matching::NoModel {
 public:

@@ -12,11 +12,6 @@ using namespace crewlark;
 using namespace crewlark::testing_sheets;
 using layout_list::CellTexts;
 
-namespace {
-const model::Answers kNoAnswers;
-const matching::NoModel kNoModel;
-}  // namespace
-
 // Equal texts share a number and different ones never do, whether they repeat the cell above, stand
 // in another column, come back further down, or differ only in case or white space.
 TEST(ListTexts, EqualTextsAndOnlyThoseShareANumber) {

@@ -5,7 +5,6 @@
 
 using namespace crewlark;
 using read::Cell;
-using read::Merge;
 
 namespace {
 
@@ -68,7 +67,7 @@ TEST(Docx, HorizontalSpans) {
     // Three paragraph rows first, so that the table row is sheet row 4.
     const auto sheet = parse(p("a") + p("b") + p("c") + tbl(tr(tc(p("x"))) + tr(tc(p("Ann")) + tc(p("Yard"), span("3")) + tc(p("z")))));
     EXPECT_EQ(sheet.rows[4], (std::vector<Cell>{t("Ann"), t("Yard"), blank, blank, t("z")}));
-    EXPECT_EQ(sheet.merges, (std::vector<Merge>{{4, 1, 4, 3}}));
+    EXPECT_EQ(sheet.merges, (std::vector<read::Merge>{{4, 1, 4, 3}}));
 
     for (const char* bad : {"0", "1", "-2", "abc", " 2", ""}) {
         const auto s = parse(tbl(tr(tc(p("a"), span(bad)) + tc(p("b")))));
@@ -82,7 +81,7 @@ TEST(Docx, HorizontalSpans) {
     // A span the document declares in the billions is capped.
     const auto huge = parse(tbl(tr(tc(p("a"), span("4000000000")))));
     EXPECT_EQ(huge.rows[0].size(), read_docx::kMaxGridSpan);
-    EXPECT_EQ(huge.merges, (std::vector<Merge>{{0, 0, 0, read_docx::kMaxGridSpan - 1}}));
+    EXPECT_EQ(huge.merges, (std::vector<read::Merge>{{0, 0, 0, read_docx::kMaxGridSpan - 1}}));
     // Spans together cannot pad a document past its allowance.
     std::string rows;
     for (int i = 0; i < 100; ++i) rows += tr(tc(p("a"), span("16384")));
@@ -103,27 +102,27 @@ TEST(Docx, VerticalMerges) {
     EXPECT_EQ(sheet.rows[2], (std::vector<Cell>{t("Yard"), t("x")}));
     EXPECT_EQ(sheet.rows[3], (std::vector<Cell>{blank, t("y")}));
     EXPECT_EQ(sheet.rows[4], (std::vector<Cell>{blank, t("z")}));
-    EXPECT_EQ(sheet.merges, (std::vector<Merge>{{2, 0, 4, 0}}));
+    EXPECT_EQ(sheet.merges, (std::vector<read::Merge>{{2, 0, 4, 0}}));
 
     // A continuing cell without an earlier restart merges only itself (and so does the next one); a
     // cell without a mark ends the column's merge; "Restart" is no restart.
     const auto loose = parse(tbl(tr(tc(p("a"), cont)) + tr(tc(p("b"))) + tr(tc(p("c"), cont)) +
                                  tr(tc(p("d"), "<w:vMerge w:val=\"Restart\"/>"))));
     EXPECT_EQ(loose.rows, (Rows{{blank}, {t("b")}, {blank}, {blank}, {}}));
-    EXPECT_EQ(loose.merges, (std::vector<Merge>{{0, 0, 0, 0}, {2, 0, 2, 0}, {3, 0, 3, 0}}));
+    EXPECT_EQ(loose.merges, (std::vector<read::Merge>{{0, 0, 0, 0}, {2, 0, 2, 0}, {3, 0, 3, 0}}));
 
     const auto ended = parse(tbl(tr(tc(p("a"), restart)) + tr(tc(p("b"), cont)) + tr(tc(p("c"))) + tr(tc(p("d"), cont))));
-    EXPECT_EQ(ended.merges, (std::vector<Merge>{{0, 0, 1, 0}, {3, 0, 3, 0}}));
+    EXPECT_EQ(ended.merges, (std::vector<read::Merge>{{0, 0, 1, 0}, {3, 0, 3, 0}}));
 
     // Merges do not carry over from one table to the next.
     const auto two = parse(tbl(tr(tc(p("a"), restart))) + tbl(tr(tc(p("b"), cont))));
-    EXPECT_EQ(two.merges, (std::vector<Merge>{{2, 0, 2, 0}}));
+    EXPECT_EQ(two.merges, (std::vector<read::Merge>{{2, 0, 2, 0}}));
 
     // A continuing cell that spans extends its column's range and adds a one-row range of its own.
     const std::string span2 = "<w:gridSpan w:val=\"2\"/>";
     const auto wide = parse(tbl(tr(tc(p("a"), span2 + restart)) + tr(tc("", span2 + cont)) + tr(tc("", span2 + cont))));
     EXPECT_EQ(wide.rows[1], (std::vector<Cell>{blank, blank}));
-    EXPECT_EQ(wide.merges, (std::vector<Merge>{{0, 0, 2, 1}, {1, 0, 1, 1}, {2, 0, 2, 1}}));
+    EXPECT_EQ(wide.merges, (std::vector<read::Merge>{{0, 0, 2, 1}, {1, 0, 1, 1}, {2, 0, 2, 1}}));
 }
 
 TEST(Docx, UnfinishedRowsAndMalformedXml) {

@@ -40,8 +40,8 @@ std::vector<std::string> names(const read::Workbook& book) {
     return out;
 }
 
-read::Cell text(std::string t) { return read::Cell{std::move(t), read::value::Text{}}; }
-read::Cell number(double v) { return read::Cell{fmt::format("{}", v), read::value::Number{v}}; }
+read::Cell text_value(std::string t) { return read::Cell{std::move(t), read::value::Text{}}; }
+read::Cell number_value(double v) { return read::Cell{fmt::format("{}", v), read::value::Number{v}}; }
 read::Cell flag(bool b) { return read::Cell{b ? "true" : "false", read::value::Bool{}}; }
 const read::Cell kBlank{"", read::value::Blank{}};
 
@@ -54,12 +54,12 @@ const nb::TableSpec kCrew{"Table 1", {{"Name", "Mon"}, {"Ann", "Oak St"}}};
 namespace {
 
 const read::Sheet kCrewWeek1{"",
-                             {{text("Name"), text("Mon 3/3"), text("Tue 3/4"), text("Wed 3/5"), text("Hours")},
-                              {text("Ann Lee"), text("Oak St"), text("Oak St"), text("Off"), number(12)},
-                              {text("José Núñez"), text("Pine Ave"), kBlank, text("Pine Ave"), number(10)},
-                              {text("  Bo Chen "), text("Oak St"), text("Shop"), kBlank, number(3)},
+                             {{text_value("Name"), text_value("Mon 3/3"), text_value("Tue 3/4"), text_value("Wed 3/5"), text_value("Hours")},
+                              {text_value("Ann Lee"), text_value("Oak St"), text_value("Oak St"), text_value("Off"), number_value(12)},
+                              {text_value("José Núñez"), text_value("Pine Ave"), kBlank, text_value("Pine Ave"), number_value(10)},
+                              {text_value("  Bo Chen "), text_value("Oak St"), text_value("Shop"), kBlank, number_value(3)},
                               {},
-                              {text("Lead"), flag(true), flag(false), flag(true)}},
+                              {text_value("Lead"), flag(true), flag(false), flag(true)}},
                              {}};
 
 read::Sheet named(read::Sheet s, std::string name) {
@@ -84,12 +84,12 @@ TEST(NumbersDocument, ReadsSeveralSheetsAndTables) {
     EXPECT_TRUE(book.notes.empty());
     ASSERT_EQ(names(book), (std::vector<std::string>{"Crew – Week 1", "Crew – Week 2", "Sites"}));
     EXPECT_EQ(book.sheets[0], named(kCrewWeek1, "Crew – Week 1"));
-    EXPECT_EQ(book.sheets[1].rows, (read_numbers::Rows{{text("Name"), text("Mon 3/10"), text("Tue 3/11")},
-                                                       {text("Ann Lee"), text("Elm Rd – rear"), text("Sick")},
-                                                       {text("Bo Chen"), text("Elm Rd – rear"), text("Elm Rd – rear")}}));
-    EXPECT_EQ(book.sheets[2].rows, (read_numbers::Rows{{text("Site"), text("Job"), text("Crew size")},
-                                                       {text("Oak St"), number(45658), number(3)},
-                                                       {text("Pine Ave"), number(40), number(12)}}));
+    EXPECT_EQ(book.sheets[1].rows, (read_numbers::Rows{{text_value("Name"), text_value("Mon 3/10"), text_value("Tue 3/11")},
+                                                       {text_value("Ann Lee"), text_value("Elm Rd – rear"), text_value("Sick")},
+                                                       {text_value("Bo Chen"), text_value("Elm Rd – rear"), text_value("Elm Rd – rear")}}));
+    EXPECT_EQ(book.sheets[2].rows, (read_numbers::Rows{{text_value("Site"), text_value("Job"), text_value("Crew size")},
+                                                       {text_value("Oak St"), number_value(45658), number_value(3)},
+                                                       {text_value("Pine Ave"), number_value(40), number_value(12)}}));
 }
 
 TEST(NumbersDocument, ReadsAsItsSpreadsheetTwin) {
@@ -137,7 +137,7 @@ TEST(NumbersDocument, ReadsIndexMembersOnlyInArchiveOrder) {
     const auto result = read_package(package);
     const auto& book = workbook(result);
     ASSERT_EQ(names(book), std::vector<std::string>{"Crew"});
-    EXPECT_EQ(book.sheets[0].rows, (read_numbers::Rows{{text("Name"), text("Mon")}, {text("Ann"), text("Oak St")}}));
+    EXPECT_EQ(book.sheets[0].rows, (read_numbers::Rows{{text_value("Name"), text_value("Mon")}, {text_value("Ann"), text_value("Oak St")}}));
     EXPECT_TRUE(book.sheets[0].merges.empty());
 
     // Only "Index.zip": no objects at all.

@@ -9,7 +9,7 @@ using namespace crewlark::read;
 
 namespace {
 
-RawValue number(double x) {
+RawValue float_value(double x) {
     RawValue v;
     v.kind = RawValue::Kind::Float;
     v.number = x;
@@ -49,7 +49,7 @@ TEST(BinarySheetCells, LaidOutByPositionWithTheLaterOfTwoCellsAtOnePlace) {
         std::size_t text_left = 1000;
         biff::SheetCells cells(100, text_left, false);
         for (std::size_t i = 0; i < c.stored.size(); ++i)
-            cells.add(c.stored[i].first, c.stored[i].second, number(static_cast<double>(i)));
+            cells.add(c.stored[i].first, c.stored[i].second, float_value(static_cast<double>(i)));
         OneSheet book(std::move(cells).finish());
         const auto result = read_workbook(book);
         ASSERT_TRUE(std::holds_alternative<Workbook>(result)) << c.label;
@@ -61,7 +61,7 @@ TEST(BinarySheetCells, LaidOutByPositionWithTheLaterOfTwoCellsAtOnePlace) {
             const auto [r, col] = c.positions[i];
             ASSERT_LT(r, rows.size()) << c.label << " " << i;
             ASSERT_LT(col, rows[r].size()) << c.label << " " << i;
-            EXPECT_EQ(rows[r][col], convert_value(number(c.values[i]), false)) << c.label << " " << i;
+            EXPECT_EQ(rows[r][col], convert_value(float_value(c.values[i]), false)) << c.label << " " << i;
         }
     }
 }

@@ -13,13 +13,12 @@ using read::SheetState;
 
 namespace {
 
-constexpr std::size_t kBudget = 1'000'000;
 
 std::string xls_file(const std::string& stream, const char* name = "Workbook") {
     return build_cfb({{name, stream}}).bytes;
 }
 
-std::string worksheet(const std::string& records) { return bof8(0x10) + records + eof8(); }
+std::string biff_worksheet(const std::string& records) { return bof8(0x10) + records + eof8(); }
 
 std::string format8(uint16_t id, std::u16string_view code) {
     std::string b;
@@ -178,7 +177,7 @@ TEST(Xls, CellRecordsAndDateFormats) {
         rec8(0x0207, xl_string(u"From formula \u00e9", false)) +
         rec8(0x00BD, mulrk_body) + label8(5, 0, u"Wide \u0416", true) + rec8(0x00D6, rich) +
         formula8(7, 0, 0, tagged(0, 0)) + number8(7, 1, 0, 1);  // a text result whose STRING never comes
-    auto sheet = read_only_sheet(globals, worksheet(records));
+    auto sheet = read_only_sheet(globals, biff_worksheet(records));
     ASSERT_TRUE(sheet);
     expect_cells(*sheet, {
                                    {0, 0, K::Serial, "", 45292},
@@ -242,18 +241,18 @@ TEST(Xls, SharedStringsSplitOverContinueRecords) {
     const std::string globals = rec8(0x00FC, sst) + rec8(0x003C, cont1) + rec8(0x003C, cont2) + rec8(0x003C, cont3) +
                                 rec8(0x003C, cont4);
     const std::string records = labelsst8(0, 0, 0) + labelsst8(1, 0, 1) + labelsst8(2, 0, 2) + labelsst8(3, 0, 3);
-    auto sheet = read_only_sheet(globals, worksheet(records));
+    auto sheet = read_only_sheet(globals, biff_worksheet(records));
     ASSERT_TRUE(sheet);
     expect_cells(*sheet, {{0, 0, K::Text, "abc\u0416de"}, {1, 0, K::Text, "Rich!"}, {2, 0, K::Text, "OK"}});
 }
 
 TEST(Xls, SheetKindsStatesAndEmbeddedCharts) {
     const std::string cell = number8(0, 0, 0, 1);
-    const std::string chart_inside = worksheet(number8(0, 0, 0, 1) + bof8(0x20) + number8(5, 5, 0, 99) + eof8() +
+    const std::string chart_inside = biff_worksheet(number8(0, 0, 0, 1) + bof8(0x20) + number8(5, 5, 0, 99) + eof8() +
                                                number8(1, 0, 0, 2));
     const std::string stream = xls_stream("", {
-                                                  {u"Shown", 0, 0, worksheet(cell)},
-                                                  {u"Hidden", 1, 0, worksheet(cell)},
+                                                  {u"Shown", 0, 0, biff_worksheet(cell)},
+                                                  {u"Hidden", 1, 0, biff_worksheet(cell)},
                                                   {u"Deep", 2, 0, chart_inside},
                                                   {u"Chart1", 0, 2, bof8(0x20) + eof8()},
                                                   {u"Macro1", 0, 1, bof8(0x40) + eof8()},
@@ -278,7 +277,7 @@ TEST(Xls, SheetKindsStatesAndEmbeddedCharts) {
 }
 
 TEST(Xls, UnreadableWorkbooks) {
-    const std::string sheet = worksheet(number8(0, 0, 0, 1));
+    const std::string sheet = biff_worksheet(number8(0, 0, 0, 1));
     EXPECT_TRUE(read::open_xls(xls_file(xls_stream("", {{u"S", 0, 0, sheet}}))));
     struct Case {
         const char* what;
@@ -312,9 +311,9 @@ TEST(Xls, UnreadableWorkbooks) {
 TEST(Xls, DamagedSheetsCannotBeRead) {
     const std::string good = number8(0, 0, 0, 1) + number8(1, 0, 0, 2);
     std::string cut = bof8(0x10) + good;  // no EOF: the stream ends inside the sheet
-    std::string overrun = worksheet(good);
+    std::string overrun = biff_worksheet(good);
     overrun[overrun.size() - 4 - 14 - 2] = 0x40;  // the last NUMBER claims more bytes than remain
-    std::string short_cells = worksheet(rec8(0x0203, "\x01\x00") + rec8(0x00FD, "x") + rec8(0x00BD, "") +
+    std::string short_cells = biff_worksheet(rec8(0x0203, "\x01\x00") + rec8(0x00FD, "x") + rec8(0x00BD, "") +
                                         rec8(0x00E5, "\xFF\xFF") + number8(2, 0, 0, 3));
     EXPECT_FALSE(read_only_sheet("", cut));
     EXPECT_FALSE(read_only_sheet("", overrun));
@@ -323,8 +322,8 @@ TEST(Xls, DamagedSheetsCannotBeRead) {
     ASSERT_TRUE(sheet);
     expect_cells(*sheet, {{2, 0, K::Float, "", 3}});
 
-    std::string stream = xls_stream("", {{u"S", 0, 0, worksheet(good)}});
-    stream = stream.substr(0, stream.size() - worksheet(good).size());  // the sheet's offset points past the end
+    std::string stream = xls_stream("", {{u"S", 0, 0, biff_worksheet(good)}});
+    stream = stream.substr(0, stream.size() - biff_worksheet(good).size());  // the sheet's offset points past the end
     auto book = read::open_xls(xls_file(stream));
     ASSERT_TRUE(book);
     EXPECT_FALSE(book->read_sheet(0, kBudget));
@@ -337,20 +336,20 @@ TEST(Xls, CellBudgetAndOrder) {
     for (uint16_t v : {1, 2, 0, 3, 5, 5, 1, 1}) put16(merges, v);
     const std::string records = number8(2, 0, 0, 5) + number8(0, 1, 0, 2) + number8(0, 0, 0, 1) + number8(1, 0, 0, 3) +
                                 number8(1, 0, 0, 4) + rec8(0x00E5, merges);
-    auto all = read_only_sheet("", worksheet(records));
+    auto all = read_only_sheet("", biff_worksheet(records));
     ASSERT_TRUE(all);
     expect_cells(*all,
                  {{0, 0, K::Float, "", 1}, {0, 1, K::Float, "", 2}, {1, 0, K::Float, "", 4}, {2, 0, K::Float, "", 5}});
     EXPECT_FALSE(all->cut);
     EXPECT_EQ(*all->merges, (std::vector<read::Merge>{{1, 0, 2, 3}, {5, 1, 5, 1}}));
 
-    auto cut = read_only_sheet("", worksheet(records), 3);
+    auto cut = read_only_sheet("", biff_worksheet(records), 3);
     ASSERT_TRUE(cut);
     EXPECT_TRUE(cut->cut);
     expect_cells(*cut, {{0, 0, K::Float, "", 1}, {0, 1, K::Float, "", 2}, {2, 0, K::Float, "", 5}});
     EXPECT_EQ(cut->merges->size(), 2u);  // merges are still read
 
-    auto exact = read_only_sheet("", worksheet(number8(0, 0, 0, 1)), 1);
+    auto exact = read_only_sheet("", biff_worksheet(number8(0, 0, 0, 1)), 1);
     ASSERT_TRUE(exact);
     EXPECT_FALSE(exact->cut);
 }

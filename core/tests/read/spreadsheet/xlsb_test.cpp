@@ -14,7 +14,6 @@ using read::SheetState;
 
 namespace {
 
-constexpr std::size_t kBudget = 1'000'000;
 
 // Record types of the binary package parts.
 enum : uint32_t {

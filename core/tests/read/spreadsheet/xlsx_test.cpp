@@ -52,10 +52,7 @@ std::string xlsx_package(const std::vector<SheetPart>& sheets, const std::string
     return make_zip(members);
 }
 
-std::string worksheet(const std::string& sheet_data, const std::string& after = "") {
-    return R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" +
-           sheet_data + "</sheetData>" + after + "</worksheet>";
-}
+using crewlark::testing::worksheet;
 
 const Sheet* sheet_named(const Workbook& wb, std::string_view name) {
     for (const auto& s : wb.sheets)
