@@ -106,34 +106,20 @@ struct SharedStrings {
 // Gathers the text of a string item (<si>, <is>): its <t> elements, phonetic runs (<rPh>) left out.
 // The reader is just past the item's start; it is left just past the item's end.
 bool read_string_item(xml::Reader& reader, std::string& out) {
-    const std::size_t item_depth = reader.depth();
     bool in_t = false;
     std::size_t skip_depth = 0;  // inside <rPh> when non-zero
-    for (;;) {
-        switch (reader.next()) {
-            case xml::Event::Start:
-                if (skip_depth == 0 && reader.local_name() == "rPh") skip_depth = reader.depth();
-                else if (skip_depth == 0 && reader.local_name() == "t") in_t = true;
-                break;
-            case xml::Event::End:
-                if (reader.depth() < item_depth) {
-                    unescape_xstring(out);
-                    return true;
-                }
-                if (skip_depth != 0 && reader.depth() < skip_depth) skip_depth = 0;
-                else if (reader.local_name() == "t") in_t = false;
-                break;
-            case xml::Event::Text:
-                if (in_t && skip_depth == 0) xml::append_text(out, reader.text());
-                break;
-            case xml::Event::CData:
-                if (in_t && skip_depth == 0) out.append(reader.text());
-                break;
-            case xml::Event::Empty: break;
-            case xml::Event::Eof:
-            case xml::Event::Error: unescape_xstring(out); return false;
+    const bool whole = xml::read_element_text(reader, out, false, [&](xml::Event event) {
+        if (event == xml::Event::Start) {
+            if (skip_depth == 0 && reader.local_name() == "rPh") skip_depth = reader.depth();
+            else if (skip_depth == 0 && reader.local_name() == "t") in_t = true;
+        } else if (event == xml::Event::End) {
+            if (skip_depth != 0 && reader.depth() < skip_depth) skip_depth = 0;
+            else if (reader.local_name() == "t") in_t = false;
         }
-    }
+        return in_t && skip_depth == 0;
+    });
+    unescape_xstring(out);
+    return whole;
 }
 
 // The string table; a damaged or cut table keeps the strings read before the damage. No workbook
@@ -391,20 +377,7 @@ std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes, XlsxCellP
 
 // Reads the text inside the current element (the reader just past its start) up to its end.
 bool element_text(xml::Reader& reader, std::string& out) {
-    const std::size_t depth = reader.depth();
-    for (;;) {
-        switch (reader.next()) {
-            case xml::Event::Text: xml::append_text(out, reader.text()); break;
-            case xml::Event::CData: out.append(reader.text()); break;
-            case xml::Event::End:
-                if (reader.depth() < depth) return true;
-                break;
-            case xml::Event::Start:
-            case xml::Event::Empty: break;
-            case xml::Event::Eof:
-            case xml::Event::Error: return false;
-        }
-    }
+    return xml::read_element_text(reader, out, true, [](xml::Event) { return true; });
 }
 
 inline std::string_view trim_ascii(std::string_view s) {
