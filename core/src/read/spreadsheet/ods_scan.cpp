@@ -82,6 +82,17 @@ void CellAttributes::clear() {
 }
 
 void CellAttributes::take(std::string_view name, std::string_view raw_value) {
+    // The names nearly every cell carries, as office programs write them, go straight to what the
+    // general rule below does with them.
+    if (name == "office:value-type") {
+        if (office_type.empty()) office_type = raw_value;
+        return;
+    }
+    if (name == "calcext:value-type") {
+        calc_type = raw_value;
+        return;
+    }
+    if (name == "table:style-name") return;
     const auto local = xml::local_name(name);
     if (local == "value-type") {
         // LibreOffice marks error results as calcext:value-type="error" beside office:value-type.
