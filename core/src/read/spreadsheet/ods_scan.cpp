@@ -31,6 +31,36 @@ constexpr NameBytes kNameBytes;
 
 bool is_name_byte(char c) { return kNameBytes.of[static_cast<unsigned char>(c)]; }
 
+// The length of the attribute name at p when it is one of those office programs write on nearly
+// every cell, followed by its '=': such a name is compared a word at a time rather than looked at
+// byte by byte. 0 for any other, which the byte loop then reads.
+std::size_t common_name_length(const char* p, const char* end) {
+    if (end - p < 20) return 0;
+    const auto word = [](const char* at) {
+        uint64_t w;
+        std::memcpy(&w, at, sizeof w);
+        return w;
+    };
+    const auto is = [&](const char (&text)[9]) {
+        uint64_t w;
+        std::memcpy(&w, text, sizeof w);
+        return word(p) == w;
+    };
+    if (is("office:v")) {
+        if (std::memcmp(p + 8, "alue-type=", 10) == 0) return 17;
+        if (std::memcmp(p + 8, "alue=", 5) == 0) return 12;
+    } else if (is("office:d")) {
+        if (std::memcmp(p + 8, "ate-value=", 10) == 0) return 17;
+    } else if (is("office:t")) {
+        if (std::memcmp(p + 8, "ime-value=", 10) == 0) return 17;
+    } else if (is("calcext:")) {
+        if (std::memcmp(p + 8, "value-type=", 11) == 0) return 18;
+    } else if (is("table:st")) {
+        if (std::memcmp(p + 8, "yle-name=", 9) == 0) return 16;
+    }
+    return 0;
+}
+
 // Reads the attributes of a start tag whose name ends at p, handing each to `take(name, raw_value)`,
 // up to the tag's end: p is left just past it, and `empty` tells "/>" from ">". False for anything
 // but ` name="value"` pairs, or when the bytes end first.
@@ -52,6 +82,7 @@ bool scan_attributes(const char*& p, const char* end, bool& empty, Take&& take) 
         if (*p != ' ') return false;
         ++p;
         const char* const name = p;
+        p += common_name_length(p, end);
         while (p < end && is_name_byte(*p)) ++p;
         if (p == name || end - p < 2 || p[0] != '=' || p[1] != '"') return false;
         const std::string_view attribute_name(name, static_cast<std::size_t>(p - name));
