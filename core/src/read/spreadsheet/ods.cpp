@@ -7,7 +7,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "read/spreadsheet/ods.hpp"
+#include "read/spreadsheet/cell_path.hpp"
 #include "read/spreadsheet/ods_scan.hpp"
 
 #include "read/spreadsheet/spreadsheet.hpp"
@@ -340,7 +340,7 @@ void keep_first_cells(RawSheet& sheet, std::size_t budget) {
 
 class OdsBackend final : public SpreadsheetBackend {
 public:
-    static std::unique_ptr<OdsBackend> open(std::string_view bytes, OdsCellPath path);
+    static std::unique_ptr<OdsBackend> open(std::string_view bytes, CellPath path);
 
     const std::vector<SheetEntry>& sheets() const override { return sheets_; }
     // Dates are stored as ISO text, so no serial day count needs a base.
@@ -354,7 +354,7 @@ private:
     std::vector<ReadTable> tables_;
 };
 
-std::unique_ptr<OdsBackend> OdsBackend::open(std::string_view bytes, OdsCellPath path) {
+std::unique_ptr<OdsBackend> OdsBackend::open(std::string_view bytes, CellPath path) {
     const auto zip = ZipArchive::open(bytes);
     if (!zip) return nullptr;
     const auto content = open_member(*zip, "content.xml");
@@ -388,7 +388,7 @@ std::unique_ptr<OdsBackend> OdsBackend::open(std::string_view bytes, OdsCellPath
         }
         if (table_depth != 0) {
             table->take(reader, event);
-            if (path == OdsCellPath::Scanner) table->scan(reader);
+            if (path == CellPath::Scanner) table->scan(reader);
             // A table that keeps nothing more is passed over unread up to its end, which is not nested.
             if (table->spent() && reader.depth() == table_depth && !reader.skip_to_literal(table_end)) break;
             continue;
@@ -443,8 +443,8 @@ std::optional<RawSheet> OdsBackend::read_sheet(std::size_t index, std::size_t ce
 
 }  // namespace
 
-std::unique_ptr<SpreadsheetBackend> open_ods(std::string_view bytes) { return OdsBackend::open(bytes, OdsCellPath::Scanner); }
+std::unique_ptr<SpreadsheetBackend> open_ods(std::string_view bytes) { return OdsBackend::open(bytes, CellPath::Scanner); }
 
-std::unique_ptr<SpreadsheetBackend> open_ods(std::string_view bytes, OdsCellPath path) { return OdsBackend::open(bytes, path); }
+std::unique_ptr<SpreadsheetBackend> open_ods(std::string_view bytes, CellPath path) { return OdsBackend::open(bytes, path); }
 
 }  // namespace crewlark::read

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "read/spreadsheet/xlsx.hpp"
+#include "read/spreadsheet/cell_path.hpp"
 #include "read/spreadsheet/xlsx_scan.hpp"
 
 #include "crewlark/flat_index.hpp"
@@ -257,7 +257,7 @@ private:
 
 class XlsxBackend final : public SpreadsheetBackend {
 public:
-    static std::unique_ptr<XlsxBackend> open(std::string_view bytes, XlsxCellPath path);
+    static std::unique_ptr<XlsxBackend> open(std::string_view bytes, CellPath path);
 
     const std::vector<SheetEntry>& sheets() const override { return sheets_; }
     bool date1904() const override { return date1904_; }
@@ -286,7 +286,7 @@ private:
     // A part as XML text, any bytes that are not UTF-8 read as U+FFFD.
     std::optional<std::string> xml_part(const ZipArchive& zip, const std::string& name);
 
-    XlsxCellPath cell_path_ = XlsxCellPath::Scanner;
+    CellPath cell_path_ = CellPath::Scanner;
     std::unique_ptr<ZipArchive> zip_;
     std::vector<SheetEntry> sheets_;
     std::vector<std::string> parts_;  // the worksheet part of each sheet; empty for other sheet kinds
@@ -297,7 +297,7 @@ private:
     std::vector<numfmt::Kind> formats_;
 };
 
-std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes, XlsxCellPath path) {
+std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes, CellPath path) {
     auto zip = ZipArchive::open(bytes);
     if (!zip) return nullptr;
     std::unique_ptr<XlsxBackend> backend(new XlsxBackend());
@@ -578,7 +578,7 @@ void XlsxBackend::keep_scanned(const ScannedCell& cell, SheetCells& cells, Numbe
 }
 
 void XlsxBackend::scan_cells(xml::Reader& reader, SheetCells& cells, NumberMemo& memo) const {
-    if (cell_path_ != XlsxCellPath::Scanner) return;
+    if (cell_path_ != CellPath::Scanner) return;
     // The cells held in the reader's window; the general reader takes the one the window cuts.
     const std::string_view doc = reader.window();
     const bool may_open = reader.depth() + 2 <= reader.max_depth();
@@ -678,10 +678,10 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
 }  // namespace
 
 std::unique_ptr<SpreadsheetBackend> open_xlsx(std::string_view bytes) {
-    return XlsxBackend::open(bytes, XlsxCellPath::Scanner);
+    return XlsxBackend::open(bytes, CellPath::Scanner);
 }
 
-std::unique_ptr<SpreadsheetBackend> open_xlsx(std::string_view bytes, XlsxCellPath path) {
+std::unique_ptr<SpreadsheetBackend> open_xlsx(std::string_view bytes, CellPath path) {
     return XlsxBackend::open(bytes, path);
 }
 

@@ -2,7 +2,7 @@
 
 #include "support/cell_printer.hpp"
 #include "read/container/zip.hpp"
-#include "read/spreadsheet/ods.hpp"
+#include "read/spreadsheet/cell_path.hpp"
 #include "read/spreadsheet/spreadsheet.hpp"
 #include "support/support.hpp"
 #include "support/zip_builder.hpp"
@@ -12,6 +12,7 @@ using namespace crewlark::read;
 using crewlark::testing::fixture_bytes;
 using crewlark::testing::make_zip;
 using crewlark::testing::ymd;
+using crewlark::testing::expect_same_reading;
 using crewlark::testing::read_ok;
 
 namespace {
@@ -207,26 +208,13 @@ namespace {
 void expect_ods_scanner_reads_as_general(const std::string& bytes, const std::string& label, bool whole_only = false) {
     for (const std::size_t limit : {kWorkbookCellLimit, std::size_t{3}}) {
         if (whole_only && limit != kWorkbookCellLimit) continue;
-        const auto fast = open_ods(bytes, OdsCellPath::Scanner);
-        const auto general = open_ods(bytes, OdsCellPath::GeneralReader);
+        const auto fast = open_ods(bytes, CellPath::Scanner);
+        const auto general = open_ods(bytes, CellPath::GeneralReader);
         ASSERT_EQ(fast == nullptr, general == nullptr) << label;
         if (!fast) continue;
         EXPECT_EQ(fast->characters_replaced(), general->characters_replaced()) << label;
-        const Result a = read_workbook(*fast, limit);
-        const Result b = read_workbook(*general, limit);
-        ASSERT_EQ(a.index(), b.index()) << label << " limit " << limit;
-        if (const auto* error = std::get_if<model::ReadError>(&a)) {
-            EXPECT_EQ(*error, std::get<model::ReadError>(b)) << label;
-            continue;
-        }
-        const Workbook& x = std::get<Workbook>(a);
-        const Workbook& y = std::get<Workbook>(b);
-        EXPECT_EQ(x.notes, y.notes) << label << " limit " << limit;
-        ASSERT_EQ(x.sheets.size(), y.sheets.size()) << label;
-        for (std::size_t i = 0; i < x.sheets.size(); ++i) {
-            EXPECT_EQ(x.sheets[i].name, y.sheets[i].name) << label;
-            EXPECT_EQ(x.sheets[i].rows, y.sheets[i].rows) << label << " limit " << limit;
-        }
+        expect_same_reading(read_workbook(*fast, limit), read_workbook(*general, limit),
+                            label + " limit " + std::to_string(limit));
     }
 }
 
