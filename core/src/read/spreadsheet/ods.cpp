@@ -202,6 +202,8 @@ public:
         const bool may_open = reader.depth() + 2 <= reader.max_depth();
         std::size_t pos = reader.end_offset();
         while (!spent()) {
+            // Text between cells and rows is passed over by the table, so white space may go unread.
+            pos = ods::after_white_space(doc, pos);
             shown_.clear();
             if (const auto end = ods::scan_cell(doc, pos, may_open, attributes_, shown_)) {
                 take_cell();

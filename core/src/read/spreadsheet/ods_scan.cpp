@@ -81,6 +81,8 @@ bool scan_attributes(const char*& p, const char* end, bool& empty, Take&& take) 
         }
         if (*p != ' ') return false;
         ++p;
+        // A space before the tag's end is fine.
+        if (p < end && (*p == '>' || *p == '/')) continue;
         const char* const name = p;
         p += common_name_length(p, end);
         while (p < end && is_name_byte(*p)) ++p;
@@ -188,12 +190,19 @@ std::optional<std::size_t> scan_cell(std::string_view doc, std::size_t pos, bool
     return static_cast<std::size_t>(p - begin);
 }
 
+std::size_t after_white_space(std::string_view doc, std::size_t pos) {
+    while (pos < doc.size() && (doc[pos] == ' ' || doc[pos] == '\n' || doc[pos] == '\t' || doc[pos] == '\r')) ++pos;
+    return pos;
+}
+
 std::optional<ScannedRowChange> scan_row_change(std::string_view doc, std::size_t pos) {
     const char* const begin = doc.data();
     const char* const end = begin + doc.size();
     const char* p = begin + pos;
-    if (!starts_with(p, end, "</table:table-row><table:table-row")) return std::nullopt;
-    p += 34;
+    if (!starts_with(p, end, "</table:table-row>")) return std::nullopt;
+    p = begin + after_white_space(doc, pos + 18);
+    if (!starts_with(p, end, "<table:table-row")) return std::nullopt;
+    p += 16;
     ScannedRowChange change;
     bool empty = false;
     const bool whole = scan_attributes(p, end, empty, [&](std::string_view name, std::string_view value) {

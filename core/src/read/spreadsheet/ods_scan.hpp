@@ -32,7 +32,8 @@ struct CellAttributes {
 //   <table:table-cell a="v" .../>
 //   <table:table-cell a="v" ...></table:table-cell>
 //   <table:table-cell a="v" ...><text:p>text</text:p>...</table:table-cell>
-// (covered cells alike), with attributes separated by single spaces and double-quoted, and paragraphs
+// (covered cells alike), with attributes separated by single spaces (one more allowed before the tag's
+// end) and double-quoted, and paragraphs
 // holding character data alone (references, line ends) or nothing (<text:p/>). `attributes` is filled,
 // the paragraphs are appended to `shown` as the general reader would append them, and the offset just
 // past the cell is given. Anything else gives none and is left to the general reader (`attributes`
@@ -41,13 +42,18 @@ struct CellAttributes {
 std::optional<std::size_t> scan_cell(std::string_view doc, std::size_t pos, bool may_open, CellAttributes& attributes,
                                      std::string& shown);
 
+// The offset past the white space at `pos`: the text a document written with line breaks and indents
+// holds between its cells and rows, which a table passes over.
+std::size_t after_white_space(std::string_view doc, std::size_t pos);
+
 // The change from one row to the next, taken in one pass by scan_row_change.
 struct ScannedRowChange {
     std::optional<std::string_view> rows_repeated;  // the next row's number-rows-repeated, as written
     std::size_t end = 0;                            // the offset just past the next row's start tag
 };
 
-// Reads `</table:table-row><table:table-row a="v" ...>` at `pos`, with the attributes written as
+// Reads `</table:table-row><table:table-row a="v" ...>` at `pos` (white space allowed between the two
+// tags), with the attributes written as
 // scan_cell takes them: the end of one row and the start of the next leave the open elements as they
 // were. Anything else gives none.
 std::optional<ScannedRowChange> scan_row_change(std::string_view doc, std::size_t pos);

@@ -296,6 +296,10 @@ TEST(OdsCellScanner, ReadsEveryShapeAsTheGeneralReader) {
              number + R"(</table:table-row>)" + number +
              R"(</table:table-row><table:table-row><table:table-cell><table:table-cell office:value-type="float" office:value="1"/></table:table-cell>)" +
              number + "</table:table-row>"},
+        {"a document written with line breaks and indents",
+         "\n  <table:table-row>\n    " + number + "\n    <table:table-cell />\n    " + date + "\r\n\t" + number +
+             "\n  </table:table-row>\n  <table:table-row table:number-rows-repeated=\"2\" >\n    " + number +
+             "  </table:table-row>  \n  <table:table-row>" + number + "</table:table-row>\n"},
         {"comments, text and other elements between cells",
          R"(<table:table-row>)" + number + "<!-- x -->" + number + " " + number + "text" + number +
              R"(<table:table-cell-extra/>)" + number + "</table:table-row>"},
@@ -326,21 +330,25 @@ TEST(OdsCellScanner, ReadsEveryShapeAsTheGeneralReader) {
 }
 
 TEST(OdsCellScanner, DamagedContentReadsAsTheGeneralReader) {
-    // Every few bytes of a real document replaced by a byte that matters to markup, each way: the
-    // scanner must take nothing the general reader rejects, and reject nothing it takes.
-    const auto zip = ZipArchive::open(fixture_bytes("ods_libreoffice.ods"));
-    ASSERT_TRUE(zip);
-    const auto content = zip_entry(*zip, "content.xml");
-    ASSERT_TRUE(content);
-    const std::string_view replacements = "<>&\"/ ;=\r\xFF";
-    const std::size_t body = content->find("<office:body");
-    ASSERT_NE(body, std::string::npos);
-    for (std::size_t at = body, k = 0; at < content->size(); at += 5, ++k) {
-        std::string damaged = *content;
-        damaged[at] = replacements[k % replacements.size()];
-        expect_ods_scanner_reads_as_general(make_zip({{"content.xml", damaged}}), "byte " + std::to_string(at));
-        // Cut there too: the document ends inside whatever markup was open.
-        expect_ods_scanner_reads_as_general(make_zip({{"content.xml", content->substr(0, at)}}), "cut " + std::to_string(at));
+    // Every few bytes of real documents (one written without white space between its tags, one with
+    // line breaks and indents) replaced by a byte that matters to markup, each way: the scanner must
+    // take nothing the general reader rejects, and reject nothing it takes.
+    for (const char* name : {"ods_libreoffice.ods", "ods_sheetjs.ods"}) {
+        const auto zip = ZipArchive::open(fixture_bytes(name));
+        ASSERT_TRUE(zip);
+        const auto content = zip_entry(*zip, "content.xml");
+        ASSERT_TRUE(content);
+        const std::string_view replacements = "<>&\"/ ;=\r\xFF";
+        const std::size_t body = content->find("<office:body");
+        ASSERT_NE(body, std::string::npos);
+        for (std::size_t at = body, k = 0; at < content->size(); at += 5, ++k) {
+            std::string damaged = *content;
+            damaged[at] = replacements[k % replacements.size()];
+            const std::string where = std::string(name) + " byte " + std::to_string(at);
+            expect_ods_scanner_reads_as_general(make_zip({{"content.xml", damaged}}), where);
+            // Cut there too: the document ends inside whatever markup was open.
+            expect_ods_scanner_reads_as_general(make_zip({{"content.xml", content->substr(0, at)}}), where + " cut");
+        }
     }
 
     // Near the reader's depth limit the scanner leaves cells to the general reader, which knows where
