@@ -190,11 +190,6 @@ std::optional<std::size_t> scan_cell(std::string_view doc, std::size_t pos, bool
     return static_cast<std::size_t>(p - begin);
 }
 
-std::size_t after_white_space(std::string_view doc, std::size_t pos) {
-    while (pos < doc.size() && (doc[pos] == ' ' || doc[pos] == '\n' || doc[pos] == '\t' || doc[pos] == '\r')) ++pos;
-    return pos;
-}
-
 std::optional<ScannedRowChange> scan_row_change(std::string_view doc, std::size_t pos) {
     const char* const begin = doc.data();
     const char* const end = begin + doc.size();

@@ -44,7 +44,11 @@ std::optional<std::size_t> scan_cell(std::string_view doc, std::size_t pos, bool
 
 // The offset past the white space at `pos`: the text a document written with line breaks and indents
 // holds between its cells and rows, which a table passes over.
-std::size_t after_white_space(std::string_view doc, std::size_t pos);
+// Asked before every scanned cell, so it is written here to be inlined.
+inline std::size_t after_white_space(std::string_view doc, std::size_t pos) {
+    while (pos < doc.size() && (doc[pos] == ' ' || doc[pos] == '\n' || doc[pos] == '\t' || doc[pos] == '\r')) ++pos;
+    return pos;
+}
 
 // The change from one row to the next, taken in one pass by scan_row_change.
 struct ScannedRowChange {
