@@ -1,7 +1,9 @@
-// crewlark-inflate-floor FILE [REPEAT]
+// crewlark-inflate-floor FILE [REPEAT] [--window]
 // The floor under reading an xlsx: zlib inflating every member of the ZIP archive into memory and
 // nothing else (no XML, no cells). Prints the median CPU time of REPEAT runs in milliseconds, and the
 // inflated bytes. The file's bytes are read once, before timing, as the engine's own timing does.
+// With --window each member is inflated through one 128 KB window instead, as a reader that takes a
+// member as it inflates does: the floor without the cost of holding the members whole.
 
 #include <zlib.h>
 
@@ -48,6 +50,30 @@ std::vector<Member> members(const std::string& zip) {
     return out;
 }
 
+std::size_t inflate_through_window(const std::string& zip, const std::vector<Member>& list) {
+    static std::string window(std::size_t{128} << 10, '\0');
+    std::size_t total = 0;
+    for (const auto& m : list) {
+        if (m.method != 8) {
+            total += m.size;
+            continue;
+        }
+        z_stream z{};
+        inflateInit2(&z, -MAX_WBITS);
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zip.data() + m.data_offset));
+        z.avail_in = static_cast<uInt>(m.packed);
+        int status = Z_OK;
+        while (status == Z_OK) {
+            z.next_out = reinterpret_cast<Bytef*>(window.data());
+            z.avail_out = static_cast<uInt>(window.size());
+            status = inflate(&z, Z_NO_FLUSH);
+        }
+        total += z.total_out;
+        inflateEnd(&z);
+    }
+    return total;
+}
+
 std::size_t inflate_all(const std::string& zip, const std::vector<Member>& list) {
     std::size_t total = 0;
     for (const auto& m : list) {
@@ -82,12 +108,13 @@ double cpu_ms() {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fputs("usage: crewlark-inflate-floor FILE [REPEAT]\n", stderr);
+        std::fputs("usage: crewlark-inflate-floor FILE [REPEAT] [--window]\n", stderr);
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
     const std::string zip{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const int repeat = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+    const bool through_window = argc > 3 && std::string(argv[3]) == "--window";
     const auto list = members(zip);
     if (list.empty()) {
         std::fputs("crewlark-inflate-floor: no ZIP members\n", stderr);
@@ -97,7 +124,7 @@ int main(int argc, char** argv) {
     std::size_t bytes = 0;
     for (int i = 0; i < repeat; ++i) {
         const double t0 = cpu_ms();
-        bytes = inflate_all(zip, list);
+        bytes = through_window ? inflate_through_window(zip, list) : inflate_all(zip, list);
         ms.push_back(cpu_ms() - t0);
     }
     std::sort(ms.begin(), ms.end());

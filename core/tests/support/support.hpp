@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/cell_printer.hpp"
+
 #include "crewlark/calendar.hpp"
 #include "crewlark/model.hpp"
 #include "crewlark/read/workbook.hpp"
@@ -55,6 +57,25 @@ inline std::vector<std::string> messages(const model::Report& r) {
     std::vector<std::string> out;
     for (const auto& f : r.flags) out.push_back(f.message);
     return out;
+}
+
+// Expects two readings of one file through read_workbook, by two ways of reading its cells, to agree:
+// the same error, or the same notes and the same sheets, cell for cell.
+inline void expect_same_reading(const read::Result& a, const read::Result& b, const std::string& label) {
+    ASSERT_EQ(a.index(), b.index()) << label;
+    if (const auto* error = std::get_if<model::ReadError>(&a)) {
+        EXPECT_EQ(*error, std::get<model::ReadError>(b)) << label;
+        return;
+    }
+    const read::Workbook& x = std::get<read::Workbook>(a);
+    const read::Workbook& y = std::get<read::Workbook>(b);
+    EXPECT_EQ(x.notes, y.notes) << label;
+    ASSERT_EQ(x.sheets.size(), y.sheets.size()) << label;
+    for (std::size_t i = 0; i < x.sheets.size(); ++i) {
+        EXPECT_EQ(x.sheets[i].name, y.sheets[i].name) << label;
+        EXPECT_EQ(x.sheets[i].rows, y.sheets[i].rows) << label;
+        EXPECT_EQ(x.sheets[i].merges, y.sheets[i].merges) << label;
+    }
 }
 
 }  // namespace crewlark::testing

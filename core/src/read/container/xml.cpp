@@ -306,7 +306,7 @@ Event Reader::fail(std::string_view why) {
     return Event::Error;
 }
 
-bool Reader::text_is_well_formed(std::string_view raw) const {
+bool references_closed(std::string_view raw) {
     std::size_t at = raw.find('&');
     while (at != std::string_view::npos) {
         const auto body = reference_body(raw, at);
@@ -338,7 +338,7 @@ Event Reader::next() {
             }
             text_ = doc_.substr(pos_, end - pos_);
             pos_ = end;
-            if (!text_is_well_formed(text_)) return fail("a bare ampersand in text");
+            if (!references_closed(text_)) return fail("a bare ampersand in text");
             return Event::Text;
         }
         starved_ = false;

@@ -123,7 +123,6 @@ private:
     // Reads the markup at pos_; none when it was passed over (comment, instruction, document type).
     std::optional<Event> read_tag();
     std::optional<Event> read_markup_declaration();
-    bool text_is_well_formed(std::string_view raw) const;
 
     std::string_view doc_;
     ByteSource* source_ = nullptr;
@@ -152,6 +151,10 @@ private:
 // The part of a qualified name after its first ':' (the whole name when it has none).
 std::string_view local_name(std::string_view qualified);
 
+// Whether every reference in character data is closed by its ';' (an ampersand that starts none is
+// malformed, and the reader fails on it).
+bool references_closed(std::string_view raw);
+
 // Appends character data with its references resolved: the five predefined entities and numeric
 // character references give their character; an unknown entity or an invalid character reference
 // gives nothing. Line ends are normalised (CR LF and a lone CR become LF).
@@ -161,5 +164,34 @@ void append_text(std::string& out, std::string_view raw);
 // return (CR LF counting once) turned into spaces. False, with `out` partly filled, when a reference
 // is malformed or names an unknown entity.
 bool append_attribute(std::string& out, std::string_view raw);
+
+// Reads the content of the element the reader has just entered, up to and past its end, appending the
+// character data that is taken to `out`: text as append_text gives it, character data sections as
+// written. Every tag inside is handed to `on_tag(event)` (Start, Empty, or an End that does not close
+// the element), which says whether the text after it is taken; `taking` says whether the text before
+// the first tag is. False when reading fails or the document ends first.
+template <typename OnTag>
+bool read_element_text(Reader& reader, std::string& out, bool taking, OnTag&& on_tag) {
+    const std::size_t depth = reader.depth();
+    for (;;) {
+        const Event event = reader.next();
+        switch (event) {
+            case Event::Text:
+                if (taking) append_text(out, reader.text());
+                break;
+            case Event::CData:
+                if (taking) out.append(reader.text());
+                break;
+            case Event::End:
+                if (reader.depth() < depth) return true;
+                taking = on_tag(event);
+                break;
+            case Event::Start:
+            case Event::Empty: taking = on_tag(event); break;
+            case Event::Eof:
+            case Event::Error: return false;
+        }
+    }
+}
 
 }  // namespace crewlark::read::xml

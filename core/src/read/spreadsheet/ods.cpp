@@ -1,10 +1,14 @@
-// The ods backend: OpenDocument spreadsheets, read from the package's content.xml.
+// The ods backend: OpenDocument spreadsheets, read from the package's content.xml with the shared XML
+// reader; the common cell shapes are taken by the scanner in ods_scan.cpp.
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <set>
 #include <unordered_map>
+
+#include "read/spreadsheet/cell_path.hpp"
+#include "read/spreadsheet/ods_scan.hpp"
 
 #include "read/spreadsheet/spreadsheet.hpp"
 #include "read/container/xml.hpp"
@@ -13,6 +17,9 @@
 namespace crewlark::read {
 
 namespace {
+
+using ods::CellAttributes;
+using ods::repeat_count;
 
 // The largest sheet an ods file can describe; repeats that run past it are trailing filler.
 constexpr uint64_t kMaxRows = 1'048'576;
@@ -23,54 +30,13 @@ constexpr uint64_t kMaxSpaceRun = 1024;
 // from them than a spreadsheet cell can hold, and a table no more than the workbook's text budget.
 constexpr std::size_t kMaxCellSpaces = 32'767;
 
-// The repeat count an element declares: at least 1, never trusted for allocation.
-uint64_t repeat_count(std::optional<std::string_view> raw) {
-    if (!raw) return 1;
-    uint64_t n = 0;
-    const auto [end, ec] = std::from_chars(raw->data(), raw->data() + raw->size(), n);
-    if (ec == std::errc::result_out_of_range) return UINT64_MAX;
-    if (ec != std::errc() || end != raw->data() + raw->size() || n == 0) return 1;
-    return n;
-}
-
 uint64_t saturating_add(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
 
-// A cell's attributes, copied out of the reader's window before the cell's text is read. The texts
-// are kept from cell to cell, so that their room is allocated once.
-struct CellAttributes {
-    std::string office_type, calc_type, value, date_value, time_value, boolean_value;
-    std::optional<std::string> string_value;
-    uint64_t columns_repeated = 1;
-};
-
 void read_cell_attributes(const xml::Reader& reader, CellAttributes& out) {
-    for (std::string* text : {&out.office_type, &out.calc_type, &out.value, &out.date_value, &out.time_value,
-                              &out.boolean_value})
-        text->clear();
-    out.string_value.reset();
-    out.columns_repeated = 1;
+    out.clear();
     std::size_t cursor = 0;
     xml::Attribute a;
-    while (reader.next_attribute(cursor, a)) {
-        const auto local = xml::local_name(a.name);
-        if (local == "value-type") {
-            // LibreOffice marks error results as calcext:value-type="error" beside office:value-type.
-            if (a.name.starts_with("calcext:")) out.calc_type = a.raw_value;
-            else if (out.office_type.empty()) out.office_type = a.raw_value;
-        } else if (local == "value") {
-            out.value = a.raw_value;
-        } else if (local == "date-value") {
-            out.date_value = a.raw_value;
-        } else if (local == "time-value") {
-            out.time_value = a.raw_value;
-        } else if (local == "boolean-value") {
-            out.boolean_value = a.raw_value;
-        } else if (local == "string-value") {
-            out.string_value = std::string(a.raw_value);
-        } else if (local == "number-columns-repeated") {
-            out.columns_repeated = repeat_count(a.raw_value);
-        }
-    }
+    while (reader.next_attribute(cursor, a)) out.take(a.name, a.raw_value);
 }
 
 // The cell's shown text: its paragraphs joined by line feeds, with spaces, tabs and line breaks
@@ -84,49 +50,35 @@ bool cell_paragraphs(xml::Reader& reader, std::string& out, std::size_t& spaces_
     bool in_paragraph = false;
     std::size_t skip_depth = 0;
     std::string scratch;
-    for (;;) {
-        const auto event = reader.next();
-        switch (event) {
-            case xml::Event::Eof:
-            case xml::Event::Error: return false;
-            case xml::Event::End:
-                if (reader.depth() < cell_depth) return true;
-                if (skip_depth != 0 && reader.depth() < skip_depth) skip_depth = 0;
-                else if (skip_depth == 0 && reader.depth() == cell_depth) in_paragraph = false;
-                break;
-            case xml::Event::Text:
-                if (in_paragraph && skip_depth == 0) xml::append_text(out, reader.text());
-                break;
-            case xml::Event::CData:
-                if (in_paragraph && skip_depth == 0) out.append(reader.text());
-                break;
-            case xml::Event::Start:
-            case xml::Event::Empty: {
-                if (skip_depth != 0) break;
-                const auto name = reader.local_name();
-                const bool start = event == xml::Event::Start;
-                const std::size_t level = reader.depth() - (start ? 1 : 0);
-                if (name == "annotation" || reader.name().starts_with("draw:")) {
-                    if (start) skip_depth = reader.depth();
-                } else if (level == cell_depth && (name == "p" || name == "h")) {
-                    if (paragraphs > 0) out.push_back('\n');
-                    ++paragraphs;
-                    in_paragraph = start;
-                } else if (in_paragraph && name == "s") {
-                    const uint64_t n = repeat_count(reader.attribute("c", scratch));
-                    const auto written = static_cast<std::size_t>(std::min({n, kMaxSpaceRun, uint64_t{cell_spaces_left}}));
-                    out.append(written, ' ');
-                    cell_spaces_left -= written;
-                    spaces_left -= written;
-                } else if (in_paragraph && name == "tab") {
-                    out.push_back('\t');
-                } else if (in_paragraph && name == "line-break") {
-                    out.push_back('\n');
-                }
-                break;
-            }
+    return xml::read_element_text(reader, out, false, [&](xml::Event event) {
+        if (event == xml::Event::End) {
+            if (skip_depth != 0 && reader.depth() < skip_depth) skip_depth = 0;
+            else if (skip_depth == 0 && reader.depth() == cell_depth) in_paragraph = false;
+            return in_paragraph && skip_depth == 0;
         }
-    }
+        if (skip_depth != 0) return false;
+        const auto name = reader.local_name();
+        const bool start = event == xml::Event::Start;
+        const std::size_t level = reader.depth() - (start ? 1 : 0);
+        if (name == "annotation" || reader.name().starts_with("draw:")) {
+            if (start) skip_depth = reader.depth();
+        } else if (level == cell_depth && (name == "p" || name == "h")) {
+            if (paragraphs > 0) out.push_back('\n');
+            ++paragraphs;
+            in_paragraph = start;
+        } else if (in_paragraph && name == "s") {
+            const uint64_t n = repeat_count(reader.attribute("c", scratch));
+            const auto written = static_cast<std::size_t>(std::min({n, kMaxSpaceRun, uint64_t{cell_spaces_left}}));
+            out.append(written, ' ');
+            cell_spaces_left -= written;
+            spaces_left -= written;
+        } else if (in_paragraph && name == "tab") {
+            out.push_back('\t');
+        } else if (in_paragraph && name == "line-break") {
+            out.push_back('\n');
+        }
+        return in_paragraph && skip_depth == 0;
+    });
 }
 
 std::string decoded(std::string_view raw) {
@@ -227,36 +179,44 @@ public:
         const auto name = reader.local_name();
         const bool start = event == xml::Event::Start;
         if (name == "table-row" && !in_row_) {
-            rows_repeated_ = repeat_count(reader.raw_attribute("number-rows-repeated"));
-            cells_.clear();
-            col_ = 0;
+            start_row(reader.raw_attribute("number-rows-repeated"));
             if (start) in_row_ = true;
             else lay_out_row();
         } else if (in_row_ && (name == "table-cell" || name == "covered-table-cell")) {
             read_cell_attributes(reader, attributes_);
-            const uint64_t repeat = attributes_.columns_repeated;
             shown_.clear();
             // A cell cut off by the end of the document is still read; damaged markup leaves the
             // reader failed, and the table is then marked damaged by the pass that reads it.
             if (start) cell_paragraphs(reader, shown_, budget_.spaces);
-            // Cells past the sheet's last column are never laid out: they are not kept, so that a
-            // row repeated many times does not pass over them again on every repeat.
-            if (col_ < kMaxCols && !spent()) {
-                if (const Converted* known = remembered()) {
-                    cells_.push_back(RowCell{col_, std::min(repeat, kMaxCols - col_), known->stored_text, known->cell});
-                } else {
-                    RawValue value = cell_value(attributes_, shown_);
-                    if (value.kind != RawValue::Kind::Empty) {
-                        const std::size_t stored_text = value.text.size();
-                        const bool from_attributes = value.kind != RawValue::Kind::Text;
-                        cells_.push_back(RowCell{col_, std::min(repeat, kMaxCols - col_), stored_text,
-                                                 convert_value(std::move(value), false)});
-                        if (from_attributes) remember(cells_.back());
-                    }
-                }
-            }
-            col_ = saturating_add(col_, repeat);
+            take_cell();
         }
+    }
+
+    // Takes the cells in the common shapes that follow the reader's position inside a row, and the
+    // changes from one row to the next between them, moving the reader past them. The table is left to
+    // the general reader once it keeps nothing more, as it passes over the rest.
+    void scan(xml::Reader& reader) {
+        if (!in_row_ || reader.innermost() != "table:table-row") return;
+        // The cells held in the reader's window; the general reader takes the one the window cuts.
+        const std::string_view doc = reader.window();
+        const bool may_open = reader.depth() + 2 <= reader.max_depth();
+        std::size_t pos = reader.end_offset();
+        while (!spent()) {
+            // Text between cells and rows is passed over by the table, so white space may go unread.
+            pos = ods::after_white_space(doc, pos);
+            shown_.clear();
+            if (const auto end = ods::scan_cell(doc, pos, may_open, attributes_, shown_)) {
+                take_cell();
+                pos = *end;
+                continue;
+            }
+            const auto change = ods::scan_row_change(doc, pos);
+            if (!change) break;
+            lay_out_row();
+            start_row(change->rows_repeated);
+            pos = change->end;
+        }
+        reader.skip_to(pos);
     }
 
 private:
@@ -289,6 +249,34 @@ private:
     }
     void remember(const RowCell& cell) {
         if (converted_.size() < kRemembered && value_key()) converted_.try_emplace(key_, Converted{cell.stored_text, cell.cell});
+    }
+
+    void start_row(std::optional<std::string_view> rows_repeated) {
+        rows_repeated_ = repeat_count(rows_repeated);
+        cells_.clear();
+        col_ = 0;
+    }
+
+    // Takes the cell whose attributes and shown text were just read.
+    void take_cell() {
+        const uint64_t repeat = attributes_.columns_repeated;
+        // Cells past the sheet's last column are never laid out: they are not kept, so that a
+        // row repeated many times does not pass over them again on every repeat.
+        if (col_ < kMaxCols && !spent()) {
+            if (const Converted* known = remembered()) {
+                cells_.push_back(RowCell{col_, std::min(repeat, kMaxCols - col_), known->stored_text, known->cell});
+            } else {
+                RawValue value = cell_value(attributes_, shown_);
+                if (value.kind != RawValue::Kind::Empty) {
+                    const std::size_t stored_text = value.text.size();
+                    const bool from_attributes = value.kind != RawValue::Kind::Text;
+                    cells_.push_back(RowCell{col_, std::min(repeat, kMaxCols - col_), stored_text,
+                                             convert_value(std::move(value), false)});
+                    if (from_attributes) remember(cells_.back());
+                }
+            }
+        }
+        col_ = saturating_add(col_, repeat);
     }
 
     void lay_out_row() {
@@ -354,7 +342,7 @@ void keep_first_cells(RawSheet& sheet, std::size_t budget) {
 
 class OdsBackend final : public SpreadsheetBackend {
 public:
-    static std::unique_ptr<OdsBackend> open(std::string_view bytes);
+    static std::unique_ptr<OdsBackend> open(std::string_view bytes, CellPath path);
 
     const std::vector<SheetEntry>& sheets() const override { return sheets_; }
     // Dates are stored as ISO text, so no serial day count needs a base.
@@ -368,7 +356,7 @@ private:
     std::vector<ReadTable> tables_;
 };
 
-std::unique_ptr<OdsBackend> OdsBackend::open(std::string_view bytes) {
+std::unique_ptr<OdsBackend> OdsBackend::open(std::string_view bytes, CellPath path) {
     const auto zip = ZipArchive::open(bytes);
     if (!zip) return nullptr;
     const auto content = open_member(*zip, "content.xml");
@@ -402,6 +390,7 @@ std::unique_ptr<OdsBackend> OdsBackend::open(std::string_view bytes) {
         }
         if (table_depth != 0) {
             table->take(reader, event);
+            if (path == CellPath::Scanner) table->scan(reader);
             // A table that keeps nothing more is passed over unread up to its end, which is not nested.
             if (table->spent() && reader.depth() == table_depth && !reader.skip_to_literal(table_end)) break;
             continue;
@@ -456,6 +445,8 @@ std::optional<RawSheet> OdsBackend::read_sheet(std::size_t index, std::size_t ce
 
 }  // namespace
 
-std::unique_ptr<SpreadsheetBackend> open_ods(std::string_view bytes) { return OdsBackend::open(bytes); }
+std::unique_ptr<SpreadsheetBackend> open_ods(std::string_view bytes) { return OdsBackend::open(bytes, CellPath::Scanner); }
+
+std::unique_ptr<SpreadsheetBackend> open_ods(std::string_view bytes, CellPath path) { return OdsBackend::open(bytes, path); }
 
 }  // namespace crewlark::read

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "read/spreadsheet/xlsx.hpp"
+#include "read/spreadsheet/cell_path.hpp"
 #include "read/spreadsheet/xlsx_scan.hpp"
 
 #include "crewlark/flat_index.hpp"
@@ -106,34 +106,20 @@ struct SharedStrings {
 // Gathers the text of a string item (<si>, <is>): its <t> elements, phonetic runs (<rPh>) left out.
 // The reader is just past the item's start; it is left just past the item's end.
 bool read_string_item(xml::Reader& reader, std::string& out) {
-    const std::size_t item_depth = reader.depth();
     bool in_t = false;
     std::size_t skip_depth = 0;  // inside <rPh> when non-zero
-    for (;;) {
-        switch (reader.next()) {
-            case xml::Event::Start:
-                if (skip_depth == 0 && reader.local_name() == "rPh") skip_depth = reader.depth();
-                else if (skip_depth == 0 && reader.local_name() == "t") in_t = true;
-                break;
-            case xml::Event::End:
-                if (reader.depth() < item_depth) {
-                    unescape_xstring(out);
-                    return true;
-                }
-                if (skip_depth != 0 && reader.depth() < skip_depth) skip_depth = 0;
-                else if (reader.local_name() == "t") in_t = false;
-                break;
-            case xml::Event::Text:
-                if (in_t && skip_depth == 0) xml::append_text(out, reader.text());
-                break;
-            case xml::Event::CData:
-                if (in_t && skip_depth == 0) out.append(reader.text());
-                break;
-            case xml::Event::Empty: break;
-            case xml::Event::Eof:
-            case xml::Event::Error: unescape_xstring(out); return false;
+    const bool whole = xml::read_element_text(reader, out, false, [&](xml::Event event) {
+        if (event == xml::Event::Start) {
+            if (skip_depth == 0 && reader.local_name() == "rPh") skip_depth = reader.depth();
+            else if (skip_depth == 0 && reader.local_name() == "t") in_t = true;
+        } else if (event == xml::Event::End) {
+            if (skip_depth != 0 && reader.depth() < skip_depth) skip_depth = 0;
+            else if (reader.local_name() == "t") in_t = false;
         }
-    }
+        return in_t && skip_depth == 0;
+    });
+    unescape_xstring(out);
+    return whole;
 }
 
 // The string table; a damaged or cut table keeps the strings read before the damage. No workbook
@@ -271,7 +257,7 @@ private:
 
 class XlsxBackend final : public SpreadsheetBackend {
 public:
-    static std::unique_ptr<XlsxBackend> open(std::string_view bytes, XlsxCellPath path);
+    static std::unique_ptr<XlsxBackend> open(std::string_view bytes, CellPath path);
 
     const std::vector<SheetEntry>& sheets() const override { return sheets_; }
     bool date1904() const override { return date1904_; }
@@ -300,7 +286,7 @@ private:
     // A part as XML text, any bytes that are not UTF-8 read as U+FFFD.
     std::optional<std::string> xml_part(const ZipArchive& zip, const std::string& name);
 
-    XlsxCellPath cell_path_ = XlsxCellPath::Scanner;
+    CellPath cell_path_ = CellPath::Scanner;
     std::unique_ptr<ZipArchive> zip_;
     std::vector<SheetEntry> sheets_;
     std::vector<std::string> parts_;  // the worksheet part of each sheet; empty for other sheet kinds
@@ -311,7 +297,7 @@ private:
     std::vector<numfmt::Kind> formats_;
 };
 
-std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes, XlsxCellPath path) {
+std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes, CellPath path) {
     auto zip = ZipArchive::open(bytes);
     if (!zip) return nullptr;
     std::unique_ptr<XlsxBackend> backend(new XlsxBackend());
@@ -391,20 +377,7 @@ std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes, XlsxCellP
 
 // Reads the text inside the current element (the reader just past its start) up to its end.
 bool element_text(xml::Reader& reader, std::string& out) {
-    const std::size_t depth = reader.depth();
-    for (;;) {
-        switch (reader.next()) {
-            case xml::Event::Text: xml::append_text(out, reader.text()); break;
-            case xml::Event::CData: out.append(reader.text()); break;
-            case xml::Event::End:
-                if (reader.depth() < depth) return true;
-                break;
-            case xml::Event::Start:
-            case xml::Event::Empty: break;
-            case xml::Event::Eof:
-            case xml::Event::Error: return false;
-        }
-    }
+    return xml::read_element_text(reader, out, true, [](xml::Event) { return true; });
 }
 
 inline std::string_view trim_ascii(std::string_view s) {
@@ -605,7 +578,7 @@ void XlsxBackend::keep_scanned(const ScannedCell& cell, SheetCells& cells, Numbe
 }
 
 void XlsxBackend::scan_cells(xml::Reader& reader, SheetCells& cells, NumberMemo& memo) const {
-    if (cell_path_ != XlsxCellPath::Scanner) return;
+    if (cell_path_ != CellPath::Scanner) return;
     // The cells held in the reader's window; the general reader takes the one the window cuts.
     const std::string_view doc = reader.window();
     const bool may_open = reader.depth() + 2 <= reader.max_depth();
@@ -705,10 +678,10 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
 }  // namespace
 
 std::unique_ptr<SpreadsheetBackend> open_xlsx(std::string_view bytes) {
-    return XlsxBackend::open(bytes, XlsxCellPath::Scanner);
+    return XlsxBackend::open(bytes, CellPath::Scanner);
 }
 
-std::unique_ptr<SpreadsheetBackend> open_xlsx(std::string_view bytes, XlsxCellPath path) {
+std::unique_ptr<SpreadsheetBackend> open_xlsx(std::string_view bytes, CellPath path) {
     return XlsxBackend::open(bytes, path);
 }
 

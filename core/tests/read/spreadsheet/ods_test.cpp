@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "support/cell_printer.hpp"
+#include "read/container/zip.hpp"
+#include "read/spreadsheet/cell_path.hpp"
 #include "read/spreadsheet/spreadsheet.hpp"
 #include "support/support.hpp"
 #include "support/zip_builder.hpp"
@@ -10,6 +12,7 @@ using namespace crewlark::read;
 using crewlark::testing::fixture_bytes;
 using crewlark::testing::make_zip;
 using crewlark::testing::ymd;
+using crewlark::testing::expect_same_reading;
 using crewlark::testing::read_ok;
 
 namespace {
@@ -195,4 +198,168 @@ TEST(Ods, HiddenTablesAndDamage) {
     EXPECT_EQ(std::get<model::ReadError>(odt), model::ReadError::Unreadable);
     const auto garbage = read_spreadsheet(make_zip({{"content.xml", "<<<"}}));
     EXPECT_EQ(std::get<model::ReadError>(garbage), model::ReadError::Unreadable);
+}
+
+namespace {
+
+// Reads the package both ways, with the one-pass cell scanner and with the general reader alone, with
+// a budget large enough for everything and (unless `whole_only`) with one that keeps a few cells, and
+// expects the same result.
+void expect_ods_scanner_reads_as_general(const std::string& bytes, const std::string& label, bool whole_only = false) {
+    for (const std::size_t limit : {kWorkbookCellLimit, std::size_t{3}}) {
+        if (whole_only && limit != kWorkbookCellLimit) continue;
+        const auto fast = open_ods(bytes, CellPath::Scanner);
+        const auto general = open_ods(bytes, CellPath::GeneralReader);
+        ASSERT_EQ(fast == nullptr, general == nullptr) << label;
+        if (!fast) continue;
+        EXPECT_EQ(fast->characters_replaced(), general->characters_replaced()) << label;
+        expect_same_reading(read_workbook(*fast, limit), read_workbook(*general, limit),
+                            label + " limit " + std::to_string(limit));
+    }
+}
+
+std::string ods_table(const std::string& rows) { return R"(<table:table table:name="S">)" + rows + "</table:table>"; }
+
+}  // namespace
+
+TEST(OdsCellScanner, ReadsEveryShapeAsTheGeneralReader) {
+    const std::string date = R"(<table:table-cell table:style-name="ce1" office:value-type="date" office:date-value="2025-01-06" calcext:value-type="date"><text:p>01/06/25</text:p></table:table-cell>)";
+    const std::string time = R"(<table:table-cell office:value-type="time" office:time-value="PT07H30M00S" calcext:value-type="time"><text:p>07:30</text:p></table:table-cell>)";
+    const std::string number = R"(<table:table-cell office:value-type="float" office:value="8.5" calcext:value-type="float"><text:p>8.5</text:p></table:table-cell>)";
+    // The bodies of tables: the shapes the scanner takes, and around them every shape it must leave to
+    // the general reader.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"common shapes",
+         "<table:table-row table:style-name=\"ro1\">" + string_cell("Ann", R"( calcext:value-type="string")") + date + time +
+             number + R"(<table:table-cell/><table:table-cell table:number-columns-repeated="2"/>)" + string_cell("x") +
+             R"(</table:table-row><table:table-row table:style-name="ro1" table:number-rows-repeated="3">)" +
+             string_cell("Bob") + R"(<table:table-cell></table:table-cell>)" + date +
+             R"(</table:table-row><table:table-row table:number-rows-repeated="1048570"><table:table-cell table:number-columns-repeated="1024"/></table:table-row>)"},
+        {"text with references, line ends and several paragraphs",
+         "<table:table-row>" + string_cell("Site A &amp; B") + string_cell("&lt;&#65;&#x42;&gt;&quot;&apos;") +
+             string_cell("caf\xC3\xA9 &nbsp;x") + string_cell("a\r\nb\rc") +
+             R"(<table:table-cell office:value-type="string"><text:p>one</text:p><text:p/><text:p>two</text:p></table:table-cell>)"
+             R"(<table:table-cell office:value-type="string"><text:p/><text:p>two</text:p></table:table-cell>)"
+             R"(<table:table-cell office:value-type="string"><text:p></text:p></table:table-cell>)" +
+             string_cell("&#0;&#xD800;&#99999999;&bogus;") + "</table:table-row>"},
+        {"markup inside paragraphs",
+         "<table:table-row>" + string_cell("a<text:s/>b<text:s text:c=\"3\"/>c<text:tab/>d<text:line-break/>e") +
+             string_cell("<text:span>f</text:span>g") + string_cell("h<![CDATA[<i>]]>") + string_cell("j<!-- k -->l") +
+             R"(<table:table-cell office:value-type="string"><text:h>head</text:h></table:table-cell>)"
+             R"(<table:table-cell office:value-type="string"><text:p text:style-name="P1">styled</text:p></table:table-cell>)"
+             R"(<table:table-cell office:value-type="string"><office:annotation><text:p>note</text:p></office:annotation><text:p>Dan</text:p></table:table-cell>)"
+             "</table:table-row>"},
+        {"every value type and attribute spelling",
+         "<table:table-row>"
+         R"(<table:table-cell office:value-type="percentage" office:value="0.5"><text:p>50%</text:p></table:table-cell>)"
+         R"(<table:table-cell office:value-type="currency" office:value="12.5"/>)"
+         R"(<table:table-cell office:value-type="float" office:value="oops"><text:p>shown</text:p></table:table-cell>)"
+         R"(<table:table-cell office:value-type="float" office:value="1E+023"/>)"
+         R"(<table:table-cell office:value-type="boolean" office:boolean-value="true"/>)"
+         R"(<table:table-cell office:value-type="string" office:string-value="a &amp; b"><text:p>shown</text:p></table:table-cell>)"
+         R"(<table:table-cell office:value-type="string" office:string-value="a &bogus; b"/>)"
+         R"(<table:table-cell office:value-type="date" office:date-value="2024-03-05T08:00:00"/>)"
+         R"(<table:table-cell office:value-type="date"><text:p>no date</text:p></table:table-cell>)"
+         R"(<table:table-cell office:value-type="time" office:time-value="bogus"><text:p>x</text:p></table:table-cell>)"
+         R"(<table:table-cell office:value-type="string" calcext:value-type="error"><text:p>#N/A</text:p></table:table-cell>)"
+         R"(<table:table-cell calcext:value-type="error"/>)"
+         R"(<table:table-cell office:value-type="float" office:value-type="string" office:value="2" office:value="3"/>)"
+         R"(<table:table-cell office:value-type="" office:value-type="float" office:value="4"/>)"
+         R"(<table:table-cell foo:value-type="float" office:value="5"/>)"
+         R"(<table:table-cell  office:value-type="float" office:value="6"/>)"
+         R"(<table:table-cell office:value-type = "float" office:value="7"/>)"
+         R"(<table:table-cell office:value-type='float' office:value='8'/>)"
+         "<table:table-cell\noffice:value-type=\"float\" office:value=\"9\"/>"
+         R"(<table:table-cell office:value-type="float" office:value="10" />)"
+         R"(<table:table-cell office:value-type="float" office:value="11"></table:table-cell >)"
+         R"(<table:table-cell office:value-type="float" office:value="1<2"/>)"
+         R"(<table:table-cellx office:value-type="float" office:value="12"/>)"
+         R"(<table:covered-table-cell office:value-type="float" office:value="13"/>)"
+         R"(<table:covered-table-cell office:value-type="string"><text:p>covered</text:p></table:covered-table-cell>)"
+         R"(<t:table-cell t:number-columns-repeated="2" office:value-type="float" office:value="14"/>)"
+         R"(<table:table-cell table:number-columns-repeated="0"/><table:table-cell table:number-columns-repeated="-1"/>)"
+         R"(<table:table-cell table:number-columns-repeated="99999999999999999999999" office:value-type="float" office:value="15"/>)"
+         R"(<table:table-cell office:value-type="float" office:value="16"/>)"
+         "</table:table-row>"},
+        {"row changes in many shapes",
+         R"(<table:table-row>)" + number + R"(</table:table-row><table:table-row/><table:table-row table:number-rows-repeated="2"/>)"
+         R"(<table:table-row table:number-rows-repeated="x">)" + number +
+             R"(</table:table-row><table:table-row t:number-rows-repeated="2" table:number-rows-repeated="5">)" + number +
+             R"(</table:table-row> <table:table-row>)" + number + R"(</table:table-row ><table:table-row>)" + number +
+             R"(</table:table-row><table:table-row >)" + number + R"(</table:table-row><t:table-row>)" + number +
+             R"(</t:table-row><table:table-row table:number-rows-repeated="&#50;">)" + number +
+             R"(</table:table-row><table:table-header-rows><table:table-row>)" + number +
+             R"(</table:table-row></table:table-header-rows><table:table-row-group><table:table-row>)" + number +
+             R"(</table:table-row><table:table-row>)" + number + R"(</table:table-row></table:table-row-group>)"},
+        {"rows nested in rows and cells in cells",
+         R"(<table:table-row>)" + number + R"(<table:table-row>)" + number + R"(</table:table-row><table:table-row>)" +
+             number + R"(</table:table-row>)" + number +
+             R"(</table:table-row><table:table-row><table:table-cell><table:table-cell office:value-type="float" office:value="1"/></table:table-cell>)" +
+             number + "</table:table-row>"},
+        {"a document written with line breaks and indents",
+         "\n  <table:table-row>\n    " + number + "\n    <table:table-cell />\n    " + date + "\r\n\t" + number +
+             "\n  </table:table-row>\n  <table:table-row table:number-rows-repeated=\"2\" >\n    " + number +
+             "  </table:table-row>  \n  <table:table-row>" + number + "</table:table-row>\n"},
+        {"comments, text and other elements between cells",
+         R"(<table:table-row>)" + number + "<!-- x -->" + number + " " + number + "text" + number +
+             R"(<table:table-cell-extra/>)" + number + "</table:table-row>"},
+        {"a sheet past the last row and column",
+         R"(<table:table-row><table:table-cell table:number-columns-repeated="16383"/>)" + number + number +
+             R"(</table:table-row><table:table-row table:number-rows-repeated="1048573"><table:table-cell/></table:table-row>)"
+             "<table:table-row>" + number + "</table:table-row><table:table-row>" + number + "</table:table-row>"},
+    };
+    for (const auto& [label, rows] : cases) expect_ods_scanner_reads_as_general(ods_package(ods_table(rows)), label);
+
+    // A long table, read a window at a time: cells and row changes cut by the window's end at every
+    // place are left to the general reader.
+    std::string rows;
+    for (int r = 0; r < 3000; ++r)
+        rows += R"(<table:table-row table:style-name="ro1">)" + string_cell("Crew " + std::to_string(r % 97) + " &amp; co") +
+                date + (r % 5 == 0 ? R"(<table:table-cell table:number-columns-repeated="3"/>)" : time) + number +
+                "</table:table-row>";
+    expect_ods_scanner_reads_as_general(ods_package(ods_table(rows)), "long table");
+    // A table that runs past the workbook's cell budget is cut at the same cell.
+    const std::string bomb = R"(<table:table-row table:number-rows-repeated="1048576">)"
+                             R"(<table:table-cell office:value-type="string" table:number-columns-repeated="16384"><text:p>x</text:p></table:table-cell>)"
+                             R"(</table:table-row>)";
+    expect_ods_scanner_reads_as_general(ods_package(ods_table(bomb) + ods_table("<table:table-row>" + number + "</table:table-row>")),
+                                        "budget", true);
+
+    for (const char* name : {"ods_libreoffice.ods", "ods_sheetjs.ods", "layout_sheets.ods"})
+        expect_ods_scanner_reads_as_general(fixture_bytes(name), name);
+}
+
+TEST(OdsCellScanner, DamagedContentReadsAsTheGeneralReader) {
+    // Every few bytes of real documents (one written without white space between its tags, one with
+    // line breaks and indents) replaced by a byte that matters to markup, each way: the scanner must
+    // take nothing the general reader rejects, and reject nothing it takes.
+    for (const char* name : {"ods_libreoffice.ods", "ods_sheetjs.ods"}) {
+        const auto zip = ZipArchive::open(fixture_bytes(name));
+        ASSERT_TRUE(zip);
+        const auto content = zip_entry(*zip, "content.xml");
+        ASSERT_TRUE(content);
+        const std::string_view replacements = "<>&\"/ ;=\r\xFF";
+        const std::size_t body = content->find("<office:body");
+        ASSERT_NE(body, std::string::npos);
+        for (std::size_t at = body, k = 0; at < content->size(); at += 5, ++k) {
+            std::string damaged = *content;
+            damaged[at] = replacements[k % replacements.size()];
+            const std::string where = std::string(name) + " byte " + std::to_string(at);
+            expect_ods_scanner_reads_as_general(make_zip({{"content.xml", damaged}}), where);
+            // Cut there too: the document ends inside whatever markup was open.
+            expect_ods_scanner_reads_as_general(make_zip({{"content.xml", content->substr(0, at)}}), where + " cut");
+        }
+    }
+
+    // Near the reader's depth limit the scanner leaves cells to the general reader, which knows where
+    // opening one more element fails.
+    for (const std::size_t wrappers : {1015u, 1016u, 1017u, 1018u, 1019u}) {
+        std::string rows;
+        for (std::size_t i = 0; i < wrappers; ++i) rows += "<a>";
+        rows += "<table:table-row>" + string_cell("a") + "<table:table-cell/>" + string_cell("b") +
+                "</table:table-row><table:table-row>" + string_cell("c") + "</table:table-row>";
+        for (std::size_t i = 0; i < wrappers; ++i) rows += "</a>";
+        const std::string tables = ods_table(rows);
+        expect_ods_scanner_reads_as_general(ods_package(tables), "depth " + std::to_string(wrappers));
+    }
 }

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "read/spreadsheet/spreadsheet.hpp"
-#include "read/spreadsheet/xlsx.hpp"
+#include "read/spreadsheet/cell_path.hpp"
 #include "support/cell_printer.hpp"
 #include "support/support.hpp"
 #include "support/zip_builder.hpp"
@@ -14,6 +14,7 @@ using crewlark::testing::fixture_bytes;
 using crewlark::testing::make_zip;
 using crewlark::testing::ZipMember;
 using crewlark::testing::ymd;
+using crewlark::testing::expect_same_reading;
 using crewlark::testing::read_ok;
 
 namespace {
@@ -265,24 +266,11 @@ namespace {
 // a budget large enough for everything and with one that cuts the sheet, and expects the same result.
 void expect_scanner_reads_as_general(const std::string& bytes, const std::string& label) {
     for (const std::size_t limit : {kWorkbookCellLimit, std::size_t{3}}) {
-        const auto fast = open_xlsx(bytes, XlsxCellPath::Scanner);
-        const auto general = open_xlsx(bytes, XlsxCellPath::GeneralReader);
+        const auto fast = open_xlsx(bytes, CellPath::Scanner);
+        const auto general = open_xlsx(bytes, CellPath::GeneralReader);
         ASSERT_TRUE(fast && general) << label;
-        const Result a = read_workbook(*fast, limit);
-        const Result b = read_workbook(*general, limit);
-        ASSERT_EQ(a.index(), b.index()) << label << " limit " << limit;
-        if (const auto* error = std::get_if<model::ReadError>(&a)) {
-            EXPECT_EQ(*error, std::get<model::ReadError>(b)) << label;
-            continue;
-        }
-        const Workbook& x = std::get<Workbook>(a);
-        const Workbook& y = std::get<Workbook>(b);
-        EXPECT_EQ(x.notes, y.notes) << label << " limit " << limit;
-        ASSERT_EQ(x.sheets.size(), y.sheets.size()) << label;
-        for (std::size_t i = 0; i < x.sheets.size(); ++i) {
-            EXPECT_EQ(x.sheets[i].rows, y.sheets[i].rows) << label << " limit " << limit;
-            EXPECT_EQ(x.sheets[i].merges, y.sheets[i].merges) << label;
-        }
+        expect_same_reading(read_workbook(*fast, limit), read_workbook(*general, limit),
+                            label + " limit " + std::to_string(limit));
     }
 }
 
