@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "export/findings.hpp"
+#include "support/support.hpp"
 
 using namespace crewlark;
+using crewlark::testing::ymd;
 using model::FlagKind;
 using model::InfoKind;
 
 namespace {
 
-Date day(int y, unsigned m, unsigned d) { return *calendar::make(y, m, d); }
-
 model::Flag flag(FlagKind kind, std::string message, std::vector<std::string> sites = {},
                  std::vector<std::size_t> chips = {}) {
     model::Flag f;
     f.kind = kind;
-    f.date = day(2026, 3, 9);
+    f.date = ymd(2026, 3, 9);
     f.person = "Ana Ruiz";
     f.job = "Oak Street";
     f.sites = std::move(sites);
@@ -33,7 +33,7 @@ model::Report sample() {
     r.flags[2].person.reset();
     model::Info info;
     info.kind = InfoKind::SplitDay;
-    info.date = day(2026, 3, 10);
+    info.date = ymd(2026, 3, 10);
     info.person = "Bo";
     info.message = "=1+1 \"quoted\"";
     r.infos = {info};
@@ -81,11 +81,11 @@ TEST(ExportFindings, CsvRepairsBytesThatAreNotUtf8) {
 TEST(ExportFindings, DefaultNameIsTheMondayOfTheFirstWeek) {
     model::Report report;
     settings::Settings settings;
-    settings.today = day(2026, 10, 11);  // a Sunday
+    settings.today = ymd(2026, 10, 11);  // a Sunday
     EXPECT_EQ(export_::default_name(report, settings), "Schedule check - week of 2026-10-05.xlsx");
-    report.reading.dates = {day(2026, 3, 11), day(2026, 3, 16)};  // a Wednesday first
+    report.reading.dates = {ymd(2026, 3, 11), ymd(2026, 3, 16)};  // a Wednesday first
     EXPECT_EQ(export_::default_name(report, settings), "Schedule check - week of 2026-03-09.xlsx");
-    report.reading.dates = {day(2026, 3, 9)};
+    report.reading.dates = {ymd(2026, 3, 9)};
     EXPECT_EQ(export_::default_name(report, settings), "Schedule check - week of 2026-03-09.xlsx");
 }
 

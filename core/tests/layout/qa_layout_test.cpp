@@ -11,14 +11,9 @@
 #include "support/support.hpp"
 
 using namespace crewlark;
+using crewlark::testing::on;
 
 namespace {
-
-settings::Settings on(int y, unsigned m, unsigned d) {
-    settings::Settings s;
-    s.today = *calendar::make(y, m, d);
-    return s;
-}
 
 model::Reading read_bytes(const std::string& name, const std::string& bytes, const model::Answers& answers = {}) {
     const auto result =

@@ -10,15 +10,10 @@
 #include "support/support.hpp"
 
 using namespace crewlark;
+using crewlark::testing::on;
 using crewlark::testing::fixture_bytes;
 
 namespace {
-
-settings::Settings on(int y, unsigned m, unsigned d) {
-    settings::Settings s;
-    s.today = *calendar::make(y, m, d);
-    return s;
-}
 
 ReadingResult read_file(const std::string& name, const matching::Tiebreaker& assistant = matching::NoModel{}) {
     return read_schedule_with(model::FileInput{name, fixture_bytes(name)}, on(2025, 3, 12), {}, assistant);

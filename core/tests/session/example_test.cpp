@@ -5,27 +5,28 @@
 #include "crewlark/example.hpp"
 #include "crewlark/lib.hpp"
 #include "crewlark/session.hpp"
+#include "support/support.hpp"
 
 using namespace crewlark;
+using crewlark::testing::ymd;
 
 namespace {
-Date day(int y, int m, int d) { return *calendar::make(y, m, d); }
 
 std::string first_line(const std::string& text) { return text.substr(0, text.find('\n')); }
 }  // namespace
 
 TEST(ExampleWeek, AWeekendShowsTheComingWeekAndAWeekdayItsOwn) {
     const std::string header = "Crew\tMon 10/12\tTue 10/13\tWed 10/14\tThu 10/15\tFri 10/16";
-    for (const Date today : {day(2026, 10, 10), day(2026, 10, 11), day(2026, 10, 12), day(2026, 10, 14),
-                             day(2026, 10, 16)})
+    for (const Date today : {ymd(2026, 10, 10), ymd(2026, 10, 11), ymd(2026, 10, 12), ymd(2026, 10, 14),
+                             ymd(2026, 10, 16)})
         EXPECT_EQ(first_line(example::text(today)), header) << calendar::iso(today);
-    EXPECT_EQ(first_line(example::text(day(2026, 10, 9))), "Crew\tMon 10/5\tTue 10/6\tWed 10/7\tThu 10/8\tFri 10/9");
+    EXPECT_EQ(first_line(example::text(ymd(2026, 10, 9))), "Crew\tMon 10/5\tTue 10/6\tWed 10/7\tThu 10/8\tFri 10/9");
     // Across a month end, without leading zeros.
-    EXPECT_EQ(first_line(example::text(day(2026, 12, 2))), "Crew\tMon 11/30\tTue 12/1\tWed 12/2\tThu 12/3\tFri 12/4");
+    EXPECT_EQ(first_line(example::text(ymd(2026, 12, 2))), "Crew\tMon 11/30\tTue 12/1\tWed 12/2\tThu 12/3\tFri 12/4");
 }
 
 TEST(ExampleWeek, NineLinesOfSixCellsEachEndingWithALineFeed) {
-    const std::string text = example::text(day(2026, 10, 10));
+    const std::string text = example::text(ymd(2026, 10, 10));
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 9);
     EXPECT_EQ(text.back(), '\n');
     std::size_t start = 0;

@@ -4,14 +4,14 @@
 
 #include "crewlark/session.hpp"
 #include "session/question_json.hpp"
+#include "support/support.hpp"
 
 using namespace crewlark;
+using crewlark::testing::ymd;
 using session::Session;
 namespace q = model::question;
 
 namespace {
-
-Date day(int y, int m, int d) { return *calendar::make(y, m, d); }
 
 // One of every question kind, with texts that need escaping and dates at the edges of the calendar.
 std::vector<model::Question> every_question() {
@@ -20,9 +20,9 @@ std::vector<model::Question> every_question() {
         q::SameSite{"Oak St.\\2", "Oak Street"},
         q::PickSheet{{"Week 1", "Semana 2", ""}, "Week 1"},
         q::PickLayout{{}, "one row per assignment"},
-        q::WeekdayMismatch{"Tue\t3/5", day(2025, 3, 5)},
-        q::WeekdayMismatch{"old", day(-25200, 2, 29)},
-        q::WeekdayMismatch{"far", day(29000, 12, 31)},
+        q::WeekdayMismatch{"Tue\t3/5", ymd(2025, 3, 5)},
+        q::WeekdayMismatch{"old", ymd(-25200, 2, 29)},
+        q::WeekdayMismatch{"far", ymd(29000, 12, 31)},
         q::FillDown{"Job\n", 4294967295u},
         q::ColumnRole{"Name ", {"Person", "Job"}, ""},
         q::CellMeaning{"\x01\x1f\x7f/é"},
@@ -48,8 +48,8 @@ TEST(SessionJson, TheWrittenExampleIsExact) {
     s.set_layout("one row per assignment");
     s.answers.push(q::SameSite{"Shop", "office"}, model::Answer::no());
     s.settings.workdays = {true, true, true, true, true, false, false};
-    s.settings.days_off = {day(2026, 10, 12)};
-    s.settings.today = day(2026, 10, 10);
+    s.settings.days_off = {ymd(2026, 10, 12)};
+    s.settings.today = ymd(2026, 10, 10);
     EXPECT_EQ(s.to_json(),
               R"({"version":1,"source":{"kind":"paste","text":"Mon\tShop\n"},"answers":{"items":[[{"type":"pick_layout","options":[],"chosen":"one row per assignment"},{"pick":"one row per assignment"}],[{"type":"same_site","a":"Shop","b":"office"},"no"]]},"settings":{"workdays":[true,true,true,true,true,false,false],"days_off":["2026-10-12"],"today":"2026-10-10"}})");
     EXPECT_EQ(Session::from_json(s.to_json()), s);
@@ -61,7 +61,7 @@ TEST(SessionJson, QuestionsAndAnswersAreWrittenInTheirFixedForms) {
     EXPECT_EQ(session::compact(session::question_json(q::PasteAsTable{})), R"({"type":"paste_as_table"})");
     EXPECT_EQ(session::compact(session::question_json(q::ColumnRole{"H", {"Person"}, "Job"})),
               R"({"type":"column_role","header":"H","options":["Person"],"chosen":"Job"})");
-    EXPECT_EQ(session::compact(session::question_json(q::WeekdayMismatch{"Tue 3/5", day(2025, 3, 5)})),
+    EXPECT_EQ(session::compact(session::question_json(q::WeekdayMismatch{"Tue 3/5", ymd(2025, 3, 5)})),
               R"({"type":"weekday_mismatch","text":"Tue 3/5","used":"2025-03-05"})");
     EXPECT_EQ(session::compact(session::answer_json(model::Answer::yes())), R"("yes")");
     EXPECT_EQ(session::compact(session::answer_json(model::Answer::pick("x"))), R"({"pick":"x"})");
@@ -82,9 +82,9 @@ TEST(SessionJson, EveryQuestionAnswerAndSourceReadsBackEqual) {
     for (const auto& question : every_question())
         for (const auto& answer : every_answer()) s.answers.push(question, answer);
     s.settings.workdays = {false, true, false, true, false, true, false};
-    s.settings.days_off = {day(-1, 12, 31), day(0, 1, 1), day(2028, 2, 29), day(9999, 12, 31), day(10000, 1, 1),
-                           day(-32767, 1, 1), day(32767, 12, 31)};
-    s.settings.today = day(-32767, 1, 1);
+    s.settings.days_off = {ymd(-1, 12, 31), ymd(0, 1, 1), ymd(2028, 2, 29), ymd(9999, 12, 31), ymd(10000, 1, 1),
+                           ymd(-32767, 1, 1), ymd(32767, 12, 31)};
+    s.settings.today = ymd(-32767, 1, 1);
     s.version = 0;
     EXPECT_EQ(Session::from_json(s.to_json()), s);
 
@@ -323,7 +323,7 @@ TEST(SessionJson, ReaderAcceptsAndRefuses) {
 TEST(SessionJson, AcceptedTextsGiveTheSessionTheyDescribe) {
     const auto s = Session::from_json(with_days_off(R"(["2026-10-13","2026-10-12","2026-10-13"])").text());
     ASSERT_TRUE(s);
-    EXPECT_EQ(s->settings.days_off, (std::set<Date>{day(2026, 10, 12), day(2026, 10, 13)}));
+    EXPECT_EQ(s->settings.days_off, (std::set<Date>{ymd(2026, 10, 12), ymd(2026, 10, 13)}));
     EXPECT_EQ(s->source, session::Source(session::source::File{"a.csv", "foo"}));
 
     const auto a = session::question_from_json(R"({"a":"x","type":"same_person","b":"y"})");
@@ -339,11 +339,11 @@ TEST(SessionJson, AcceptedTextsGiveTheSessionTheyDescribe) {
 
 TEST(SessionJson, DatesOfEveryYearTheCalendarHoldsRoundTrip) {
     for (int year = -32767; year <= 32767; year += 7) {
-        const Date d = day(year, year % 2 == 0 ? 2 : 12, year % 2 == 0 ? 28 : 31);
+        const Date d = ymd(year, year % 2 == 0 ? 2 : 12, year % 2 == 0 ? 28 : 31);
         EXPECT_EQ(session::parse_date_text(session::date_text(d)), d) << session::date_text(d);
     }
-    EXPECT_EQ(session::date_text(day(-1, 1, 2)), "-0001-01-02");
-    EXPECT_EQ(session::date_text(day(10000, 1, 2)), "+10000-01-02");
-    EXPECT_EQ(session::date_text(day(9999, 12, 31)), "9999-12-31");
-    EXPECT_EQ(session::date_text(day(0, 1, 1)), "0000-01-01");
+    EXPECT_EQ(session::date_text(ymd(-1, 1, 2)), "-0001-01-02");
+    EXPECT_EQ(session::date_text(ymd(10000, 1, 2)), "+10000-01-02");
+    EXPECT_EQ(session::date_text(ymd(9999, 12, 31)), "9999-12-31");
+    EXPECT_EQ(session::date_text(ymd(0, 1, 1)), "0000-01-01");
 }

@@ -18,6 +18,7 @@
 #include "crewlark/calendar.hpp"
 #include "crewlark/model.hpp"
 #include "crewlark/read/workbook.hpp"
+#include "crewlark/settings.hpp"
 #include "read/spreadsheet/spreadsheet.hpp"
 
 namespace crewlark::testing {
@@ -32,6 +33,13 @@ inline std::string fixture_bytes(std::string_view name) {
 
 // A date the test knows to exist.
 inline Date ymd(int y, int m, int d) { return *calendar::make(y, m, d); }
+
+// Settings whose reference date is the given day.
+inline settings::Settings on(int y, int m, int d) {
+    settings::Settings s;
+    s.today = ymd(y, m, d);
+    return s;
+}
 
 // The workbook in spreadsheet bytes; a read error fails the test and gives an empty workbook.
 inline read::Workbook read_ok(const std::string& bytes) {

@@ -18,7 +18,7 @@ namespace {
 
 read::Cell text(std::string t) { return read::Cell{std::move(t), read::value::Text{}}; }
 read::Cell number(std::string t, double v) { return read::Cell{std::move(t), read::value::Number{v}}; }
-read::Cell blank(std::string t = "") { return read::Cell{std::move(t), read::value::Blank{}}; }
+read::Cell blank_cell(std::string t = "") { return read::Cell{std::move(t), read::value::Blank{}}; }
 
 // Seconds from 2001-01-01 00:00:00 to midnight of 2025-01-01.
 constexpr double k2025 = 757382400;
@@ -43,23 +43,23 @@ TEST(NumbersCells, RecordsByTypeAndFlags) {
         {"inexact double", nb::number_cell(0.1 + 0.2), number("0.30000000000000004", 0.1 + 0.2)},
         {"large whole double", nb::number_cell(2.5e15), number("2500000000000000", 2.5e15)},
         {"type 10 is a number", nb::cell(10, 0x02, nb::f64le(7.5)), number("7.5", 7.5)},
-        {"number without a value", nb::cell(2, 0x08, nb::u32le(1)), blank()},
+        {"number without a value", nb::cell(2, 0x08, nb::u32le(1)), blank_cell()},
         {"string", nb::string_cell(1), text("Crew A")},
         {"string kept untrimmed", nb::string_cell(2), text("  Ann ")},
-        {"string of spaces", nb::string_cell(3), blank("  ")},
-        {"string key unknown", nb::string_cell(9), blank()},
-        {"string without its flag", nb::cell(3, 0x10, nb::u32le(1)), blank()},
+        {"string of spaces", nb::string_cell(3), blank_cell("  ")},
+        {"string key unknown", nb::string_cell(9), blank_cell()},
+        {"string without its flag", nb::cell(3, 0x10, nb::u32le(1)), blank_cell()},
         {"rich text", nb::cell(9, 0x10, nb::u32le(4)), text("Line 1\nLine 2")},
-        {"rich text looked up in strings", nb::cell(9, 0x08, nb::u32le(1)), blank()},
+        {"rich text looked up in strings", nb::cell(9, 0x08, nb::u32le(1)), blank_cell()},
         {"date at midnight", nb::cell(5, 0x04, nb::f64le(k2025)), {"2025-01-01", read::value::Date{ymd(2025, 1, 1)}}},
         {"date and time", nb::cell(5, 0x04, nb::f64le(k2025 + 30600)),
          {"2025-01-01 08:30", read::value::DateTime{ymd(2025, 1, 1), 510}}},
         {"seconds dropped", nb::cell(5, 0x04, nb::f64le(k2025 + 59)), {"2025-01-01", read::value::Date{ymd(2025, 1, 1)}}},
         {"before 2001", nb::cell(5, 0x04, nb::f64le(-60)), {"2000-12-31 23:59", read::value::DateTime{ymd(2000, 12, 31), 1439}}},
         {"not-a-number moment", nb::cell(5, 0x04, nb::f64le(std::nan(""))), {"2001-01-01", read::value::Date{ymd(2001, 1, 1)}}},
-        {"moment past the calendar", nb::cell(5, 0x04, nb::f64le(1e300)), blank()},
-        {"moment before the calendar", nb::cell(5, 0x04, nb::f64le(-1e300)), blank()},
-        {"date without a moment", nb::cell(5, 0x02, nb::f64le(k2025)), blank()},
+        {"moment past the calendar", nb::cell(5, 0x04, nb::f64le(1e300)), blank_cell()},
+        {"moment before the calendar", nb::cell(5, 0x04, nb::f64le(-1e300)), blank_cell()},
+        {"date without a moment", nb::cell(5, 0x02, nb::f64le(k2025)), blank_cell()},
         {"true", nb::cell(6, 0x02, nb::f64le(1)), {"true", read::value::Bool{}}},
         {"false", nb::cell(6, 0x02, nb::f64le(0)), {"false", read::value::Bool{}}},
         {"negative is false", nb::cell(6, 0x02, nb::f64le(-1)), {"false", read::value::Bool{}}},
@@ -70,13 +70,13 @@ TEST(NumbersCells, RecordsByTypeAndFlags) {
         {"negative duration", nb::cell(7, 0x02, nb::f64le(-5400)), {"-1:-30", read::value::Time{1350}}},
         {"error", nb::cell(8, 0), {"#ERROR", read::value::Error{}}},
         {"error with values that fit", nb::cell(8, 0x0A, nb::f64le(1) + nb::u32le(1)), {"#ERROR", read::value::Error{}}},
-        {"error with a value that does not fit", nb::cell(8, 0x02, nb::u32le(1)), blank()},
-        {"blank type", nb::cell(4, 0x02, nb::f64le(3)), blank()},
-        {"unknown type", nb::cell(11, 0x02, nb::f64le(3)), blank()},
-        {"type 1", nb::cell(1, 0x02, nb::f64le(3)), blank()},
-        {"eleven bytes", nb::cell(2, 0).substr(0, 11), blank()},
-        {"version 4", nb::cell(2, 0x02, nb::f64le(3), 4), blank()},
-        {"value cut short", nb::number_cell(3).substr(0, 19), blank()},
+        {"error with a value that does not fit", nb::cell(8, 0x02, nb::u32le(1)), blank_cell()},
+        {"blank type", nb::cell(4, 0x02, nb::f64le(3)), blank_cell()},
+        {"unknown type", nb::cell(11, 0x02, nb::f64le(3)), blank_cell()},
+        {"type 1", nb::cell(1, 0x02, nb::f64le(3)), blank_cell()},
+        {"eleven bytes", nb::cell(2, 0).substr(0, 11), blank_cell()},
+        {"version 4", nb::cell(2, 0x02, nb::f64le(3), 4), blank_cell()},
+        {"value cut short", nb::number_cell(3).substr(0, 19), blank_cell()},
         {"unknown flags are not read", nb::cell(2, 0xFFFFFF02 & ~0x1Du, nb::f64le(3)), number("3", 3)},
     };
     for (const auto& c : cases) EXPECT_EQ(decode_cell(c.record, texts), c.cell) << c.what;
@@ -181,13 +181,13 @@ TEST(NumbersTableRows, OffsetsAndRecordExtents) {
     ASSERT_TRUE(rows.has_value());
     ASSERT_EQ(rows->size(), 1u);
     const read::Cell error{"#ERROR", read::value::Error{}};
-    EXPECT_EQ((*rows)[0], (std::vector<read::Cell>{error, blank(), error}));
+    EXPECT_EQ((*rows)[0], (std::vector<read::Cell>{error, blank_cell(), error}));
 
     // Wide offsets count in fours: entry 3 is byte 12.
     s = store_of({nb::vfield(1, 0) + nb::bfield(6, nb::cell(8, 0) + nb::number_cell(6)) + nb::bfield(7, offsets({-1, 3})) +
                   nb::vfield(8, 1)});
     rows = table_rows(s.data_store, 1, 10, s.objects);
-    EXPECT_EQ((*rows)[0], (std::vector<read::Cell>{blank(), number("6", 6)}));
+    EXPECT_EQ((*rows)[0], (std::vector<read::Cell>{blank_cell(), number("6", 6)}));
 
     // A record ends where the next one starts, even in a column past the column count: the double
     // announced by the first record does not fit its 12 bytes.
@@ -198,14 +198,14 @@ TEST(NumbersTableRows, OffsetsAndRecordExtents) {
 
     // Offsets past the storage, or that run backwards, give blank cells rather than reads outside it.
     s = store_of({nb::vfield(1, 0) + nb::bfield(6, nb::cell(8, 0)) + nb::bfield(7, offsets({4000, 12, 0, 30000})) + nb::vfield(8, 1)});
-    EXPECT_EQ((*table_rows(s.data_store, 1, 10, s.objects))[0], (std::vector<read::Cell>{blank(), blank(), error}));
+    EXPECT_EQ((*table_rows(s.data_store, 1, 10, s.objects))[0], (std::vector<read::Cell>{blank_cell(), blank_cell(), error}));
 }
 
 TEST(NumbersTableRows, TrailingBlanksAndColumnCount) {
     const std::string strings = strings_of({{1, "A"}, {2, " "}});
     auto s = store_of({nb::row_entry(0, {nb::string_cell(1), "", nb::number_cell(5), nb::cell(4, 0), nb::string_cell(2)})}, strings);
     auto rows = table_rows(s.data_store, 1, 10, s.objects);
-    EXPECT_EQ((*rows)[0], (std::vector<read::Cell>{text("A"), blank(), number("5", 5)}));
+    EXPECT_EQ((*rows)[0], (std::vector<read::Cell>{text("A"), blank_cell(), number("5", 5)}));
 
     s = store_of({nb::row_entry(0, {nb::number_cell(1), nb::number_cell(2), nb::number_cell(3), nb::number_cell(4),
                                     nb::number_cell(5)})});
@@ -283,8 +283,8 @@ TEST(NumbersTableRows, StringAndRichTextTables) {
                                      nb::bfield(5, nb::row_entry(1, {nb::cell(9, 0x10, nb::u32le(7)), nb::cell(9, 0x10, nb::u32le(8)),
                                                                      nb::cell(9, 0x10, nb::u32le(9))}))};
     const auto rows = table_rows(s.data_store, 2, 5, s.objects);
-    EXPECT_EQ((*rows)[0], (std::vector<read::Cell>{text("Ann"), blank(), text("bad \xEF\xBF\xBD byte")}));
-    EXPECT_EQ((*rows)[1], (std::vector<read::Cell>{text("Crew A\nCrew B"), blank(), text("Caf\xC3\xA9")}));
+    EXPECT_EQ((*rows)[0], (std::vector<read::Cell>{text("Ann"), blank_cell(), text("bad \xEF\xBF\xBD byte")}));
+    EXPECT_EQ((*rows)[1], (std::vector<read::Cell>{text("Crew A\nCrew B"), blank_cell(), text("Caf\xC3\xA9")}));
 
     // Without the string table, string cells are blank.
     s.objects.erase(30);
