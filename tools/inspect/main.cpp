@@ -38,6 +38,7 @@
 #include <fmt/format.h>
 
 #include "crewlark/analyze.hpp"
+#include "crewlark/app/heap.hpp"
 #include "crewlark/calendar.hpp"
 #include "crewlark/describe.hpp"
 #include "crewlark/diagnostics.hpp"
@@ -332,6 +333,8 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
+    // As the window does, so that --repeat times what a user's second and later checks cost.
+    crewlark::app::keep_heap_between_checks();
     auto options = parse_options(argc, argv);
     if (!options) {
         std::fputs(kUsage, stderr);

@@ -19,6 +19,7 @@
 #include "crewlark/session_json.hpp"
 #include "crewlark/app/commands.hpp"
 #include "crewlark/app/dispatch.hpp"
+#include "crewlark/app/heap.hpp"
 #include "crewlark/app/model.hpp"
 #include "crewlark/app/ui.hpp"
 #include "drops.hpp"
@@ -110,6 +111,7 @@ drops::Opened open_dropped(commands::AppState& state, app::Shell& shell, const s
 
 int run(int argc, char** argv) {
     const auto started = commands::Clock::now();
+    app::keep_heap_between_checks();
     const std::vector<std::string> args(argv, argv + argc);
     if (const auto folder = options::remove_scratch_folder(args)) return scratch::remove_when_free(*folder);
 
