@@ -243,9 +243,11 @@ void time_stages(const model::Input& input, const settings::Settings& settings, 
             if (reading.assignments.empty() && reading.jobs.empty()) continue;
             const auto matching = matching::match_entities(reading, answers, no_model);
             lap(2);
-            const auto checked = analyze::analyze(reading, settings, matching);
+            // The names are numbered once for the check and the grid; the check's time includes it.
+            auto numbering = matching::number_names(reading, matching);
+            const auto checked = analyze::analyze(reading, settings, numbering);
             lap(3);
-            const auto week = view::build(reading, settings, matching, checked.flags);
+            const auto week = view::build(reading, settings, numbering, checked.flags);
             lap(4);
         }
         total_ms.push_back(cpu_ms() - start);

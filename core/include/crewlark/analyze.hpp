@@ -18,5 +18,8 @@ struct Result {
 
 // Checks the week of the reading; never fails, an empty reading gives two empty lists.
 Result analyze(const model::Reading& reading, const settings::Settings& settings, const matching::Matching& matching);
+// The same with the reading's names already numbered (matching::number_names of this reading), so
+// that the week view can use the same numbering after it.
+Result analyze(const model::Reading& reading, const settings::Settings& settings, matching::Numbering& numbering);
 
 }  // namespace crewlark::analyze

@@ -56,6 +56,7 @@ public:
     const std::string& site_key(Id id) const { return sites_.keys[id]; }
     const std::vector<std::string>& person_keys() const { return people_.keys; }
     const std::vector<std::string>& site_keys() const { return sites_.keys; }
+    const Matching& matching() const { return matching_; }
     // The display names of a person or site id.
     const std::string& person_name(Id id) { return name(people_, id, true); }
     const std::string& site_name(Id id) { return name(sites_, id, false); }
@@ -85,5 +86,23 @@ private:
 
 // People, then sites: the one call through which the engine matches names.
 Matching match_entities(const model::Reading& reading, const model::Answers& answers, const Tiebreaker& tiebreaker);
+
+// Every written person and job of one reading numbered once, after matching: the check and the
+// week view both go through every entry, and neither hashes a written text again. Ids are those of
+// `names`; an entry without a person or a job has kNone there. Refers to the matching without owning it.
+struct Numbering {
+    static constexpr WrittenNames::Id kNone = ~WrittenNames::Id{0};
+    explicit Numbering(const Matching& matching) : names(matching) {}
+
+    WrittenNames names;
+    std::vector<WrittenNames::Id> people;    // by entry of the reading: its person, or kNone
+    std::vector<WrittenNames::Id> sites;     // by entry of the reading: its job, or kNone
+    std::vector<WrittenNames::Id> crew;      // the crew list's people, in its order (none without a list)
+    std::vector<WrittenNames::Id> jobs;      // the job labels' sites, in their order
+    std::vector<WrittenNames::Id> no_work;   // the sites of the days said to have no work, in their order
+};
+
+// The numbering of the reading's written names under its matching.
+Numbering number_names(const model::Reading& reading, const Matching& matching);
 
 }  // namespace crewlark::matching

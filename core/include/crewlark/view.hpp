@@ -18,6 +18,10 @@ namespace crewlark::view {
 // The grid of the reading with the marks of the findings; never fails.
 WeekView build(const model::Reading& reading, const settings::Settings& settings, const matching::Matching& matching,
                const std::vector<model::Flag>& flags);
+// The same with the reading's names already numbered (matching::number_names of this reading), as
+// the check before it used them.
+WeekView build(const model::Reading& reading, const settings::Settings& settings, matching::Numbering& numbering,
+               const std::vector<model::Flag>& flags);
 
 // The word a status is shown as: "Off", "PTO", "Vacation", "Sick", "Holiday", "Out".
 std::string_view status_label(model::Status status);

@@ -6,7 +6,12 @@
 namespace crewlark::analyze {
 
 Result analyze(const model::Reading& reading, const settings::Settings& settings, const matching::Matching& matching) {
-    detail::Lookup lookup(matching);
+    auto numbering = matching::number_names(reading, matching);
+    return analyze(reading, settings, numbering);
+}
+
+Result analyze(const model::Reading& reading, const settings::Settings& settings, matching::Numbering& numbering) {
+    detail::Lookup lookup(numbering);
     const auto collections = detail::collect(reading, settings, lookup);
     Result out;
     // The order of the steps settles ties in the final, stable sort.
@@ -14,7 +19,7 @@ Result analyze(const model::Reading& reading, const settings::Settings& settings
     detail::check_off_days(collections, lookup, out);
     detail::check_not_booked(collections, lookup, out);
     detail::check_unstaffed(settings, collections, lookup, out);
-    detail::add_chips(out.flags, matching.merges);
+    detail::add_chips(out.flags, numbering.names.matching().merges);
     detail::sort_result(out);
     return out;
 }

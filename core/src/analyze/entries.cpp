@@ -58,8 +58,8 @@ void Ranking::rank(const std::vector<std::string>& keys) {
 }
 
 void Lookup::rank() {
-    people.rank(names_.person_keys());
-    sites.rank(names_.site_keys());
+    people.rank(numbering_.names.person_keys());
+    sites.rank(numbering_.names.site_keys());
 }
 
 classify::EntityKind Lookup::person_kind(Id id) {
@@ -76,7 +76,7 @@ std::string message_date(Date d) { return calendar::format(d, "%a %-m/%-d"); }
 
 namespace {
 
-constexpr Id kNone = ~Id{0};
+constexpr Id kNone = matching::Numbering::kNone;
 
 // What one entry counts as.
 enum class Counts : uint8_t { Nothing, OpenSlot, Status, Work, Booked };
@@ -131,18 +131,14 @@ static std::set<Date> closed_dates(const Collections& c) {
 
 Collections collect(const model::Reading& reading, const settings::Settings& settings, Lookup& lookup) {
     const auto& entries = reading.assignments;
-    // Number every name first, so that the ranks cover them all.
-    std::vector<Id> person(entries.size(), kNone), site(entries.size(), kNone);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].person) person[i] = lookup.person(*entries[i].person);
-        if (entries[i].job) site[i] = lookup.site(*entries[i].job);
-    }
-    std::vector<Id> crew;
-    if (reading.crew_list)
-        for (const auto& name : *reading.crew_list) crew.push_back(lookup.person(name));
+    const auto& numbered = lookup.numbering();
+    const auto& person = numbered.people;
+    const auto& site = numbered.sites;
     Collections c;
-    for (const auto& job : reading.jobs) c.labels.emplace_back(lookup.site(job), lexicon::is_own_place(text::key(job)));
-    for (const auto& [job, date] : reading.inactive_days) c.no_work.add(pack(lookup.site(job), date));
+    for (std::size_t i = 0; i < reading.jobs.size(); ++i)
+        c.labels.emplace_back(numbered.jobs[i], lexicon::is_own_place(text::key(reading.jobs[i])));
+    for (std::size_t i = 0; i < reading.inactive_days.size(); ++i)
+        c.no_work.add(pack(numbered.no_work[i], reading.inactive_days[i].second));
     lookup.rank();
 
     // (rank of the person or site, date) packed, then the entry: sorting puts each collection in key
@@ -212,7 +208,7 @@ Collections collect(const model::Reading& reading, const settings::Settings& set
 
     // With a crew list (even an empty one) exactly its names are checked; otherwise everyone who
     // has work or a status. Names seen only beside open slots are not.
-    if (reading.crew_list) c.people = crew;
+    if (reading.crew_list) c.people = numbered.crew;
     else {
         for (const auto& d : c.days) c.people.push_back(d.person);
         for (const auto& s : c.statuses) c.people.push_back(s.person);

@@ -76,27 +76,26 @@ private:
     std::vector<uint32_t> ranks_;
 };
 
-// The matching's written names numbered (matching::WrittenNames), with what the check asks of
-// each person and site, each worked out once.
+// The reading's written names, numbered once after matching (matching::Numbering), with what the
+// check asks of each person and site, each worked out once.
 class Lookup {
 public:
-    explicit Lookup(const matching::Matching& matching) : names_(matching) {}
+    explicit Lookup(matching::Numbering& numbering) : numbering_(numbering) {}
 
-    Id person(const std::string& raw) { return names_.person(raw); }
-    Id site(const std::string& raw) { return names_.site(raw); }
-    const std::string& person_name(Id person) { return names_.person_name(person); }
-    const std::string& site_name(Id site) { return names_.site_name(site); }
+    const matching::Numbering& numbering() const { return numbering_; }
+    const std::string& person_name(Id person) { return numbering_.names.person_name(person); }
+    const std::string& site_name(Id site) { return numbering_.names.site_name(site); }
     // classify::entity_kind of the person's display name.
     classify::EntityKind person_kind(Id person);
     // Whether the site's display name is one of the contractor's own places or travel.
     bool is_own_place(Id site);
-    // Ranks people and sites by their keys; call after the last new name.
+    // Ranks people and sites by their keys.
     void rank();
 
     Ranking people, sites;
 
 private:
-    matching::WrittenNames names_;
+    matching::Numbering& numbering_;
     IdMemo<classify::EntityKind> person_kinds_;  // by person id
     IdMemo<bool> own_places_;                    // by site id
 };

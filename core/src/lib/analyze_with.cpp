@@ -22,12 +22,14 @@ model::Report check(const model::Input& input, const settings::Settings& setting
     }
     report.reading = std::move(std::get<model::Reading>(read));
     auto matching = matching::match_entities(report.reading, answers, tiebreaker);
-    auto checked = analyze::analyze(report.reading, settings, matching);
+    // The check and the grid both go through every entry's names: they are numbered once for both.
+    auto numbering = matching::number_names(report.reading, matching);
+    auto checked = analyze::analyze(report.reading, settings, numbering);
     for (auto& note : matching.notes) report.reading.notes.push_back(std::move(note));
     report.questions = report.reading.questions;
     report.questions.insert(report.questions.end(), matching.questions.begin(), matching.questions.end());
     // The grid marks exactly the findings the report lists.
-    report.week_view = view::build(report.reading, settings, matching, checked.flags);
+    report.week_view = view::build(report.reading, settings, numbering, checked.flags);
     report.flags = std::move(checked.flags);
     report.infos = std::move(checked.infos);
     report.merges = std::move(matching.merges);

@@ -17,4 +17,20 @@ const std::string& WrittenNames::make_name(Table& table, Id id, bool person) {
     return *slot;
 }
 
+Numbering number_names(const model::Reading& reading, const Matching& matching) {
+    Numbering out(matching);
+    const auto& entries = reading.assignments;
+    out.people.assign(entries.size(), Numbering::kNone);
+    out.sites.assign(entries.size(), Numbering::kNone);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].person) out.people[i] = out.names.person(*entries[i].person);
+        if (entries[i].job) out.sites[i] = out.names.site(*entries[i].job);
+    }
+    if (reading.crew_list)
+        for (const auto& name : *reading.crew_list) out.crew.push_back(out.names.person(name));
+    for (const auto& job : reading.jobs) out.jobs.push_back(out.names.site(job));
+    for (const auto& day : reading.inactive_days) out.no_work.push_back(out.names.site(day.first));
+    return out;
+}
+
 }  // namespace crewlark::matching

@@ -110,8 +110,8 @@ namespace {
 // entry for the cleaned schedule.
 class WeekBuilder {
 public:
-    WeekBuilder(const model::Reading& reading, const settings::Settings& settings, const matching::Matching& matching)
-        : reading_(reading), names_(matching), width_(reading.dates.size()) {
+    WeekBuilder(const model::Reading& reading, const settings::Settings& settings, matching::Numbering& numbering)
+        : reading_(reading), numbered_(numbering), names_(numbering.names), width_(reading.dates.size()) {
         date_columns(settings);
     }
 
@@ -145,23 +145,24 @@ private:
     // The full crew list's people come first, in its order, even those with nothing that week.
     void crew_list_rows() {
         if (reading_.crew_list)
-            for (const auto& name : *reading_.crew_list) add_person(names_.person(name));
+            for (const Id person : numbered_.crew) add_person(person);
     }
 
     // Each entry on a shown date: its text in its person's cell, and its person in its job's cell.
     void place_entries() {
         if (reading_.assignments.empty() || width_ == 0) return;
-        for (const auto& a : reading_.assignments) {
+        for (std::size_t i = 0; i < reading_.assignments.size(); ++i) {
+            const auto& a = reading_.assignments[i];
             const auto col = column_.find(a.date);
             if (col == column_.end()) continue;
             const std::size_t c = col->second;
             std::optional<Id> site;
             if (a.job) {
-                site = names_.site(*a.job);
+                site = numbered_.sites[i];
                 if (!is_own_place(*site)) jobs_.add(*site);
             }
             if (!a.person) continue;
-            const Id person = names_.person(*a.person);
+            const Id person = numbered_.people[i];
             const auto row = add_person(person);
             auto item = item_text(a, site ? std::optional<std::string>(names_.site_name(*site)) : std::nullopt);
             if (!item.empty()) items_.append(person_cells_[row][c].items, cell_id(row, c), std::move(item));
@@ -183,7 +184,7 @@ private:
 
     void rows() {
         // Every job label gets a row, even the shop.
-        for (const auto& job : reading_.jobs) jobs_.add(names_.site(job));
+        for (const Id site : numbered_.jobs) jobs_.add(site);
         for (std::size_t row = 0; row < people_.ids.size(); ++row) {
             const auto& name = names_.person_name(people_.ids[row]);
             view_.people.push_back(PersonRow{name, person_kind(name), std::move(person_cells_[row])});
@@ -229,16 +230,18 @@ private:
 
     void name_every_entry() {
         view_.assignment_names.reserve(reading_.assignments.size());
-        for (const auto& a : reading_.assignments) {
+        for (std::size_t i = 0; i < reading_.assignments.size(); ++i) {
+            const auto& a = reading_.assignments[i];
             std::optional<std::string> person, site;
-            if (a.person) person = names_.person_name(names_.person(*a.person));
-            if (a.job) site = names_.site_name(names_.site(*a.job));
+            if (a.person) person = names_.person_name(numbered_.people[i]);
+            if (a.job) site = names_.site_name(numbered_.sites[i]);
             view_.assignment_names.emplace_back(std::move(person), std::move(site));
         }
     }
 
     const model::Reading& reading_;
-    matching::WrittenNames names_;
+    const matching::Numbering& numbered_;
+    matching::WrittenNames& names_;  // numbered_'s names, whose display names are made on first ask
     const std::size_t width_;
     WeekView view_;
     std::map<Date, std::size_t> column_;
@@ -253,7 +256,13 @@ private:
 
 WeekView build(const model::Reading& reading, const settings::Settings& settings, const matching::Matching& matching,
                const std::vector<model::Flag>& flags) {
-    return WeekBuilder(reading, settings, matching).build(flags);
+    auto numbering = matching::number_names(reading, matching);
+    return build(reading, settings, numbering, flags);
+}
+
+WeekView build(const model::Reading& reading, const settings::Settings& settings, matching::Numbering& numbering,
+               const std::vector<model::Flag>& flags) {
+    return WeekBuilder(reading, settings, numbering).build(flags);
 }
 
 nlohmann::ordered_json to_json(const WeekView& view) {

@@ -103,6 +103,40 @@ TEST(ViewBuild, WeekGridWithMarksAndJson) {
     EXPECT_EQ(v.assignment_names[5], (std::pair<std::optional<std::string>, std::optional<std::string>>{{}, "Elm St"}));
 }
 
+TEST(ViewBuild, OneNumberingServesTheCheckAndTheGrid) {
+    // Two spellings of one person and of one site, entries without a person or a job, a crew list,
+    // job labels with the shop, and a day said to have no work.
+    auto r = reading_of({Entry("Ana Ruiz", "Oak St", mar(10)).times(420, 930),
+                         Entry("ana ruiz.", "Oak Street", mar(10)).times(480, 720),
+                         Entry("Ben Carter", {}, mar(11)).status(Status::Sick), Entry({}, "Elm St", mar(12)).open(),
+                         Entry("Cal Dunn", "Shop", mar(12))});
+    r.crew_list = Strings{"Ben Carter", "Ana Ruiz", "Dee Lo"};
+    r.jobs = {"Cedar Ln", "Shop", "Oak St"};
+    r.inactive_days = {{"Cedar Ln", mar(13)}};
+    const auto m = match(r);
+    auto numbering = matching::number_names(r, m);
+    constexpr auto kNone = matching::Numbering::kNone;
+    EXPECT_EQ(numbering.people, (std::vector<uint32_t>{numbering.people[0], numbering.people[0], numbering.people[2],
+                                                       kNone, numbering.people[4]}));
+    EXPECT_EQ(numbering.sites, (std::vector<uint32_t>{numbering.sites[0], numbering.sites[0], kNone,
+                                                      numbering.sites[3], numbering.sites[4]}));
+    EXPECT_EQ(numbering.crew[0], numbering.people[2]);
+    EXPECT_EQ(numbering.crew[1], numbering.people[0]);
+    EXPECT_EQ(numbering.jobs, (std::vector<uint32_t>{numbering.jobs[0], numbering.sites[4], numbering.sites[0]}));
+    EXPECT_EQ(numbering.no_work, std::vector<uint32_t>{numbering.jobs[0]});
+
+    // The check and the grid through one numbering say exactly what each says with its own.
+    const auto shared = analyze::analyze(r, {}, numbering);
+    const auto alone = analyze::analyze(r, {}, m);
+    EXPECT_FALSE(shared.flags.empty());
+    EXPECT_EQ(messages(shared.flags), messages(alone.flags));
+    EXPECT_EQ(messages(shared.infos), messages(alone.infos));
+    const auto v = view::build(r, {}, numbering, shared.flags);
+    const auto own = view::build(r, {}, m, alone.flags);
+    EXPECT_EQ(view::json_text(v), view::json_text(own));
+    EXPECT_EQ(v.assignment_names, own.assignment_names);
+}
+
 TEST(ViewBuild, WithoutDatesOnlyRowsRemain) {
     auto r = reading_of({Entry("Ana Ruiz", "Oak St", mar(10))}, {});
     r.dates.clear();
