@@ -26,6 +26,8 @@ class ZipArchive {
 public:
     // Opens the archive, or gives null when the bytes are not a readable ZIP archive.
     static std::unique_ptr<ZipArchive> open(std::string_view bytes);
+    // The archive reads the caller's bytes where they are: they must outlive it, so a temporary will not do.
+    static std::unique_ptr<ZipArchive> open(std::string&& bytes) = delete;
     ~ZipArchive();
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;

@@ -38,8 +38,8 @@ TEST(ZipArchive, CrcMismatchGivesNothingButACutMemberReadsItsStart) {
 
 TEST(ZipArchive, DamagedArchives) {
     const std::string bytes = make_zip({{"a.xml", std::string(500, 'a')}, {"b.xml", "bbb"}});
-    EXPECT_FALSE(read::ZipArchive::open(""));
-    EXPECT_FALSE(read::ZipArchive::open("PK\x03\x04 not really"));
+    EXPECT_FALSE(read::ZipArchive::open(std::string_view()));
+    EXPECT_FALSE(read::ZipArchive::open(std::string_view("PK\x03\x04 not really")));
     // Cut anywhere before its end, the directory at the end is gone.
     for (std::size_t keep : {std::size_t{4}, bytes.size() / 2, bytes.size() - 10})
         EXPECT_FALSE(read::ZipArchive::open(std::string_view(bytes).substr(0, keep))) << keep;
@@ -53,7 +53,8 @@ TEST(ZipArchive, DamagedArchives) {
     EXPECT_EQ(read::zip_entry(*archive, "b.xml"), "bbb");
 
     // An archive without members opens and lists nothing.
-    const auto none = read::ZipArchive::open(make_zip({}));
+    const std::string empty = make_zip({});
+    const auto none = read::ZipArchive::open(empty);
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->names().empty());
 }

@@ -334,7 +334,8 @@ TEST(OdsCellScanner, DamagedContentReadsAsTheGeneralReader) {
     // line breaks and indents) replaced by a byte that matters to markup, each way: the scanner must
     // take nothing the general reader rejects, and reject nothing it takes.
     for (const char* name : {"ods_libreoffice.ods", "ods_sheetjs.ods"}) {
-        const auto zip = ZipArchive::open(fixture_bytes(name));
+        const std::string bytes = fixture_bytes(name);
+        const auto zip = ZipArchive::open(bytes);
         ASSERT_TRUE(zip);
         const auto content = zip_entry(*zip, "content.xml");
         ASSERT_TRUE(content);
