@@ -35,7 +35,11 @@ using namespace crewlark;
 namespace nb = numbers_builder;
 namespace bb = crewlark::testing;
 using crewlark::testing::make_zip;
+using crewlark::testing::EntryFields;
 using crewlark::testing::put16;
+using crewlark::testing::put_directory_and_end;
+using crewlark::testing::put_directory_entry;
+using crewlark::testing::put_entry_fields;
 using crewlark::testing::put32;
 
 namespace {
@@ -153,8 +157,8 @@ bb::CfbImage xls_image(const std::string& globals = "") {
 
 // ---- ZIP packages ----
 
-constexpr uint32_t kLocalHeader = 0x04034b50;
-constexpr uint32_t kCentralHeader = 0x02014b50;
+using crewlark::testing::kCentralHeaderSignature;
+using crewlark::testing::kLocalHeaderSignature;
 
 uint32_t get32(std::string_view bytes, std::size_t at) {
     uint32_t v = 0;
@@ -171,8 +175,8 @@ void set32(std::string& bytes, std::size_t at, uint32_t v) {
 void claim_size(std::string& zip, std::string_view name, uint32_t size) {
     for (std::size_t at = 0; at + 46 <= zip.size(); ++at) {
         const uint32_t signature = get32(zip, at);
-        if (signature == kLocalHeader && std::string_view(zip).substr(at + 30, name.size()) == name) set32(zip, at + 22, size);
-        if (signature == kCentralHeader && std::string_view(zip).substr(at + 46, name.size()) == name) set32(zip, at + 24, size);
+        if (signature == kLocalHeaderSignature && std::string_view(zip).substr(at + 30, name.size()) == name) set32(zip, at + 22, size);
+        if (signature == kCentralHeaderSignature && std::string_view(zip).substr(at + 46, name.size()) == name) set32(zip, at + 24, size);
     }
 }
 
@@ -999,46 +1003,19 @@ PackedData expanding(std::string_view head, std::string_view filler, std::size_t
 std::string archive_of(const std::vector<std::pair<std::string, std::size_t>>& entries, const std::vector<PackedData>& data) {
     std::string out, directory;
     std::vector<uint32_t> offsets(data.size(), UINT32_MAX);
-    const auto header = [](std::string& to, const PackedData& d, std::size_t name_size) {
-        put16(to, 20);  // version needed
-        put16(to, 0);   // flags
-        put16(to, 8);   // deflate
-        put16(to, 0);
-        put16(to, 0x21);
-        put32(to, d.crc);
-        put32(to, static_cast<uint32_t>(d.packed.size()));
-        put32(to, static_cast<uint32_t>(d.size));
-        put16(to, static_cast<uint32_t>(name_size));
-        put16(to, 0);
-    };
     for (const auto& [name, index] : entries) {
         const PackedData& d = data[index];
+        const EntryFields fields{8, d.crc, static_cast<uint32_t>(d.packed.size()),
+                                                    static_cast<uint32_t>(d.size), static_cast<uint32_t>(name.size())};
         if (offsets[index] == UINT32_MAX) {
             offsets[index] = static_cast<uint32_t>(out.size());
-            put32(out, kLocalHeader);
-            header(out, d, name.size());
+            put32(out, kLocalHeaderSignature);
+            put_entry_fields(out, fields);
             out += name + d.packed;
         }
-        put32(directory, kCentralHeader);
-        put16(directory, 20);  // version made by
-        header(directory, d, name.size());
-        put16(directory, 0);  // comment
-        put16(directory, 0);  // disk
-        put16(directory, 0);  // internal attributes
-        put32(directory, 0);  // external attributes
-        put32(directory, offsets[index]);
-        directory += name;
+        put_directory_entry(directory, fields, offsets[index], name);
     }
-    const auto directory_at = static_cast<uint32_t>(out.size());
-    out += directory;
-    put32(out, 0x06054b50);
-    put16(out, 0);
-    put16(out, 0);
-    put16(out, static_cast<uint32_t>(entries.size()));
-    put16(out, static_cast<uint32_t>(entries.size()));
-    put32(out, static_cast<uint32_t>(directory.size()));
-    put32(out, directory_at);
-    put16(out, 0);
+    put_directory_and_end(out, directory, entries.size());
     return out;
 }
 

@@ -53,60 +53,75 @@ inline void put32(std::string& out, uint32_t v) {
     put16(out, v >> 16);
 }
 
+inline constexpr uint32_t kLocalHeaderSignature = 0x04034b50;
+inline constexpr uint32_t kCentralHeaderSignature = 0x02014b50;
+
+// What a member's local header and its directory entry both hold, in the same order: from "version
+// needed" to the extra field's length (none), dated 1980-01-01.
+struct EntryFields {
+    uint32_t method = 0;  // 0 stored, 8 deflated
+    uint32_t crc = 0;
+    uint32_t packed = 0;  // the bytes stored
+    uint32_t size = 0;    // the size the headers state
+    uint32_t name_size = 0;
+};
+inline void put_entry_fields(std::string& to, const EntryFields& f) {
+    put16(to, 20);  // version needed
+    put16(to, 0);   // flags
+    put16(to, f.method);
+    put16(to, 0);     // time
+    put16(to, 0x21);  // date 1980-01-01
+    put32(to, f.crc);
+    put32(to, f.packed);
+    put32(to, f.size);
+    put16(to, f.name_size);
+    put16(to, 0);  // extra
+}
+
+// A directory entry for a member whose local header is at `offset`.
+inline void put_directory_entry(std::string& directory, const EntryFields& f, uint32_t offset, std::string_view name) {
+    put32(directory, kCentralHeaderSignature);
+    put16(directory, 20);  // version made by
+    put_entry_fields(directory, f);
+    put16(directory, 0);  // comment
+    put16(directory, 0);  // disk
+    put16(directory, 0);  // internal attributes
+    put32(directory, 0);  // external attributes
+    put32(directory, offset);
+    directory += name;
+}
+
+// Appends the directory and the end record that points at it.
+inline void put_directory_and_end(std::string& out, const std::string& directory, std::size_t entries) {
+    const auto directory_at = static_cast<uint32_t>(out.size());
+    out += directory;
+    put32(out, 0x06054b50);
+    put16(out, 0);  // this disk
+    put16(out, 0);  // the directory's disk
+    put16(out, static_cast<uint32_t>(entries));
+    put16(out, static_cast<uint32_t>(entries));
+    put32(out, static_cast<uint32_t>(directory.size()));
+    put32(out, directory_at);
+    put16(out, 0);  // comment
+}
+
 // An archive of the members in order; names are stored as given (no UTF-8 flag).
 inline std::string make_zip(const std::vector<ZipMember>& members) {
     std::string out, directory;
     for (const auto& m : members) {
-        const uint32_t offset = static_cast<uint32_t>(out.size());
-        const uint32_t crc = crc32_of(m.data) ^ (m.wrong_crc ? 0x5A5A5A5Au : 0u);
+        const auto offset = static_cast<uint32_t>(out.size());
         const std::string body = m.deflated ? deflate_raw(m.data) : m.data;
-        const uint32_t method = m.deflated ? 8 : 0;
-        const auto size = m.declared_size.value_or(static_cast<uint32_t>(m.data.size()));
-        const auto packed = static_cast<uint32_t>(body.size());
-        const auto name_size = static_cast<uint32_t>(m.name.size());
-        put32(out, 0x04034b50);
-        put16(out, 20);  // version needed
-        put16(out, 0);   // flags
-        put16(out, method);
-        put16(out, 0);   // time
-        put16(out, 0x21);  // date 1980-01-01
-        put32(out, crc);
-        put32(out, packed);
-        put32(out, size);
-        put16(out, name_size);
-        put16(out, 0);
+        const EntryFields fields{m.deflated ? 8u : 0u, crc32_of(m.data) ^ (m.wrong_crc ? 0x5A5A5A5Au : 0u),
+                                 static_cast<uint32_t>(body.size()),
+                                 m.declared_size.value_or(static_cast<uint32_t>(m.data.size())),
+                                 static_cast<uint32_t>(m.name.size())};
+        put32(out, kLocalHeaderSignature);
+        put_entry_fields(out, fields);
         out += m.name;
         out += body;
-
-        put32(directory, 0x02014b50);
-        put16(directory, 20);      // version made by
-        put16(directory, 20);      // version needed
-        put16(directory, 0);       // flags
-        put16(directory, method);
-        put16(directory, 0);       // time
-        put16(directory, 0x21);    // date
-        put32(directory, crc);
-        put32(directory, packed);
-        put32(directory, size);
-        put16(directory, name_size);
-        put16(directory, 0);  // extra
-        put16(directory, 0);  // comment
-        put16(directory, 0);  // disk
-        put16(directory, 0);  // internal attributes
-        put32(directory, 0);  // external attributes
-        put32(directory, offset);
-        directory += m.name;
+        put_directory_entry(directory, fields, offset, m.name);
     }
-    const auto directory_offset = static_cast<uint32_t>(out.size());
-    out += directory;
-    put32(out, 0x06054b50);
-    put16(out, 0);
-    put16(out, 0);
-    put16(out, static_cast<uint32_t>(members.size()));
-    put16(out, static_cast<uint32_t>(members.size()));
-    put32(out, static_cast<uint32_t>(directory.size()));
-    put32(out, directory_offset);
-    put16(out, 0);
+    put_directory_and_end(out, directory, members.size());
     return out;
 }
 
