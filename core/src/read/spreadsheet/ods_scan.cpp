@@ -4,17 +4,13 @@
 #include <cstring>
 
 #include "read/container/xml.hpp"
+#include "read/spreadsheet/scan_bytes.hpp"
 
 namespace crewlark::read::ods {
 
 namespace {
 
-// Whether the bytes at p start with the literal `prefix`; its size is known here, so the comparison
-// needs no call.
-template <std::size_t N>
-bool starts_with(const char* p, const char* end, const char (&prefix)[N]) {
-    return static_cast<std::size_t>(end - p) >= N - 1 && std::memcmp(p, prefix, N - 1) == 0;
-}
+using scan::starts_with;
 
 // The bytes of a scanned attribute name: prefixed names in the letters, digits and marks office
 // programs use. Any other name is left to the general reader.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "read/container/xml.hpp"
+#include "read/spreadsheet/scan_bytes.hpp"
 
 namespace crewlark::read::xlsx {
 
@@ -12,12 +13,7 @@ namespace {
 // any other name is left to the general reader.
 bool is_name_byte(char c) { return c >= 'a' && c <= 'z'; }
 
-// Whether the bytes at p start with the literal `prefix`; its size is known here, so the comparison
-// needs no call.
-template <std::size_t N>
-bool starts_with(const char* p, const char* end, const char (&prefix)[N]) {
-    return static_cast<std::size_t>(end - p) >= N - 1 && std::memcmp(p, prefix, N - 1) == 0;
-}
+using scan::starts_with;
 
 // What the scanner makes of a byte inside a quoted attribute value or a value's text: most bytes are
 // plain and need no further look. One table lookup per byte keeps the scan of a worksheet cheap.
