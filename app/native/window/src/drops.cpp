@@ -1,6 +1,10 @@
 #include "drops.hpp"
 
 #include <cctype>
+#include <filesystem>
+#include <new>
+
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
@@ -20,13 +24,33 @@ void handle_window_event(const WindowEvent& event, app::Shell& shell, const Star
             return;
         case DragKind::Drop:
             shell.push_event("drag", "false");
-            if (!event.paths.empty()) start_worker(event.paths.front());
+            if (event.paths.empty()) return;
+            start_worker(event.paths.front());
+            if (event.paths.size() > 1) {
+                shell.push_event("problem", session::compact(nlohmann::json(more_than_one_dropped(event.paths))));
+            }
             return;
     }
 }
 
+std::string more_than_one_dropped(const std::vector<std::string>& paths) {
+    const std::string first = std::filesystem::path(paths.front()).filename().string();
+    return fmt::format("You dropped {} files; I opened only the first, “{}”. Drop one file at a time to "
+                       "check another.",
+                       paths.size(), first);
+}
+
 void drop_worker(const std::string& path, const OpenPath& open, app::Shell& shell) {
-    const Opened opened = open(path);
+    Opened opened;
+    // A drop runs on a thread of its own: whatever goes wrong there becomes a sentence on the page,
+    // never the end of the program.
+    try {
+        opened = open(path);
+    } catch (const std::bad_alloc&) {
+        opened = {false, "That file needs more memory than this computer has free, so I couldn't open it."};
+    } catch (const std::exception&) {
+        opened = {false, "Something went wrong while opening that file, so I couldn't check it."};
+    }
     if (opened.ok) {
         shell.push_event("report", opened.text);
     } else {

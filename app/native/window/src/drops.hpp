@@ -30,10 +30,15 @@ using OpenPath = std::function<Opened(const std::string& path)>;
 using StartWorker = std::function<void(std::string path)>;
 
 // Tells the page whether files hover over the window and hands the first dropped path to
-// `start_worker`; other paths of the drop and every other event are passed over.
+// `start_worker`; when more files were dropped, the page is told that only the first was opened.
+// Every other event is passed over.
 void handle_window_event(const WindowEvent& event, app::Shell& shell, const StartWorker& start_worker);
 
-// Opens `path` and pushes its report ("report") or its error text ("problem").
+// The sentence that tells the user that only the first of several dropped files was opened.
+std::string more_than_one_dropped(const std::vector<std::string>& paths);
+
+// Opens `path` and pushes its report ("report") or its error text ("problem"); an exception
+// thrown by `open` becomes an error text too.
 void drop_worker(const std::string& path, const OpenPath& open, app::Shell& shell);
 
 // The local file paths of a text/uri-list (RFC 2483): comments and blank lines skipped, every

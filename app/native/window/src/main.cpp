@@ -109,6 +109,17 @@ drops::Opened open_dropped(commands::AppState& state, app::Shell& shell, const s
     return {false, std::get<commands::Error>(outcome).text};
 }
 
+// The save the window itself asks for (closing with unsaved work, or after the page stopped): the
+// same command as the page's Save, with its outcome as one sentence.
+std::optional<std::string> save_from_window(commands::AppState& state, app::Shell& shell, bool& saved) {
+    auto outcome = commands::save(state, shell);
+    if (const auto* error = std::get_if<commands::Error>(&outcome)) return error->text;
+    const auto& done = std::get<std::optional<commands::Saved>>(outcome);
+    if (!done) return std::nullopt;
+    saved = true;
+    return fmt::format("Saved “{}”.", done->name);
+}
+
 int run(int argc, char** argv) {
     const auto started = commands::Clock::now();
     app::keep_heap_between_checks();
@@ -145,7 +156,12 @@ int run(int argc, char** argv) {
 
     g_set_prgname(std::string(identity::kIdentifier).c_str());
     g_set_application_name(std::string(identity::kProductName).c_str());
-    if (!gtk_init_check(&argc, &argv)) {
+    // GTK would take options of its own (--display, --name, --gtk-debug...) out of the user's
+    // command line and act on them; the program's arguments are the program's, so GTK sees none.
+    int gtk_argc = 1;
+    char* gtk_args[] = {argv[0], nullptr};
+    char** gtk_argv = gtk_args;
+    if (!gtk_init_check(&gtk_argc, &gtk_argv)) {
         scratch::remove(folder);
         stop("Crewlark failed to start: there is no display to open its window on (is DISPLAY set?)");
     }
@@ -164,6 +180,8 @@ int run(int argc, char** argv) {
         });
     };
     config.on_exit = [] { scratch::remove(state.scratch); };
+    config.save_check = [](bool& saved) { return save_from_window(state, shell, saved); };
+    config.note = [](std::string_view line) { state.note(line); };
     if (const auto error = shell.open(std::move(config))) {
         scratch::remove(folder);
         stop("Crewlark failed to start: " + *error);

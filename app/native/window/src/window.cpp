@@ -1,7 +1,10 @@
 #include "window.hpp"
 
+#include <chrono>
 #include <cstdio>
 #include <deque>
+#include <thread>
+#include <vector>
 #include <future>
 #include <optional>
 #include <utility>
@@ -29,6 +32,9 @@ constexpr int kMinHeight = 640;
 // GTK reports a drag leaving just before its drop; a leave not followed by a drop or a return
 // within this time is a real leave.
 constexpr guint kLeaveHoldMs = 150;
+// The page's process ending twice within this time is no passing accident: the user is offered
+// to save before the page is shown again.
+constexpr auto kPageEndsAgain = std::chrono::seconds(60);
 
 gboolean run_task(gpointer data) {
     (*static_cast<std::function<void()>*>(data))();
@@ -86,6 +92,18 @@ private:
     static void on_drag_data(GtkWidget*, GdkDragContext* context, gint, gint, GtkSelectionData* data, guint,
                              guint time, gpointer self);
     static gboolean on_leave_due(gpointer self);
+    static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer self);
+
+    // Shows the page afresh: its first command brings the current check back from the state.
+    void reload_page();
+    // The page ended twice within a minute: a native dialog offers to save the check.
+    void offer_save_after_page_end();
+    // Closing with unsaved work: "Save this check before closing?".
+    void ask_before_closing();
+    // Saves on a worker thread; then, on the main thread, shows the outcome and runs `after` with
+    // whether the check is now in a file.
+    void save_then(std::function<void(bool saved)> after);
+    void show_message(const std::string& text);
 
     void deliver(const std::string& name, const std::string& payload);
     // Events wait from the start of each page load until the page's first command.
@@ -100,6 +118,8 @@ private:
     drops::LeaveHold leave_hold_;
     guint leave_timer_ = 0;
     bool exiting_ = false;
+    bool asking_ = false;  // a close or page-end dialog is up
+    std::optional<std::chrono::steady_clock::time_point> page_ended_;
 };
 
 std::optional<std::string> Window::build() {
@@ -145,6 +165,7 @@ std::optional<std::string> Window::build() {
     g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
     g_signal_connect(view_, "create", G_CALLBACK(on_create), this);
     g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
+    g_signal_connect(view_, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
 
     window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
     const std::string title(identity::kProductName);
@@ -311,9 +332,135 @@ void Window::deliver(const std::string& name, const std::string& payload) {
                                                    nullptr, nullptr, nullptr, nullptr);
 }
 
-gboolean Window::on_delete(GtkWidget*, GdkEvent*, gpointer self) {
-    static_cast<Window*>(self)->exit(0);
+gboolean Window::on_delete(GtkWidget*, GdkEvent*, gpointer self_ptr) {
+    auto* self = static_cast<Window*>(self_ptr);
+    if (self->asking_) return TRUE;
+    if (self->config_.has_unsaved && self->config_.has_unsaved()) {
+        self->ask_before_closing();
+    } else {
+        self->exit(0);
+    }
     return TRUE;
+}
+
+void Window::on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer self_ptr) {
+    auto* self = static_cast<Window*>(self_ptr);
+    if (self->exiting_) return;
+    const auto now = std::chrono::steady_clock::now();
+    const bool again = self->page_ended_ && now - *self->page_ended_ < kPageEndsAgain;
+    self->page_ended_ = now;
+    const char* why = reason == WEBKIT_WEB_PROCESS_CRASHED                   ? "crashed"
+                      : reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "ran out of memory"
+                                                                            : "was ended";
+    if (self->config_.note) {
+        self->config_.note(std::string("the page's process ") + why + (again ? " again; offering to save" : "; reloading"));
+    }
+    // Events wait for the new page's first command, as at start.
+    self->listening_ = false;
+    if (again) {
+        self->offer_save_after_page_end();
+    } else {
+        self->reload_page();
+    }
+}
+
+void Window::reload_page() {
+    webkit_web_view_load_uri(view_, page_address().c_str());
+}
+
+namespace {
+
+// A modal message dialog over `parent` with a title of its own (so that it is not taken for the
+// main window), the given buttons, and `on_response` called once with the response.
+void show_dialog(GtkWindow* parent, const char* title, const std::string& primary, const std::string& secondary,
+                 const std::vector<std::pair<const char*, int>>& buttons, int default_response,
+                 std::function<void(int)> on_response) {
+    GtkWidget* dialog = gtk_message_dialog_new(parent, GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+                                               GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE, "%s", primary.c_str());
+    if (!secondary.empty()) {
+        gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", secondary.c_str());
+    }
+    gtk_window_set_title(GTK_WINDOW(dialog), title);
+    for (const auto& [label, response] : buttons) gtk_dialog_add_button(GTK_DIALOG(dialog), label, response);
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), default_response);
+    auto* held = new std::function<void(int)>(std::move(on_response));
+    g_signal_connect(dialog, "response", G_CALLBACK(+[](GtkDialog* d, gint response, gpointer data) {
+                         std::unique_ptr<std::function<void(int)>> answer(static_cast<std::function<void(int)>*>(data));
+                         gtk_widget_destroy(GTK_WIDGET(d));
+                         (*answer)(response);
+                     }),
+                     held);
+    gtk_widget_show(dialog);
+}
+
+}  // namespace
+
+void Window::show_message(const std::string& text) {
+    show_dialog(window_, "Crewlark: saving", text, "", {{"_OK", GTK_RESPONSE_OK}}, GTK_RESPONSE_OK, [](int) {});
+}
+
+void Window::save_then(std::function<void(bool saved)> after) {
+    if (!config_.save_check) {
+        after(false);
+        return;
+    }
+    std::thread([this, after = std::move(after)] {
+        bool saved = false;
+        std::optional<std::string> said;
+        try {
+            said = config_.save_check(saved);
+        } catch (const std::exception&) {
+            said = "Something went wrong while saving, so the check was not saved.";
+        }
+        run_on_main([this, after, saved, said] {
+            // A failed save is shown before anything else happens; a finished one speaks for itself
+            // when the window closes, and is shown when it stays.
+            if (said && !saved) show_message(*said);
+            after(saved);
+        });
+    }).detach();
+}
+
+void Window::ask_before_closing() {
+    asking_ = true;
+    enum { kSave = 1, kDontSave = 2 };
+    show_dialog(window_, "Crewlark: unsaved check", "Save this check before closing?",
+                "Your answers, edits and settings are not in a saved file yet.",
+                {{"_Don't save", kDontSave}, {"_Cancel", GTK_RESPONSE_CANCEL}, {"_Save…", kSave}}, kSave,
+                [this](int response) {
+                    if (response == kDontSave) {
+                        this->exit(0);
+                        return;
+                    }
+                    if (response != kSave) {
+                        asking_ = false;
+                        return;
+                    }
+                    save_then([this](bool saved) {
+                        asking_ = false;
+                        if (saved) this->exit(0);
+                    });
+                });
+}
+
+void Window::offer_save_after_page_end() {
+    asking_ = true;
+    enum { kSave = 1, kShowPage = 2 };
+    show_dialog(window_, "Crewlark: the page stopped", "Crewlark's page stopped working again.",
+                "It stopped twice within a minute; this can happen with the graphics of a virtual machine or a "
+                "remote desktop. Your check is still here: save it now, and the page will be shown again.",
+                {{"_Show the page", kShowPage}, {"_Save the check…", kSave}}, kSave, [this](int response) {
+                    if (response != kSave) {
+                        asking_ = false;
+                        reload_page();
+                        return;
+                    }
+                    save_then([this](bool saved) {
+                        asking_ = false;
+                        if (saved) show_message("The check is saved.");
+                        reload_page();
+                    });
+                });
 }
 
 void Window::exit(int status) {

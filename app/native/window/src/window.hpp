@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,15 @@ struct Config {
     std::function<void(const drops::WindowEvent&)> on_window_event;
     // The exit event: runs once on the main thread before the process ends in order.
     std::function<void()> on_exit;
+    // Whether the check holds answers, edits or settings that no saved file has; closing the
+    // window then asks first. Unset: nothing is ever unsaved. Main thread.
+    std::function<bool()> has_unsaved;
+    // Saves the check through the save dialog; answers the sentence to show the user, or nothing
+    // when they cancelled. `saved` tells whether the check is now in a file. Runs on a worker
+    // thread, as the dialogs it opens wait for the main loop.
+    std::function<std::optional<std::string>(bool& saved)> save_check;
+    // One line for the note log (main thread): the page's process ended and what was done.
+    std::function<void(std::string_view)> note;
 };
 
 class Window;

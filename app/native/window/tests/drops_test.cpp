@@ -38,10 +38,16 @@ TEST(WindowEvents, ADropOpensOnlyItsFirstPath) {
         EXPECT_EQ(shell.events.back(), (std::pair<std::string, std::string>{"drag", "false"}));
         started.push_back(path);
     };
-    handle_window_event({DragKind::Drop, {"/one.xlsx", "/two.csv", "/three.ods"}}, shell, start);
+    handle_window_event({DragKind::Drop, {"/week/one.xlsx", "/two.csv", "/three.ods"}}, shell, start);
     handle_window_event({DragKind::Drop, {}}, shell, start);
-    EXPECT_EQ(started, std::vector<std::string>{"/one.xlsx"});
-    EXPECT_EQ(shell.events, (Events{{"drag", "false"}, {"drag", "false"}}));
+    handle_window_event({DragKind::Drop, {"/only.csv"}}, shell, start);
+    EXPECT_EQ(started, (std::vector<std::string>{"/week/one.xlsx", "/only.csv"}));
+    // The files left out are not passed over in silence; a drop of one file says nothing more.
+    EXPECT_EQ(shell.events,
+              (Events{{"drag", "false"},
+                      {"problem", R"("You dropped 3 files; I opened only the first, “one.xlsx”. Drop one file at a time to check another.")"},
+                      {"drag", "false"},
+                      {"drag", "false"}}));
 }
 
 TEST(DropWorker, PushesTheReportOrTheProblem) {
@@ -51,6 +57,17 @@ TEST(DropWorker, PushesTheReportOrTheProblem) {
                 [](const std::string& path) { return Opened{false, "I couldn't open “" + path + "” \"now\"."}; }, shell);
     EXPECT_EQ(shell.events, (Events{{"report", R"({"generation":3})"},
                                     {"problem", R"("I couldn't open “/gone.csv” \"now\".")"}}));
+}
+
+// The drop runs on a thread of its own, where an exception would end the program.
+TEST(DropWorker, AnExceptionBecomesAProblem) {
+    RecordingShell shell;
+    drop_worker("/huge.xlsx", [](const std::string&) -> Opened { throw std::bad_alloc(); }, shell);
+    drop_worker("/odd.xlsx", [](const std::string&) -> Opened { throw std::runtime_error("odd"); }, shell);
+    ASSERT_EQ(shell.events.size(), 2u);
+    EXPECT_EQ(shell.events[0].first, "problem");
+    EXPECT_NE(shell.events[0].second.find("more memory"), std::string::npos);
+    EXPECT_EQ(shell.events[1].first, "problem");
 }
 
 TEST(DropWorker, UriListGivesLocalPathsOnly) {

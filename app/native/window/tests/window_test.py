@@ -143,9 +143,12 @@ def drop_case(program, close_tool, tmpdir, drag_source):
         out.write("Name,Date,Job\nAna,2026-10-05,Job 1\nBen,2026-10-05,Job 2\n")
     probe = Probe(program, tmpdir)
     probe.wait_for("page: ready")
-    # The drop's second file is never opened.
+    # The drop's second file is never opened, and the page says so.
     source = open_drag_source(drag_source, dropped, "/second/file/of/the/drop.csv")
     drag()
+    expect(probe.wait_for("page: problem \"You dropped 2 files") ==
+           'page: problem "You dropped 2 files; I opened only the first, “Crew week #1.csv”. Drop one file at a '
+           'time to check another."', "the second file is not passed over in silence")
     # The application opened it: its report object, numbered by its refresh, names the file.
     report = json.loads(probe.wait_for("page: report ").split(" ", 2)[2])
     expect(report["name"] == "Crew week #1.csv" and report["generation"] == 1, f"report {report}")
@@ -157,7 +160,7 @@ def drop_case(program, close_tool, tmpdir, drag_source):
     # file is never opened.
     os.remove(dropped)
     drag()
-    problem = probe.wait_for("page: problem ")
+    problem = probe.wait_for("page: problem \"I couldn't")
     expect(problem == 'page: problem "I couldn\'t open that file (No such file or directory (os error 2))."',
            problem)
     screenshot("window-drop")
@@ -166,8 +169,9 @@ def drop_case(program, close_tool, tmpdir, drag_source):
     source.terminate()
     source.wait()
     probe.finish()
-    expect(sum(line.startswith(("page: report", "page: problem")) for line in probe.seen) == 2,
-           f"one outcome per drop: {probe.seen}")
+    outcomes = [line for line in probe.seen
+                if line.startswith(("page: report", "page: problem")) and "You dropped" not in line]
+    expect(len(outcomes) == 2, f"one outcome per drop: {probe.seen}")
 
 
 def close_case(program, close_tool, tmpdir):
@@ -192,6 +196,92 @@ def signal_case(program, close_tool, tmpdir):
     expect(not os.path.exists(scratch), "scratch folder left after SIGTERM")
 
 
+def web_process(pid):
+    """The pid of the program's web content process (the page's own process)."""
+    for child in subprocess.run(["pgrep", "-P", str(pid)], capture_output=True, text=True).stdout.split():
+        with open(f"/proc/{child}/comm") as comm:
+            if comm.read().startswith("WebKitWebProces"):
+                return int(child)
+    fail(f"no web process under {pid}")
+
+
+def press(title, *keys):
+    """Presses `keys` in the dialog titled `title`, once it is on screen."""
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title, "windowfocus", "--sync",
+                    "key", "--clearmodifiers", *keys], check=True, stdout=subprocess.DEVNULL, timeout=30)
+
+
+def wait_shown(title):
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title], check=True,
+                   stdout=subprocess.DEVNULL, timeout=30)
+
+
+def readies(probe, count, timeout=30):
+    """Waits until the page has said "ready" `count` times: once per load."""
+    end = time.monotonic() + timeout
+    while sum(line == "page: ready" for line in probe.seen) < count and time.monotonic() < end:
+        try:
+            probe.seen.append(probe.lines.get(timeout=0.2))
+        except queue.Empty:
+            pass
+    expect(sum(line == "page: ready" for line in probe.seen) >= count, f"the page loaded {count} times: {probe.seen}")
+
+
+def page_ends_case(program, close_tool, tmpdir):
+    """The page's process ends: the page comes back by itself; when it ends again within a minute,
+    the user is offered to save first."""
+    os.environ["CREWLARK_PROBE_SAVE"] = "saved"
+    probe = Probe(program, tmpdir)
+    probe.wait_for("page: ready")
+    os.kill(web_process(probe.process.pid), signal.SIGKILL)
+    probe.wait_for("note the page's process crashed; reloading")
+    readies(probe, 2)
+    expect(probe.process.poll() is None, "the program still runs")
+    os.kill(web_process(probe.process.pid), signal.SIGKILL)
+    probe.wait_for("note the page's process crashed again; offering to save")
+    wait_shown("Crewlark: the page stopped")
+    screenshot("window-page-stopped")
+    press("Crewlark: the page stopped", "Return")  # the default: save the check
+    probe.wait_for("save asked")
+    wait_shown("Crewlark: saving")
+    expect(subprocess.run([close_tool, "Crewlark: saving"]).returncode == 0, "the saved message")
+    readies(probe, 3)
+    expect(subprocess.run([close_tool, "Crewlark"]).returncode == 0, "no window titled Crewlark")
+    expect(probe.finish() == 0, "exit status")
+
+
+def close_unsaved_case(program, close_tool, tmpdir):
+    """Closing with unsaved work asks first: Cancel keeps the window, a cancelled save keeps it,
+    Don't save closes; with a save that succeeds, Save… closes after saving."""
+    os.environ["CREWLARK_PROBE_UNSAVED"] = "1"
+    probe = Probe(program, tmpdir)
+    probe.wait_for("page: ready")
+    title = "Crewlark: unsaved check"
+    expect(subprocess.run([close_tool, "Crewlark"]).returncode == 0, "no window titled Crewlark")
+    wait_shown(title)
+    screenshot("window-unsaved")
+    expect(subprocess.run([close_tool, title]).returncode == 0, "the question")  # as Cancel
+    time.sleep(1)
+    expect(probe.process.poll() is None, "Cancel keeps the window")
+    expect(subprocess.run([close_tool, "Crewlark"]).returncode == 0, "the window, again")
+    press(title, "Return")  # Save…, whose dialog the user cancels
+    probe.wait_for("save asked")
+    time.sleep(1)
+    expect(probe.process.poll() is None, "a cancelled save keeps the window")
+    expect(subprocess.run([close_tool, "Crewlark"]).returncode == 0, "the window, a third time")
+    press(title, "alt+d")  # Don't save
+    expect(probe.finish() == 0, "exit status after Don't save")
+    expect(sum(line == "save asked" for line in probe.seen) == 1, f"no save on Don't save: {probe.seen}")
+
+    os.environ["CREWLARK_PROBE_SAVE"] = "saved"
+    probe = Probe(program, tmpdir)
+    probe.wait_for("page: ready")
+    expect(subprocess.run([close_tool, "Crewlark"]).returncode == 0, "no window titled Crewlark")
+    press(title, "Return")
+    probe.wait_for("save asked")
+    expect(probe.finish() == 0, "closed once saved")
+
+
 def dead_pid():
     child = subprocess.Popen(["true"])
     child.wait()
@@ -214,7 +304,9 @@ def app_window_case(program, close_tool, tmpdir):
     running = os.path.join(tmpdir, "crewlark-session-1")
     os.makedirs(os.path.join(ended, "webview"))
     os.makedirs(running)
-    process = subprocess.Popen([program], env=dict(os.environ, TMPDIR=tmpdir), stdout=subprocess.PIPE,
+    # Options GTK would take as its own (a display that does not exist) are passed over.
+    process = subprocess.Popen([program, "--display", ":99", "--name", "other"], env=dict(os.environ, TMPDIR=tmpdir),
+                               stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE, text=True)
     own = os.path.join(tmpdir, f"crewlark-session-{process.pid}")
     end = time.monotonic() + 30
@@ -276,7 +368,7 @@ def main():
     tmpdir = tempfile.mkdtemp(prefix="crewlark-window-test-")
     try:
         {"page": page_case, "drop": lambda *common: drop_case(*common, sys.argv[4]), "close": close_case,
-         "signal": signal_case,
+         "signal": signal_case, "page-ends": page_ends_case, "close-unsaved": close_unsaved_case,
          "app-window": app_window_case, "app-no-display": app_no_display_case,
          "app-modes": app_modes_case, "app-self-test": app_self_test_case}[case](
             program, close_tool, tmpdir)

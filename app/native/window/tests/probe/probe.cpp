@@ -6,6 +6,7 @@
 // usage: crewlark-window-probe
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <condition_variable>
 #include <mutex>
@@ -107,6 +108,22 @@ int main(int argc, char** argv) {
             std::thread([path] { drops::drop_worker(path, [](const std::string& p) { return open_file(shell, p); }, shell); }).detach();
         });
     };
+    // The close question and the save after the page stopped, steered by the test: with
+    // CREWLARK_PROBE_UNSAVED set the check counts as unsaved; a save asked for says so and answers
+    // as CREWLARK_PROBE_SAVE says ("saved", "failed", else cancelled).
+    config.has_unsaved = [] { return std::getenv("CREWLARK_PROBE_UNSAVED") != nullptr; };
+    config.save_check = [](bool& saved) -> std::optional<std::string> {
+        say("save asked");
+        const char* how = std::getenv("CREWLARK_PROBE_SAVE");
+        const std::string outcome = how ? how : "";
+        if (outcome == "saved") {
+            saved = true;
+            return "Saved “probe.xlsx”.";
+        }
+        if (outcome == "failed") return "The disk is full.";
+        return std::nullopt;
+    };
+    config.note = [](std::string_view line) { say("note " + std::string(line)); };
     config.on_exit = [folder] {
         say("exit");
         scratch::remove(folder);
