@@ -317,6 +317,11 @@ def app_window_case(program, close_tool, tmpdir):
     expect(not os.path.exists(ended) and os.path.isdir(running), "the sweep")
     time.sleep(2)
     screenshot("crewlark")
+    # The page's process ending leaves the program and its window running, the page shown again.
+    os.kill(web_process(process.pid), signal.SIGKILL)
+    time.sleep(2)
+    expect(process.poll() is None, "the program outlives its page's process")
+    web_process(process.pid)
     wait_for_window(close_tool)
     out, err = process.communicate(timeout=15)
     expect(process.returncode == 0, f"exit status {process.returncode}: {err}")
