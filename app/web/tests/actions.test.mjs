@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  calls, dump, emit, expectClean, openPage, useBrowser, setAnswer, withGeneration,
+  calls, dump, emit, expectClean, openEditor, openPage, useBrowser, setAnswer, withGeneration,
 } from './harness.mjs';
 
 const browser = useBrowser();
@@ -51,6 +51,7 @@ test('in self-test mode the page sends the counts it rendered', async () => {
 test('opening a file: the button and Ctrl or Cmd with O, in any case; a cancel changes nothing', async () => {
   const grid = dump('week_grid');
   const page = await openPage(browser, dump('example'), { answers: { table: { value: { rows: [['a']], why: null } } } });
+  await openEditor(page);
   await page.waitForSelector('table.edit');
   await setAnswer(page, 'open_file', { value: null });
   await page.click('#open');

@@ -245,3 +245,8 @@ export async function expectClean(page, assert) {
 export function withGeneration(report, generation, smart = report.smart) {
   return { ...report, generation, smart };
 }
+
+// Opens the table editor (a new schedule starts with it folded away) and waits for its table.
+export async function openEditor(page) {
+  if (await page.getAttribute('#table-toggle', 'aria-expanded') !== 'true') await page.click('#table-toggle');
+}

@@ -1,10 +1,11 @@
-// The table editor: fetched once per schedule, edited in place, sent 400 ms after the last change
-// (timed on the browser's own clock), and left alone by the reports that come back meanwhile.
+// The table editor: folded at first, fetched once per table, edited in place, sent 400 ms after the
+// last change (timed on the browser's own clock), left alone by the reports that come back
+// meanwhile, and rebuilt when the report shown holds another table.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  calls, dump, emit, expectClean, openPage, useBrowser, release, withGeneration,
+  calls, dump, emit, expectClean, openEditor, openPage, useBrowser, release, setAnswer, withGeneration,
 } from './harness.mjs';
 
 const browser = useBrowser();
@@ -13,14 +14,19 @@ const ROWS = [['Name', 'Date', 'Job'], ['Ana Ruiz', '2025-03-10', 'Oak St'], ['B
 const sentRows = async (page) => (await calls(page, 'set_table')).map((c) => c.args.rows);
 const focusedKey = (page) => page.evaluate(() => document.activeElement.getAttribute('data-key'));
 
-test('the example week opens the editor, which loads its table once and labels every cell', async () => {
+test('the editor starts folded; opened, it loads its table once and labels every cell', async () => {
   const example = dump('example');
   const page = await openPage(browser, example, { answers: { table: { hold: true } } });
+  assert.equal(await page.textContent('#table-toggle'), 'Edit the schedule');
+  assert.equal(await page.getAttribute('#table-toggle', 'aria-expanded'), 'false');
+  assert.equal(await page.locator('#table-body').innerHTML(), '');
+  assert.equal((await calls(page, 'table')).length, 0);
+  await openEditor(page);
   assert.equal(await page.textContent('#table-body'), 'Loading…');
   assert.equal(await page.textContent('#table-toggle'), 'Hide the table');
   assert.equal(await page.getAttribute('#table-toggle', 'aria-expanded'), 'true');
-  // A report meanwhile does not fetch again.
-  await emit(page, 'report', withGeneration(example, example.generation + 1));
+  // A report meanwhile (the smart matching's second look) does not fetch again.
+  await emit(page, 'report', withGeneration(example, example.generation, 'done'));
   await release(page, 'table', { value: { rows: ROWS, why: null } });
   await page.waitForSelector('table.edit');
   assert.equal((await calls(page, 'table')).length, 1);
@@ -43,6 +49,7 @@ test('the example week opens the editor, which loads its table once and labels e
 test('typing sends the whole table once, 400 ms after the last key, and keeps what was typed', async () => {
   const example = dump('example');
   const page = await openPage(browser, example, { clock: true, answers: { table: { value: { rows: ROWS, why: null } } } });
+  await openEditor(page);
   await page.waitForSelector('[data-key="cell-2-2"]');
   await page.click('[data-key="cell-2-2"]');
   for (const key of ['E', 'l', 'm']) {
@@ -68,6 +75,7 @@ test('typing sends the whole table once, 400 ms after the last key, and keeps wh
 test('adding a row sends nothing until it is typed into; deleting one sends after the pause', async () => {
   const example = dump('example');
   const page = await openPage(browser, example, { clock: true, answers: { table: { value: { rows: ROWS, why: null } } } });
+  await openEditor(page);
   await page.waitForSelector('[data-key="add-row"]');
   await page.click('[data-key="add-row"]');
   assert.equal(await focusedKey(page), 'cell-3-0');
@@ -90,6 +98,7 @@ test('adding a row sends nothing until it is typed into; deleting one sends afte
 test('an empty table still offers a row; a table too big to edit says why', async () => {
   const example = dump('example');
   const page = await openPage(browser, example, { answers: { table: { value: { rows: [], why: null } } } });
+  await openEditor(page);
   await page.waitForSelector('[data-key="add-row"]');
   assert.equal(await page.locator('table.edit input').count(), 0);
   await page.click('[data-key="add-row"]');
@@ -97,11 +106,13 @@ test('an empty table still offers a row; a table too big to edit says why', asyn
 
   const why = 'This schedule is too big to edit here.';
   const big = await openPage(browser, example, { keepOthers: true, answers: { table: { value: { rows: null, why } } } });
+  await openEditor(big);
   await big.waitForSelector('#table-body .empty:not(:empty)');
   assert.equal(await big.textContent('#table-body'), why);
   // A schedule that cannot be edited hides the toggle while the editor is closed.
   const list = dump('week_grid');
   await emit(big, 'report', { ...list, generation: 50, editable: false });
+  assert.equal(await big.locator('#table-body').innerHTML(), '', 'a new schedule folds the editor away');
   assert.equal(await big.isHidden('#table-toggle'), true);
   await emit(big, 'report', { ...list, generation: 51, editable: true });
   assert.equal(await big.textContent('#table-toggle'), 'Edit the schedule');
@@ -113,8 +124,10 @@ test('an empty table still offers a row; a table too big to edit says why', asyn
 test('a table fetched for the schedule before is not shown for the next one', async () => {
   const example = dump('example');
   const page = await openPage(browser, example, { answers: { table: { hold: true } } });
+  await openEditor(page);
   await emit(page, 'report', withGeneration(dump('week_grid'), example.generation + 1));
   await emit(page, 'report', withGeneration(example, example.generation + 2));
+  await openEditor(page);
   assert.equal((await calls(page, 'table')).length, 2);
   await release(page, 'table', { value: { rows: [['old']], why: null } });
   assert.equal(await page.textContent('#table-body'), 'Loading…');
