@@ -136,3 +136,98 @@ test('a table fetched for the schedule before is not shown for the next one', as
   assert.equal(await page.inputValue('[data-key="cell-0-0"]'), 'Name');
   await expectClean(page, assert);
 });
+
+// The editor holds the table of the report shown and nothing else: another sheet, chosen in What
+// I read or in the sheet question, drops what was typed and not sent, and the editor fetches the
+// new sheet's table. `fast`: the answer comes back before the 400 ms pause would have ended.
+const SHEET_ROWS = [['Name', 'Mon'], ['Ana Ruiz', 'Oak St']];
+const OTHER_ROWS = [['Crew', 'Tue'], ['Ben Carter', 'Elm St']];
+const SHEET_CASES = [
+  { how: 'picker', fast: false },
+  { how: 'picker', fast: true },
+  { how: 'question', fast: false },
+  { how: 'question', fast: true },
+];
+
+test('another sheet chosen: keys not sent are dropped, and the editor shows the new sheet', async () => {
+  const sheets = dump('sheets');
+  const [, other] = sheets.reading.sheets.filter((name) => name !== sheets.reading.sheet);
+  const answered = { ...sheets, generation: sheets.generation + 1, reading: { ...sheets.reading, sheet: other } };
+  for (const { how, fast } of SHEET_CASES) {
+    const why = `${how}${fast ? ', answered at once' : ''}`;
+    const page = await openPage(browser, sheets, {
+      clock: true,
+      answers: { table: { value: { rows: SHEET_ROWS, why: null } }, set_sheet: { hold: true }, answer: { hold: true } },
+    });
+    await openEditor(page);
+    await page.waitForSelector('[data-key="cell-1-1"]');
+    await page.fill('[data-key="cell-1-1"]', 'Maple');
+    await setAnswer(page, 'table', { value: { rows: OTHER_ROWS, why: null } });
+    if (how === 'picker') await page.selectOption('[data-key="sheet"]', other);
+    else await page.click(`[data-key="q-pick_sheet-${other}"]`);
+    const command = how === 'picker' ? 'set_sheet' : 'answer';
+    if (fast) await release(page, command, { value: answered });
+    await page.clock.runFor(1000);
+    if (!fast) await release(page, command, { value: answered });
+    await page.waitForSelector('[data-key="cell-1-0"][value="Ben Carter"]');
+    assert.deepEqual(await sentRows(page), [], `${why}: the old sheet's rows are never sent`);
+    assert.equal((await calls(page, 'table')).length, 2, why);
+    assert.equal(await page.textContent('#table-toggle'), 'Hide the table', `${why}: the editor stays open`);
+    // Typing now edits the new sheet's table.
+    await page.fill('[data-key="cell-1-1"]', 'Birch St');
+    await page.clock.runFor(400);
+    assert.deepEqual(await sentRows(page), [[OTHER_ROWS[0], ['Ben Carter', 'Birch St']]], why);
+    await expectClean(page, assert);
+  }
+});
+
+test('the same file dropped again, changed on disk: the editor fetches it anew and sends nothing old', async () => {
+  const week = dump('week');
+  const page = await openPage(browser, week, { clock: true, answers: { table: { value: { rows: SHEET_ROWS, why: null } } } });
+  await openEditor(page);
+  await page.waitForSelector('[data-key="cell-1-1"]');
+  await page.fill('[data-key="cell-1-1"]', 'Maple');
+  // The drop's report: the same name, another reading.
+  const dropped = structuredClone(week);
+  dropped.generation = week.generation + 1;
+  dropped.week.people[0].cells[0].items = ['Harbor Plaza'];
+  await setAnswer(page, 'table', { value: { rows: OTHER_ROWS, why: null } });
+  await emit(page, 'report', dropped);
+  await page.clock.runFor(1000);
+  assert.deepEqual(await sentRows(page), [], 'the keys typed into the old content are dropped');
+  assert.equal(await page.locator('#table-body').innerHTML(), '', 'a new schedule folds the editor away');
+  await openEditor(page);
+  await page.waitForSelector('[data-key="cell-1-0"][value="Ben Carter"]');
+  assert.equal((await calls(page, 'table')).length, 2);
+  // Its own answers, and a refresh of the same reading, leave the editor as it is.
+  await page.fill('[data-key="cell-1-1"]', 'Birch St');
+  await setAnswer(page, 'set_table', { value: { ...dropped, generation: dropped.generation + 1, name: `${week.name} (edited)` } });
+  await page.clock.runFor(400);
+  await page.fill('[data-key="cell-1-1"]', 'Birch St N');
+  await setAnswer(page, 'set_workdays', { value: { ...dropped, generation: dropped.generation + 2, name: `${week.name} (edited)` } });
+  await page.click('[data-key="day-6"]');
+  await page.waitForFunction(() => !document.body.hasAttribute('data-busy'));
+  assert.equal(await page.inputValue('[data-key="cell-1-1"]'), 'Birch St N');
+  assert.equal((await calls(page, 'table')).length, 2);
+  await page.clock.runFor(400);
+  assert.deepEqual((await sentRows(page)).map((rows) => rows[1][1]), ['Birch St', 'Birch St N']);
+  await expectClean(page, assert);
+});
+
+test('Delete is whole and in view on every row, however wide the table', async () => {
+  const wide = [['Name', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat', 'Sun'], ['Ana Ruiz', ...Array(7).fill('Maple St reno')]];
+  for (const viewport of [{ width: 1280, height: 800 }, { width: 1000, height: 700 }]) {
+    for (const rows of [ROWS, wide]) {
+      const page = await openPage(browser, dump('example'), { context: { viewport }, answers: { table: { value: { rows, why: null } } } });
+      await openEditor(page);
+      await page.waitForSelector('.rowtools button');
+      const cut = await page.$$eval('.rowtools button', (buttons) => buttons.filter((b) => {
+        const own = b.getBoundingClientRect();
+        const box = b.closest('.scroll').getBoundingClientRect();
+        return b.scrollWidth > b.clientWidth || own.left < box.left || own.right > box.right;
+      }).length);
+      assert.equal(cut, 0, `${rows[0].length} columns at ${viewport.width}`);
+      await expectClean(page, assert);
+    }
+  }
+});
