@@ -152,9 +152,10 @@ function setBusy(delta) {
 
 // Runs one command: its report answer goes through the report rule (after `beforeAccept`, for
 // commands that start a new schedule), its failure becomes a problem toast.
-async function runCommand(promise, beforeAccept) {
+// `signText` is what the page says if the command takes a while ("Checking…" unless given).
+async function runCommand(promise, beforeAccept, signText) {
   setBusy(1);
-  setChecking(1);
+  setChecking(1, signText);
   try {
     const answer = await promise;
     if (answer) acceptReport(answer, beforeAccept);
@@ -168,8 +169,9 @@ async function runCommand(promise, beforeAccept) {
 
 // A check that takes a while leaves the old result on screen: past half a second the page says it
 // is checking and greys that result until the last check under way has answered.
-function setChecking(delta) {
+function setChecking(delta, signText) {
   checking += delta;
+  if (delta > 0) $('checking-sign').textContent = signText ?? 'Checking…';
   if (checking > 0 && checkingTimer === null && !document.body.hasAttribute('data-checking')) {
     checkingTimer = setTimeout(() => {
       checkingTimer = null;
@@ -776,7 +778,8 @@ function renderTable(force) {
 // Actions
 
 function openSchedule() {
-  runCommand(commands.openFile(), onNewSchedule);
+  // The command waits for the file dialog as well as for the check.
+  runCommand(commands.openFile(), onNewSchedule, 'Opening…');
 }
 
 function checkPasted(text) {
@@ -874,22 +877,27 @@ async function saveDiagnostics() {
   }
 }
 
-// The elements Tab stops at, in order, within the open dialog or the page.
-function tabStops(scope) {
+// The first and the last element Tab stops at within the open dialog or the page. Only the ends
+// are looked at: an editor of a large table holds thousands of inputs.
+function tabEnds(scope) {
   const candidates = scope.querySelectorAll('a[href], button, input, select, textarea, summary, [tabindex]');
-  return [...candidates].filter((node) => node.tabIndex >= 0 && !node.disabled
-    && node.getClientRects().length > 0 && (scope !== document || node.closest('dialog') === null));
+  const stops = (node) => node.tabIndex >= 0 && !node.disabled && node.getClientRects().length > 0
+    && (scope !== document || node.closest('dialog') === null);
+  let first = 0;
+  while (first < candidates.length && !stops(candidates[first])) first += 1;
+  if (first === candidates.length) return null;
+  let last = candidates.length - 1;
+  while (!stops(candidates[last])) last -= 1;
+  return { first: candidates[first], last: candidates[last] };
 }
 
 // Tab past the last control starts again at the first (Shift+Tab the other way round), instead of
 // stopping on the window itself, where the focus is nowhere to be seen.
 function keepTabInside(event) {
   if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
-  const scope = document.querySelector('dialog[open]') ?? document;
-  const stops = tabStops(scope);
-  if (stops.length === 0) return;
-  const first = stops[0];
-  const last = stops[stops.length - 1];
+  const ends = tabEnds(document.querySelector('dialog[open]') ?? document);
+  if (!ends) return;
+  const { first, last } = ends;
   const active = document.activeElement;
   if (event.shiftKey ? active === first : active === last) {
     event.preventDefault();
@@ -954,8 +962,15 @@ function wireControls() {
 
 // What a schedule was read as, without the refresh's number and state: two reports of one file
 // that was not changed have the same signature.
+// Kept per report, so the one shown is not written out again for every report pushed after it.
+const signatures = new WeakMap();
 function scheduleSignature(report) {
-  return JSON.stringify([report.name, report.error ?? null, report.notes, report.reading, report.week]);
+  let signature = signatures.get(report);
+  if (signature === undefined) {
+    signature = JSON.stringify([report.name, report.error ?? null, report.notes, report.reading, report.week]);
+    signatures.set(report, signature);
+  }
+  return signature;
 }
 
 function listenToEvents() {
