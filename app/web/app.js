@@ -20,6 +20,8 @@ const EXAMPLE_NAME = 'Example week';
 const TABLE_SEND_DELAY_MS = 400;
 const TOAST_MS = 5000;
 const PROBLEM_TOAST_MS = 9000;
+// A command still under way after this long shows that the page is checking.
+const CHECKING_SIGN_MS = 500;
 
 const DAY_SHORT = ['M', 'T', 'W', 'Th', 'F', 'Sa', 'Su'];
 const DAY_FULL = ['Monday', 'Tuesday', 'Wednesday', 'Thursday', 'Friday', 'Saturday', 'Sunday'];
@@ -37,12 +39,18 @@ let tableOpen = false;
 let tableRows = null;
 let tableWhy = null;
 let tableTimer = null;
-// Bumped for every new schedule, so that a table fetched for the previous one is not kept.
+// Bumped whenever the editor's table is dropped, so that a table fetched before is not kept.
 let tableEpoch = 0;
 let tableLoading = false;
+// What the editor's table was read as (tableKeyOf of the report it was fetched for, or of the answer
+// to its own last send); null while the editor holds no table.
+let tableKey = null;
 // Commands under way: the busy mark stays until the last of them has ended.
 let pending = 0;
 let toastTimer = null;
+// Checks under way, and the timer that shows the checking sign once one has taken a while.
+let checking = 0;
+let checkingTimer = null;
 
 const $ = (id) => document.getElementById(id);
 
@@ -144,16 +152,42 @@ function setBusy(delta) {
 
 // Runs one command: its report answer goes through the report rule (after `beforeAccept`, for
 // commands that start a new schedule), its failure becomes a problem toast.
-async function runCommand(promise, beforeAccept) {
+// `signText` is what the page says if the command takes a while ("Checking…" unless given).
+async function runCommand(promise, beforeAccept, signText) {
   setBusy(1);
+  setChecking(1, signText);
   try {
     const answer = await promise;
     if (answer) acceptReport(answer, beforeAccept);
   } catch (reason) {
     showToast(errorText(reason), true);
   } finally {
+    setChecking(-1);
     setBusy(-1);
   }
+}
+
+// A check that takes a while leaves the old result on screen: past half a second the page says it
+// is checking and greys that result until the last check under way has answered.
+function setChecking(delta, signText) {
+  checking += delta;
+  if (delta > 0) $('checking-sign').textContent = signText ?? 'Checking…';
+  if (checking > 0 && checkingTimer === null && !document.body.hasAttribute('data-checking')) {
+    checkingTimer = setTimeout(() => {
+      checkingTimer = null;
+      if (checking > 0) showChecking(true);
+    }, CHECKING_SIGN_MS);
+  } else if (checking === 0) {
+    clearTimeout(checkingTimer);
+    checkingTimer = null;
+    showChecking(false);
+  }
+}
+
+function showChecking(on) {
+  document.body.toggleAttribute('data-checking', on);
+  $('checking-sign').hidden = !on;
+  document.querySelector('main').toggleAttribute('aria-busy', on);
 }
 
 // Renders, then gives the focus back to the element the user was on, found again by its key.
@@ -194,17 +228,38 @@ function showToast(text, problem) {
   }, problem ? PROBLEM_TOAST_MS : TOAST_MS);
 }
 
-// A new schedule replaces the table editor's content; the example week opens with the editor.
+// A new schedule starts as the first one did: editor closed and emptied, folded lists closed,
+// every scroll box and the page at their start.
 function onNewSchedule(report) {
   if (!report) return;
+  dropTable();
+  tableOpen = false;
+  for (const fold of document.querySelectorAll('main details')) fold.open = false;
+  for (const box of document.querySelectorAll('main .scroll')) {
+    box.scrollLeft = 0;
+    box.scrollTop = 0;
+  }
+  window.scrollTo(0, 0);
+}
+
+// The editor forgets its table, and with it every keystroke not yet sent: they belong to a table
+// that is no longer shown. An open editor fetches the table of the next report it renders.
+function dropTable() {
   clearTimeout(tableTimer);
   tableTimer = null;
   tableRows = null;
   tableWhy = null;
+  tableKey = null;
   tableEpoch += 1;
   tableLoading = false;
-  tableOpen = report.name === EXAMPLE_NAME;
   delete $('table-body').dataset.built;
+}
+
+// What the editor's table depends on besides the schedule itself: the sheet read and how it was
+// read. A report that differs here shows another table than the one the editor holds.
+function tableKeyOf(report) {
+  const reading = report.reading ?? {};
+  return JSON.stringify([report.name, report.error ?? null, reading.sheet ?? '', reading.layout ?? null]);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -224,6 +279,8 @@ function passesRule(report) {
 function acceptReport(report, beforeAccept) {
   if (!passesRule(report)) return false;
   if (beforeAccept) beforeAccept(report);
+  // Whatever brought it, a report read otherwise than the editor's table replaces that table.
+  if (tableKey !== null && tableKeyOf(report) !== tableKey) dropTable();
   shown = report;
   keepFocus(() => renderAll(report));
   return true;
@@ -277,6 +334,10 @@ function renderWorkdays(report) {
 
 function renderStatus(report) {
   $('source-name').textContent = report.name;
+  // On the example the next step is the user's own schedule; elsewhere the way back to the example.
+  const example = report.name === EXAMPLE_NAME;
+  $('next-step').hidden = !example;
+  $('example').hidden = example;
   const smart = $('smart-status');
   smart.textContent = report.smart === 'pending'
     ? 'Smart matching is checking the unsure items…'
@@ -456,6 +517,12 @@ function currentChoice(question) {
   }
 }
 
+// An answer about the sheet, the layout or a column changes the table the editor shows.
+function answerCommand(subject, promise) {
+  if (changesReading(subject)) changeReading(promise);
+  else runCommand(promise);
+}
+
 function renderQuestions(report) {
   $('questions-count').textContent = `(${report.questions.length})`;
   const content = [];
@@ -464,9 +531,8 @@ function renderQuestions(report) {
     const answers = question.options.length === 0 ? null : el('div', { class: 'answers' },
       question.options.map((option) => el('button', {
         type: 'button',
-        class: option === 'Yes' ? 'primary' : null,
         'data-key': `q-${question.subject}-${option}`,
-        onclick: () => runCommand(commands.answer(question.subject, option)),
+        onclick: () => answerCommand(question.subject, commands.answer(question.subject, option)),
       }, option)));
     content.push(el('div', {
       class: 'question',
@@ -490,7 +556,7 @@ function renderQuestions(report) {
           type: 'button',
           class: 'link',
           'data-key': `forget-${given.subject}`,
-          onclick: () => runCommand(commands.forgetAnswer(given.subject)),
+          onclick: () => answerCommand(given.subject, commands.forgetAnswer(given.subject)),
         }, given.undid_chip ? 'Put back' : 'Change'),
       ]))));
   }
@@ -546,14 +612,14 @@ function renderRead(report) {
   const content = [];
   if (reading.sheets.length > 1) {
     content.push(readRow('Sheet', picker('Sheet', 'sheet', reading.sheets, reading.sheet,
-      (sheet) => runCommand(commands.setSheet(sheet)))));
+      (sheet) => changeReading(commands.setSheet(sheet)))));
   }
   let layouts = [];
   if (reading.layout_options.length > 0) layouts = reading.layout_options;
   else if (reading.layout) layouts = [reading.layout];
   if (reading.layout) {
     content.push(readRow('Layout', layouts.length > 1
-      ? picker('Layout', 'layout', layouts, reading.layout, (layout) => runCommand(commands.setLayout(layout)))
+      ? picker('Layout', 'layout', layouts, reading.layout, (layout) => changeReading(commands.setLayout(layout)))
       : el('span', { class: 'value' }, reading.layout)));
   }
   const rows = columnRows(reading);
@@ -562,7 +628,7 @@ function renderRead(report) {
       el('td', null, row.header === '' ? '(no header)' : row.header),
       el('td', null, row.editable
         ? picker(`What "${row.header}" holds`, `role-${row.header}`, reading.roles, row.role,
-          (role) => runCommand(commands.setRole(row.header, role)))
+          (role) => changeReading(commands.setRole(row.header, role)))
         : row.role),
     ])));
     content.push(el('table', { class: 'columns' }, [
@@ -588,14 +654,38 @@ function scheduleTableSend() {
   clearTimeout(tableTimer);
   tableTimer = setTimeout(() => {
     tableTimer = null;
-    if (tableRows) runCommand(commands.setTable(tableRows.map((row) => row.slice())));
+    if (tableRows) sendTable();
   }, TABLE_SEND_DELAY_MS);
+}
+
+// The answer to the editor's own send shows the table the editor holds, read anew: the editor
+// keeps it (and the user's place) and takes that reading as its table's.
+function sendTable() {
+  const epoch = tableEpoch;
+  runCommand(commands.setTable(tableRows.map((row) => row.slice())), (taken) => {
+    if (epoch === tableEpoch && tableKey !== null) tableKey = tableKeyOf(taken);
+  });
+}
+
+// Answers that change which sheet is read or how: the table on screen is about to be another, so
+// what was typed into it and not sent yet is dropped now, and the editor fetches the new one.
+function changeReading(promise) {
+  clearTimeout(tableTimer);
+  tableTimer = null;
+  runCommand(promise, () => dropTable());
+}
+
+const READING_SUBJECTS = /^(pick_sheet|pick_layout|column_role|paste_as_table)(:|$)/;
+
+function changesReading(subject) {
+  return READING_SUBJECTS.test(subject);
 }
 
 function fetchTable() {
   if (tableLoading) return;
   tableLoading = true;
   const epoch = tableEpoch;
+  tableKey = shown ? tableKeyOf(shown) : null;
   // A failed fetch is left to the page-error handler; the editor keeps saying "Loading…".
   commands.table().then((answer) => {
     if (epoch !== tableEpoch) return;
@@ -688,7 +778,8 @@ function renderTable(force) {
 // Actions
 
 function openSchedule() {
-  runCommand(commands.openFile(), onNewSchedule);
+  // The command waits for the file dialog as well as for the check.
+  runCommand(commands.openFile(), onNewSchedule, 'Opening…');
 }
 
 function checkPasted(text) {
@@ -699,6 +790,7 @@ function isTextField(target) {
   return target instanceof Element && target.closest('input, textarea, select, [contenteditable]') !== null;
 }
 
+// Answers whether the check was saved (not when the dialog was cancelled or the save failed).
 async function saveCheck() {
   setBusy(1);
   try {
@@ -707,18 +799,47 @@ async function saveCheck() {
       showToast(answer.format === 'csv'
         ? `Saved the findings as ${answer.name}.`
         : `Saved ${answer.name}. Open it here again to pick up where you left off.`, false);
+      return true;
     }
+    return false;
   } catch (reason) {
     showToast(`Couldn't save: ${errorText(reason)}`, true);
+    return false;
   } finally {
     setBusy(-1);
   }
 }
 
+// Opens a dialog with the focus on its safe button (the one marked autofocus), whatever the
+// engine's own choice would be.
+function showDialog(id) {
+  const dialog = $(id);
+  dialog.showModal();
+  const safe = dialog.querySelector('[autofocus]');
+  if (safe) safe.focus();
+}
+
+function showExample() {
+  runCommand(commands.example(), onNewSchedule);
+}
+
+// The example replaces the check on screen; answers and edits not yet in a saved file are offered
+// a save first.
+function askShowExample() {
+  if (shown && shown.unsaved === true) showDialog('example-dialog');
+  else showExample();
+}
+
+async function saveThenShowExample() {
+  $('example-dialog').close();
+  if (await saveCheck()) showExample();
+}
+
 async function showAbout() {
   const about = await commands.about();
   const hasModel = about.model_name !== '';
-  $('about-body').replaceChildren(
+  // replaceChildren would write a left-out item as the text "null": they are taken out first.
+  $('about-body').replaceChildren(...[
     el('p', null, `${PRODUCT} ${about.version}, a free tool from ${MAKER}.`),
     el('p', null, MAKER_WEB),
     el('p', { class: 'privacy' },
@@ -734,15 +855,15 @@ async function showAbout() {
       hasModel ? el('li', null, `${about.model_name}: ${about.model_license}`) : null,
       el('li', null, "The full license texts ship in the app's Licenses folder."),
     ]),
-  );
-  $('about-dialog').showModal();
+  ].filter(Boolean));
+  showDialog('about-dialog');
 }
 
 async function showDiagnostics() {
   const text = await commands.diagnostics();
   $('diag-text').textContent = text;
   $('about-dialog').close();
-  $('diag-dialog').showModal();
+  showDialog('diag-dialog');
 }
 
 async function saveDiagnostics() {
@@ -753,6 +874,34 @@ async function saveDiagnostics() {
     showToast(`Saved ${name}.`, false);
   } catch (reason) {
     showToast(`Couldn't save: ${errorText(reason)}`, true);
+  }
+}
+
+// The first and the last element Tab stops at within the open dialog or the page. Only the ends
+// are looked at: an editor of a large table holds thousands of inputs.
+function tabEnds(scope) {
+  const candidates = scope.querySelectorAll('a[href], button, input, select, textarea, summary, [tabindex]');
+  const stops = (node) => node.tabIndex >= 0 && !node.disabled && node.getClientRects().length > 0
+    && (scope !== document || node.closest('dialog') === null);
+  let first = 0;
+  while (first < candidates.length && !stops(candidates[first])) first += 1;
+  if (first === candidates.length) return null;
+  let last = candidates.length - 1;
+  while (!stops(candidates[last])) last -= 1;
+  return { first: candidates[first], last: candidates[last] };
+}
+
+// Tab past the last control starts again at the first (Shift+Tab the other way round), instead of
+// stopping on the window itself, where the focus is nowhere to be seen.
+function keepTabInside(event) {
+  if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+  const ends = tabEnds(document.querySelector('dialog[open]') ?? document);
+  if (!ends) return;
+  const { first, last } = ends;
+  const active = document.activeElement;
+  if (event.shiftKey ? active === first : active === last) {
+    event.preventDefault();
+    (event.shiftKey ? last : first).focus();
   }
 }
 
@@ -777,7 +926,13 @@ function wireControls() {
     checkPasted(text);
   });
   $('save').addEventListener('click', saveCheck);
-  $('example').addEventListener('click', () => runCommand(commands.example(), onNewSchedule));
+  $('example').addEventListener('click', askShowExample);
+  $('next-open').addEventListener('click', openSchedule);
+  $('example-save').addEventListener('click', saveThenShowExample);
+  $('example-discard').addEventListener('click', () => {
+    $('example-dialog').close();
+    showExample();
+  });
   $('table-toggle').addEventListener('click', () => {
     tableOpen = !tableOpen;
     if (shown) keepFocus(() => renderTable(true));
@@ -788,6 +943,7 @@ function wireControls() {
   for (const button of document.querySelectorAll('[data-close]')) {
     button.addEventListener('click', () => button.closest('dialog').close());
   }
+  document.addEventListener('keydown', keepTabInside);
   document.addEventListener('keydown', (event) => {
     if (!event.metaKey && !event.ctrlKey) return;
     const letter = event.key.toLowerCase();
@@ -804,12 +960,30 @@ function wireControls() {
 // ---------------------------------------------------------------------------------------------
 // Events and start
 
+// What a schedule was read as, without the refresh's number and state: two reports of one file
+// that was not changed have the same signature.
+// Kept per report, so the one shown is not written out again for every report pushed after it.
+const signatures = new WeakMap();
+function scheduleSignature(report) {
+  let signature = signatures.get(report);
+  if (signature === undefined) {
+    signature = JSON.stringify([report.name, report.error ?? null, report.notes, report.reading, report.week]);
+    signatures.set(report, signature);
+  }
+  return signature;
+}
+
 function listenToEvents() {
   const bridge = window.crewlark;
   bridge.listen('report', (report) => {
-    // A new schedule (another name) resets the editor, but only once the rule has taken it.
+    // A pushed report of another name is a new schedule; so is one of the same name that reads
+    // otherwise (the file changed on disk and was dropped again), unless it is the smart matching's
+    // second look at the schedule shown. It resets the page only once the rule has taken it.
     acceptReport(report, (taken) => {
-      if (!shown || taken.name !== shown.name) onNewSchedule(taken);
+      if (!shown || taken.name !== shown.name
+        || (taken.smart !== 'done' && scheduleSignature(taken) !== scheduleSignature(shown))) {
+        onNewSchedule(taken);
+      }
     });
   });
   bridge.listen('problem', (text) => showToast(errorText(text), true));
@@ -839,10 +1013,8 @@ async function start() {
   wireControls();
   listenToEvents();
   appMode = await commands.mode();
-  // An event may have brought a newer report meanwhile; the editor follows the report shown.
-  acceptReport(await commands.start(), (first) => {
-    tableOpen = first.name === EXAMPLE_NAME;
-  });
+  // An event may have brought a newer report meanwhile; then this one is not shown.
+  acceptReport(await commands.start());
   if (appMode && appMode.selfTest) {
     await commands.selfTestDone({
       flags: document.querySelectorAll('[data-flag]').length,

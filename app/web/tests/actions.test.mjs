@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  calls, dump, emit, expectClean, openPage, useBrowser, setAnswer, withGeneration,
+  calls, dump, emit, expectClean, openEditor, openPage, useBrowser, release, setAnswer, withGeneration,
 } from './harness.mjs';
 
 const browser = useBrowser();
@@ -51,6 +51,7 @@ test('in self-test mode the page sends the counts it rendered', async () => {
 test('opening a file: the button and Ctrl or Cmd with O, in any case; a cancel changes nothing', async () => {
   const grid = dump('week_grid');
   const page = await openPage(browser, dump('example'), { answers: { table: { value: { rows: [['a']], why: null } } } });
+  await openEditor(page);
   await page.waitForSelector('table.edit');
   await setAnswer(page, 'open_file', { value: null });
   await page.click('#open');
@@ -153,8 +154,11 @@ test('About shows the version, the privacy line and the licences; diagnostics sh
   const page = await openPage(browser, dump('week_grid'));
   await page.click('#about');
   await page.waitForSelector('#about-dialog[open]');
-  const about = await page.$$eval('#about-body > *', (nodes) => nodes.map((n) => [n.tagName, n.className, n.textContent]));
+  // Every node, text ones too: an item left out must not turn up as a stray text such as "null".
+  const about = await page.$eval('#about-body', (body) => [...body.childNodes].map((n) => [n.nodeName, n.className ?? '', n.textContent]));
   assert.deepEqual(about.map(([tag]) => tag), ['P', 'P', 'P', 'H3', 'P', 'H3', 'UL']);
+  assert.doesNotMatch(await page.textContent('#about-dialog'), /null|undefined/);
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Close', 'About opens on its safe button');
   assert.equal(about[0][2], 'Crewlark 0.1.0, a free tool from Quillfen.');
   assert.deepEqual(about[2], ['P', 'privacy', 'Nothing leaves this computer. The app has no internet code at all. To check, turn Wi-Fi off: everything still works.']);
   assert.equal(about[3][2], 'Unsure names and sites');
@@ -172,6 +176,7 @@ test('About shows the version, the privacy line and the licences; diagnostics sh
   await page.waitForSelector('#diag-dialog[open]');
   assert.equal(await page.isVisible('#about-dialog'), false);
   assert.equal(await page.textContent('#diag-text'), text);
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Cancel');
   await page.click('#diag-save');
   await page.waitForFunction(() => window.__stub.calls.filter((c) => c.command === 'save_diagnostics').length === 1);
   assert.equal(await page.isVisible('#diag-dialog'), true, 'a cancel keeps the dialog open');
@@ -234,4 +239,125 @@ test('the page runs under the policy, which refuses inline script and style', as
   await page.waitForFunction(() => window.__stub.violations.length >= 2);
   assert.equal(await page.evaluate(() => window.__inline), undefined);
   assert.notEqual(await page.evaluate(() => getComputedStyle(document.body).backgroundColor), 'rgb(255, 0, 0)');
+});
+
+test('the example offers the next step and no way back to itself; another schedule offers the example', async () => {
+  const example = dump('example');
+  const page = await openPage(browser, example);
+  assert.equal(await page.isVisible('#next-step'), true);
+  assert.equal(await page.textContent('#next-step'), 'Drop a schedule here, or Open file…');
+  assert.equal(await page.isHidden('#example'), true, '"Show the example" is not offered on the example');
+  await setAnswer(page, 'open_file', { value: null });
+  await page.click('#next-open');
+  await idle(page);
+  assert.equal((await calls(page, 'open_file')).length, 1);
+  await emit(page, 'report', withGeneration(dump('week_grid'), example.generation + 1));
+  assert.equal(await page.isHidden('#next-step'), true);
+  assert.equal(await page.isVisible('#example'), true);
+  await expectClean(page, assert);
+});
+
+// What "Show the example" does with a check whose answers or edits are not in a saved file: the
+// dialog's button, what save answers, and whether the example then replaces the check.
+const EXAMPLE_CASES = [
+  { unsaved: false, button: null, save: null, example: true, why: 'nothing unsaved: no question' },
+  { unsaved: true, button: 'Cancel', save: null, example: false, why: 'Cancel keeps the check' },
+  { unsaved: true, button: "Don't save", save: null, example: true, why: "Don't save shows the example" },
+  { unsaved: true, button: 'Save…', save: { value: null }, example: false, why: 'a cancelled save keeps the check' },
+  { unsaved: true, button: 'Save…', save: { error: 'That file is read-only.' }, example: false, why: 'a failed save keeps the check' },
+  { unsaved: true, button: 'Save…', save: { value: { name: 'week.xlsx', format: 'xlsx' } }, example: true, why: 'saved, then the example' },
+];
+
+test('"Show the example" asks to save a check with unsaved work first', async () => {
+  const grid = dump('week_grid');
+  for (const c of EXAMPLE_CASES) {
+    const page = await openPage(browser, { ...grid, unsaved: c.unsaved }, {
+      answers: { example: { value: withGeneration(dump('example'), grid.generation + 1) }, ...(c.save ? { save: c.save } : {}) },
+    });
+    await page.click('#example');
+    if (c.button) {
+      await page.waitForSelector('#example-dialog[open]');
+      assert.equal(await page.textContent('#example-h'), 'Save this check before showing the example?', c.why);
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Cancel', 'the safe button has the focus');
+      await page.click(`#example-dialog button:text-is("${c.button}")`);
+    }
+    await idle(page);
+    assert.equal(await page.evaluate(() => document.getElementById('example-dialog').open), false, c.why);
+    assert.equal((await calls(page, 'example')).length, c.example ? 1 : 0, c.why);
+    assert.equal((await calls(page, 'save')).length, c.save ? 1 : 0, c.why);
+    assert.equal(await page.textContent('#source-name'), c.example ? 'Example week' : grid.name, c.why);
+    await expectClean(page, assert);
+  }
+});
+
+test('a check that takes longer than half a second shows that it is checking', async () => {
+  const grid = dump('week_grid');
+  const page = await openPage(browser, grid, { clock: true, answers: { set_workdays: { hold: true } } });
+  const sign = () => page.evaluate(() => ({
+    shown: !document.getElementById('checking-sign').hidden,
+    text: document.getElementById('checking-sign').textContent,
+    greyed: document.body.hasAttribute('data-checking'),
+  }));
+  await page.click('[data-key="day-5"]');
+  await page.click('[data-key="day-6"]');
+  await page.clock.runFor(499);
+  assert.equal((await sign()).shown, false, 'a quick check shows nothing');
+  await page.clock.runFor(1);
+  assert.deepEqual(await sign(), { shown: true, text: 'Checking…', greyed: true });
+  await release(page, 'set_workdays', { value: withGeneration(grid, grid.generation + 1) });
+  assert.equal((await sign()).shown, true, 'until the last check under way has answered');
+  await release(page, 'set_workdays', { value: withGeneration(grid, grid.generation + 2) });
+  await idle(page);
+  assert.deepEqual(await sign(), { shown: false, text: 'Checking…', greyed: false });
+  // A check that answers in time never shows it, also when the clock moves on later.
+  await setAnswer(page, 'set_workdays', { value: withGeneration(grid, grid.generation + 3) });
+  await page.click('[data-key="day-5"]');
+  await idle(page);
+  await page.clock.runFor(1000);
+  assert.equal((await sign()).shown, false);
+  await expectClean(page, assert);
+});
+
+// Where Tab stops, from the page's start round to where it began: every stop is on screen.
+async function tabRound(page, limit) {
+  const stops = [];
+  for (let i = 0; i < limit; i += 1) {
+    await page.keyboard.press('Tab');
+    const stop = await page.evaluate(() => {
+      const node = document.activeElement;
+      const box = node.getBoundingClientRect();
+      return {
+        id: node.id || node.dataset.key || node.textContent.trim().slice(0, 30),
+        tag: node.tagName,
+        seen: box.width > 0 && box.height > 0,
+        editorCell: node.closest('table.edit') !== null,
+      };
+    });
+    if (stops.length > 0 && stop.id === stops[0].id && stop.tag === stops[0].tag) return { stops, round: true };
+    stops.push(stop);
+  }
+  return { stops, round: false };
+}
+
+test('keyboard: the editor folded at first, Tab goes round with no hidden stop, dialogs keep it inside', async () => {
+  const page = await openPage(browser, dump('example'), { answers: { table: { value: { rows: [['Name', 'Mon'], ['Ana', 'Oak']], why: null } } } });
+  const page1 = await tabRound(page, 200);
+  assert.ok(page1.round, 'Tab comes back to the first control');
+  assert.deepEqual(page1.stops.filter((s) => !s.seen || s.tag === 'BODY' || s.tag === 'HTML'), []);
+  assert.deepEqual(page1.stops.filter((s) => s.editorCell), [], 'the folded editor has no stops');
+  assert.equal(page1.stops[0].id, 'open');
+  // Shift+Tab from the first control goes to the last.
+  await page.focus('#open');
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.tagName === 'BODY'), false);
+  for (const [open, first] of [['#about', 'Close'], ['#paste', '']]) {
+    await page.click(open);
+    const dialog = await tabRound(page, 20);
+    assert.ok(dialog.round, `${open}: Tab stays in the dialog`);
+    assert.deepEqual(dialog.stops.filter((s) => !s.seen || s.tag === 'BODY'), [], open);
+    assert.ok(dialog.stops.length >= 2, open);
+    if (first) assert.ok(dialog.stops.some((s) => s.id === first || s.id.startsWith(first)), open);
+    await page.keyboard.press('Escape');
+  }
+  await expectClean(page, assert);
 });

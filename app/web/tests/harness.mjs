@@ -61,7 +61,10 @@ export async function servePage() {
 // removes it on close. Each page then gets a context of its own (its own clock, colour scheme and
 // time zone).
 export async function launchBrowser(options = {}) {
-  const browser = await chromium.launch({ executablePath: CHROMIUM, headless: true, args: CHROMIUM_ARGS });
+  // Scroll bars drawn as the window draws them: whether a wide week shows one is under test.
+  const browser = await chromium.launch({
+    executablePath: CHROMIUM, headless: true, args: CHROMIUM_ARGS, ignoreDefaultArgs: ['--hide-scrollbars'],
+  });
   const server = await servePage();
   return {
     browser,
@@ -244,4 +247,9 @@ export async function expectClean(page, assert) {
 
 export function withGeneration(report, generation, smart = report.smart) {
   return { ...report, generation, smart };
+}
+
+// Opens the table editor (a new schedule starts with it folded away) and waits for its table.
+export async function openEditor(page) {
+  if (await page.getAttribute('#table-toggle', 'aria-expanded') !== 'true') await page.click('#table-toggle');
 }

@@ -1,13 +1,15 @@
 // What a person sees: the light and dark palettes on every mark, bar and toast, the two columns
-// and the one column below 1,100 px, the sticky heads of a wide week, and screenshots (PNG, 1280 by
-// 800) of the example week and the 60-person grid in both appearances for a person to look at.
+// and the one column below 1,100 px, the sticky heads of a wide week, a page no wider than the window
+// however wide or long the schedule, and screenshots (PNG) of the example week, a days-down file, a
+// 30-date calendar, a two-week file, a pasted text message and the About dialog in both appearances
+// at 1280 by 800 and 1000 by 700, and of the 60-person grid, for a person to look at.
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  VIEWPORT, dump, emit, expectClean, openPage, useBrowser,
+  VIEWPORT, dump, emit, expectClean, openPage, useBrowser, withGeneration,
 } from './harness.mjs';
 
 const browser = useBrowser();
@@ -93,6 +95,98 @@ test('two columns at 1,280 px, one below 1,100 px; a wide week scrolls with its 
   await expectClean(page, assert);
 });
 
+const SIZES = [VIEWPORT, { width: 1000, height: 700 }];
+
+// Everything that could stick out: the page itself, each panel, each picker in its panel; and
+// whether a grid wider than its box has a scroll bar that takes room (one that only shows on
+// hover hides that the week goes on).
+function overflow() {
+  const root = document.documentElement;
+  const outside = [];
+  for (const panel of document.querySelectorAll('.panel')) {
+    const box = panel.getBoundingClientRect();
+    if (box.right > root.clientWidth + 0.5) outside.push(panel.id);
+    // Controls inside a scroll box may lie beyond its edge: that is what it scrolls to.
+    for (const control of panel.querySelectorAll('select, button')) {
+      if (control.closest('.scroll')) continue;
+      const own = control.getBoundingClientRect();
+      if (own.width > 0 && own.right > box.right + 0.5) outside.push(`${panel.id} ${control.dataset.key ?? control.textContent}`);
+    }
+  }
+  const bars = ['grid-body', 'jobs-body'].map((id) => {
+    const body = document.getElementById(id);
+    return { id, wide: body.scrollWidth > body.clientWidth, bar: body.offsetHeight - body.clientHeight };
+  });
+  return { pageWidth: root.scrollWidth, windowWidth: root.clientWidth, outside, bars };
+}
+
+test('nothing is wider than the window; a week wider than its panel shows a scroll bar', async () => {
+  for (const name of ['calendar', 'two_weeks', 'crew_300', 'days_down', 'close_call', 'chris']) {
+    for (const size of SIZES) {
+      const page = await openPage(browser, dump(name), { context: { viewport: size } });
+      const seen = await page.evaluate(overflow);
+      const where = `${name} at ${size.width}`;
+      assert.ok(seen.pageWidth <= seen.windowWidth, `${where}: the page is ${seen.pageWidth} px wide`);
+      assert.deepEqual(seen.outside, [], where);
+      for (const { id, wide, bar } of seen.bars) if (wide) assert.ok(bar >= 8, `${where}: ${id} shows no scroll bar`);
+      if (name === 'calendar' || name === 'two_weeks') assert.ok(seen.bars[0].wide, `${where}: the week is wider than its panel`);
+    }
+  }
+});
+
+test('a big crew: the page ends at its last panel and the toolbar stays in reach', async () => {
+  const crew = dump('crew_300');
+  assert.ok(crew.week.people.length >= 300);
+  for (const size of SIZES) {
+    const page = await openPage(browser, crew, { context: { viewport: size } });
+    await page.keyboard.press('End');
+    await page.waitForFunction(() => Math.abs(window.scrollY + window.innerHeight - document.documentElement.scrollHeight) < 2);
+    const seen = await page.evaluate(() => {
+      const last = Math.max(...[...document.querySelectorAll('.panel')].map((p) => p.getBoundingClientRect().bottom));
+      return {
+        gap: document.documentElement.scrollHeight - (last + window.scrollY),
+        lastBottom: last,
+        toolbarTop: document.querySelector('.toolbar').getBoundingClientRect().top,
+        height: window.innerHeight,
+      };
+    });
+    assert.ok(seen.gap <= 40, `${size.width}: ${seen.gap} px of page after the last panel`);
+    assert.ok(seen.lastBottom <= seen.height, `${size.width}: End shows the last panel`);
+    assert.equal(seen.toolbarTop, 0, `${size.width}: the toolbar stays at the top`);
+    await expectClean(page, assert);
+  }
+});
+
+test('a new schedule starts scrolled to its start, its folds closed', async () => {
+  const subs = dump('subs');
+  const weeks = dump('two_weeks');
+  const page = await openPage(browser, withGeneration(subs, 1), { context: { viewport: { width: 1000, height: 700 } } });
+  await page.click('details.info summary');
+  await emit(page, 'report', withGeneration(weeks, 2));
+  await page.evaluate(() => {
+    document.getElementById('grid-body').scrollLeft = 700;
+    window.scrollTo(0, 600);
+  });
+  // Another file dropped, and then the same two-week file, changed on disk, dropped again.
+  const changed = structuredClone(subs);
+  changed.week.people[0].cells[0].items = ['Harbor Plaza'];
+  for (const [report, generation] of [[subs, 3], [changed, 4], [weeks, 5]]) {
+    await emit(page, 'report', withGeneration(report, generation));
+    const seen = await page.evaluate(() => ({
+      left: document.getElementById('grid-body').scrollLeft,
+      top: window.scrollY,
+      open: [...document.querySelectorAll('details')].filter((d) => d.open).length,
+    }));
+    assert.deepEqual(seen, { left: 0, top: 0, open: 0 }, `${report.name}, generation ${generation}`);
+    await page.evaluate(() => {
+      document.getElementById('grid-body').scrollLeft = 700;
+      const fold = document.querySelector('details');
+      if (fold) fold.open = true;
+    });
+  }
+  await expectClean(page, assert);
+});
+
 test('the drop overlay covers toolbar and panels', async () => {
   const page = await openPage(browser, dump('week_grid'));
   await emit(page, 'drag', true);
@@ -104,21 +198,41 @@ test('the drop overlay covers toolbar and panels', async () => {
   await expectClean(page, assert);
 });
 
-// Screenshots for a person to look at: the example week and the 60-person grid, light and dark.
-test('screenshots of the example week and the 60-person grid, light and dark', async () => {
+// Screenshots for a person to look at, light and dark, at both sizes: the example week, a days-down
+// file, a 30-date calendar, a two-week file, a pasted text message and the About dialog; and the
+// 60-person grid at the window's starting size.
+const SHOTS = [
+  { name: 'example', report: 'example' },
+  { name: 'days-down', report: 'days_down' },
+  { name: 'calendar-30', report: 'calendar' },
+  { name: 'two-weeks', report: 'two_weeks' },
+  { name: 'text-message', report: 'text_message' },
+  { name: 'about', report: 'example', about: true },
+];
+
+test('screenshots of each kind of schedule and the About dialog, light and dark, at two sizes', async () => {
   const folder = process.env.CREWLARK_PAGE_SCREENSHOTS ?? path.join(process.cwd(), 'screenshots');
   fs.mkdirSync(folder, { recursive: true });
   const written = [];
-  for (const name of ['example', 'grid-60x4w']) {
-    for (const scheme of ['light', 'dark']) {
-      const table = { rows: [['Name', 'Date', 'Job'], ['Ana Ruiz', '2026-10-05', 'Oak St']], why: null };
-      const page = await openPage(browser, dump(name), { context: { colorScheme: scheme }, answers: { table: { value: table } } });
-      await page.evaluate(() => document.fonts.ready);
-      const file = path.join(folder, `${name}-${scheme}.png`);
-      await page.screenshot({ path: file });
-      written.push(file);
-      await expectClean(page, assert);
+  const shoot = async (file, report, options, about) => {
+    const page = await openPage(browser, dump(report), options);
+    await page.evaluate(() => document.fonts.ready);
+    if (about) {
+      await page.click('#about');
+      await page.waitForSelector('#about-dialog[open]');
     }
+    await page.screenshot({ path: file });
+    written.push(file);
+    await expectClean(page, assert);
+  };
+  for (const scheme of ['light', 'dark']) {
+    for (const shot of SHOTS) {
+      for (const size of SIZES) {
+        const file = path.join(folder, `${shot.name}-${scheme}-${size.width}x${size.height}.png`);
+        await shoot(file, shot.report, { context: { colorScheme: scheme, viewport: size } }, shot.about);
+      }
+    }
+    await shoot(path.join(folder, `grid-60x4w-${scheme}.png`), 'grid-60x4w', { context: { colorScheme: scheme } });
   }
   for (const file of written) assert.ok(fs.statSync(file).size > 10000, file);
   console.log(`screenshots: ${written.join(' ')}`);

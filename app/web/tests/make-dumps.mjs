@@ -2,7 +2,8 @@
 // node make-dumps.mjs --inspect PATH --repo DIR --out DIR
 // Writes the report objects the page tests render, one JSON file per schedule, exactly as the
 // application's report builder writes them (crewlark-inspect --report-object), from the engine's
-// fixtures, the sample week, the page's own fixture with markup in its cells, and two schedules
+// fixtures, the sample week, the page's own fixtures (markup in cells, a two-week grid, a crew of
+// 300, a text message; make_fixtures.py writes the workbooks), and two schedules
 // the benchmark generator writes (a 60-person grid and the 20,000-row list). When every dump is
 // written it leaves the file "complete"; the page tests skip without it. A tool without
 // --report-object is reported and leaves the folder empty, so the tests skip instead of failing.
@@ -25,6 +26,7 @@ const repo = option('--repo');
 const out = option('--out');
 const fixtures = path.join(repo, 'core', 'tests', 'fixtures');
 const generated = path.join(out, 'schedules');
+const pageFixtures = path.join(repo, 'app', 'web', 'tests', 'fixtures');
 
 // name: the dump's file name; args: the tool's arguments before the file; file: the schedule.
 const DUMPS = [
@@ -46,7 +48,12 @@ const DUMPS = [
   { name: 'close_call', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'layout_close_call.csv') },
   { name: 'weekday', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'layout_weekday_mismatch.csv') },
   { name: 'person_by_day', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'layout_person_by_day.csv') },
-  { name: 'markup', args: ['--today', '2025-03-10'], file: path.join(repo, 'app', 'web', 'tests', 'fixtures', 'markup.csv') },
+  { name: 'markup', args: ['--today', '2025-03-10'], file: path.join(pageFixtures, 'markup.csv') },
+  { name: 'days_down', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'layout_day_by_person.csv') },
+  { name: 'calendar', args: ['--today', '2026-03-04'], file: path.join(fixtures, 'layout_calendar.csv') },
+  { name: 'two_weeks', args: ['--today', '2026-03-04'], file: path.join(pageFixtures, 'two_weeks.xlsx') },
+  { name: 'crew_300', args: ['--today', '2026-03-04'], file: path.join(pageFixtures, 'crew_300.xlsx') },
+  { name: 'text_message', args: ['--paste', '--today', '2026-03-04'], file: path.join(pageFixtures, 'text_message.txt') },
   { name: 'grid-60x4w', args: ['--today', '2025-01-06'], file: path.join(generated, 'grid-60x4w.csv') },
   { name: 'list-20000', args: ['--today', '2025-01-06'], file: path.join(generated, 'list-20000.csv') },
 ];

@@ -163,7 +163,7 @@ test('questions offer their options and send the answer; the current choice is w
   assert.equal(await box.getAttribute('aria-label'), first.text);
   assert.equal(await box.locator('.current').textContent(), "For now I'm keeping them apart.");
   assert.deepEqual(await box.locator('.answers button').evaluateAll((b) => b.map((x) => [x.textContent, x.className])),
-    first.options.map((o) => [o, o === 'Yes' ? 'primary' : '']));
+    first.options.map((o) => [o, '']), 'no option looks chosen before one is');
   await answerWithNext(page, 'answer', chris, chris.generation + 1);
   await box.locator('.answers button', { hasText: 'No' }).click();
   assert.deepEqual((await calls(page, 'answer')).map((c) => c.args), [{ subject: first.subject, option: 'No' }]);

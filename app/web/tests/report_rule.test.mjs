@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  calls, dump, emit, expectClean, openPage, useBrowser, release, setAnswer,
+  calls, dump, emit, expectClean, openEditor, openPage, useBrowser, release, setAnswer,
   withGeneration,
 } from './harness.mjs';
 
@@ -66,6 +66,7 @@ test('a stale report of another schedule changes nothing and keeps edits not yet
     clock: true,
     answers: { table: { value: { rows: [['Name', 'Job'], ['Ana', 'Oak']], why: null } } },
   });
+  await openEditor(page);
   await page.waitForSelector('[data-key="cell-1-1"]');
   await page.fill('[data-key="cell-1-1"]', 'Elm');
   // Another schedule's report from an older refresh arrives while the edit waits for its pause.
@@ -84,13 +85,16 @@ test('a shown report of another schedule resets the table editor first', async (
   const page = await openPage(browser, withGeneration(example, 5), {
     answers: { table: { value: { rows: [['Name', 'Job'], ['Ana', 'Oak']], why: null } } },
   });
+  await openEditor(page);
   await page.waitForSelector('[data-key="cell-1-1"]');
   await emit(page, 'report', withGeneration(other, 6));
   assert.equal(await page.textContent('#source-name'), other.name);
   assert.equal(await page.locator('#table-body').innerHTML(), '');
   assert.equal(await page.textContent('#table-toggle'), 'Edit the schedule');
-  // The example week, pushed as a new schedule, opens the editor and fetches its table again.
+  // The example week, pushed as a new schedule, starts folded too; opened, it fetches its table again.
   await emit(page, 'report', withGeneration(example, 7));
+  assert.equal(await page.locator('#table-body').innerHTML(), '');
+  await openEditor(page);
   await page.waitForSelector('[data-key="cell-1-1"]');
   assert.equal((await calls(page, 'table')).length, 2);
   // The same schedule again (a refresh of it) leaves the built editor as it is.
