@@ -44,6 +44,7 @@ TEST(command_app_mode, answers_the_mode_and_keeps_the_first_page_ready) {
 }
 
 TEST(command_about, answers_the_fixed_object) {
+    const KeepModelStatus kept;
     FakeShell shell;
     const auto state = fresh_state();
     model::set(model::ModelStatus{model::ModelState::Ready, "x", std::nullopt, std::nullopt});
@@ -72,6 +73,7 @@ TEST(command_page_error, notes_the_message_and_reaches_the_self_test) {
 }
 
 TEST(command_self_test_done, decodes_rendered_and_starts_the_check_only_in_self_test_mode) {
+    const KeepModelStatus kept;
     FakeShell shell;
     const auto plain = fresh_state();
     EXPECT_EQ(call(*plain, shell, "self_test_done", R"({"rendered":[3,2,7]})").text, "null");

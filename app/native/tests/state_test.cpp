@@ -64,6 +64,7 @@ TEST(app_state, refresh_without_session_takes_a_number_and_changes_nothing_else)
 }
 
 TEST(app_state, model_status_starts_loading_and_takes_the_no_model_status) {
+    const KeepModelStatus kept;
     EXPECT_EQ(model::status(), model::ModelStatus{});
     EXPECT_EQ(model::status().state, model::ModelState::Loading);
     model::set(model::no_model_status());
@@ -103,6 +104,7 @@ TEST(app_state, poisoned_session_and_report_locks_are_used_unchanged) {
 }
 
 TEST(app_state, poisoned_model_status_ignores_sets_and_reads_off) {
+    const KeepModelStatus kept;
     model::set(model::ModelStatus{model::ModelState::Ready, "ready", 1.5, "cpu"});
     poison(model::STATUS);
     model::set(model::ModelStatus{model::ModelState::Loading, "again", std::nullopt, std::nullopt});
