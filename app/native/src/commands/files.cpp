@@ -8,6 +8,7 @@
 #include "crewlark/app/commands.hpp"
 #include "crewlark/export.hpp"
 #include "crewlark/unicode.hpp"
+#include "document.hpp"
 #include "paths.hpp"
 
 namespace crewlark::commands {
@@ -56,7 +57,7 @@ Outcome<std::optional<Saved>> save(AppState& state, app::Shell& shell) {
     std::string proposed;
     {
         auto lock = state.report.lock();
-        proposed = export_::default_name(*lock, current.value_or(default_settings()));
+        proposed = export_::default_name(lock->report, current.value_or(default_settings()));
     }
     const auto chosen = shell.save_dialog(app::SaveRequest{
         "Save the schedule check",
@@ -65,13 +66,10 @@ Outcome<std::optional<Saved>> save(AppState& state, app::Shell& shell) {
     });
     if (!chosen) return std::optional<Saved>{};
 
-    std::optional<session::Session> session;
-    {
-        auto lock = state.session.lock();
-        if (*lock) session = (*lock)->clone();
-    }
-    if (!session) return Error{"Nothing to save yet."};
-    const model::Report report = *state.report.lock();
+    // The findings written are those of the very session whose state is written beside them.
+    const std::optional<Pair> pair = current_pair(state);
+    if (!pair) return Error{"Nothing to save yet."};
+    const model::Report& report = pair->report;
 
     const auto extension = save_extension(*chosen);
     const bool csv = is_csv(extension);
@@ -82,8 +80,14 @@ Outcome<std::optional<Saved>> save(AppState& state, app::Shell& shell) {
     if (target != *chosen && std::filesystem::exists(target, ignored) && !shell.confirm_replace(target))
         return std::optional<Saved>{};
 
-    const std::string bytes = csv ? export_::findings_csv(report) : export_::workbook(*session, report);
+    const std::string bytes = csv ? export_::findings_csv(report) : export_::workbook(pair->session, report);
     if (auto failure = export_::save(target, bytes)) return Error{std::move(*failure)};
+    // The workbook now holds this state; findings CSV keeps no answers or settings, so after one the
+    // check is as unsaved as before. A change made while the file was written stays unsaved.
+    if (!csv) {
+        auto lock = state.session.lock();
+        if (state.schedule == pair->schedule) state.saved_revision = pair->revision;
+    }
     state.note(fmt::format("saved {} ({} bytes)", csv ? "findings CSV" : "workbook", bytes.size()));
     return std::optional<Saved>(Saved{file_name_text(target), csv ? "csv" : "xlsx"});
 }
