@@ -39,11 +39,12 @@ TEST(unsaved, follows_every_change_and_every_file_that_holds_the_check) {
         {"open_file", "{}", sample("week.csv"), false},
         {"set_role", R"({"header":"Job","role":"Ignore"})", {}, true},
         {"open_file", "{}", saved_path, false},  // a reopened check, answers and all
+        {"forget_answer", R"({"subject":"nothing"})", {}, false},  // nothing to forget
+        {"forget_answer", R"({"subject":"same_site:1420 johnson street|johnson job"})", {}, true},
         {"undo_chip", R"({"index":0})", {}, true},
         {"example", R"({"todayIso":"2026-10-10"})", {}, false},
         {"set_table", rows, {}, true},
         {"save", "{}", dir.file("edited.xlsx"), false},
-        {"forget_answer", R"({"subject":"nothing"})", {}, true},
         {"example", R"({"todayIso":"2026-10-10"})", {}, false},
         {"paste", R"({"text":"Name\tMon 3/10\nAna\tElm St\n"})", {}, true},  // pasted text is in no file
     };

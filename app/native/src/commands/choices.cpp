@@ -49,7 +49,11 @@ ui::UiReport set_role(AppState& state, app::Shell& shell, const std::string& hea
 }
 
 ui::UiReport forget_answer(AppState& state, app::Shell& shell, std::string_view subject) {
-    return change_and_refresh(state, shell, [&](session::Session& s) { s.answers.forget(subject); });
+    return change_and_refresh(state, shell, [&](session::Session& s) {
+        const std::size_t before = s.answers.items.size();
+        s.answers.forget(subject);
+        return s.answers.items.size() != before;
+    });
 }
 
 }  // namespace crewlark::commands

@@ -3,6 +3,7 @@
 // current one, and the session together with the report made from it.
 
 #include <optional>
+#include <type_traits>
 
 #include "crewlark/app/commands.hpp"
 
@@ -13,14 +14,20 @@ namespace crewlark::commands {
 uint64_t put_session(AppState& state, session::Session next, bool unsaved);
 
 // Changes the current session under its lock and counts the change; without a session nothing
-// happens and the answer is false.
+// happens and the answer is false. A change that answers a bool says with it whether it changed
+// anything; one that answers nothing always does.
 template <typename Change>
 bool change_session(AppState& state, Change change) {
     auto lock = state.session.lock();
     if (!*lock) return false;
-    change(**lock);
-    ++state.revision;
-    return true;
+    bool changed = true;
+    if constexpr (std::is_same_v<decltype(change(**lock)), bool>) {
+        changed = change(**lock);
+    } else {
+        change(**lock);
+    }
+    if (changed) ++state.revision;
+    return changed;
 }
 
 // Whether the session as it stands now differs from what a file holds; the session lock is held.
