@@ -48,14 +48,29 @@ TEST(unsaved, follows_every_change_and_every_file_that_holds_the_check) {
         {"example", R"({"todayIso":"2026-10-10"})", {}, false},
         {"paste", R"({"text":"Name\tMon 3/10\nAna\tElm St\n"})", {}, true},  // pasted text is in no file
     };
+    std::size_t pushed = 0;
     for (const auto& step : steps) {
         if (step.dialog) (std::string_view(step.name) == "save" ? shell.save_answers : shell.open_answers).push_back(step.dialog);
         const auto answer = call(*state, shell, step.name, step.args);
         ASSERT_TRUE(answer.ok) << step.name << ": " << answer.text;
         EXPECT_EQ(commands::has_unsaved(*state), step.unsaved) << step.name << " " << step.args;
-        const auto json = nlohmann::json::parse(answer.text);
-        if (json.is_object() && json.contains("generation")) {
-            EXPECT_EQ(json["unsaved"], step.unsaved) << step.name;
+        // A report object answers every change; a save that clears the mark tells the page with a
+        // report object of its own, as the newest one.
+        nlohmann::json shown = nlohmann::json::parse(answer.text);
+        const auto events = shell.events_copy();
+        if (std::string_view(step.name) == "save") {
+            if (step.unsaved) {
+                EXPECT_EQ(events.size(), pushed) << "a findings CSV changes nothing the page shows";
+            } else {
+                ASSERT_EQ(events.size(), pushed + 1);
+                EXPECT_EQ(events.back().first, "report");
+                shown = nlohmann::json::parse(events.back().second);
+                EXPECT_EQ(shown["generation"], state->generation.load());
+            }
+        }
+        pushed = events.size();
+        if (shown.is_object() && shown.contains("generation")) {
+            EXPECT_EQ(shown["unsaved"], step.unsaved) << step.name;
         }
     }
 }
@@ -83,6 +98,7 @@ TEST(unsaved, a_change_during_the_save_stays_unsaved) {
     ASSERT_EQ(changing.confirms.size(), 1u);
     EXPECT_EQ(export_::restore(read_bytes(dir.file("check.xlsx")))->settings.days_off.size(), 1u);
     EXPECT_TRUE(commands::has_unsaved(*state));
+    EXPECT_TRUE(changing.events_copy().empty());  // no report object says it is saved
 }
 
 }  // namespace

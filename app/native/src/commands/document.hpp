@@ -44,6 +44,10 @@ struct Pair {
 };
 std::optional<Pair> current_pair(AppState& state);
 
+// Stores the report unless a newer refresh has stored its own already: checks end in any order,
+// and the stored report must stay the one of the newest session the page may show.
+void store_report(AppState& state, Checked checked);
+
 // The rules' check of a session copy, with no assistant.
 model::Report check_rules(const session::Session& copy);
 

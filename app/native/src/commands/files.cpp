@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "crewlark/app/commands.hpp"
+#include "crewlark/app/model.hpp"
 #include "crewlark/export.hpp"
 #include "crewlark/unicode.hpp"
 #include "document.hpp"
@@ -36,6 +37,31 @@ bool is_csv(const std::optional<std::string>& extension) {
     for (char& c : lower)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return lower == "csv";
+}
+
+// The workbook now holds the check as it was taken for the save. The page learns it from a report
+// object of the same check marked as saved, under a newer generation; a check changed since is
+// still unsaved, and its own refresh says so.
+void mark_saved(AppState& state, app::Shell& shell, const Pair& saved) {
+    bool recheck = false;
+    uint64_t generation = 0;
+    {
+        auto lock = state.session.lock();
+        if (state.schedule != saved.schedule) return;
+        state.saved_revision = saved.revision;
+        if (state.revision != saved.revision) return;
+        // With an assistant the report is made again, so that its smart matching goes on.
+        recheck = model::ENGINE.filled();
+        if (!recheck) generation = state.generation.fetch_add(1) + 1;
+    }
+    if (recheck) {
+        shell.push_event("report", ui::json_text(refresh(state, shell)));
+        return;
+    }
+    ui::UiReport out = ui::build(saved.session, saved.report, generation, "off");
+    out.unsaved = false;
+    store_report(state, Checked{saved.report, generation, saved.schedule, saved.revision});
+    shell.push_event("report", ui::json_text(out));
 }
 
 }  // namespace
@@ -84,11 +110,8 @@ Outcome<std::optional<Saved>> save(AppState& state, app::Shell& shell) {
     if (auto failure = export_::save(target, bytes)) return Error{std::move(*failure)};
     // The workbook now holds this state; findings CSV keeps no answers or settings, so after one the
     // check is as unsaved as before. A change made while the file was written stays unsaved.
-    if (!csv) {
-        auto lock = state.session.lock();
-        if (state.schedule == pair->schedule) state.saved_revision = pair->revision;
-    }
     state.note(fmt::format("saved {} ({} bytes)", csv ? "findings CSV" : "workbook", bytes.size()));
+    if (!csv) mark_saved(state, shell, *pair);
     return std::optional<Saved>(Saved{file_name_text(target), csv ? "csv" : "xlsx"});
 }
 

@@ -35,13 +35,6 @@ struct Copy {
     bool unsaved = false;
 };
 
-// Stores the report unless a newer refresh has stored its own already: checks end in any order,
-// and the stored report must stay the one of the newest session the page may show.
-void store(AppState& state, Checked checked) {
-    auto lock = state.report.lock();
-    if (checked.generation >= lock->generation) *lock = std::move(checked);
-}
-
 // Checks the copy again with the assistant; applies the result only if no newer refresh began.
 void smart_matching(AppState& state, app::Shell& shell, Copy copy, uint64_t generation) {
     const auto t0 = Clock::now();
@@ -54,13 +47,18 @@ void smart_matching(AppState& state, app::Shell& shell, Copy copy, uint64_t gene
         ui::UiReport out = ui::build(copy.session, report, generation, "done");
         out.unsaved = copy.unsaved;
         const std::string payload = ui::json_text(out);
-        store(state, Checked{std::move(report), generation, copy.schedule, copy.revision});
+        store_report(state, Checked{std::move(report), generation, copy.schedule, copy.revision});
         shell.push_event("report", payload);
     }
     state.smart_workers.fetch_sub(1);
 }
 
 }  // namespace
+
+void store_report(AppState& state, Checked checked) {
+    auto lock = state.report.lock();
+    if (checked.generation >= lock->generation) *lock = std::move(checked);
+}
 
 ui::UiReport refresh(AppState& state, app::Shell& shell) {
     uint64_t generation = 0;
@@ -81,7 +79,7 @@ ui::UiReport refresh(AppState& state, app::Shell& shell) {
     const bool assistant = model::ENGINE.filled();
     ui::UiReport out = ui::build(copy->session, report, generation, assistant ? "pending" : "off");
     out.unsaved = copy->unsaved;
-    store(state, Checked{std::move(report), generation, copy->schedule, copy->revision});
+    store_report(state, Checked{std::move(report), generation, copy->schedule, copy->revision});
     if (assistant) {
         state.smart_workers.fetch_add(1);
         try {
