@@ -38,6 +38,7 @@
 #include <fmt/format.h>
 
 #include "crewlark/analyze.hpp"
+#include "crewlark/app/commands.hpp"
 #include "crewlark/app/heap.hpp"
 #include "crewlark/calendar.hpp"
 #include "crewlark/describe.hpp"
@@ -86,12 +87,16 @@ struct Options {
     int repeat = 0;
 };
 
+// The file read as the application reads it: an ordinary file within the application's limit, and
+// nothing else (a folder, a pipe, a device), so what the tool says about a file is what the window
+// would do with it.
 std::optional<std::string> slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    auto read = commands::read_file(path);
+    if (const auto* error = std::get_if<commands::Error>(&read)) {
+        std::cerr << "crewlark-inspect: cannot read " << path << ": " << error->text << "\n";
+        return std::nullopt;
+    }
+    return std::move(std::get<std::string>(read));
 }
 
 // "SUBJECT=yes", "SUBJECT=no" or "SUBJECT=pick:TEXT"; a subject may itself hold "=", so the split is at
@@ -275,10 +280,7 @@ std::optional<session::Session> start_session(const Options& options, bool& rest
     }
     const std::string& path = options.session_in.empty() ? options.path : options.session_in;
     auto bytes = slurp(path);
-    if (!bytes) {
-        std::cerr << "crewlark-inspect: cannot read " << path << "\n";
-        return std::nullopt;
-    }
+    if (!bytes) return std::nullopt;
     session::Session session;
     if (!options.session_in.empty()) {
         auto read = session::Session::from_json(*bytes);

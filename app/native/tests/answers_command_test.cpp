@@ -27,7 +27,7 @@ TEST(command_answer, records_yes_only_for_exactly_yes) {
              {" Yes", model::Answer::no()}}) {
         FakeShell shell;
         const auto state = opened(shell, "qa_check_chris.csv", "2026-03-01");
-        const auto asked = state->report.lock()->questions;
+        const auto asked = state->report.lock()->report.questions;
         const auto question = std::find_if(asked.begin(), asked.end(), [](const auto& q) { return q.subject() == kChris; });
         ASSERT_NE(question, asked.end());
         const auto report = ok_json(call(*state, shell, "answer", answer_args(kChris, option)));
@@ -43,7 +43,7 @@ TEST(command_answer, records_yes_only_for_exactly_yes) {
 TEST(command_answer, picks_any_text_and_the_later_answer_counts) {
     FakeShell shell;
     const auto state = opened(shell, "layout_sheets.xlsx");
-    ASSERT_EQ(state->report.lock()->questions.at(0).subject(), "pick_sheet");
+    ASSERT_EQ(state->report.lock()->report.questions.at(0).subject(), "pick_sheet");
     ok_json(call(*state, shell, "answer", answer_args("pick_sheet", "Not a sheet")));
     const auto report = ok_json(call(*state, shell, "answer", answer_args("pick_sheet", "Sheet1")));
     const auto answers = state->session.lock()->value().answers;
@@ -69,7 +69,7 @@ TEST(command_answer, a_settled_question_is_refused_and_changes_nothing) {
 TEST(command_undo_chip, records_no_for_the_merge_and_refuses_an_index_out_of_range) {
     FakeShell shell;
     const auto state = opened(shell, "week_grid.csv", "2025-03-10");
-    const auto merges = state->report.lock()->merges;
+    const auto merges = state->report.lock()->report.merges;
     ASSERT_FALSE(merges.empty());
     const auto gone = call(*state, shell, "undo_chip", nlohmann::json{{"index", merges.size()}}.dump());
     EXPECT_FALSE(gone.ok);

@@ -12,7 +12,7 @@ using namespace test_support;
 
 constexpr const char* kReportKeys[] = {"generation", "smart",    "status_line", "name",     "error",     "notes",
                                        "flags",      "info",     "chips",       "questions", "answered",  "week",
-                                       "reading",    "workdays", "days_off",    "save_name", "editable"};
+                                       "reading",    "workdays", "days_off",    "save_name", "editable",  "unsaved"};
 
 // The keys of the answer's text, in the order written.
 void expect_whole_report(const std::string& text) {

@@ -30,6 +30,7 @@ TEST(command_diagnostics, model_and_memory_lines) {
 }
 
 TEST(command_diagnostics, without_session_describes_the_example_and_creates_none) {
+    const KeepModelStatus kept;
     FakeShell shell;
     const auto state = fresh_state();
     model::set(model::no_model_status());

@@ -44,6 +44,7 @@ TEST(command_app_mode, answers_the_mode_and_keeps_the_first_page_ready) {
 }
 
 TEST(command_about, answers_the_fixed_object) {
+    const KeepModelStatus kept;
     FakeShell shell;
     const auto state = fresh_state();
     model::set(model::ModelStatus{model::ModelState::Ready, "x", std::nullopt, std::nullopt});
@@ -72,6 +73,7 @@ TEST(command_page_error, notes_the_message_and_reaches_the_self_test) {
 }
 
 TEST(command_self_test_done, decodes_rendered_and_starts_the_check_only_in_self_test_mode) {
+    const KeepModelStatus kept;
     FakeShell shell;
     const auto plain = fresh_state();
     EXPECT_EQ(call(*plain, shell, "self_test_done", R"({"rendered":[3,2,7]})").text, "null");
@@ -158,6 +160,61 @@ TEST(command_arguments, are_refused_with_exact_texts_in_table_order) {
     // Nothing of any command's work was done.
     EXPECT_EQ(state->session.lock()->value(), before);
     EXPECT_EQ(state->generation.load(), generation);
+}
+
+// Arguments refused whole before any of them is decoded into values: nesting no command needs, and
+// edited tables past the editor's limits, counted while they are read.
+TEST(command_arguments, deep_nesting_and_oversized_tables_are_refused_while_read) {
+    FakeShell shell;
+    const auto state = fresh_state();
+    call(*state, shell, "example", R"({"todayIso":"2026-10-10"})");
+    auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    auto table = [](std::size_t rows, std::size_t columns) {
+        nlohmann::json grid = nlohmann::json::array();
+        for (std::size_t r = 0; r < rows; ++r) grid.push_back(std::vector<std::string>(columns, "x"));
+        return nlohmann::json{{"rows", grid}}.dump();
+    };
+    const std::string too_big =
+        "That table is too big to edit here (over 400 rows or 60 columns). Edit it in your spreadsheet and open it "
+        "again.";
+    struct Case {
+        std::string name, args, error;
+    } cases[] = {
+        {"answer", R"({"subject":)" + nested(33) + R"(,"option":"Yes"})",
+         "invalid args for command `answer`: nested deeper than 32 levels"},
+        {"set_table", R"({"rows":)" + nested(1'000'000) + "}",
+         "invalid args for command `set_table`: nested deeper than 32 levels"},
+        {"page_error", R"({"message":"x","more":)" + nested(100) + "}",
+         "invalid args for command `page_error`: nested deeper than 32 levels"},
+        {"set_table", table(401, 1), too_big},
+        {"set_table", table(2, 61), too_big},
+        // A text that is no JSON object past its rows has no keys at all, as with every command.
+        {"set_table", R"({"rows":[["a"]],"x":)",
+         "invalid args `rows` for command `set_table`: command set_table missing required key rows"},
+        {"set_table", R"({"other":[["a"]]})",
+         "invalid args `rows` for command `set_table`: command set_table missing required key rows"},
+        {"set_table", R"({"rows":[["a"],[["b"]]]})",
+         "invalid args `rows` for command `set_table`: invalid type: sequence, expected a string"},
+        {"set_table", R"({"rows":[{}]})",
+         "invalid args `rows` for command `set_table`: invalid type: map, expected an array of strings"},
+    };
+    const auto before = state->session.lock()->value();
+    const uint64_t generation = state->generation.load();
+    for (const auto& c : cases) {
+        const auto answer = call(*state, shell, c.name, c.args);
+        EXPECT_FALSE(answer.ok) << c.name << " " << c.args.substr(0, 80);
+        EXPECT_EQ(answer.text, c.error);
+    }
+    EXPECT_EQ(state->session.lock()->value(), before);
+    EXPECT_EQ(state->generation.load(), generation);
+    EXPECT_EQ(state->note_lines().size(), 2u);  // the example's two notes; no page error was taken
+
+    // The largest table the editor offers is taken whole, and a later duplicate of the key wins.
+    const auto largest = ok_json(call(*state, shell, "set_table", table(400, 60)));
+    EXPECT_EQ(largest["name"], "Example week");
+    EXPECT_EQ(state->session.lock()->value().table("")->size(), 400u);
+    ASSERT_TRUE(call(*state, shell, "set_table", R"({"rows":[[1]],"rows":[["Name","Mon 3/10"],["Ana","Elm"]]})").ok);
+    EXPECT_EQ(state->session.lock()->value().table("")->size(), 2u);
 }
 
 }  // namespace

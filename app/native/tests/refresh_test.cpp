@@ -5,6 +5,9 @@
 #include <condition_variable>
 #include <set>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "crewlark/app/model.hpp"
@@ -126,7 +129,7 @@ TEST(refresh, assistant_answers_pending_then_pushes_done) {
     EXPECT_EQ(done["questions"], nlohmann::json::array());
     ASSERT_FALSE(done["chips"].empty());
     EXPECT_EQ(done["chips"][0]["reason"], "smart matching");
-    EXPECT_EQ(state->report.lock()->merges.size(), done["chips"].size());
+    EXPECT_EQ(state->report.lock()->report.merges.size(), done["chips"].size());
     const auto lines = state->note_lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
         return l.find("] model: ") != std::string::npos;
@@ -189,11 +192,24 @@ TEST(open_path, unreadable_files_change_nothing) {
     const std::string huge = dir.file("movie.mov");
     std::ofstream(huge).close();
     ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(commands::kFileLimit) + 1), 0);
+    // A pipe with no writer would block an open or a read forever; a socket cannot be read at all.
+    const std::string pipe = dir.file("schedule.csv");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string socket_path = dir.file("s.sock");
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+    std::copy(socket_path.begin(), socket_path.end(), address.sun_path);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     struct Case {
         std::string path, error;
     } cases[] = {
         {dir.file("missing.csv"), "I couldn't open that file (No such file or directory (os error 2))."},
-        {dir.file(""), "I couldn't open that file (Is a directory (os error 21))."},
+        {dir.file(""), "I couldn't open that file (it is a folder, not a file)."},
+        {pipe, "I couldn't open that file (it is a pipe, not a file)."},
+        {socket_path, "I couldn't open that file (it is a socket, not a file)."},
+        {"/dev/zero", "I couldn't open that file (it is a device, not a file)."},
         {huge, "I couldn't open that file (it is too large to be a schedule: 256 MB, and I read files of up to "
                "256 MB)."},
     };
@@ -202,6 +218,7 @@ TEST(open_path, unreadable_files_change_nothing) {
         ASSERT_TRUE(std::holds_alternative<commands::Error>(result)) << c.path;
         EXPECT_EQ(std::get<commands::Error>(result).text, c.error);
     }
+    ::close(listening);
     EXPECT_EQ(state->session.lock()->value(), before);
     EXPECT_EQ(state->note_lines().size(), notes);
     EXPECT_EQ(state->generation.load(), 1u);
@@ -235,6 +252,43 @@ TEST(open_path, new_sessions_carry_today_and_workdays_but_no_days_off) {
     EXPECT_EQ(s.today, *calendar::make(2027, 3, 4));
     EXPECT_EQ(s.workdays, (settings::Workdays{true, true, true, true, false, false, false}));
     EXPECT_TRUE(s.days_off.empty());
+}
+
+// A reopened check is read against the day it was saved with, and only it: a file opened after it
+// reads as it does after a fresh start.
+TEST(open_path, a_reopened_check_keeps_its_own_today_to_itself) {
+    TempDir dir;
+    settings::Settings then;
+    then.today = *calendar::make(2025, 3, 12);
+    then.workdays = {true, true, true, true, true, false, false};
+    const session::Session saved = session::Session::example(then);
+    const std::string check = dir.write(
+        "check.xlsx",
+        export_::workbook(saved, analyze_with(saved.input(), saved.settings, saved.answers, matching::NoModel{})));
+    // Bare dates without a year: their year follows the day the check is read against.
+    const std::string later = dir.write("later.csv", "Name,3/10,3/11\nAna,Elm St,Elm St\nBen,Oak Ave,\n");
+
+    auto reading_after = [&](const char* today, const std::vector<std::string>& files) {
+        FakeShell shell;
+        const auto state = fresh_state();
+        call(*state, shell, "start", nlohmann::json{{"todayIso", today}}.dump());
+        nlohmann::json report;
+        for (const auto& file : files) {
+            shell.open_answers.push_back(file);
+            report = ok_json(call(*state, shell, "open_file"));
+        }
+        report.erase("generation");
+        return std::make_pair(report, state->session.lock()->value().settings);
+    };
+    const auto [reopened, reopened_settings] = reading_after("2026-12-17", {check});
+    EXPECT_EQ(reopened_settings, saved.settings);
+    const auto [fresh, fresh_settings] = reading_after("2026-12-17", {later});
+    const auto [after_check, after_check_settings] = reading_after("2026-12-17", {check, later});
+    EXPECT_EQ(after_check, fresh);
+    EXPECT_EQ(after_check_settings, fresh_settings);
+    EXPECT_EQ(after_check_settings.today, *calendar::make(2026, 12, 17));
+    // The file's reading does depend on the day, so the comparison above means something.
+    EXPECT_NE(reading_after("2025-03-12", {later}).first["week"], fresh["week"]);
 }
 
 }  // namespace

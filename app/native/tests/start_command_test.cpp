@@ -30,14 +30,27 @@ TEST(command_start, makes_the_example_once_and_then_only_refreshes) {
 }
 
 TEST(command_start, overlapping_starts_make_one_example) {
-    FakeShell shell;
-    const auto state = fresh_state();
-    std::vector<std::thread> threads;
-    for (int i = 0; i < 4; ++i)
-        threads.emplace_back([&, i] { call(*state, shell, "start", nlohmann::json{{"todayIso", fmt::format("2027-03-0{}", i + 1)}}.dump()); });
-    for (auto& t : threads) t.join();
-    EXPECT_TRUE(state->session.lock()->has_value());
-    EXPECT_EQ(state->generation.load(), 4u);
+    for (int round = 0; round < 20; ++round) {
+        FakeShell shell;
+        const auto state = fresh_state();
+        std::vector<std::thread> threads;
+        std::vector<nlohmann::json> weeks(4);
+        for (int i = 0; i < 4; ++i)
+            threads.emplace_back([&, i] {
+                const auto today = fmt::format("2027-03-0{}", i + 1);
+                weeks[i] = ok_json(call(*state, shell, "start", nlohmann::json{{"todayIso", today}}.dump()))["week"];
+            });
+        for (auto& t : threads) t.join();
+        // One example was put in place, once: every start answered the same week, the one kept.
+        {
+            auto lock = state->session.lock();
+            ASSERT_TRUE(lock->has_value());
+            EXPECT_EQ(state->schedule, 1u);
+            EXPECT_EQ(state->revision, 1u);
+        }
+        for (const auto& week : weeks) EXPECT_EQ(week, weeks[0]);
+        EXPECT_EQ(state->generation.load(), 4u);
+    }
 }
 
 TEST(command_example, unreadable_dates_and_self_test_mode_use_the_fixed_date) {

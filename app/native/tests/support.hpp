@@ -22,6 +22,7 @@
 
 #include "crewlark/app/commands.hpp"
 #include "crewlark/app/dispatch.hpp"
+#include "crewlark/app/model.hpp"
 #include "crewlark/app/shell.hpp"
 
 namespace crewlark::test_support {
@@ -144,5 +145,23 @@ private:
 inline void wait_for_workers(commands::AppState& state) {
     while (state.smart_workers.load() != 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
+
+// Keeps the process-wide model status as a test found it: its value and whether its lock was
+// poisoned come back when the test ends, however it ends, so tests run in one process do not see
+// each other's status.
+class KeepModelStatus {
+public:
+    KeepModelStatus() : poisoned_(model::STATUS.poisoned()), value_(*model::STATUS.lock()) {}
+    KeepModelStatus(const KeepModelStatus&) = delete;
+    KeepModelStatus& operator=(const KeepModelStatus&) = delete;
+    ~KeepModelStatus() {
+        *model::STATUS.lock() = value_;
+        if (!poisoned_) model::STATUS.clear_poison_for_tests();
+    }
+
+private:
+    bool poisoned_;
+    model::ModelStatus value_;
+};
 
 }  // namespace crewlark::test_support

@@ -57,7 +57,9 @@ TEST(report_object, json_is_byte_exact) {
     s.settings.days_off = {day(2026, 3, 4), day(2026, 3, 1)};
     s.settings.workdays = {true, true, true, true, true, false, false};
     s.answers.push(model::question::SamePerson{"Al", "Alan"}, model::Answer::no());
-    const auto text = ui::json_text(ui::build(s, full_report(), 7, "off"));
+    auto built = ui::build(s, full_report(), 7, "off");
+    built.unsaved = true;
+    const auto text = ui::json_text(built);
     const std::string expected =
         R"({"generation":7,"smart":"off","status_line":"I'll ask you about any name or site I'm unsure of",)"
         R"("name":"Crew \"A\"\tJosé.csv","error":null,"notes":["Row 9 was empty."],)"
@@ -80,7 +82,7 @@ TEST(report_object, json_is_byte_exact) {
         R"("roles":["Person","Job","Date","Day","Time","Start time","End time","Status","Note","Ignore"],)"
         R"("sheets":["Week 1","Week 2"]},)"
         R"("workdays":[true,true,true,true,true,false,false],"days_off":["2026-03-01","2026-03-04"],)"
-        R"("save_name":"Schedule check - week of 2026-03-02.xlsx","editable":true})";
+        R"("save_name":"Schedule check - week of 2026-03-02.xlsx","editable":true,"unsaved":true})";
     EXPECT_EQ(text, expected);
 }
 

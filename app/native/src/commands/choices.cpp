@@ -3,17 +3,15 @@
 // is dropped and the refresh still answers.
 
 #include "crewlark/app/commands.hpp"
+#include "document.hpp"
 
 namespace crewlark::commands {
 
 namespace {
 
 template <typename Change>
-ui::UiReport change_session(AppState& state, app::Shell& shell, Change change) {
-    {
-        auto lock = state.session.lock();
-        if (*lock) change(**lock);
-    }
+ui::UiReport change_and_refresh(AppState& state, app::Shell& shell, Change change) {
+    change_session(state, change);
     return refresh(state, shell);
 }
 
@@ -22,27 +20,40 @@ ui::UiReport change_session(AppState& state, app::Shell& shell, Change change) {
 Outcome<ui::UiReport> toggle_day_off(AppState& state, app::Shell& shell, std::string_view date) {
     const auto day = calendar::parse_iso(date);
     if (!day) return Error{"bad date"};
-    return change_session(state, shell, [&](session::Session& s) { s.toggle_day_off(*day); });
+    return change_and_refresh(state, shell, [&](session::Session& s) { s.toggle_day_off(*day); });
 }
 
 ui::UiReport set_workdays(AppState& state, app::Shell& shell, const settings::Workdays& days) {
-    return change_session(state, shell, [&](session::Session& s) { s.settings.workdays = days; });
+    {
+        // The user's working days go on to the schedules opened after this one too.
+        auto lock = state.session.lock();
+        state.for_new.workdays = days;
+        if (*lock && (*lock)->settings.workdays != days) {
+            (*lock)->settings.workdays = days;
+            ++state.revision;
+        }
+    }
+    return refresh(state, shell);
 }
 
 ui::UiReport set_sheet(AppState& state, app::Shell& shell, const std::string& sheet) {
-    return change_session(state, shell, [&](session::Session& s) { s.set_sheet(sheet); });
+    return change_and_refresh(state, shell, [&](session::Session& s) { s.set_sheet(sheet); });
 }
 
 ui::UiReport set_layout(AppState& state, app::Shell& shell, const std::string& layout) {
-    return change_session(state, shell, [&](session::Session& s) { s.set_layout(layout); });
+    return change_and_refresh(state, shell, [&](session::Session& s) { s.set_layout(layout); });
 }
 
 ui::UiReport set_role(AppState& state, app::Shell& shell, const std::string& header, const std::string& role) {
-    return change_session(state, shell, [&](session::Session& s) { s.set_column_role(header, role); });
+    return change_and_refresh(state, shell, [&](session::Session& s) { s.set_column_role(header, role); });
 }
 
 ui::UiReport forget_answer(AppState& state, app::Shell& shell, std::string_view subject) {
-    return change_session(state, shell, [&](session::Session& s) { s.answers.forget(subject); });
+    return change_and_refresh(state, shell, [&](session::Session& s) {
+        const std::size_t before = s.answers.items.size();
+        s.answers.forget(subject);
+        return s.answers.items.size() != before;
+    });
 }
 
 }  // namespace crewlark::commands

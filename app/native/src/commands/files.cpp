@@ -6,8 +6,10 @@
 #include <fmt/format.h>
 
 #include "crewlark/app/commands.hpp"
+#include "crewlark/app/model.hpp"
 #include "crewlark/export.hpp"
 #include "crewlark/unicode.hpp"
+#include "document.hpp"
 #include "paths.hpp"
 
 namespace crewlark::commands {
@@ -37,6 +39,31 @@ bool is_csv(const std::optional<std::string>& extension) {
     return lower == "csv";
 }
 
+// The workbook now holds the check as it was taken for the save. The page learns it from a report
+// object of the same check marked as saved, under a newer generation; a check changed since is
+// still unsaved, and its own refresh says so.
+void mark_saved(AppState& state, app::Shell& shell, const Pair& saved) {
+    bool recheck = false;
+    uint64_t generation = 0;
+    {
+        auto lock = state.session.lock();
+        if (state.schedule != saved.schedule) return;
+        state.saved_revision = saved.revision;
+        if (state.revision != saved.revision) return;
+        // With an assistant the report is made again, so that its smart matching goes on.
+        recheck = model::ENGINE.filled();
+        if (!recheck) generation = state.generation.fetch_add(1) + 1;
+    }
+    if (recheck) {
+        shell.push_event("report", ui::json_text(refresh(state, shell)));
+        return;
+    }
+    ui::UiReport out = ui::build(saved.session, saved.report, generation, "off");
+    out.unsaved = false;
+    store_report(state, Checked{saved.report, generation, saved.schedule, saved.revision});
+    shell.push_event("report", ui::json_text(out));
+}
+
 }  // namespace
 
 Outcome<std::optional<ui::UiReport>> open_file(AppState& state, app::Shell& shell) {
@@ -56,7 +83,7 @@ Outcome<std::optional<Saved>> save(AppState& state, app::Shell& shell) {
     std::string proposed;
     {
         auto lock = state.report.lock();
-        proposed = export_::default_name(*lock, current.value_or(default_settings()));
+        proposed = export_::default_name(lock->report, current.value_or(default_settings()));
     }
     const auto chosen = shell.save_dialog(app::SaveRequest{
         "Save the schedule check",
@@ -65,13 +92,10 @@ Outcome<std::optional<Saved>> save(AppState& state, app::Shell& shell) {
     });
     if (!chosen) return std::optional<Saved>{};
 
-    std::optional<session::Session> session;
-    {
-        auto lock = state.session.lock();
-        if (*lock) session = (*lock)->clone();
-    }
-    if (!session) return Error{"Nothing to save yet."};
-    const model::Report report = *state.report.lock();
+    // The findings written are those of the very session whose state is written beside them.
+    const std::optional<Pair> pair = current_pair(state);
+    if (!pair) return Error{"Nothing to save yet."};
+    const model::Report& report = pair->report;
 
     const auto extension = save_extension(*chosen);
     const bool csv = is_csv(extension);
@@ -82,9 +106,12 @@ Outcome<std::optional<Saved>> save(AppState& state, app::Shell& shell) {
     if (target != *chosen && std::filesystem::exists(target, ignored) && !shell.confirm_replace(target))
         return std::optional<Saved>{};
 
-    const std::string bytes = csv ? export_::findings_csv(report) : export_::workbook(*session, report);
+    const std::string bytes = csv ? export_::findings_csv(report) : export_::workbook(pair->session, report);
     if (auto failure = export_::save(target, bytes)) return Error{std::move(*failure)};
+    // The workbook now holds this state; findings CSV keeps no answers or settings, so after one the
+    // check is as unsaved as before. A change made while the file was written stays unsaved.
     state.note(fmt::format("saved {} ({} bytes)", csv ? "findings CSV" : "workbook", bytes.size()));
+    if (!csv) mark_saved(state, shell, *pair);
     return std::optional<Saved>(Saved{file_name_text(target), csv ? "csv" : "xlsx"});
 }
 

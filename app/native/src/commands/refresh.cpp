@@ -1,14 +1,9 @@
 // The refresh cycle: every change of the document ends in one refresh, numbered by the generation
 // counter, and a file becomes the current session through open_path.
 
-#include <cerrno>
-#include <filesystem>
 #include <system_error>
 #include <thread>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -16,6 +11,7 @@
 #include "crewlark/app/model.hpp"
 #include "crewlark/export.hpp"
 #include "crewlark/lib.hpp"
+#include "document.hpp"
 #include "paths.hpp"
 
 namespace crewlark::commands {
@@ -31,82 +27,59 @@ model::Report check(const session::Session& copy, const matching::Tiebreaker& ti
     return analyze_with(copy.input(), copy.settings, copy.answers, tiebreaker);
 }
 
+// One session copy taken for a refresh, with the marks of the state it was copied from.
+struct Copy {
+    session::Session session;
+    uint64_t schedule = 0;
+    uint64_t revision = 0;
+    bool unsaved = false;
+};
+
 // Checks the copy again with the assistant; applies the result only if no newer refresh began.
-void smart_matching(AppState& state, app::Shell& shell, session::Session copy, uint64_t generation) {
+void smart_matching(AppState& state, app::Shell& shell, Copy copy, uint64_t generation) {
     const auto t0 = Clock::now();
     const matching::NoModel no_model;
     const matching::Tiebreaker* assistant = model::ENGINE.get();
-    model::Report report = check(copy, assistant ? *assistant : no_model);
+    model::Report report = check(copy.session, assistant ? *assistant : no_model);
     if (state.generation.load() == generation) {
         state.note(fmt::format("model: {} findings, {} questions in {} ms", report.flags.size(),
                                report.questions.size(), whole_ms_since(t0)));
-        const std::string payload = ui::json_text(ui::build(copy, report, generation, "done"));
-        *state.report.lock() = std::move(report);
+        ui::UiReport out = ui::build(copy.session, report, generation, "done");
+        out.unsaved = copy.unsaved;
+        const std::string payload = ui::json_text(out);
+        store_report(state, Checked{std::move(report), generation, copy.schedule, copy.revision});
         shell.push_event("report", payload);
     }
     state.smart_workers.fetch_sub(1);
 }
 
-// The system's words for an errno, as the open error shows them.
-std::string os_error(int error) {
-    return fmt::format("{} (os error {})", std::system_category().message(error), error);
-}
-
-// The whole file, or the sentence for the slot of "I couldn't open that file ({})." The size is
-// looked at on the open file itself, so nothing past the limit is ever read into memory.
-std::variant<std::string, std::string> read_file(const std::string& path) {
-    using Result = std::variant<std::string, std::string>;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return Result(std::in_place_index<1>, os_error(errno));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) return Result(std::in_place_index<1>, os_error(errno));
-    if (S_ISDIR(info.st_mode)) return Result(std::in_place_index<1>, os_error(EISDIR));
-    if (S_ISREG(info.st_mode) && static_cast<uint64_t>(info.st_size) > kFileLimit)
-        return Result(std::in_place_index<1>, fmt::format("it is too large to be a schedule: {} MB, and I read "
-                                                          "files of up to {} MB",
-                                                          static_cast<uint64_t>(info.st_size) >> 20, kFileLimit >> 20));
-    std::string bytes;
-    if (S_ISREG(info.st_mode)) bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return Result(std::in_place_index<1>, os_error(errno));
-        }
-        if (n == 0) break;
-        // A pipe or device gives no size up front; it is cut off at the same limit.
-        if (bytes.size() + static_cast<std::size_t>(n) > kFileLimit)
-            return Result(std::in_place_index<1>,
-                          fmt::format("it is too large to be a schedule, and I read files of up to {} MB",
-                                      kFileLimit >> 20));
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    return Result(std::in_place_index<0>, std::move(bytes));
-}
-
 }  // namespace
 
+void store_report(AppState& state, Checked checked) {
+    auto lock = state.report.lock();
+    if (checked.generation >= lock->generation) *lock = std::move(checked);
+}
+
 ui::UiReport refresh(AppState& state, app::Shell& shell) {
-    const uint64_t generation = state.generation.fetch_add(1) + 1;
-    std::optional<session::Session> copy;
+    uint64_t generation = 0;
+    std::optional<Copy> copy;
     {
+        // Numbered while the session is held, so a newer generation always checks a session at
+        // least as new.
         auto lock = state.session.lock();
-        if (*lock) copy = lock->value().clone();
+        generation = state.generation.fetch_add(1) + 1;
+        if (*lock) copy = Copy{lock->value().clone(), state.schedule, state.revision, unsaved_locked(state)};
     }
     if (!copy) return ui::build(session::Session::example(default_settings()), model::Report{}, generation, "off");
 
     const auto t0 = Clock::now();
-    model::Report report = check(*copy, matching::NoModel{});
+    model::Report report = check(copy->session, matching::NoModel{});
     state.note(fmt::format("rules: {} findings, {} questions in {} ms", report.flags.size(), report.questions.size(),
                            whole_ms_since(t0)));
     const bool assistant = model::ENGINE.filled();
-    ui::UiReport out = ui::build(*copy, report, generation, assistant ? "pending" : "off");
-    *state.report.lock() = std::move(report);
+    ui::UiReport out = ui::build(copy->session, report, generation, assistant ? "pending" : "off");
+    out.unsaved = copy->unsaved;
+    store_report(state, Checked{std::move(report), generation, copy->schedule, copy->revision});
     if (assistant) {
         state.smart_workers.fetch_add(1);
         try {
@@ -121,18 +94,17 @@ ui::UiReport refresh(AppState& state, app::Shell& shell) {
 
 settings::Settings settings_for_new(AppState& state) {
     auto lock = state.session.lock();
-    if (!*lock) return default_settings();
     settings::Settings s;
-    s.today = (*lock)->settings.today;
-    s.workdays = (*lock)->settings.workdays;
+    s.today = state.for_new.today;
+    s.workdays = state.for_new.workdays;
     return s;
 }
 
 Outcome<ui::UiReport> open_path(AppState& state, app::Shell& shell, const std::string& path) {
     const auto t0 = Clock::now();
     auto read = read_file(path);
-    if (read.index() == 1) return Error{fmt::format("I couldn't open that file ({}).", std::get<1>(read))};
-    std::string bytes = std::move(std::get<0>(read));
+    if (const auto* error = std::get_if<Error>(&read)) return Error{fmt::format("I couldn't open that file ({}).", error->text)};
+    std::string bytes = std::move(std::get<std::string>(read));
     std::string name = file_name_text(path);
     if (name.empty()) name = "Schedule";
     const std::string extension = extension_of(name);
@@ -148,7 +120,8 @@ Outcome<ui::UiReport> open_path(AppState& state, app::Shell& shell, const std::s
         fresh.settings = settings_for_new(state);
         next = std::move(fresh);
     }
-    *state.session.lock() = std::move(next);
+    // A reopened check is the file as saved, and a new file holds itself: neither is unsaved.
+    put_session(state, std::move(*next), false);
     return refresh(state, shell);
 }
 

@@ -1,6 +1,7 @@
 // start and example: the built-in example week, dated by the page's day.
 
 #include "crewlark/app/commands.hpp"
+#include "document.hpp"
 
 namespace crewlark::commands {
 
@@ -22,17 +23,32 @@ Date example_date(const AppState& state, std::string_view today_iso) {
 }
 
 ui::UiReport start(AppState& state, app::Shell& shell, std::string_view today_iso) {
+    const Date today = example_date(state, today_iso);
     {
         // Tested and stored in one hold, so two overlapping starts make the example once.
         auto lock = state.session.lock();
-        if (!*lock) *lock = example_session(example_date(state, today_iso));
+        // The page's day is the day every schedule opened from now on is read against, also when a
+        // file was dropped before the page started.
+        state.for_new.today = today;
+        if (!*lock) {
+            *lock = example_session(today);
+            ++state.revision;
+            ++state.schedule;
+            state.saved_revision = state.revision;
+        }
     }
     return refresh(state, shell);
 }
 
 ui::UiReport example(AppState& state, app::Shell& shell, std::string_view today_iso) {
-    session::Session next = example_session(example_date(state, today_iso));
-    *state.session.lock() = std::move(next);
+    const Date today = example_date(state, today_iso);
+    session::Session next = example_session(today);
+    {
+        auto lock = state.session.lock();
+        state.for_new.today = today;
+    }
+    // The example as it starts is built in: nothing of it is lost by closing.
+    put_session(state, std::move(next), false);
     state.note("opened the example");
     return refresh(state, shell);
 }

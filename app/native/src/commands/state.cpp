@@ -1,11 +1,28 @@
 #include <fmt/format.h>
 
 #include "crewlark/app/commands.hpp"
+#include "crewlark/lib.hpp"
+#include "crewlark/unicode.hpp"
+#include "document.hpp"
 
 namespace crewlark::commands {
 
+namespace {
+
+// The message cut to at most `limit` bytes without splitting a UTF-8 sequence; a cut message ends
+// in "…".
+std::string cut_note(std::string_view message, std::size_t limit) {
+    if (message.size() <= limit) return std::string(message);
+    constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+    std::size_t end = limit - kEllipsis.size();
+    while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) --end;
+    return fmt::format("{}{}", message.substr(0, end), kEllipsis);
+}
+
+}  // namespace
+
 AppState::AppState(Clock::time_point started_at, std::string scratch_path, std::optional<selftest::SelfTest> self_test)
-    : selftest(std::move(self_test)), scratch(std::move(scratch_path)), started(started_at) {}
+    : selftest(std::move(self_test)), scratch(std::move(scratch_path)), started(started_at), for_new(default_settings()) {}
 
 std::string note_line(double seconds, std::string_view message) {
     return fmt::format("[{:7.1f} s] {}", seconds, message);
@@ -16,16 +33,66 @@ void AppState::note(std::string_view message) {
     // the later stamp first.
     const auto since = Clock::now() - started;
     const double seconds = since.count() < 0 ? 0.0 : std::chrono::duration<double>(since).count();
+    // A page may report errors of any length and number; the log keeps what diagnostics need.
+    std::string line = note_line(seconds, cut_note(message, kNoteBytes));
     auto lock = notes.lock();
     if (lock.poisoned()) return;
-    lock->push_back(note_line(seconds, message));
+    lock->lines.push_back(std::move(line));
+    while (lock->lines.size() > kNotesKept) {
+        lock->lines.pop_front();
+        ++lock->dropped;
+    }
 }
 
 std::vector<std::string> AppState::note_lines() {
     auto lock = notes.lock();
-    return *lock;
+    std::vector<std::string> out;
+    out.reserve(lock->lines.size() + 1);
+    if (lock->dropped > 0) out.push_back(fmt::format("({} earlier notes not kept)", lock->dropped));
+    out.insert(out.end(), lock->lines.begin(), lock->lines.end());
+    return out;
 }
 
 settings::Settings default_settings() { return settings::Settings{}; }
+
+uint64_t put_session(AppState& state, session::Session next, bool unsaved) {
+    auto lock = state.session.lock();
+    *lock = std::move(next);
+    ++state.revision;
+    state.saved_revision = unsaved ? std::nullopt : std::optional<uint64_t>(state.revision);
+    return ++state.schedule;
+}
+
+bool unsaved_locked(const AppState& state) { return state.saved_revision != state.revision; }
+
+bool has_unsaved(AppState& state) {
+    auto lock = state.session.lock();
+    return lock->has_value() && unsaved_locked(state);
+}
+
+model::Report check_rules(const session::Session& copy) {
+    return analyze_with(copy.input(), copy.settings, copy.answers, matching::NoModel{});
+}
+
+std::optional<Pair> current_pair(AppState& state) {
+    std::optional<Pair> pair;
+    {
+        auto lock = state.session.lock();
+        if (!*lock) return std::nullopt;
+        pair = Pair{(*lock)->clone(), model::Report{}, state.schedule, state.revision};
+    }
+    bool stored = false;
+    {
+        auto lock = state.report.lock();
+        if (lock->generation > 0 && lock->schedule == pair->schedule && lock->revision == pair->revision) {
+            pair->report = lock->report;
+            stored = true;
+        }
+    }
+    // The session changed after its last stored report (its refresh is still running): the report
+    // of this very copy is made here rather than paired with one of another state.
+    if (!stored) pair->report = check_rules(pair->session);
+    return pair;
+}
 
 }  // namespace crewlark::commands

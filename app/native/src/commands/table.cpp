@@ -4,6 +4,7 @@
 
 #include "crewlark/app/commands.hpp"
 #include "crewlark/unicode.hpp"
+#include "document.hpp"
 
 namespace crewlark::commands {
 
@@ -41,28 +42,21 @@ Outcome<ui::UiReport> paste(AppState& state, app::Shell& shell, const std::strin
     next.settings = settings_for_new(state);
     next.source = session::source::Paste{text};
     state.note(fmt::format("pasted {} lines", count_lines(text)));
-    *state.session.lock() = std::move(next);
+    // Pasted text is in no file: closing now would lose it.
+    put_session(state, std::move(next), true);
     return refresh(state, shell);
 }
 
 Table table(AppState& state) {
-    std::optional<session::Session> session;
-    {
-        auto lock = state.session.lock();
-        if (*lock) session = (*lock)->clone();
-    }
-    std::string sheet = state.report.lock()->reading.sheet;
-    if (session)
-        if (auto rows = session->table(sheet)) return Table{std::move(rows), std::nullopt};
+    // The sheet is the one the report of this very session copy read.
+    if (const auto pair = current_pair(state))
+        if (auto rows = pair->session.table(pair->report.reading.sheet)) return Table{std::move(rows), std::nullopt};
     return Table{std::nullopt, no_table_message()};
 }
 
 Outcome<ui::UiReport> set_table(AppState& state, app::Shell& shell, const session::Rows& rows) {
     if (text_size(rows) > kTextLimit) return Error{std::string(kTableTooLarge)};
-    {
-        auto lock = state.session.lock();
-        if (*lock) (*lock)->set_table(rows);
-    }
+    change_session(state, [&](session::Session& s) { s.set_table(rows); });
     return refresh(state, shell);
 }
 

@@ -200,6 +200,8 @@ std::string json_text(const UiReport& report) {
     w.text(report.save_name);
     w.key("editable");
     w.boolean(report.editable);
+    w.key("unsaved");
+    w.boolean(report.unsaved);
     w.out += '}';
     return std::move(w.out);
 }

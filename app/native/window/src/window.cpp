@@ -13,11 +13,10 @@
 
 #include <glib-unix.h>
 #include <gtk/gtk.h>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
 #include <webkit2/webkit2.h>
 
-#include "crewlark/session_json.hpp"
+#include "call.hpp"
 #include "identity.hpp"
 #include "page.hpp"
 
@@ -236,17 +235,18 @@ gboolean Window::on_message(WebKitUserContentManager*, JSCValue* value, WebKitSc
         return TRUE;
     }
     gchar* raw = jsc_value_to_string(value);
-    const auto call = nlohmann::json::parse(raw, nullptr, false);
+    // Split, not decoded: the arguments are decoded by the command, off this thread.
+    auto call = split_call(raw);
     g_free(raw);
-    if (!call.is_array() || call.size() != 2 || !call[0].is_string()) {
+    if (!call) {
         webkit_script_message_reply_return_error_message(reply, "malformed call");
         return TRUE;
     }
     // The page sets up its listeners before its first call; a finished load alone does not
     // promise that its script has run yet.
     self->page_listens();
-    const std::string name = call[0].get<std::string>();
-    const std::string args = session::compact(call[1]);
+    const std::string name = std::move(call->name);
+    const std::string args = std::move(call->args);
 
     webkit_script_message_reply_ref(reply);
     g_object_ref(context);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,21 @@ using Clock = std::chrono::steady_clock;
 // The version the page, the about box and the diagnostics text show.
 inline constexpr std::string_view kVersion = "0.1.0";
 
+// The report a refresh stored, with the refresh that made it and the session copy it was made from.
+struct Checked {
+    model::Report report;
+    uint64_t generation = 0;  // 0 for the empty report held before the first refresh
+    uint64_t schedule = 0;    // the session's `schedule` and `revision` when it was copied
+    uint64_t revision = 0;
+    bool operator==(const Checked&) const = default;
+};
+
+// The note log: the latest notes and how many older ones were let go.
+struct NoteLog {
+    std::deque<std::string> lines;
+    uint64_t dropped = 0;
+};
+
 // Made once at start and kept until the process ends; reached from every thread. No code holds two
 // of its locks at once, and the engine only ever runs on a copy of the session.
 struct AppState {
@@ -39,18 +55,35 @@ struct AppState {
     std::optional<selftest::SelfTest> selftest;
     std::string scratch;
     app::Guarded<std::optional<session::Session>> session;
-    app::Guarded<model::Report> report;
-    app::Guarded<std::vector<std::string>> notes;
+    // Replaced only by the report of a newer refresh, so it never goes back to an older schedule
+    // whose check happened to end last.
+    app::Guarded<Checked> report;
+    app::Guarded<NoteLog> notes;
     Clock::time_point started;
     std::atomic<uint64_t> generation{0};
     // Smart-matching workers still running: they are detached, and only tests wait for them.
     std::atomic<int> smart_workers{0};
 
+    // Read and written only while the session lock is held. `schedule` counts the sessions put in
+    // place (a file, a paste, the example) and `revision` every change of the session, so a report
+    // can be matched with the session it was made from. `saved_revision` is the revision a file
+    // holds as it is (the file opened, the check saved, the example as started); none when no file
+    // holds it (a paste). `for_new` is what a new schedule is read against: the page's today and
+    // the working days the user last chose, never those a reopened check brought with it.
+    uint64_t schedule = 0;
+    uint64_t revision = 0;
+    std::optional<uint64_t> saved_revision = 0;
+    settings::Settings for_new;
+
     // Appends "[{:7.1} s] {}" stamped with the seconds since start; dropped once the log is poisoned.
+    // The log keeps the latest kNotesKept notes, each cut to kNoteBytes.
     void note(std::string_view message);
-    // A copy of the note log.
+    // A copy of the note log, led by a line that counts the notes let go, if any.
     std::vector<std::string> note_lines();
 };
+
+inline constexpr std::size_t kNotesKept = 1000;
+inline constexpr std::size_t kNoteBytes = 4096;
 
 // One note line for `seconds` since start.
 std::string note_line(double seconds, std::string_view message);
@@ -82,8 +115,15 @@ inline constexpr std::string_view kTableTooLarge =
 // Checks a copy of the current session and answers its report object with the next generation;
 // starts a smart-matching worker when an assistant is in the slot. Never fails; any thread.
 ui::UiReport refresh(AppState& state, app::Shell& shell);
-// Today and the working days of the current session with no days off, or the default settings.
+// The page's today (or the default one) and the working days last chosen, with no days off.
 settings::Settings settings_for_new(AppState& state);
+// True when the current check has answers, edits or settings that no file holds: what closing the
+// window or replacing the check would lose. False without a session.
+bool has_unsaved(AppState& state);
+// The whole content of an ordinary file of at most kFileLimit bytes; otherwise the reason, worded
+// for the slot of "I couldn't open that file ({})." Anything else (a folder, a pipe, a socket, a
+// device) is refused before a byte is read, and nothing waits for a writer.
+Outcome<std::string> read_file(const std::string& path);
 // Reads the file (a saved check restores its session; anything else starts a new one) and refreshes.
 Outcome<ui::UiReport> open_path(AppState& state, app::Shell& shell, const std::string& path);
 

@@ -41,6 +41,9 @@ public:
 
     Lock lock() { return Lock(*this); }
     bool poisoned() const { return poisoned_.load(); }
+    // Tests only: forgets an earlier failure, so a test that poisons a process-wide value can put it
+    // back as it found it.
+    void clear_poison_for_tests() { poisoned_.store(false); }
 
 private:
     std::mutex mutex_;

@@ -89,6 +89,9 @@ struct UiReport {
     std::vector<Date> days_off;
     std::string save_name;
     bool editable = false;
+    // The check has answers, edits or settings that no file holds (`commands::has_unsaved`); set by
+    // the refresh, since building sees one session copy only.
+    bool unsaved = false;
     bool operator==(const UiReport&) const = default;
 };
 
