@@ -180,6 +180,7 @@ int run(int argc, char** argv) {
         });
     };
     config.on_exit = [] { scratch::remove(state.scratch); };
+    config.has_unsaved = [] { return commands::has_unsaved(state); };
     config.save_check = [](bool& saved) { return save_from_window(state, shell, saved); };
     config.note = [](std::string_view line) { state.note(line); };
     if (const auto error = shell.open(std::move(config))) {
