@@ -46,6 +46,22 @@ const DUMPS = [
   { name: 'close_call', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'layout_close_call.csv') },
   { name: 'weekday', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'layout_weekday_mismatch.csv') },
   { name: 'person_by_day', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'layout_person_by_day.csv') },
+  // Pasted free text, read by no model: nothing was read.
+  { name: 'pasted_letter', args: ['--today', '2026-10-10', '--paste'], file: path.join(fixtures, 'letter.txt') },
+  // An open slot («TBD») beside a person on the same job and day.
+  { name: 'open_slot', args: ['--today', '2026-03-01'], file: path.join(fixtures, 'qa_check_open.csv') },
+  // The weekday question answered: the engine keeps raising it, the page lists it as answered.
+  {
+    name: 'weekday_answered',
+    args: ['--today', '2025-03-12', '--answer', 'weekday_mismatch:sat 3/14=no'],
+    file: path.join(fixtures, 'layout_weekday_mismatch.csv'),
+  },
+  // A sheet picked that holds no schedule.
+  {
+    name: 'sheet_unreadable',
+    args: ['--today', '2025-03-12', '--answer', 'pick_sheet=pick:Blank'],
+    file: path.join(fixtures, 'layout_sheets.xlsx'),
+  },
   { name: 'markup', args: ['--today', '2025-03-10'], file: path.join(repo, 'app', 'web', 'tests', 'fixtures', 'markup.csv') },
   { name: 'grid-60x4w', args: ['--today', '2025-01-06'], file: path.join(generated, 'grid-60x4w.csv') },
   { name: 'list-20000', args: ['--today', '2025-01-06'], file: path.join(generated, 'list-20000.csv') },

@@ -1,0 +1,121 @@
+// What the page says is true: no "No problems found" for a schedule that was never read, Save only
+// with a schedule, jobs cells that name who is on them, answers that no longer stand as open
+// questions, and a picked sheet that holds no schedule said to be one.
+
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import {
+  calls, dump, emit, expectClean, openPage, useBrowser, setAnswer, withGeneration,
+} from './harness.mjs';
+
+const browser = useBrowser();
+
+const idle = (page) => page.waitForFunction(() => !document.body.hasAttribute('data-busy'));
+const texts = (page, selector) => page.$$eval(selector, (nodes) => nodes.map((n) => n.textContent));
+
+test('nothing read is never "No problems found", and there is nothing to save', async () => {
+  const cases = [
+    // A pasted text message without a model: the way on is to paste cells instead.
+    ['pasted_letter', /^Nothing was checked: I can't read a text message or other free text\. Copy the cells/],
+    // A reading with no people and no jobs.
+    ['empty', /^Open or paste a schedule to check it\.$/],
+  ];
+  const page = await openPage(browser, dump('week_grid'));
+  let generation = 10;
+  for (const [name, said] of cases) {
+    generation += 1;
+    await emit(page, 'report', withGeneration(dump(name), generation));
+    const findings = await page.textContent('#findings-body');
+    assert.match(findings, said, name);
+    assert.equal(await page.locator('#findings-body .good').count(), 0, name);
+    assert.equal(await page.textContent('#findings-count'), '', name);
+    // Save says why instead of saving "No problems found" over a file that was never read.
+    assert.equal(await page.getAttribute('#save', 'aria-disabled'), 'true', name);
+    // (Playwright counts an aria-disabled button as not enabled; a person can still press it.)
+    await page.click('#save', { force: true });
+    assert.equal(await page.textContent('#toast'), "There's no schedule to save yet: open or paste one first.");
+    await page.keyboard.press('Control+s');
+    assert.deepEqual(await calls(page, 'save'), [], name);
+  }
+  // A schedule read: Save is offered again, and the saved workbook says it keeps the file.
+  await emit(page, 'report', withGeneration(dump('week_grid'), 99));
+  assert.equal(await page.getAttribute('#save', 'aria-disabled'), 'false');
+  assert.equal(await page.locator('#findings-body .unread').count(), 0);
+  await setAnswer(page, 'save', { value: { name: 'Check.xlsx', format: 'xlsx' } });
+  await page.click('#save');
+  await idle(page);
+  assert.match(await page.textContent('#toast'), /keeps a copy of your schedule file/);
+  await expectClean(page, assert);
+});
+
+test('the paste dialog promises text messages only when a model reads them', async () => {
+  const page = await openPage(browser, dump('week_grid'));
+  await page.click('#paste');
+  await idle(page);
+  assert.equal(await page.textContent('#paste-hint'), 'Copy the cells in Excel, Google Sheets or Numbers, then paste them here.');
+  await page.click('#paste-dialog [data-close]');
+  await setAnswer(page, 'about', { value: { ...(await page.evaluate(() => window.__stub.answers.about.value)), model_name: 'Tiny' } });
+  await page.click('#paste');
+  await page.waitForFunction(() => document.getElementById('paste-hint').textContent.includes('text message'));
+  await expectClean(page, assert);
+});
+
+test('a job with people and an open slot shows them and one more needed; "Nobody" only for nobody', async () => {
+  const report = dump('open_slot');
+  const page = await openPage(browser, report);
+  const cells = await page.$$eval('#jobs-body tbody tr', (trs) => trs.map((tr) => [...tr.querySelectorAll('td')].map((td) => ({
+    unstaffed: td.classList.contains('unstaffed'),
+    lines: [...td.querySelectorAll('.item')].map((n) => n.textContent),
+    needed: td.querySelector('.needed')?.textContent ?? null,
+    text: td.textContent,
+  }))));
+  let open = 0;
+  report.week.jobs.forEach((job, r) => job.cells.forEach((cell, c) => {
+    const shown = cells[r][c];
+    assert.equal(shown.unstaffed, cell.people.length === 0 && cell.unstaffed);
+    if (shown.unstaffed) {
+      assert.equal(shown.text, 'Unstaffed: Nobody');
+      return;
+    }
+    // One name a line, so a name with a comma stays one person.
+    assert.deepEqual(shown.lines, cell.people);
+    assert.equal(shown.needed, cell.needed ? `Open slot: ${cell.needed} more needed` : null);
+    if (cell.needed && cell.people.length > 0) open += 1;
+  }));
+  assert.ok(open > 0, 'the fixture has a job with a person and an open slot on one day');
+  await expectClean(page, assert);
+});
+
+test('an answered question is listed only under the answers', async () => {
+  const report = dump('weekday_answered');
+  assert.equal(report.answered.length, 1);
+  const page = await openPage(browser, report);
+  assert.equal(await page.locator('[data-question]').count(), 0);
+  assert.equal(await page.textContent('#questions-count'), '(0)');
+  await page.click('details.answered summary');
+  assert.deepEqual(await texts(page, 'details.answered li b'), ['No']);
+  // Open again once the answer is withdrawn.
+  const asked = dump('weekday');
+  await setAnswer(page, 'forget_answer', { value: withGeneration(asked, report.generation + 1) });
+  await page.click(`[data-key="forget-${report.answered[0].subject}"]`);
+  await idle(page);
+  assert.equal(await page.locator(`[data-question="${report.answered[0].subject}"]`).count(), 1);
+  await expectClean(page, assert);
+});
+
+test('the sheets offered put schedules first; a picked sheet with no schedule is said, not obeyed in silence', async () => {
+  const sheets = dump('sheets');
+  const page = await openPage(browser, sheets);
+  const offered = await page.$eval('[data-key="sheet"]', (s) => [...s.options].map((o) => o.value));
+  assert.deepEqual(offered.slice(0, 2).sort(), ['Sheet1', 'Sheet2']);
+  const picked = withGeneration(dump('sheet_unreadable'), sheets.generation + 1);
+  await emit(page, 'report', picked);
+  assert.equal(await page.$eval('[data-key="sheet"]', (s) => s.value), picked.reading.sheet);
+  const notes = await texts(page, '#read-body .notes li');
+  assert.ok(notes.includes(`The sheet “Blank” holds no schedule I can read, so I'm checking “${picked.reading.sheet}”.`), JSON.stringify(notes));
+  // The answer shown is the one in force, and no open question contradicts it.
+  assert.equal(await page.locator('[data-question="pick_sheet"]').count(), 0);
+  await page.click('details.answered summary');
+  assert.deepEqual(await texts(page, 'details.answered li b'), [`Blank (not read: I'm checking ${picked.reading.sheet})`]);
+  await expectClean(page, assert);
+});
