@@ -62,6 +62,10 @@ const DUMPS = [
     args: ['--today', '2025-03-12', '--answer', 'pick_sheet=pick:Blank'],
     file: path.join(fixtures, 'layout_sheets.xlsx'),
   },
+  // What was read: days down the side, a month calendar, a Word file with a table per week.
+  { name: 'days_down', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'layout_day_by_person.csv') },
+  { name: 'calendar', args: ['--today', '2026-03-12'], file: path.join(fixtures, 'layout_calendar.csv') },
+  { name: 'two_tables', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'reading_two_week_tables.docx') },
   { name: 'markup', args: ['--today', '2025-03-10'], file: path.join(repo, 'app', 'web', 'tests', 'fixtures', 'markup.csv') },
   { name: 'grid-60x4w', args: ['--today', '2025-01-06'], file: path.join(generated, 'grid-60x4w.csv') },
   { name: 'list-20000', args: ['--today', '2025-01-06'], file: path.join(generated, 'list-20000.csv') },

@@ -119,3 +119,46 @@ test('the sheets offered put schedules first; a picked sheet with no schedule is
   assert.deepEqual(await texts(page, 'details.answered li b'), [`Blank (not read: I'm checking ${picked.reading.sheet})`]);
   await expectClean(page, assert);
 });
+
+test('What I read says what each column or row holds, every week read, and the sheet read', async () => {
+  const rowsOf = (page) => page.$$eval('table.columns tbody tr', (trs) => trs.map((tr) => [...tr.children].map((td) => td.textContent)));
+  const page = await openPage(browser, dump('days_down'));
+  assert.deepEqual(await rowsOf(page), [['Row 2, across the top', 'Person'], ['Mon 3/10 to Fri 3/14', 'Days']]);
+  assert.equal(await page.textContent('table.columns thead th'), 'Row or column');
+  await emit(page, 'report', withGeneration(dump('calendar'), 20));
+  assert.deepEqual(await rowsOf(page), [['Sunday to Saturday', 'Days']]);
+  assert.equal(await page.textContent('table.columns thead th'), 'Column');
+  await emit(page, 'report', withGeneration(dump('two_tables'), 21));
+  assert.deepEqual(await rowsOf(page), [
+    ['Name', 'Person'], ['Mon 3/3 to Fri 3/7', 'Days'], ['Name', 'Person'], ['Mon 3/10 to Fri 3/14', 'Days'],
+  ]);
+  // A workbook of several sheets names the one read, also when nothing had to be asked.
+  const sheets = dump('sheets');
+  const unasked = { ...sheets, questions: [], generation: 22 };
+  await emit(page, 'report', unasked);
+  assert.equal(await page.$eval('[data-key="sheet"]', (s) => s.value), sheets.reading.sheet);
+  await expectClean(page, assert);
+});
+
+test('a column choice that left nothing to read keeps its picker to take it back', async () => {
+  const list = dump('week');
+  const failed = {
+    ...dump('empty'),
+    name: list.name,
+    generation: 30,
+    reading: { ...dump('empty').reading, columns: [{ header: 'Name', role: 'Ignore' }], roles_editable: true },
+  };
+  const page = await openPage(browser, list);
+  await emit(page, 'report', failed);
+  assert.match(await page.textContent('#read-body .unread'), /column choices below/);
+  assert.equal(await page.$eval('[data-key="role-Name"]', (s) => s.value), 'Ignore');
+  await setAnswer(page, 'set_role', { value: withGeneration(list, 31) });
+  await page.selectOption('[data-key="role-Name"]', 'Person');
+  assert.deepEqual((await calls(page, 'set_role')).map((c) => c.args), [{ header: 'Name', role: 'Person' }]);
+  await idle(page);
+  assert.equal(await page.locator('#read-body .unread').count(), 0);
+  // A failed read with no choice of the user's still says only that nothing was read.
+  await emit(page, 'report', withGeneration(dump('empty'), 40));
+  assert.equal(await page.textContent('#read-body'), 'Nothing read yet.');
+  await expectClean(page, assert);
+});
