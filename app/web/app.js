@@ -632,6 +632,8 @@ function renderRead(report) {
   if (report.notes.length > 0) {
     content.push(el('ul', { class: 'notes' }, report.notes.map((note) => el('li', null, note))));
   }
+  // Pasted text that no reader could take leaves nothing to describe.
+  if (content.length === 0) content.push(emptyState('Nothing read yet.'));
   body.replaceChildren(...content);
 }
 

@@ -29,6 +29,7 @@ test('nothing read is never "No problems found", and there is nothing to save', 
     assert.match(findings, said, name);
     assert.equal(await page.locator('#findings-body .good').count(), 0, name);
     assert.equal(await page.textContent('#findings-count'), '', name);
+    assert.equal(await page.textContent('#read-body'), 'Nothing read yet.', name);
     // Save says why instead of saving "No problems found" over a file that was never read.
     assert.equal(await page.getAttribute('#save', 'aria-disabled'), 'true', name);
     // (Playwright counts an aria-disabled button as not enabled; a person can still press it.)
