@@ -22,6 +22,10 @@ const TOAST_MS = 5000;
 const PROBLEM_TOAST_MS = 9000;
 // A command still under way after this long shows that the page is checking.
 const CHECKING_SIGN_MS = 500;
+const SAVE_TITLE = 'Save the check as a workbook (Ctrl+S / ⌘S)';
+const NOTHING_TO_SAVE = "There's no schedule to save yet: open or paste one first.";
+const PASTE_HINT = 'Copy the cells in Excel, Google Sheets or Numbers, then paste them here.';
+const PASTE_HINT_MODEL = `${PASTE_HINT} Lines from a text message work too.`;
 
 const DAY_SHORT = ['M', 'T', 'W', 'Th', 'F', 'Sa', 'Su'];
 const DAY_FULL = ['Monday', 'Tuesday', 'Wednesday', 'Thursday', 'Friday', 'Saturday', 'Sunday'];
@@ -332,7 +336,16 @@ function renderWorkdays(report) {
   );
 }
 
+// Save is offered once a schedule was read; before that the button says why it is not.
+function renderSaveOffer(report) {
+  const save = $('save');
+  const offered = hasSchedule(report);
+  save.setAttribute('aria-disabled', String(!offered));
+  save.title = offered ? SAVE_TITLE : NOTHING_TO_SAVE;
+}
+
 function renderStatus(report) {
+  renderSaveOffer(report);
   $('source-name').textContent = report.name;
   // On the example the next step is the user's own schedule; elsewhere the way back to the example.
   const example = report.name === EXAMPLE_NAME;
@@ -414,6 +427,22 @@ function renderWeek(report) {
   body.replaceChildren(el('table', { class: 'week' }, [el('thead', null, head), el('tbody', null, rows)]));
 }
 
+// One name a line, so that «Okafor, Bill» reads as one person; an open slot beside the people on a
+// job says how many more it needs, and "Nobody" is only for a job nobody is on.
+function jobCell(cell, classes) {
+  const td = el('td', classes.length ? { class: classes.join(' ') } : null);
+  if (cell.unstaffed) {
+    td.append(srText('Unstaffed: '), 'Nobody');
+    return td;
+  }
+  for (const person of cell.people) td.appendChild(el('div', { class: 'item' }, person));
+  const needed = cell.needed ?? 0;
+  if (needed > 0) {
+    td.appendChild(el('div', { class: 'needed' }, [srText('Open slot: '), `${needed} more needed`]));
+  }
+  return td;
+}
+
 function renderJobs(report) {
   const body = $('jobs-body');
   const week = report.week;
@@ -432,10 +461,7 @@ function renderJobs(report) {
       const classes = [];
       if (!week.working[i]) classes.push('nonworking');
       if (cell.unstaffed) classes.push('unstaffed');
-      const td = el('td', classes.length ? { class: classes.join(' ') } : null);
-      if (cell.unstaffed) td.append(srText('Unstaffed: '), 'Nobody');
-      else td.textContent = cell.people.join(', ');
-      row.appendChild(td);
+      row.appendChild(jobCell(cell, classes));
     });
     rows.appendChild(row);
   }
@@ -469,6 +495,19 @@ function folded(className, title, items) {
   ]);
 }
 
+// A schedule was read when it gave people or jobs; a reading of neither has nothing to be right about.
+function hasSchedule(report) {
+  return !report.error && (report.week.people.length > 0 || report.week.jobs.length > 0);
+}
+
+function nothingCheckedText(report) {
+  const freeText = report.questions.some((question) => question.question && question.question.type === 'paste_as_table');
+  if (freeText) {
+    return "Nothing was checked: I can't read a text message or other free text. Copy the cells from your spreadsheet and paste them instead.";
+  }
+  return "Nothing was checked: I found no people or jobs in this schedule. See “What I read” below, or open or paste another schedule.";
+}
+
 function renderFindings(report) {
   const count = $('findings-count');
   const body = $('findings-body');
@@ -476,6 +515,11 @@ function renderFindings(report) {
   if (report.error) {
     count.textContent = '';
     body.replaceChildren(emptyState('Open or paste a schedule to check it.'));
+    return;
+  }
+  if (report.flags.length === 0 && !hasSchedule(report)) {
+    count.textContent = '';
+    body.replaceChildren(el('p', { class: 'unread' }, nothingCheckedText(report)));
     return;
   }
   count.textContent = `(${report.flags.length})`;
@@ -604,12 +648,17 @@ function columnRows(reading) {
 
 function renderRead(report) {
   const body = $('read-body');
-  if (report.error) {
+  const reading = report.reading;
+  // A column choice that left nothing to read keeps its picker, so it can be taken back here.
+  const chosenOnly = Boolean(report.error) && reading.roles_editable && reading.columns.length > 0;
+  if (report.error && !chosenOnly) {
     body.replaceChildren(emptyState('Nothing read yet.'));
     return;
   }
-  const reading = report.reading;
   const content = [];
+  if (chosenOnly) {
+    content.push(el('p', { class: 'unread' }, 'With the column choices below I find no schedule in this file. Change them back to read it again.'));
+  }
   if (reading.sheets.length > 1) {
     content.push(readRow('Sheet', picker('Sheet', 'sheet', reading.sheets, reading.sheet,
       (sheet) => changeReading(commands.setSheet(sheet)))));
@@ -631,8 +680,13 @@ function renderRead(report) {
           (role) => changeReading(commands.setRole(row.header, role)))
         : row.role),
     ])));
+    // With the days down the side the days are rows and the names a row across the top.
+    const daysDown = typeof reading.layout === 'string' && reading.layout.startsWith('days down the side');
     content.push(el('table', { class: 'columns' }, [
-      el('thead', null, el('tr', null, [el('th', { scope: 'col' }, 'Column'), el('th', { scope: 'col' }, 'Read as')])),
+      el('thead', null, el('tr', null, [
+        el('th', { scope: 'col' }, daysDown ? 'Row or column' : 'Column'),
+        el('th', { scope: 'col' }, 'Read as'),
+      ])),
       tbody,
     ]));
   }
@@ -644,6 +698,8 @@ function renderRead(report) {
   if (report.notes.length > 0) {
     content.push(el('ul', { class: 'notes' }, report.notes.map((note) => el('li', null, note))));
   }
+  // Pasted text that no reader could take leaves nothing to describe.
+  if (content.length === 0) content.push(emptyState('Nothing read yet.'));
   body.replaceChildren(...content);
 }
 
@@ -786,19 +842,36 @@ function checkPasted(text) {
   runCommand(commands.paste(text), onNewSchedule);
 }
 
+function openPasteDialog() {
+  const text = $('paste-text');
+  text.value = '';
+  $('paste-problem').hidden = true;
+  $('paste-hint').textContent = PASTE_HINT;
+  $('paste-dialog').showModal();
+  text.focus();
+  // Lines from a text message are read only by the language model; without one they are not promised.
+  commands.about().then((about) => {
+    if (about && about.model_name) $('paste-hint').textContent = PASTE_HINT_MODEL;
+  }).catch(() => {});
+}
+
 function isTextField(target) {
   return target instanceof Element && target.closest('input, textarea, select, [contenteditable]') !== null;
 }
 
 // Answers whether the check was saved (not when the dialog was cancelled or the save failed).
 async function saveCheck() {
+  if (shown && !hasSchedule(shown)) {
+    showToast(NOTHING_TO_SAVE, true);
+    return;
+  }
   setBusy(1);
   try {
     const answer = await commands.save();
     if (answer) {
       showToast(answer.format === 'csv'
         ? `Saved the findings as ${answer.name}.`
-        : `Saved ${answer.name}. Open it here again to pick up where you left off.`, false);
+        : `Saved ${answer.name}. It keeps a copy of your schedule file, so that it opens here again where you left off.`, false);
       return true;
     }
     return false;
@@ -907,16 +980,19 @@ function keepTabInside(event) {
 
 function wireControls() {
   $('open').addEventListener('click', openSchedule);
-  $('paste').addEventListener('click', () => {
-    const text = $('paste-text');
-    text.value = '';
-    $('paste-dialog').showModal();
-    text.focus();
+  $('paste').addEventListener('click', openPasteDialog);
+  $('paste-text').addEventListener('input', () => {
+    $('paste-problem').hidden = true;
   });
   $('paste-go').addEventListener('click', () => {
     const text = $('paste-text').value;
+    if (text.trim() === '') {
+      $('paste-problem').hidden = false;
+      $('paste-text').focus();
+      return;
+    }
     $('paste-dialog').close();
-    if (text.trim() !== '') checkPasted(text);
+    checkPasted(text);
   });
   document.addEventListener('paste', (event) => {
     if (isTextField(event.target)) return;

@@ -82,6 +82,51 @@ TEST(command_save, proposes_the_default_name_and_writes_by_the_chosen_extension)
     EXPECT_TRUE(shell.confirms.empty());
 }
 
+// A name typed without an extension takes the type left chosen in the dialog; one typed with an
+// extension keeps it, whatever the type.
+TEST(command_save, a_name_without_extension_takes_the_chosen_type) {
+    TempDir dir;
+    FakeShell shell;
+    const auto state = opened(shell);
+    struct Case {
+        std::string chosen;
+        std::optional<std::size_t> type;
+        std::string written, format;
+    } cases[] = {
+        {"findings", 1, "findings.csv", "csv"},
+        {"check", 0, "check.xlsx", "xlsx"},
+        {"both", std::nullopt, "both.xlsx", "xlsx"},
+        {"kept.xlsx", 1, "kept.xlsx", "xlsx"},
+        {"list.csv", 0, "list.csv", "csv"},
+    };
+    for (const auto& c : cases) {
+        shell.save_answers.push_back(dir.file(c.chosen));
+        shell.save_types.push_back(c.type);
+        const auto answer = ok_json(call(*state, shell, "save"));
+        EXPECT_EQ(answer, (nlohmann::json{{"name", c.written}, {"format", c.format}})) << c.chosen;
+        EXPECT_TRUE(fs::exists(dir.file(c.written))) << c.chosen;
+    }
+    EXPECT_EQ(read_bytes(dir.file("findings.csv")), export_::findings_csv(*state->report.lock()));
+    EXPECT_FALSE(fs::exists(dir.file("findings.xlsx")));
+}
+
+// A file that was never read as a schedule (a photo, a letter) has nothing to save: no dialog opens.
+TEST(command_save, refuses_when_no_schedule_was_read) {
+    TempDir dir;
+    FakeShell shell;
+    const auto state = fresh_state();
+    for (const auto& file : {fixture("letter.txt"), fixture("empty.csv")}) {
+        shell.open_answers.push_back(file);
+        ASSERT_TRUE(call(*state, shell, "open_file").ok);
+        shell.save_answers.push_back(dir.file("x.xlsx"));
+        const auto answer = call(*state, shell, "save");
+        EXPECT_FALSE(answer.ok) << file;
+        EXPECT_EQ(answer.text, "There's no schedule to save yet: open or paste one first.");
+    }
+    EXPECT_TRUE(shell.saves.empty());
+    EXPECT_FALSE(fs::exists(dir.file("x.xlsx")));
+}
+
 // The dialog confirmed "week"; "week.xlsx" is another file, replaced only when the user says so.
 TEST(command_save, asks_before_replacing_a_file_the_dialog_did_not_ask_about) {
     TempDir dir;

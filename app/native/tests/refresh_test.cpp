@@ -237,8 +237,11 @@ TEST(open_path, a_saved_check_restores_its_own_settings) {
     call(*state, shell, "example", R"({"todayIso":"2027-01-04"})");
     const auto opened = commands::open_path(*state, shell, path);
     ASSERT_TRUE(std::holds_alternative<ui::UiReport>(opened));
+    saved.reopened_from = "check.xlsx";
     EXPECT_EQ(state->session.lock()->value(), saved);
     EXPECT_NE(state->note_lines()[2].find("] reopened a saved check (.xlsx)"), std::string::npos);
+    // The page names the workbook that was opened and the schedule it keeps.
+    EXPECT_EQ(std::get<ui::UiReport>(opened).name, "check.xlsx (saved check of Example week)");
 }
 
 TEST(open_path, new_sessions_carry_today_and_workdays_but_no_days_off) {

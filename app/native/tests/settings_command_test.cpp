@@ -56,6 +56,26 @@ TEST(command_choices, append_one_pair_each_and_the_latest_counts) {
     EXPECT_EQ(*answers.get_subject("column_role:job"), model::Answer::pick("Job"));
 }
 
+// A role choice that leaves nothing to read keeps the pickers of the columns the user set, so that
+// the choice can be taken back; taking it back reads the schedule again.
+TEST(command_choices, a_role_that_leaves_nothing_to_read_keeps_its_picker) {
+    FakeShell shell;
+    const auto state = fresh_state();
+    shell.open_answers.push_back(sample("week.csv"));
+    call(*state, shell, "open_file");
+    call(*state, shell, "set_role", R"({"header":"Start","role":"Note"})");
+    const auto ignored = ok_json(call(*state, shell, "set_role", R"({"header":"Name","role":"Ignore"})"));
+    ASSERT_TRUE(ignored["error"].is_string());
+    EXPECT_EQ(ignored["reading"]["columns"],
+              nlohmann::json::parse(R"([{"header":"Start","role":"Note"},{"header":"Name","role":"Ignore"}])"));
+    EXPECT_EQ(ignored["reading"]["roles_editable"], true);
+    EXPECT_EQ(ignored["editable"], false);
+    const auto back = ok_json(call(*state, shell, "set_role", R"({"header":"Name","role":"Person"})"));
+    EXPECT_TRUE(back["error"].is_null());
+    EXPECT_EQ(back["reading"]["layout"], "one row per assignment");
+    EXPECT_FALSE(back["week"]["people"].empty());
+}
+
 TEST(command_choices, without_session_answer_the_no_session_report) {
     FakeShell shell;
     const auto state = fresh_state();

@@ -31,6 +31,9 @@ class FakeShell : public app::Shell {
 public:
     // The answers the dialogs give, in turn; an empty queue (or a nullopt) cancels.
     std::deque<std::optional<std::string>> open_answers, save_answers;
+    // The type each save dialog leaves chosen, in turn (its position in the request's filters); an
+    // empty queue says nothing about the type.
+    std::deque<std::optional<std::size_t>> save_types;
     // What confirm_replace answers.
     bool replace = true;
 
@@ -49,6 +52,17 @@ public:
         std::lock_guard lock(mutex_);
         saves.push_back(request);
         return next(save_answers);
+    }
+    std::optional<app::SaveChoice> save_dialog_with_type(const app::SaveRequest& request) override {
+        auto path = save_dialog(request);
+        std::lock_guard lock(mutex_);
+        std::optional<std::size_t> type;
+        if (!save_types.empty()) {
+            type = save_types.front();
+            save_types.pop_front();
+        }
+        if (!path) return std::nullopt;
+        return app::SaveChoice{std::move(*path), type};
     }
     bool confirm_replace(const std::string& path) override {
         std::lock_guard lock(mutex_);

@@ -147,7 +147,8 @@ TEST(report_object, answered_lists_each_subject_once_at_its_latest_place) {
     const auto answered = ui::build(s, report, 1, "off").answered;
     ASSERT_EQ(answered.size(), 3u);
     EXPECT_EQ(answered[0].subject, "pick_sheet");
-    EXPECT_EQ(answered[0].answer, "Week 2");
+    // The report still reads Week 1: the answer says which sheet is checked.
+    EXPECT_EQ(answered[0].answer, "Week 2 (not read: I'm checking Week 1)");
     EXPECT_FALSE(answered[0].undid_chip);
     EXPECT_EQ(answered[1].subject, "same_person:al|alan");
     EXPECT_EQ(answered[1].answer, "No");
@@ -159,6 +160,27 @@ TEST(report_object, answered_lists_each_subject_once_at_its_latest_place) {
     auto asking = report;
     asking.questions.push_back(same);
     EXPECT_FALSE(ui::build(s, asking, 1, "off").answered[1].undid_chip);
+}
+
+// A question the engine keeps raising after its answer (the weekday one does, so the answer still
+// moves the date) is an answer now, not an open question; the others stay open.
+TEST(report_object, an_answered_question_is_listed_only_among_the_answers) {
+    auto report = full_report();
+    const model::Question weekday = model::question::WeekdayMismatch{"Thu 3/5", day(2026, 3, 5)};
+    report.questions.push_back(weekday);
+    session::Session s = file_session("a.csv");
+    s.answers.push(weekday, model::Answer::no());
+    const auto built = ui::build(s, report, 1, "off");
+    ASSERT_EQ(built.questions.size(), 1u);
+    EXPECT_EQ(built.questions[0].subject, "pick_sheet");
+    ASSERT_EQ(built.answered.size(), 1u);
+    EXPECT_EQ(built.answered[0].subject, weekday.subject());
+    EXPECT_EQ(built.answered[0].answer, "No");
+    // The sheet picker still offers the sheets of an answered sheet question.
+    s.set_sheet("Week 2");
+    const auto picked = ui::build(s, report, 1, "off");
+    EXPECT_TRUE(picked.questions.empty());
+    EXPECT_EQ(picked.reading.sheets, (std::vector<std::string>{"Week 1", "Week 2"}));
 }
 
 TEST(report_object, sheets_come_from_the_first_sheet_question) {

@@ -89,9 +89,14 @@ test('pasting: anywhere on the page checks the text; in a field it only fills th
   assert.equal(await page.isVisible('#paste-dialog'), false);
   await page.click('#paste');
   assert.equal(await page.inputValue('#paste-text'), '', 'the dialog opens empty');
+  // A blank box is not sent: the dialog stays and says there is nothing to check.
   await page.fill('#paste-text', '  ');
   await page.click('#paste-go');
-  await page.click('#paste');
+  assert.equal(await page.isVisible('#paste-dialog'), true);
+  assert.equal(await page.textContent('#paste-problem'), "There's nothing to check yet: paste the cells of your schedule in the box first.");
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'paste-text');
+  await page.fill('#paste-text', 'x');
+  assert.equal(await page.isHidden('#paste-problem'), true, 'typing clears the problem');
   await page.click('#paste-dialog [data-close]');
   assert.equal(await page.isVisible('#paste-dialog'), false);
   await idle(page);
@@ -103,7 +108,7 @@ test('saving tells what was saved; a failed save says so; Ctrl or Cmd with S sav
   const page = await openPage(browser, dump('week_grid'));
   const cases = [
     [{ value: { name: 'Week findings.csv', format: 'csv' } }, 'Saved the findings as Week findings.csv.', false],
-    [{ value: { name: 'Schedule check.xlsx', format: 'xlsx' } }, 'Saved Schedule check.xlsx. Open it here again to pick up where you left off.', false],
+    [{ value: { name: 'Schedule check.xlsx', format: 'xlsx' } }, 'Saved Schedule check.xlsx. It keeps a copy of your schedule file, so that it opens here again where you left off.', false],
     [{ error: 'The disk is full.' }, "Couldn't save: The disk is full.", true],
   ];
   for (const [answer, toast, problem] of cases) {

@@ -54,6 +54,24 @@ const DUMPS = [
   { name: 'two_weeks', args: ['--today', '2026-03-04'], file: path.join(pageFixtures, 'two_weeks.xlsx') },
   { name: 'crew_300', args: ['--today', '2026-03-04'], file: path.join(pageFixtures, 'crew_300.xlsx') },
   { name: 'text_message', args: ['--paste', '--today', '2026-03-04'], file: path.join(pageFixtures, 'text_message.txt') },
+  // Pasted free text, read by no model: nothing was read.
+  { name: 'pasted_letter', args: ['--today', '2026-10-10', '--paste'], file: path.join(fixtures, 'letter.txt') },
+  // An open slot («TBD») beside a person on the same job and day.
+  { name: 'open_slot', args: ['--today', '2026-03-01'], file: path.join(fixtures, 'qa_check_open.csv') },
+  // The weekday question answered: the engine keeps raising it, the page lists it as answered.
+  {
+    name: 'weekday_answered',
+    args: ['--today', '2025-03-12', '--answer', 'weekday_mismatch:sat 3/14=no'],
+    file: path.join(fixtures, 'layout_weekday_mismatch.csv'),
+  },
+  // A sheet picked that holds no schedule.
+  {
+    name: 'sheet_unreadable',
+    args: ['--today', '2025-03-12', '--answer', 'pick_sheet=pick:Blank'],
+    file: path.join(fixtures, 'layout_sheets.xlsx'),
+  },
+  // What was read: days down the side, a month calendar, a Word file with a table per week.
+  { name: 'two_tables', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'reading_two_week_tables.docx') },
   { name: 'grid-60x4w', args: ['--today', '2025-01-06'], file: path.join(generated, 'grid-60x4w.csv') },
   { name: 'list-20000', args: ['--today', '2025-01-06'], file: path.join(generated, 'list-20000.csv') },
 ];

@@ -94,11 +94,14 @@ test('the week grid marks cells, the jobs table marks unstaffed days', async () 
 
   const jobs = withGeneration(dump('jobs'), report.generation + 1);
   await emit(page, 'report', jobs);
-  const jobCells = await page.$$eval('#jobs-body tbody tr', (trs) => trs.map((tr) => [...tr.querySelectorAll('td')].map((td) => [td.classList.contains('unstaffed'), td.textContent])));
+  const jobCells = await page.$$eval('#jobs-body tbody tr', (trs) => trs.map((tr) => [...tr.querySelectorAll('td')].map((td) => [
+    td.classList.contains('unstaffed'),
+    td.classList.contains('unstaffed') ? td.textContent : [...td.querySelectorAll('.item')].map((n) => n.textContent),
+  ])));
   let unstaffed = 0;
   jobs.week.jobs.forEach((job, r) => job.cells.forEach((cell, c) => {
     unstaffed += cell.unstaffed ? 1 : 0;
-    assert.deepEqual(jobCells[r][c], cell.unstaffed ? [true, 'Unstaffed: Nobody'] : [false, cell.people.join(', ')]);
+    assert.deepEqual(jobCells[r][c], cell.unstaffed ? [true, 'Unstaffed: Nobody'] : [false, cell.people]);
   }));
   assert.ok(unstaffed > 0, 'the fixture has a job with nobody on it');
   await expectClean(page, assert);

@@ -200,6 +200,9 @@ struct ColumnReading {
 // What was read from the chosen sheet.
 struct Reading {
     std::string sheet;
+    // Every sheet of the workbook when it has more than one, those that read as a schedule first,
+    // so that the user can see which one was read and pick another; empty for a single sheet.
+    std::vector<std::string> sheets;
     std::vector<ColumnReading> columns;
     std::vector<Assignment> assignments;
     std::vector<Date> dates;

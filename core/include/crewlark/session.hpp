@@ -56,6 +56,10 @@ struct Session {
     Source source;
     model::Answers answers;
     settings::Settings settings;
+    // The file name of the saved check this session was reopened from, so that the page can name
+    // both it and the schedule inside; none otherwise. Not part of the JSON form: a check saved
+    // again and reopened takes the name it is reopened under.
+    std::optional<std::string> reopened_from;
 
     // Version 1, the example week for the settings' today as a table named "Example week", no answers.
     static Session example(settings::Settings settings);

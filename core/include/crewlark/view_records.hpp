@@ -29,7 +29,8 @@ struct PersonRow {
 
 struct JobCell {
     std::vector<std::string> people;
-    bool unstaffed = false;
+    bool unstaffed = false;  // nobody is on the job that day
+    uint32_t needed = 0;     // open slots the sheet marks («NEED GUY»): people still wanted there
     bool operator==(const JobCell&) const = default;
 };
 

@@ -107,8 +107,14 @@ SheetXml week_sheet(const view::WeekView& week) {
         for (const auto& job : week.jobs) {
             Row row{{job.name, Style::Normal}};
             for (const auto& cell : job.cells) {
-                if (cell.unstaffed) row.emplace_back("Nobody on it", Style::Hatched);
-                else row.emplace_back(fmt::format("{}", fmt::join(cell.people, ", ")), Style::Wrapped);
+                if (cell.unstaffed) {
+                    row.emplace_back("Nobody on it", Style::Hatched);
+                    continue;
+                }
+                // One name a line: «Okafor, Bill» is one person.
+                std::string text = fmt::format("{}", fmt::join(cell.people, "\n"));
+                if (cell.needed > 0) text += fmt::format("{}+{} needed", text.empty() ? "" : "\n", cell.needed);
+                row.emplace_back(std::move(text), Style::Wrapped);
             }
             sheet.rows.push_back(std::move(row));
         }

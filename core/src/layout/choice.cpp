@@ -169,6 +169,21 @@ bool names_schedule(std::string_view sheet_name) {
     });
 }
 
+namespace {
+
+// The sheets in the order offered: those that read as a schedule first, then the others, each
+// group in workbook order.
+std::vector<std::string> offered_sheets(const std::vector<std::string>& names, const std::vector<bool>& schedule_like) {
+    std::vector<std::string> out;
+    out.reserve(names.size());
+    for (const bool first : {true, false})
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if ((i < schedule_like.size() && schedule_like[i]) == first) out.push_back(names[i]);
+    return out;
+}
+
+}  // namespace
+
 model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vector<std::string>& sheet_names,
                             const std::vector<std::string>& workbook_notes, const model::Answers& answers) {
     model::Reading reading;
@@ -198,12 +213,14 @@ model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vecto
 
     std::size_t plausible = 0;
     std::vector<std::size_t> named;
+    std::vector<bool> schedule_like(sheet_names.size(), false);  // by sheet index
     for (std::size_t i = 0; i < order.size(); ++i) {
         const auto& w = order[i];
         if (w.sheet.purchase_list || w.sheet.candidate.assignments.size() < 3 || !(w.score >= 0.5f) ||
             !(person_likeness(w.sheet.candidate) >= 0.6f))
             continue;
         ++plausible;
+        if (w.sheet.sheet < schedule_like.size()) schedule_like[w.sheet.sheet] = true;
         if (names_schedule(name_of(w.sheet))) named.push_back(i);
     }
     bool ask = false;
@@ -215,21 +232,29 @@ model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vecto
     }
 
     std::size_t pick = 0;
+    std::optional<std::string> unreadable_pick;  // a picked sheet that gave nothing to read
     if (const auto* answer = answers.get_subject("pick_sheet"); answer && answer->kind == model::Answer::Kind::Pick) {
         const std::string wanted = text::key(answer->picked);
-        for (std::size_t i = 0; i < order.size(); ++i) {
+        bool found = false;
+        for (std::size_t i = 0; i < order.size() && !found; ++i) {
             if (text::key(name_of(order[i].sheet)) == wanted) {
                 pick = i;
-                break;
+                found = true;
             }
+        }
+        if (!found) {
+            const auto named_sheet = std::find_if(sheet_names.begin(), sheet_names.end(),
+                                                  [&](const std::string& n) { return text::key(n) == wanted; });
+            if (named_sheet != sheet_names.end()) unreadable_pick = *named_sheet;
         }
     }
     SheetCandidate chosen = std::move(order[pick].sheet);
     Candidate& c = chosen.candidate;
 
     reading.sheet = name_of(chosen);
+    if (sheet_names.size() > 1) reading.sheets = offered_sheets(sheet_names, schedule_like);
     // The question stays while the choice is close, answered or not, so the user can change it.
-    if (ask) reading.questions.push_back(model::question::PickSheet{sheet_names, reading.sheet});
+    if (ask) reading.questions.push_back(model::question::PickSheet{reading.sheets, reading.sheet});
     reading.columns = std::move(c.columns);
     reading.assignments = std::move(c.assignments);
     reading.dates.assign(c.dates.begin(), c.dates.end());
@@ -243,6 +268,10 @@ model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vecto
         if (seen.insert(n).second) reading.notes.push_back(n);
     for (auto& n : c.notes)
         if (seen.insert(n).second) reading.notes.push_back(std::move(n));
+    // The user picked a sheet that cannot be read: say so, rather than seem to obey.
+    if (unreadable_pick)
+        reading.notes.push_back(fmt::format("The sheet “{}” holds no schedule I can read, so I'm checking “{}”.",
+                                            *unreadable_pick, reading.sheet));
     reading.layout_options = std::move(c.layout_options);
     reading.arrangement = c.arrangement;
     reading.layout = c.layout;

@@ -208,8 +208,13 @@ private:
             const std::size_t c = col->second;
             if (flag.kind == model::FlagKind::Unstaffed) {
                 if (!flag.job) continue;
-                if (const auto it = job_row.find(*flag.job); it != job_row.end())
-                    view_.jobs[it->second].cells[c].unstaffed = true;
+                if (const auto it = job_row.find(*flag.job); it != job_row.end()) {
+                    // An open slot beside people already on the job asks for one more, not for
+                    // anyone: the cell says "Nobody" only when nobody is there.
+                    auto& cell = view_.jobs[it->second].cells[c];
+                    if (flag.open_slot) ++cell.needed;
+                    if (cell.people.empty()) cell.unstaffed = true;
+                }
                 continue;
             }
             if (!flag.person) continue;
@@ -296,6 +301,7 @@ nlohmann::ordered_json to_json(const WeekView& view) {
             json c = json::object();
             c["people"] = cell.people;
             c["unstaffed"] = cell.unstaffed;
+            if (cell.needed > 0) c["needed"] = cell.needed;
             cells.push_back(std::move(c));
         }
         json r = json::object();

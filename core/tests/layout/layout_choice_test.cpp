@@ -250,6 +250,35 @@ TEST(SheetChoice, TwoPlausibleSheetsAskWhichAndTheAnswerIsObeyed) {
     EXPECT_EQ(reading.questions.size(), 1u);
 }
 
+// The sheets offered put those that read as a schedule first; a picked sheet that holds none is
+// not obeyed in silence: the note says which sheet is checked instead.
+TEST(SheetChoice, SchedulesAreOfferedFirstAndAnUnreadablePickIsSaid) {
+    const std::vector<std::string> names = {"Materials", "Sheet1", "Phone list", "Sheet2"};
+    auto reading = layout::choose_sheet({sheet_with(1, 4), sheet_with(2, 2), sheet_with(3, 5)}, names, {}, {});
+    const std::vector<std::string> offered = {"Sheet1", "Sheet2", "Materials", "Phone list"};
+    EXPECT_EQ(reading.sheet, "Sheet2");
+    EXPECT_EQ(reading.sheets, offered);
+    EXPECT_EQ(reading.questions, (std::vector<model::Question>{model::question::PickSheet{offered, "Sheet2"}}));
+
+    reading = layout::choose_sheet({sheet_with(1, 4), sheet_with(2, 2), sheet_with(3, 5)}, names, {},
+                                   answered(model::question::PickSheet{}, model::Answer::pick("materials")));
+    EXPECT_EQ(reading.sheet, "Sheet2");
+    EXPECT_EQ(reading.notes, (std::vector<std::string>{
+                                     "from sheet 3", "The sheet “Materials” holds no schedule I can read, so I'm "
+                                                     "checking “Sheet2”."}));
+    // A sheet that reads as something, however little, is checked when picked.
+    reading = layout::choose_sheet({sheet_with(1, 4), sheet_with(2, 2), sheet_with(3, 5)}, names, {},
+                                   answered(model::question::PickSheet{}, model::Answer::pick("Phone list")));
+    EXPECT_EQ(reading.sheet, "Phone list");
+    EXPECT_EQ(reading.notes, std::vector<std::string>{"from sheet 2"});
+
+    // One sheet offers nothing to choose; a single readable sheet among several still lists them all.
+    EXPECT_TRUE(layout::choose_sheet({sheet_with(0, 4)}, {"Only"}, {}, {}).sheets.empty());
+    reading = layout::choose_sheet({sheet_with(1, 4)}, {"Notes", "Crew"}, {}, {});
+    EXPECT_TRUE(reading.questions.empty());
+    EXPECT_EQ(reading.sheets, (std::vector<std::string>{"Crew", "Notes"}));
+}
+
 TEST(SheetChoice, SmallSheetsAndPurchaseListsAreNeverPlausible) {
     // A sheet with two entries is never a rival, however well it scores.
     auto reading = layout::choose_sheet({sheet_with(0, 5), sheet_with(1, 2)}, {"A", "B"}, {}, {});

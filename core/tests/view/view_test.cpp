@@ -90,7 +90,7 @@ TEST(ViewBuild, WeekGridWithMarksAndJson) {
               R"({"items":[],"mark":"amber"},{"items":[]}]},)"
               R"({"name":"Ben Carter","kind":"employee","cells":[{"items":["Oak St"]},{"items":["Elm St 7a–3p","Sick"],"mark":"red"},{"items":[]}]}],)"
               R"("jobs":[{"name":"Oak St","cells":[{"people":["Ana Ruiz","Ben Carter"],"unstaffed":false},{"people":[],"unstaffed":true},{"people":[],"unstaffed":false}]},)"
-              R"({"name":"Elm St","cells":[{"people":["Ana Ruiz"],"unstaffed":false},{"people":["Ben Carter"],"unstaffed":false},{"people":[],"unstaffed":true}]},)"
+              R"({"name":"Elm St","cells":[{"people":["Ana Ruiz"],"unstaffed":false},{"people":["Ben Carter"],"unstaffed":false},{"people":[],"unstaffed":true,"needed":1}]},)"
               R"({"name":"Cedar Ln","cells":[{"people":[],"unstaffed":true},{"people":[],"unstaffed":true},{"people":[],"unstaffed":false}]}]})");
     // Every mark comes from a finding.
     EXPECT_EQ(messages(checked.flags),
@@ -211,6 +211,34 @@ TEST(ViewBuild, MarksAndRowOrder) {
     EXPECT_EQ(v.people[2].cells[1].mark, std::nullopt);
     EXPECT_TRUE(v.jobs[0].cells[1].unstaffed);
     EXPECT_FALSE(v.jobs[0].cells[0].unstaffed);
+}
+
+// "Nobody" is for a job nobody is on. An open slot on a job with people keeps them in the cell and
+// counts the one more wanted; an open slot alone is nobody, with the slot counted.
+TEST(ViewBuild, OpenSlotsBesidePeopleAreNotNobody) {
+    const Date mon = mar(10), tue = mar(11);
+    auto r = reading_of({Entry("Ana Ruiz", "Oak St", mon), Entry({}, "Oak St", mon).open(),
+                         Entry({}, "Elm St", mon).open(), Entry("Ben Carter", "Elm St", tue)},
+                        {mon, tue});
+    auto slot = [](Date d, std::string job) {
+        auto f = finding(FlagKind::Unstaffed, d, {}, std::move(job));
+        f.open_slot = true;
+        return f;
+    };
+    const auto v = grid(r, {slot(mon, "Oak St"), slot(mon, "Oak St"), slot(mon, "Elm St"),
+                            finding(FlagKind::Unstaffed, tue, {}, "Oak St")});
+    ASSERT_EQ(job_names(v), (Strings{"Oak St", "Elm St"}));
+    const auto& oak = v.jobs[0].cells;
+    EXPECT_EQ(oak[0].people, Strings{"Ana Ruiz"});
+    EXPECT_FALSE(oak[0].unstaffed);
+    EXPECT_EQ(oak[0].needed, 2u);
+    EXPECT_TRUE(oak[1].unstaffed);
+    EXPECT_EQ(oak[1].needed, 0u);
+    EXPECT_TRUE(v.jobs[1].cells[0].unstaffed);
+    EXPECT_EQ(v.jobs[1].cells[0].needed, 1u);
+    const auto json = view::to_json(v);
+    EXPECT_EQ(json["jobs"][0]["cells"][0]["needed"], 2);
+    EXPECT_FALSE(json["jobs"][0]["cells"][1].contains("needed"));  // left out when none is wanted
 }
 
 TEST(ViewBuild, CrowdedCellsKeepEachTextOnceInOrder) {

@@ -22,6 +22,10 @@ const app::OpenRequest kOpenRequest{
      {"All files", {"*"}}},
 };
 
+const app::FileFilter kWorkbookType{"Excel workbook (reopens with your answers)", {"xlsx"}};
+const app::FileFilter kFindingsType{"CSV, findings only", {"csv"}};
+constexpr std::string_view kNothingRead = "There's no schedule to save yet: open or paste one first.";
+
 // The text after the last dot of the last component, unless that dot leads it; none without one
 // (also for "." and "..").
 std::optional<std::string> save_extension(const std::string& path) {
@@ -83,23 +87,30 @@ Outcome<std::optional<Saved>> save(AppState& state, app::Shell& shell) {
     std::string proposed;
     {
         auto lock = state.report.lock();
-        proposed = export_::default_name(lock->report, current.value_or(default_settings()));
+        // A check of nothing would save "No problems found" for a file that was never read.
+        const model::Report& shown = lock->report;
+        if (current && (shown.error || (shown.reading.assignments.empty() && shown.reading.jobs.empty()))) {
+            return Error{std::string(kNothingRead)};
+        }
+        proposed = export_::default_name(shown, current.value_or(default_settings()));
     }
-    const auto chosen = shell.save_dialog(app::SaveRequest{
-        "Save the schedule check",
-        proposed,
-        {{"Excel workbook (reopens with your answers)", {"xlsx"}}, {"CSV, findings only", {"csv"}}},
-    });
-    if (!chosen) return std::optional<Saved>{};
+    const app::SaveRequest request{"Save the schedule check", proposed, {kWorkbookType, kFindingsType}};
+    const auto choice = shell.save_dialog_with_type(request);
+    if (!choice) return std::optional<Saved>{};
+    const std::string* chosen = &choice->path;
 
     // The findings written are those of the very session whose state is written beside them.
     const std::optional<Pair> pair = current_pair(state);
     if (!pair) return Error{"Nothing to save yet."};
     const model::Report& report = pair->report;
 
+    // A name typed without an extension takes the type chosen in the dialog (the workbook when the
+    // dialog does not say).
     const auto extension = save_extension(*chosen);
-    const bool csv = is_csv(extension);
-    const std::string target = extension ? *chosen : *chosen + ".xlsx";
+    const bool findings_type = choice->filter && *choice->filter < request.filters.size() &&
+                               request.filters[*choice->filter].extensions == kFindingsType.extensions;
+    const bool csv = extension ? is_csv(extension) : findings_type;
+    const std::string target = extension ? *chosen : *chosen + (csv ? ".csv" : ".xlsx");
     // The dialog asked about the name it returned; a name that gained ".xlsx" since is a different
     // file, which must not be replaced without asking too.
     std::error_code ignored;

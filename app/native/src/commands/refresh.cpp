@@ -112,6 +112,7 @@ Outcome<ui::UiReport> open_path(AppState& state, app::Shell& shell, const std::s
     std::optional<session::Session> next = export_::restore(bytes);
     if (next) {
         state.note(fmt::format("reopened a saved check (.{})", extension));
+        next->reopened_from = std::move(name);
     } else {
         state.note(fmt::format("opened .{} ({} bytes) in {} ms", extension, bytes.size(), whole_ms_since(t0)));
         session::Session fresh;

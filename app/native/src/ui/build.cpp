@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -5,6 +6,7 @@
 
 #include "crewlark/app/ui.hpp"
 #include "crewlark/export.hpp"
+#include "crewlark/text.hpp"
 
 namespace crewlark::ui {
 
@@ -19,10 +21,18 @@ constexpr std::string_view kErrorMessages[] = {
     "I can't read that file. Save it from your spreadsheet as .xlsx or .csv, or copy the cells and paste them here.",
 };
 
-std::string schedule_name(const session::Source& source) {
+std::string source_name(const session::Source& source) {
     if (const auto* file = std::get_if<session::source::File>(&source)) return file->name;
     if (const auto* table = std::get_if<session::source::Table>(&source)) return table->name;
     return "Pasted schedule";
+}
+
+// A reopened check names the workbook the user opened as well as the schedule it keeps.
+std::string schedule_name(const session::Session& session) {
+    std::string name = source_name(session.source);
+    if (session.reopened_from && !session.reopened_from->empty() && *session.reopened_from != name)
+        return fmt::format("{} (saved check of {})", *session.reopened_from, name);
+    return name;
 }
 
 // A choice recorded by set_layout or set_role (no options offered) is not an answer to show.
@@ -33,7 +43,18 @@ bool is_setting_choice(const model::Question& q) {
 }
 
 // The latest answer of every subject, ordered by where that answer stands in the session.
-std::vector<UiAnswered> answered(const model::Answers& answers, const std::vector<model::Question>& open) {
+// The answer as it stands: a picked sheet that is not the one read (it holds no schedule, or is
+// gone) says which one is checked instead.
+std::string answer_text(const model::Question& question, const model::Answer& answer, const std::string& sheet_read) {
+    std::string text = describe::answer(answer);
+    if (question.as<model::question::PickSheet>() && answer.kind == model::Answer::Kind::Pick && !sheet_read.empty() &&
+        text::key(answer.picked) != text::key(sheet_read))
+        return fmt::format("{} (not read: I'm checking {})", text, sheet_read);
+    return text;
+}
+
+std::vector<UiAnswered> answered(const model::Answers& answers, const std::vector<model::Question>& open,
+                                 const std::string& sheet_read) {
     std::set<std::string> open_subjects;
     for (const auto& q : open) open_subjects.insert(q.subject());
     std::set<std::string> seen;
@@ -46,14 +67,33 @@ std::vector<UiAnswered> answered(const model::Answers& answers, const std::vecto
                                question.kind() == model::QuestionKind::SameSite;
         const bool undid_chip =
             pair_kind && answer.kind == model::Answer::Kind::No && !open_subjects.contains(subject);
-        out.push_back(UiAnswered{std::move(subject), describe::question(question).text, describe::answer(answer),
-                                 undid_chip});
+        out.push_back(UiAnswered{std::move(subject), describe::question(question).text,
+                                 answer_text(question, answer, sheet_read), undid_chip});
     }
     std::reverse(out.begin(), out.end());
     return out;
 }
 
-UiReading reading(const model::Report& report) {
+// The columns whose role the user chose, each with its latest choice, in the order first chosen.
+std::vector<UiColumn> chosen_columns(const model::Answers& answers) {
+    std::vector<UiColumn> out;
+    std::vector<std::string> subjects;
+    for (const auto& [question, answer] : answers.items) {
+        const auto* role = question.as<model::question::ColumnRole>();
+        if (!role || !role->options.empty() || answer.kind != model::Answer::Kind::Pick) continue;
+        const std::string subject = question.subject();
+        const auto at = std::find(subjects.begin(), subjects.end(), subject);
+        if (at == subjects.end()) {
+            subjects.push_back(subject);
+            out.push_back(UiColumn{role->header, answer.picked});
+        } else {
+            out[static_cast<std::size_t>(at - subjects.begin())].role = answer.picked;
+        }
+    }
+    return out;
+}
+
+UiReading reading(const model::Report& report, const model::Answers& answers) {
     const auto& r = report.reading;
     UiReading out;
     out.sheet = r.sheet;
@@ -62,6 +102,12 @@ UiReading reading(const model::Report& report) {
     out.columns.reserve(r.columns.size());
     for (const auto& c : r.columns) out.columns.push_back(UiColumn{c.header, c.role});
     out.roles_editable = r.layout == model::Layout::LongList;
+    // A role the user chose can leave nothing to read (the names' column set to Ignore); the columns
+    // they set keep their pickers then, so that the choice can be undone where it was made.
+    if (report.error && out.columns.empty()) {
+        out.columns = chosen_columns(answers);
+        out.roles_editable = !out.columns.empty();
+    }
     out.roles.assign(std::begin(kRoles), std::end(kRoles));
     for (const auto& q : report.questions) {
         if (const auto* pick = q.as<model::question::PickSheet>()) {
@@ -69,6 +115,8 @@ UiReading reading(const model::Report& report) {
             break;
         }
     }
+    // Without a question the workbook's sheets are still offered, so the page names the one read.
+    if (out.sheets.empty()) out.sheets = r.sheets;
     return out;
 }
 
@@ -94,7 +142,7 @@ UiReport build(const session::Session& session, const model::Report& report, uin
     out.generation = generation;
     out.smart = std::string(smart);
     out.status_line = std::string(kStatusLine);
-    out.name = schedule_name(session.source);
+    out.name = schedule_name(session);
     if (report.error) out.error = std::string(error_message(*report.error));
     out.notes = report.reading.notes;
 
@@ -111,11 +159,18 @@ UiReport build(const session::Session& session, const model::Report& report, uin
                                    fmt::format("Treating {} as {}", m.written, m.treated),
                                    std::string(matching::reason_label(m.reason))});
     }
+    out.answered = answered(session.answers, report.questions, report.reading.sheet);
+    // The engine keeps raising some questions after they are answered (so that the answer still
+    // applies on the next run); one the user has answered is shown among the answers only.
+    std::set<std::string_view> answered_subjects;
+    for (const auto& a : out.answered) answered_subjects.insert(a.subject);
     out.questions.reserve(report.questions.size());
-    for (const auto& q : report.questions) out.questions.push_back(describe::question(q));
-    out.answered = answered(session.answers, report.questions);
+    for (const auto& q : report.questions) {
+        auto view = describe::question(q);
+        if (!answered_subjects.contains(view.subject)) out.questions.push_back(std::move(view));
+    }
     out.week = week(report.week_view);
-    out.reading = reading(report);
+    out.reading = reading(report, session.answers);
     out.workdays = session.settings.workdays;
     out.days_off.assign(session.settings.days_off.begin(), session.settings.days_off.end());
     out.save_name = export_::default_name(report, session.settings);

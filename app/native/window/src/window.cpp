@@ -569,21 +569,36 @@ void add_filters(GtkFileChooser* chooser, const std::vector<app::FileFilter>& fi
     }
 }
 
+using ChoiceAnswer = std::function<void(std::optional<app::SaveChoice>)>;
 using PathAnswer = std::function<void(std::optional<std::string>)>;
 
-void run_chooser(GtkFileChooserNative* dialog, PathAnswer answer) {
-    auto* held = new PathAnswer(std::move(answer));
+// The position of the chooser's current filter among the ones add_filters added, in their order.
+std::optional<std::size_t> chosen_filter(GtkFileChooser* chooser) {
+    GtkFileFilter* current = gtk_file_chooser_get_filter(chooser);
+    if (!current) return std::nullopt;
+    GSList* all = gtk_file_chooser_list_filters(chooser);
+    const gint at = g_slist_index(all, current);
+    g_slist_free(all);
+    if (at < 0) return std::nullopt;
+    return static_cast<std::size_t>(at);
+}
+
+std::optional<app::SaveChoice> accepted_choice(GtkFileChooser* chooser) {
+    gchar* name = gtk_file_chooser_get_filename(chooser);
+    if (!name) return std::nullopt;
+    app::SaveChoice choice{name, chosen_filter(chooser)};
+    g_free(name);
+    return choice;
+}
+
+void run_chooser(GtkFileChooserNative* dialog, ChoiceAnswer answer) {
+    auto* held = new ChoiceAnswer(std::move(answer));
     g_signal_connect(dialog, "response", G_CALLBACK(+[](GtkNativeDialog* native, gint response, gpointer data) {
-                         std::unique_ptr<PathAnswer> answer(static_cast<PathAnswer*>(data));
-                         std::optional<std::string> path;
-                         if (response == GTK_RESPONSE_ACCEPT) {
-                             if (gchar* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(native))) {
-                                 path = name;
-                                 g_free(name);
-                             }
-                         }
+                         std::unique_ptr<ChoiceAnswer> answer(static_cast<ChoiceAnswer*>(data));
+                         std::optional<app::SaveChoice> choice;
+                         if (response == GTK_RESPONSE_ACCEPT) choice = accepted_choice(GTK_FILE_CHOOSER(native));
                          g_object_unref(native);
-                         (*answer)(std::move(path));
+                         (*answer)(std::move(choice));
                      }),
                      held);
     gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
@@ -598,13 +613,21 @@ std::optional<std::string> Shell::open_dialog(const app::OpenRequest& request) {
         GtkFileChooserNative* dialog = gtk_file_chooser_native_new(request.title.c_str(), parent,
                                                                    GTK_FILE_CHOOSER_ACTION_OPEN, "_Open", "_Cancel");
         add_filters(GTK_FILE_CHOOSER(dialog), request.filters);
-        run_chooser(dialog, std::move(answer));
+        run_chooser(dialog, [answer](std::optional<app::SaveChoice> choice) {
+            answer(choice ? std::optional<std::string>(std::move(choice->path)) : std::nullopt);
+        });
     });
 }
 
 std::optional<std::string> Shell::save_dialog(const app::SaveRequest& request) {
+    auto choice = save_dialog_with_type(request);
+    if (!choice) return std::nullopt;
+    return std::move(choice->path);
+}
+
+std::optional<app::SaveChoice> Shell::save_dialog_with_type(const app::SaveRequest& request) {
     GtkWindow* parent = window_ ? window_->gtk_window() : nullptr;
-    return ask_on_main<std::optional<std::string>>([request, parent](PathAnswer answer) {
+    return ask_on_main<std::optional<app::SaveChoice>>([request, parent](ChoiceAnswer answer) {
         GtkFileChooserNative* dialog = gtk_file_chooser_native_new(request.title.c_str(), parent,
                                                                    GTK_FILE_CHOOSER_ACTION_SAVE, "_Save", "_Cancel");
         gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(dialog), TRUE);

@@ -12,6 +12,8 @@
 #include <system_error>
 #include <variant>
 
+#include <fmt/format.h>
+
 #include "crewlark/cells.hpp"
 #include "crewlark/classify.hpp"
 #include "crewlark/lexicon.hpp"
@@ -189,8 +191,9 @@ public:
 
         for (const auto& wc : columns_) {
             const std::string_view name = calendar::weekday_name(dates::number(wc.day)).substr(0, 3);
-            sink_.columns.push_back(
-                {text::clean(g_.text_or_empty(header_, wc.column)), std::string(name), g_.column_numbers[wc.column]});
+            // Each column holds the dated days of one weekday: a day column, like a grid's.
+            sink_.columns.push_back({text::clean(g_.text_or_empty(header_, wc.column)), fmt::format("Day {}", name),
+                                     g_.column_numbers[wc.column]});
         }
         sink_.cover_dates();
 

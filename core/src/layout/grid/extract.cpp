@@ -81,7 +81,9 @@ public:
     }
 
     layout::Candidate finish(const std::vector<Run>& runs, const std::vector<Section>& sections, bool transposed) {
-        if (!sections.empty()) column_readings(sections.front());
+        // Every block the reader used, so that a second week below the first is listed too.
+        for (std::size_t i = 0; i < sections.size(); ++i)
+            column_readings(sections[i], i > 0 ? &sections[i - 1] : nullptr);
         layout::Candidate c;
         static_cast<layout::Gathered&>(c) = std::move(sink_);
         c.arrangement = arrangement(g_, runs);
@@ -368,10 +370,17 @@ private:
         }
     }
 
-    void column_readings(const Section& s) {
-        if (s.label)
-            sink_.columns.push_back({text::clean(g_.text_or_empty(s.header_row, *s.label)), jobs_ ? "Job" : "Person",
-                                     g_.column_numbers[*s.label]});
+    void column_readings(const Section& s, const Section* before) {
+        // Blocks side by side share their label column: it is listed once.
+        const bool shared_label = before && before->header_row == s.header_row && before->label == s.label;
+        if (s.label && !shared_label) {
+            // With the days down the side the labels are a row of the sheet, the names across the top;
+            // the cell above them in this orientation is the corner, which heads the days.
+            const uint32_t at = g_.column_numbers[*s.label];
+            std::string header = g_.is_transposed ? fmt::format("Row {}, across the top", at + 1)
+                                                  : text::clean(g_.text_or_empty(s.header_row, *s.label));
+            sink_.columns.push_back({std::move(header), jobs_ ? "Job" : "Person", at});
+        }
         for (const Day& d : s.days) {
             if (d.subs.empty()) continue;
             const std::size_t c = d.subs.front().column;

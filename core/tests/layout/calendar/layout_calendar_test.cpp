@@ -121,8 +121,8 @@ TEST(CalendarMonth, TitledSundayFirstMonth) {
     // Every day from the first entry to the last is covered.
     EXPECT_EQ(got[0].dates.size(), 18u);
     ASSERT_EQ(got[0].columns.size(), 7u);
-    EXPECT_EQ(got[0].columns[0], (model::ColumnReading{"Sunday", "Sun", 0}));
-    EXPECT_EQ(got[0].columns[6], (model::ColumnReading{"Saturday", "Sat", 6}));
+    EXPECT_EQ(got[0].columns[0], (model::ColumnReading{"Sunday", "Day Sun", 0}));
+    EXPECT_EQ(got[0].columns[6], (model::ColumnReading{"Saturday", "Day Sat", 6}));
 }
 
 TEST(CalendarMonth, UntitledMonthNearestToday) {

@@ -4,6 +4,7 @@
 // records each request and answers as the test says. Every call may come from any thread; the
 // dialog calls block the calling worker thread (never the main thread) until the user answers.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,13 @@ struct SaveRequest {
   std::vector<FileFilter> filters;
 };
 
+// What the save dialog gave: the path as the user left it and, when the dialog tells, the position
+// in the request's filters of the type the user had chosen.
+struct SaveChoice {
+  std::string path;
+  std::optional<std::size_t> filter;
+};
+
 class Shell {
  public:
   virtual ~Shell() = default;
@@ -37,6 +45,13 @@ class Shell {
   // The chosen path to write, or nothing when the user cancelled. The dialog itself asks before
   // replacing the file the user picked.
   virtual std::optional<std::string> save_dialog(const SaveRequest& request) = 0;
+  // The same, with the type the user chose, so that a name typed without an extension can take
+  // that type's. A shell whose dialog has no types gives the path alone.
+  virtual std::optional<SaveChoice> save_dialog_with_type(const SaveRequest& request) {
+    auto path = save_dialog(request);
+    if (!path) return std::nullopt;
+    return SaveChoice{std::move(*path), std::nullopt};
+  }
   // Asks whether an existing file that the save dialog did not ask about may be replaced (the
   // name to write gained an extension after the dialog closed). False cancels the save.
   virtual bool confirm_replace(const std::string& path) = 0;
