@@ -106,7 +106,7 @@ TEST(command_save, a_name_without_extension_takes_the_chosen_type) {
         EXPECT_EQ(answer, (nlohmann::json{{"name", c.written}, {"format", c.format}})) << c.chosen;
         EXPECT_TRUE(fs::exists(dir.file(c.written))) << c.chosen;
     }
-    EXPECT_EQ(read_bytes(dir.file("findings.csv")), export_::findings_csv(*state->report.lock()));
+    EXPECT_EQ(read_bytes(dir.file("findings.csv")), export_::findings_csv(state->report.lock()->report));
     EXPECT_FALSE(fs::exists(dir.file("findings.xlsx")));
 }
 
