@@ -376,16 +376,27 @@ TEST(DatesWeekAnchor, WeekTitlesAndTheirWeeks) {
         std::optional<Date> start;
     };
     const std::vector<Case> cases = {
-        {"W/E 3/14/2025", dates::WeekTitle{ymd(2025, 3, 14), true}, ymd(2025, 3, 8)},
-        {"Week ending 3/14/2025", dates::WeekTitle{ymd(2025, 3, 14), true}, ymd(2025, 3, 8)},
+        {"W/E 3/14/2025", dates::WeekTitle{ymd(2025, 3, 14), true, true}, ymd(2025, 3, 8)},
+        {"Week ending 3/14/2025", dates::WeekTitle{ymd(2025, 3, 14), true, true}, ymd(2025, 3, 8)},
         {"wk ending 3/16", dates::WeekTitle{ymd(2025, 3, 16), true}, ymd(2025, 3, 10)},
         {"w.e. 3/14", dates::WeekTitle{ymd(2025, 3, 14), true}, ymd(2025, 3, 8)},
-        {"Week ended March 14, 2025", dates::WeekTitle{ymd(2025, 3, 14), true}, ymd(2025, 3, 8)},
-        {"Week of 9/2/2025", dates::WeekTitle{ymd(2025, 9, 2), false}, ymd(2025, 9, 1)},  // a Tuesday
+        {"Week ended March 14, 2025", dates::WeekTitle{ymd(2025, 3, 14), true, true}, ymd(2025, 3, 8)},
+        {"Week of 9/2/2025", dates::WeekTitle{ymd(2025, 9, 2), false, true}, ymd(2025, 9, 1)},  // a Tuesday
         {"Week of 3/10", dates::WeekTitle{ymd(2025, 3, 10), false}, ymd(2025, 3, 10)},
         {"Week of 3/9", dates::WeekTitle{ymd(2025, 3, 9), false}, ymd(2025, 3, 9)},  // a Sunday opens its week
         {"Weekend 3/15", std::nullopt, std::nullopt},
         {"Schedule", std::nullopt, std::nullopt},
+        // A week number: weeks from Monday, week 1 holding 4 January; without a year, the nearest.
+        {"WEEK 11 - 2025", dates::WeekTitle{ymd(2025, 3, 10), false, true}, ymd(2025, 3, 10)},
+        {"Semana 11 de 2025", dates::WeekTitle{ymd(2025, 3, 10), false, true}, ymd(2025, 3, 10)},
+        {"2025 - Wk #11", dates::WeekTitle{ymd(2025, 3, 10), false, true}, ymd(2025, 3, 10)},
+        {"Week 1, 2026", dates::WeekTitle{ymd(2025, 12, 29), false, true}, ymd(2025, 12, 29)},
+        {"Week 53 - 2026", dates::WeekTitle{ymd(2026, 12, 28), false, true}, ymd(2026, 12, 28)},
+        {"Week 53 - 2025", std::nullopt, std::nullopt},  // 2025 has 52 weeks
+        {"Week 11", dates::WeekTitle{ymd(2025, 3, 10), false, false}, ymd(2025, 3, 10)},
+        {"Week 50", dates::WeekTitle{ymd(2024, 12, 9), false, false}, ymd(2024, 12, 9)},  // last December's, nearer
+        {"Week 3 of March", std::nullopt, std::nullopt},
+        {"Week 0 - 2025", std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
         const auto title = dates::week_title(c.in, today);

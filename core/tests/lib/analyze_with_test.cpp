@@ -120,16 +120,16 @@ TEST(AnalyzeWith, JobGridGivesOpenSlotsAndJobsWithNobody) {
 }
 
 TEST(AnalyzeWith, QuestionsOfTheReadingComeFirst) {
-    // The day headings disagree with their dates, and two spellings of Ana are left open.
-    const auto report = analyze_with(csv("Name,Tue 3/10,Wed 3/11\nAna Ruiz,Oak St,Oak St\nAnna Ruiz,Elm St,\n"),
+    // Two day headings disagree with their dates in every year, and two spellings of Ana are left open.
+    const auto report = analyze_with(csv("Name,Mon 3/10,Wed 3/11,Fri 3/12\nAna Ruiz,Oak St,Oak St,\nAnna Ruiz,Elm St,,\n"),
                                      march_10(), {}, matching::NoModel{});
     ASSERT_FALSE(report.error);
     std::vector<std::string> subjects;
     for (const auto& q : report.questions) subjects.push_back(q.subject());
-    EXPECT_EQ(subjects, (std::vector<std::string>{"weekday_mismatch:tue 3/10", "weekday_mismatch:wed 3/11",
+    EXPECT_EQ(subjects, (std::vector<std::string>{"weekday_mismatch:wed 3/11", "weekday_mismatch:fri 3/12",
                                                   "same_person:ana ruiz|anna ruiz"}));
     ASSERT_EQ(report.reading.questions.size(), 2u);
-    EXPECT_EQ(report.reading.questions[0].subject(), "weekday_mismatch:tue 3/10");
+    EXPECT_EQ(report.reading.questions[0].subject(), "weekday_mismatch:wed 3/11");
 }
 
 TEST(AnalyzeWith, PastedLinesWithoutAnAssistantAskForTableCells) {

@@ -1,6 +1,8 @@
 // The month-calendar reader: the weekday header row, the week rows below it dated from their dates
 // or from their day numbers and the month, and each day's lines read into entries.
 
+#include <fmt/format.h>
+
 #include "layout/calendar/calendar.hpp"
 
 #include <array>
@@ -367,8 +369,13 @@ std::optional<std::pair<std::size_t, std::vector<WeekdayColumn>>> header_row(con
 }
 
 std::vector<WeekRow> date_rows(const grid::Grid& g, std::size_t header, const std::vector<WeekdayColumn>& columns,
-                               Date today) {
-    std::vector<WeekRow> out;
+                               Date today, std::optional<int>& weekday_year) {
+    struct DatedRow {
+        std::size_t row;
+        std::vector<const dates::DayTok*> toks;
+        bool day_first;
+    };
+    std::vector<DatedRow> dated;
     for (std::size_t r = header + 1; r < g.rows(); ++r) {
         std::vector<const dates::DayTok*> toks(columns.size(), nullptr);
         std::size_t count = 0;
@@ -384,18 +391,44 @@ std::vector<WeekRow> date_rows(const grid::Grid& g, std::size_t header, const st
             }
         }
         if (count < 3) continue;
-        const bool day_first = first_above_12 && !second_above_12;
-        WeekRow row{r, std::vector<std::optional<Date>>(columns.size())};
+        dated.push_back({r, std::move(toks), first_above_12 && !second_above_12});
+    }
+
+    // The column heads are the weekdays of the dates below them: they choose the year of yearless
+    // dates as weekdays written beside the dates do.
+    std::vector<dates::DayTok> voters;
+    bool any_day_first = false;
+    for (const DatedRow& d : dated) {
+        any_day_first = any_day_first || d.day_first;
+        for (std::size_t j = 0; j < columns.size(); ++j) {
+            if (!d.toks[j] || dates::writes_year(*d.toks[j])) continue;
+            dates::DayTok tok = *d.toks[j];
+            if (auto* c = std::get_if<dates::Calendar>(&tok)) c->weekday = columns[j].day;
+            if (auto* p = std::get_if<dates::NumericPair>(&tok)) p->weekday = columns[j].day;
+            voters.push_back(tok);
+        }
+    }
+    const auto reference = dates::weekday_reference(voters, any_day_first, today, false);
+
+    std::vector<WeekRow> out;
+    for (const DatedRow& d : dated) {
+        WeekRow row{d.row, std::vector<std::optional<Date>>(columns.size())};
         std::optional<Date> prev;
         bool consecutive = true;
         for (std::size_t j = 0; j < columns.size() && consecutive; ++j) {
-            if (!toks[j]) continue;
-            row.dates[j] = dates::resolve(*toks[j], day_first, today);
+            if (!d.toks[j]) continue;
+            row.dates[j] = dates::resolve(*d.toks[j], d.day_first, reference.value_or(today));
             if (!row.dates[j]) continue;
             if (prev && calendar::days_between(*prev, *row.dates[j]) != 1) consecutive = false;
             prev = row.dates[j];
         }
-        if (consecutive) out.push_back(std::move(row));
+        if (!consecutive) continue;
+        if (reference && !weekday_year) {
+            for (std::size_t j = 0; j < columns.size() && !weekday_year; ++j)
+                if (d.toks[j] && !dates::writes_year(*d.toks[j]) && row.dates[j])
+                    weekday_year = static_cast<int>(row.dates[j]->year());
+        }
+        out.push_back(std::move(row));
     }
     return out;
 }
@@ -553,8 +586,10 @@ std::vector<layout::Candidate> read(const layout::SheetCtx& ctx) {
     if (!header) return {};
     const auto& [hrow, columns] = *header;
 
-    std::vector<WeekRow> weeks = date_rows(g, hrow, columns, ctx.today);
+    std::optional<int> weekday_year;
+    std::vector<WeekRow> weeks = date_rows(g, hrow, columns, ctx.today, weekday_year);
     if (weeks.size() < 2) {
+        weekday_year.reset();
         auto numbered = number_row_dates(g, hrow, columns, ctx.today);
         if (!numbered) return {};
         weeks = std::move(*numbered);
@@ -562,6 +597,9 @@ std::vector<layout::Candidate> read(const layout::SheetCtx& ctx) {
     CalendarReading reading(ctx, columns, hrow);
     std::vector<layout::Candidate> out;
     out.push_back(reading.read(weeks));
+    if (weekday_year)
+        out.back().notes.push_back(
+            fmt::format("The dates fall on their weekdays as in {0}, so I read them as {0}.", *weekday_year));
     return out;
 }
 

@@ -107,6 +107,7 @@ public:
         if (!date_col_ && !day_col_ && !has_heading_date()) return {};
 
         decide_day_first();
+        decide_weekday_reference();
         date_rows();
         fill_dates();
         fill_jobs();
@@ -145,8 +146,21 @@ private:
     struct PlainDate {
         const dates::DayTok* tok;  // the grid's token, which outlives the reader
         Date anchor;
+        Date reference;
         std::optional<Date> date;
     };
+    std::optional<Date> weekday_reference_;  // see decide_weekday_reference
+    bool weekday_note_given_ = false;
+
+    // Says once that a yearless date was read in the year its written weekdays chose.
+    void note_weekday_year(const dates::DayTok& tok, Date reference, std::optional<Date> date) {
+        if (weekday_note_given_ || !date || !weekday_reference_ || reference != *weekday_reference_ ||
+            dates::writes_year(tok) || !dates::is_dated(tok))
+            return;
+        weekday_note_given_ = true;
+        sink_.note(fmt::format("The dates name their weekdays as in {0}, so I read them as {0}.",
+                               static_cast<int>(date->year())));
+    }
     std::optional<PlainDate> last_date_;
     std::optional<Date> last_day_;  // the day monday_of last saw, and its Monday
     Date last_monday_;
@@ -167,23 +181,74 @@ private:
         if (!date_col_) return;
         bool first_over = false;
         bool second_over = false;
+        bool pairs = false;
         for (std::size_t r : data_)
             if (const auto& tok = g_.day_token(r, *date_col_))
                 if (const auto* pair = std::get_if<dates::NumericPair>(&*tok)) {
+                    pairs = true;
                     first_over = first_over || pair->first > 12;
                     second_over = second_over || pair->second > 12;
                 }
         day_first_ = first_over && !second_over;
+        if (pairs && !first_over && !second_over) day_first_ = closer_day_first();
+    }
+
+    // When no number over 12 decides, a column of «03/03/2025 … 07/03/2025» is five days of March day
+    // first and five months month first: the order under which its dates lie closer together wins.
+    bool closer_day_first() const {
+        std::optional<Date> lo[2], hi[2];
+        const dates::DayTok* last = nullptr;
+        for (std::size_t r : data_) {
+            const auto& tok = g_.day_token(r, *date_col_);
+            if (!tok || &*tok == last || !std::holds_alternative<dates::NumericPair>(*tok)) continue;
+            last = &*tok;
+            for (int order = 0; order < 2; ++order) {
+                const auto d = dates::resolve(*tok, order == 1, ctx_.today);
+                if (!d) continue;
+                if (!lo[order] || *d < *lo[order]) lo[order] = d;
+                if (!hi[order] || *hi[order] < *d) hi[order] = d;
+            }
+        }
+        if (!lo[1]) return false;
+        if (!lo[0]) return true;
+        return dates::closer_order(calendar::days_between(*lo[0], *hi[0]), calendar::days_between(*lo[1], *hi[1]), false);
+    }
+
+    // The day yearless dates of the date column (and of date headings) are read nearest to when their
+    // written weekdays point to a year other than the one nearest today; one note says so.
+    void decide_weekday_reference() {
+        std::vector<dates::DayTok> written;
+        std::unordered_set<const dates::DayTok*> seen;
+        // A few hundred distinct dates are years of a list: enough to vote, and the vote stays cheap.
+        constexpr std::size_t kMaxVoters = 400;
+        auto consider = [&](const std::optional<dates::DayTok>& tok) {
+            if (!tok || written.size() >= kMaxVoters || !dates::written_weekday(*tok) || dates::writes_year(*tok)) return;
+            if (seen.insert(&*tok).second) written.push_back(*tok);
+        };
+        for (std::size_t r = 0; r < g_.rows(); ++r) {
+            if (date_col_) consider(g_.day_token(r, *date_col_));
+            if (g_.filled_counts[r] == 1) consider(g_.day_token(r, *only_filled(g_, r)));
+        }
+        weekday_reference_ = dates::weekday_reference(written, day_first_, ctx_.today, false);
+    }
+
+    // The day a row's yearless dates are read nearest to: its week title's date when the title writes
+    // its year, else the one the written weekdays point to, else today.
+    Date reference_for(std::optional<Date> titled) const {
+        if (titled) return *titled;
+        return weekday_reference_.value_or(ctx_.today);
     }
 
     // The date of a date cell, with its written weekday checked against it.
-    std::optional<Date> date_cell(std::size_t r, const dates::DayTok& tok, Date anchor) {
-        if (last_date_ && (last_date_->tok == &tok || *last_date_->tok == tok) && last_date_->anchor == anchor)
+    std::optional<Date> date_cell(std::size_t r, const dates::DayTok& tok, Date anchor, Date reference) {
+        if (last_date_ && (last_date_->tok == &tok || *last_date_->tok == tok) && last_date_->anchor == anchor &&
+            last_date_->reference == reference)
             return last_date_->date;
-        std::optional<Date> date = resolve_tok(ctx_.today, tok, day_first_, anchor);
+        std::optional<Date> date = resolve_tok(reference, tok, day_first_, anchor);
+        note_weekday_year(tok, reference, date);
         const auto written = dates::written_weekday(tok);
         if (!date || !written || calendar::weekday(*date) == dates::number(*written)) {
-            last_date_ = PlainDate{&tok, anchor, date};
+            last_date_ = PlainDate{&tok, anchor, reference, date};
             return date;
         }
         model::Question q = model::question::WeekdayMismatch{text::clean(text(r, *date_col_)), *date};
@@ -199,6 +264,7 @@ private:
         const std::size_t width = g_.columns();
         const Date default_week = layout::default_monday(ctx_.today);
         std::optional<Date> week;     // the current week title
+        std::optional<Date> titled;   // its own date, when it writes its year
         std::optional<Date> heading;  // the current heading date
         rows_.reserve(data_.size());
         for (std::size_t r = 0; r < g_.rows(); ++r) {
@@ -206,10 +272,13 @@ private:
                 const std::size_t c = *only_filled(g_, r);
                 if (auto title = dates::week_title(text(r, c), ctx_.today)) {
                     week = dates::week_start(*title);
+                    titled = title->year_stated ? std::optional<Date>(title->named) : std::nullopt;
                     continue;
                 }
                 if (const auto& tok = g_.day_token(r, c)) {
-                    heading = resolve_tok(ctx_.today, *tok, day_first_, week ? week : ctx_.anchor_for(r, 0, width));
+                    const Date reference = reference_for(week ? titled : ctx_.titled_for(r, 0, width));
+                    heading = resolve_tok(reference, *tok, day_first_, week ? week : ctx_.anchor_for(r, 0, width));
+                    note_weekday_year(*tok, reference, heading);
                     continue;
                 }
             }
@@ -218,7 +287,8 @@ private:
             Row row;
             row.row = r;
             if (date_col_) {
-                if (const auto& tok = g_.day_token(r, *date_col_)) row.date = date_cell(r, *tok, anchor);
+                if (const auto& tok = g_.day_token(r, *date_col_))
+                    row.date = date_cell(r, *tok, anchor, reference_for(week ? titled : ctx_.titled_for(r, 0, width)));
             } else if (day_col_) {
                 if (const auto& tok = g_.day_token(r, *day_col_)) row.date = resolve_tok(ctx_.today, *tok, false, anchor);
             } else {
