@@ -118,10 +118,10 @@ Date week_start(const WeekTitle& title);
 std::optional<std::vector<Day>> weekday_sequence(std::span<const DayTok> tokens);
 // Each weekday's first date on or after the anchor.
 std::vector<Date> weekdays_in_week(std::span<const Day> days, Date anchor);
-// A run of day headers dated as a whole (order of numbers, year ends, weekdays in the anchor's week).
-// Yearless dates are read nearest `today`, which callers move with reference_day.
+// A run of day headers dated as a whole (order of numbers, year ends, weekdays in the anchor's week),
+// yearless dates moved on by `years` (resolve_moved).
 std::optional<std::vector<Date>> resolve_run(std::span<const DayTok> tokens, std::optional<Date> anchor, Date today,
-                                             bool day_first);
+                                             bool day_first, int years = 0);
 // Whether a run of dated headers reads day first: numbers over 12 decide; else the order that keeps
 // the headers in order; else the order under which its dates lie closer together (closer_order); else
 // `day_first`, the sheet's own leaning.
@@ -132,18 +132,17 @@ bool closer_order(long month_first_span, long day_first_span, bool day_first);
 
 // ---- The year of dates written without one ----
 // A date written without a year is read in the year that puts it nearest a reference day: a week
-// title's own date when the title writes its year, else the day that the weekdays written beside the
-// dates point to, else today (closest_year alone, for a bare «3/4» or «June 9»).
+// title's own date when the title writes its year, else today (closest_year alone, for a bare «3/4»
+// or «June 9»). Weekdays written beside yearless dates may then move them on by whole years.
 
-// The day the yearless dates of `tokens` are read nearest to when weekdays are written beside them:
-// today moved by the whole years (at most ten either way) under which the most written weekdays fall
-// on their dates. Among years that fit as many, today's own wins, then the nearest, a year ahead
-// counting as two behind: an old file is likelier than one planned years ahead. None when no
-// yearless date writes its weekday or today's year fits as many as any. `as_run`: the tokens are one
-// run of headers, read together across the end of a year; else each is read alone.
-std::optional<Date> weekday_reference(std::span<const DayTok> tokens, bool day_first, Date today, bool as_run);
-// `today` moved by whole years (29 February becomes 28 February in a common year).
-Date years_later(Date today, int years);
+// The date resolve gives nearest `today`, a yearless one moved on by `years` whole years.
+std::optional<Date> resolve_moved(const DayTok& tok, bool day_first, Date today, int years);
+// The whole years (at most ten either way) by which yearless dates that write their weekdays move
+// from the years nearest today, so that the most written weekdays fall on their dates. Among moves
+// that fit as many, none wins, then the nearest, a year ahead counting as two behind: an old file is
+// likelier than one planned years ahead. 0 when no yearless date writes its weekday. `as_run`: the
+// tokens are one run of headers, read together across the end of a year; else each is read alone.
+int weekday_years(std::span<const DayTok> tokens, bool day_first, Date today, bool as_run);
 // A weekday word and a day of the month («Mon 10», «Monday 10th»): no date on its own, only in a run
 // of such headers whose numbers step with their weekdays.
 std::optional<std::pair<Day, uint32_t>> weekday_and_day(std::string_view text);

@@ -274,13 +274,13 @@ long span_days(const std::vector<Date>& dates) {
     return calendar::days_between(*lo, *hi);
 }
 
-// Every token resolved with one day-first flag, then yearless dates moved on a year where the
-// run crosses the end of a year.
-std::optional<std::vector<Date>> read_run(std::span<const DayTok> tokens, bool day_first, Date today) {
+// Every token resolved with one day-first flag (yearless ones moved on by `years`), then yearless
+// dates moved on a year where the run crosses the end of a year.
+std::optional<std::vector<Date>> read_run(std::span<const DayTok> tokens, bool day_first, Date today, int years = 0) {
     std::vector<Date> out;
     out.reserve(tokens.size());
     for (const auto& tok : tokens) {
-        auto d = resolve(tok, day_first, today);
+        auto d = resolve_moved(tok, day_first, today, years);
         if (!d) return std::nullopt;
         out.push_back(*d);
     }
@@ -695,11 +695,11 @@ bool closer_order(long month_first_span, long day_first_span, bool day_first) {
 }
 
 std::optional<std::vector<Date>> resolve_run(std::span<const DayTok> tokens, std::optional<Date> anchor, Date today,
-                                             bool day_first) {
+                                             bool day_first, int years) {
     if (tokens.empty()) return std::nullopt;
     const auto dated = static_cast<std::size_t>(std::count_if(tokens.begin(), tokens.end(), is_dated));
 
-    if (dated == tokens.size()) return read_run(tokens, run_day_first(tokens, today, day_first), today);
+    if (dated == tokens.size()) return read_run(tokens, run_day_first(tokens, today, day_first), today, years);
     if (dated > 0) return std::nullopt;
 
     auto seq = weekday_sequence(tokens);
@@ -707,24 +707,32 @@ std::optional<std::vector<Date>> resolve_run(std::span<const DayTok> tokens, std
     return weekdays_in_week(*seq, *anchor);
 }
 
-Date years_later(Date today, int years) {
-    const long year = static_cast<long>(static_cast<int>(today.year())) + years;
-    const auto month = static_cast<unsigned>(today.month());
-    const auto day = static_cast<unsigned>(today.day());
-    if (auto d = calendar::make(year, month, day)) return *d;
-    return *calendar::make(year, month, day - 1);  // 29 February in a common year
+std::optional<Date> resolve_moved(const DayTok& tok, bool day_first, Date today, int years) {
+    if (years == 0 || !is_dated(tok) || has_year(tok)) return resolve(tok, day_first, today);
+    uint32_t month = 0, day = 0;
+    if (auto* c = std::get_if<Calendar>(&tok)) {
+        month = c->month;
+        day = c->day;
+    } else if (auto* p = std::get_if<NumericPair>(&tok)) {
+        month = day_first ? p->second : p->first;
+        day = day_first ? p->first : p->second;
+    }
+    // 29 February takes the year 28 February would: the nearest leap year may lie farther off.
+    const auto nearest = closest_year(month, month == 2 && day == 29 ? 28 : day, today);
+    if (!nearest) return std::nullopt;
+    return make_date(static_cast<int>(nearest->year()) + years, month, day);
 }
 
-std::optional<Date> weekday_reference(std::span<const DayTok> tokens, bool day_first, Date today, bool as_run) {
+int weekday_years(std::span<const DayTok> tokens, bool day_first, Date today, bool as_run) {
     auto counts = [](const DayTok& tok) { return !has_year(tok) && written_weekday(tok).has_value(); };
-    if (std::none_of(tokens.begin(), tokens.end(), counts)) return std::nullopt;
-    auto fits = [&](Date reference) {
+    if (std::none_of(tokens.begin(), tokens.end(), counts)) return 0;
+    auto fits = [&](int years) {
         std::size_t n = 0;
         std::optional<std::vector<Date>> run;
-        if (as_run) run = read_run(tokens, day_first, reference);
+        if (as_run) run = read_run(tokens, day_first, today, years);
         for (std::size_t i = 0; i < tokens.size(); ++i) {
             if (!counts(tokens[i])) continue;
-            const auto d = run ? std::optional<Date>((*run)[i]) : resolve(tokens[i], day_first, reference);
+            const auto d = run ? std::optional<Date>((*run)[i]) : resolve_moved(tokens[i], day_first, today, years);
             if (d && calendar::weekday(*d) == number(*written_weekday(tokens[i]))) ++n;
         }
         return n;
@@ -743,12 +751,12 @@ std::optional<Date> weekday_reference(std::span<const DayTok> tokens, bool day_f
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         return cost(a) != cost(b) ? cost(a) < cost(b) : a < b;
     });
-    std::size_t best = fits(today);
-    std::optional<Date> chosen;
+    std::size_t best = fits(0);
+    int chosen = 0;
     for (int k : order)
-        if (const std::size_t n = fits(years_later(today, k)); n > best) {
+        if (const std::size_t n = fits(k); n > best) {
             best = n;
-            chosen = years_later(today, k);
+            chosen = k;
         }
     return chosen;
 }

@@ -45,7 +45,7 @@ std::optional<uint32_t> leading_day_number(const std::vector<std::vector<read::C
 // The weekday header row (at least five weekday words that follow on) and its columns, or none.
 std::optional<std::pair<std::size_t, std::vector<WeekdayColumn>>> header_row(const grid::Grid& grid);
 // The rows of full dates below the header that run day by day, each with its dates. Yearless dates
-// take the year in which the most of them fall on their columns' weekdays (dates::weekday_reference);
+// take the year in which the most of them fall on their columns' weekdays (dates::weekday_years);
 // `weekday_year` is set to it when that is not the year nearest today.
 std::vector<WeekRow> date_rows(const grid::Grid& grid, std::size_t header, const std::vector<WeekdayColumn>& columns,
                                Date today, std::optional<int>& weekday_year);

@@ -408,7 +408,10 @@ std::vector<WeekRow> date_rows(const grid::Grid& g, std::size_t header, const st
             voters.push_back(tok);
         }
     }
-    const auto reference = dates::weekday_reference(voters, any_day_first, today, false);
+    // Counted from the first date, so that dates half a year off today do not split across two years.
+    const Date pivot =
+        voters.empty() ? today : dates::resolve(voters.front(), any_day_first, today).value_or(today);
+    const int years = dates::weekday_years(voters, any_day_first, pivot, false);
 
     std::vector<WeekRow> out;
     for (const DatedRow& d : dated) {
@@ -417,13 +420,13 @@ std::vector<WeekRow> date_rows(const grid::Grid& g, std::size_t header, const st
         bool consecutive = true;
         for (std::size_t j = 0; j < columns.size() && consecutive; ++j) {
             if (!d.toks[j]) continue;
-            row.dates[j] = dates::resolve(*d.toks[j], d.day_first, reference.value_or(today));
+            row.dates[j] = dates::resolve_moved(*d.toks[j], d.day_first, years != 0 ? pivot : today, years);
             if (!row.dates[j]) continue;
             if (prev && calendar::days_between(*prev, *row.dates[j]) != 1) consecutive = false;
             prev = row.dates[j];
         }
         if (!consecutive) continue;
-        if (reference && !weekday_year) {
+        if (years != 0 && !weekday_year) {
             for (std::size_t j = 0; j < columns.size() && !weekday_year; ++j)
                 if (d.toks[j] && !dates::writes_year(*d.toks[j]) && row.dates[j])
                     weekday_year = static_cast<int>(row.dates[j]->year());

@@ -338,20 +338,16 @@ bool date_run(const layout::SheetCtx& ctx, Run& run) {
     // Yearless dates lie nearest the block's title when it writes its year, else in the year their
     // written weekdays fall in; only a run that says neither follows the day of the check. The year is
     // settled before any rule that compares the run's dates (order, a stray header, the question).
-    Date reference = ctx.today;
-    if (const auto titled = ctx.titled_for(run.row, first, end)) {
-        reference = *titled;
-    } else if (const auto by_weekdays = dates::weekday_reference(
-                   run.tokens, dates::run_day_first(run.tokens, ctx.today, ctx.day_first), ctx.today, true)) {
-        reference = *by_weekdays;
-    }
-    auto resolved = dates::resolve_run(run.tokens, anchor, reference, ctx.day_first);
+    const auto titled = ctx.titled_for(run.row, first, end);
+    const int years = titled ? 0
+                             : dates::weekday_years(run.tokens, dates::run_day_first(run.tokens, ctx.today, ctx.day_first),
+                                                    ctx.today, true);
+    auto resolved = dates::resolve_run(run.tokens, anchor, titled.value_or(ctx.today), ctx.day_first, years);
     if (!resolved || resolved->size() != run.tokens.size()) return false;
     if (!strictly_increasing(*resolved) && dates::is_weekday_kind(run.tokens.front()))
         if (auto sunday = sunday_first(run, anchor)) resolved = std::move(sunday);
     run.resolved = std::move(*resolved);
-    if (reference != ctx.today && !ctx.titled_for(run.row, first, end))
-        run.weekday_year = static_cast<int>(run.resolved.front().year());
+    if (years != 0) run.weekday_year = static_cast<int>(run.resolved.front().year());
     place_stray_header(run);
     run.dates = run.resolved;
 
