@@ -1,7 +1,7 @@
 // Whole checks of schedules whose dates must read as the file says them, on whatever day the check
 // runs (tools/fixtures/dated_schedules.py): a week title that writes its year, day headers and date
 // cells that write their weekdays, a header left over from an older week, a week-number title, a
-// sheet kept in two languages, a day-first export. And every fixture whose dates carry weekdays or
+// sheet kept in two languages, a day-first export, a month calendar titled without its year. And every fixture whose dates carry weekdays or
 // whose title carries a year, checked on three days years apart.
 
 #include <gtest/gtest.h>
@@ -109,6 +109,12 @@ TEST(DatedSchedules, ReadAsTheFileSaysThem) {
                         "The day header \u201cWed 3/5\u201d lies outside the week of the headers beside it; read it "
                         "as Wed 3/12."),
               stale.reading.notes.end());
+    // A month calendar titled «June» without its year: the June whose 1st is the Sunday it shows.
+    const auto june = check_dated("dated_month_calendar.xlsx", december);
+    ASSERT_FALSE(june.error);
+    ASSERT_FALSE(june.reading.dates.empty());
+    EXPECT_EQ(june.reading.dates.front(), ymd(2025, 6, 2));
+    EXPECT_EQ(june.reading.notes, std::vector<std::string>{"The dates fall on their weekdays as in 2025, so I read them as 2025."});
     // Nobody has "nothing" on a day the sheet does not hold: the findings stay inside the week.
     for (const auto& f : check_dated("dated_day_first_list.csv", december).flags)
         EXPECT_EQ(f.date.month(), std::chrono::March) << f.message;
@@ -127,7 +133,8 @@ TEST(DatedSchedules, SameReadingOnAnyDayOfTheCheck) {
         {"dated_bilingual_headers.xlsx", march_2025}, {"dated_day_first_list.csv", march_5},
         {"dated_stale_header.xlsx", march_2025},      {"dated_title_year.xlsx", march_5},
         {"dated_week_number.xlsx", march_2025},       {"dated_weekday_headers.xlsx", march_5},
-        {"dated_weekday_list.csv", march_5},          {"layout_close_call.csv", march_2025},
+        {"dated_weekday_list.csv", march_5},          {"dated_month_calendar.xlsx", ymd(2025, 6, 4)},
+        {"layout_close_call.csv", march_2025},
         {"layout_crews.csv", march_2025},             {"layout_day_by_job.csv", march_2025},
         {"layout_day_by_person.csv", march_2025},     {"layout_job_by_day.csv", march_2025},
         {"layout_person_by_day.csv", march_2025},     {"layout_roster.csv", march_2025},

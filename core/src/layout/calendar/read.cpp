@@ -458,7 +458,8 @@ std::optional<std::vector<std::optional<uint32_t>>> partial_row(const grid::Grid
     return ns;
 }
 
-std::optional<Date> title_month(const grid::Grid& g, std::size_t header, Date today) {
+std::optional<Date> title_month(const grid::Grid& g, std::size_t header, Date today, bool* year_written) {
+    if (year_written) *year_written = false;
     auto month_in = [&](std::string_view t) -> std::optional<Date> {
         if (t.empty()) return std::nullopt;
         const std::string k = text::key(t);
@@ -473,6 +474,7 @@ std::optional<Date> title_month(const grid::Grid& g, std::size_t header, Date to
                 const auto [end, ec] = std::from_chars(y.data(), y.data() + y.size(), v);
                 if (ec == std::errc{} && end == y.data() + y.size()) year = v;
             }
+            if (year && year_written) *year_written = true;
             if (!year) {
                 const auto nearest = dates::closest_year(static_cast<unsigned>(*month), 15, today);
                 year = static_cast<int>((nearest ? *nearest : today).year());
@@ -493,7 +495,8 @@ std::optional<Date> title_month(const grid::Grid& g, std::size_t header, Date to
 }
 
 std::optional<std::vector<WeekRow>> number_row_dates(const grid::Grid& g, std::size_t header,
-                                                     const std::vector<WeekdayColumn>& columns, Date today) {
+                                                     const std::vector<WeekdayColumn>& columns, Date today,
+                                                     std::optional<int>& weekday_year) {
     struct NumberRow {
         std::size_t row;
         std::vector<std::optional<uint32_t>> numbers;
@@ -525,8 +528,26 @@ std::optional<std::vector<WeekRow>> number_row_dates(const grid::Grid& g, std::s
 
     // The month: named by the title, else the nearest month whose first days fall on their columns.
     YearMonth month;
-    if (const auto titled = title_month(g, header, today)) {
+    bool year_written = false;
+    if (const auto titled = title_month(g, header, today, &year_written)) {
         month = month_of(*titled);
+        // A title that names its month without a year («March»): the year nearest today unless the
+        // day numbers fall on their weekdays only in another, as written weekdays choose a year.
+        if (!year_written) {
+            std::vector<std::pair<uint32_t, dates::Day>> early;
+            for (std::size_t j = 0; j < columns.size(); ++j)
+                if (const auto n = weeks.front().numbers[j]; n && *n < 8) early.push_back({*n, columns[j].day});
+            if (!early.empty() && !fits(month, early)) {
+                std::vector<dates::DayTok> voters;
+                for (const auto& [n, day] : early)
+                    voters.push_back(dates::Calendar{std::nullopt, static_cast<uint32_t>(month.month), n, day});
+                const Date middle = *calendar::make(month.year, month.month, 15);
+                if (const int years = dates::weekday_years(voters, false, middle, false); years != 0) {
+                    month.year += years;
+                    weekday_year = static_cast<int>(month.year);
+                }
+            }
+        }
     } else {
         std::vector<std::pair<uint32_t, dates::Day>> early;
         for (std::size_t j = 0; j < columns.size(); ++j)
@@ -593,7 +614,7 @@ std::vector<layout::Candidate> read(const layout::SheetCtx& ctx) {
     std::vector<WeekRow> weeks = date_rows(g, hrow, columns, ctx.today, weekday_year);
     if (weeks.size() < 2) {
         weekday_year.reset();
-        auto numbered = number_row_dates(g, hrow, columns, ctx.today);
+        auto numbered = number_row_dates(g, hrow, columns, ctx.today, weekday_year);
         if (!numbered) return {};
         weeks = std::move(*numbered);
     }
