@@ -1,7 +1,8 @@
 // Whole checks of schedules whose dates must read as the file says them, on whatever day the check
 // runs (tools/fixtures/dated_schedules.py): a week title that writes its year, day headers and date
 // cells that write their weekdays, a header left over from an older week, a week-number title, a
-// sheet kept in two languages, a day-first export, a month calendar titled without its year. And every fixture whose dates carry weekdays or
+// sheet kept in two languages, a day-first export, titled weeks stacked across New Year, a month
+// calendar titled without its year. And every fixture whose dates carry weekdays or
 // whose title carries a year, checked on three days years apart.
 
 #include <gtest/gtest.h>
@@ -109,6 +110,11 @@ TEST(DatedSchedules, ReadAsTheFileSaysThem) {
                         "The day header \u201cWed 3/5\u201d lies outside the week of the headers beside it; read it "
                         "as Wed 3/12."),
               stale.reading.notes.end());
+    // Two titled weeks stacked across New Year, their headers without years: each block near its title.
+    const auto stacked = check_dated("dated_stacked_titles.xlsx", december);
+    std::vector<std::string> both = dated_weekdays(2025, 12, 29);
+    for (const auto& d : dated_weekdays(2026, 1, 5)) both.push_back(d);
+    EXPECT_EQ(dated_iso(stacked), both);
     // A month calendar titled «June» without its year: the June whose 1st is the Sunday it shows.
     const auto june = check_dated("dated_month_calendar.xlsx", december);
     ASSERT_FALSE(june.error);
@@ -134,6 +140,7 @@ TEST(DatedSchedules, SameReadingOnAnyDayOfTheCheck) {
         {"dated_stale_header.xlsx", march_2025},      {"dated_title_year.xlsx", march_5},
         {"dated_week_number.xlsx", march_2025},       {"dated_weekday_headers.xlsx", march_5},
         {"dated_weekday_list.csv", march_5},          {"dated_month_calendar.xlsx", ymd(2025, 6, 4)},
+        {"dated_stacked_titles.xlsx", ymd(2025, 12, 30)},
         {"layout_close_call.csv", march_2025},
         {"layout_crews.csv", march_2025},             {"layout_day_by_job.csv", march_2025},
         {"layout_day_by_person.csv", march_2025},     {"layout_job_by_day.csv", march_2025},
