@@ -97,7 +97,7 @@ TEST(DatedSchedules, ReadAsTheFileSaysThem) {
     for (const auto& c : cases) {
         const auto r = check_dated(c.fixture, c.today);
         const std::string label = c.fixture + " on " + calendar::iso(c.today);
-        ASSERT_FALSE(r.error) << label;
+        EXPECT_FALSE(r.error) << label;
         EXPECT_EQ(dated_iso(r), c.dates) << label;
         EXPECT_TRUE(r.reading.questions.empty()) << label;  // no weekday questions
         std::size_t year_notes = 0;
@@ -164,7 +164,7 @@ TEST(DatedSchedules, SameReadingOnAnyDayOfTheCheck) {
     };
     for (const auto& c : cases) {
         const SeenReading near = seen(check_dated(c.fixture, c.near));
-        ASSERT_FALSE(near.dates.empty()) << c.fixture;
+        EXPECT_FALSE(near.dates.empty()) << c.fixture;
         for (int months : {21, 42}) {
             const Date later = months_later(c.near, months);
             EXPECT_EQ(seen(check_dated(c.fixture, later)), near) << c.fixture << " on " << calendar::iso(later);
