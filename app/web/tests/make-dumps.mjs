@@ -45,6 +45,12 @@ const DUMPS = [
   { name: 'sheets', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'layout_sheets.xlsx') },
   { name: 'close_call', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'layout_close_call.csv') },
   { name: 'weekday', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'layout_weekday_mismatch.csv') },
+  // The same weekday question answered No: no longer open, listed among the answers.
+  {
+    name: 'weekday_answered',
+    args: ['--today', '2025-03-12', '--answer', 'weekday_mismatch:sat 3/14=no'],
+    file: path.join(fixtures, 'layout_weekday_mismatch.csv'),
+  },
   { name: 'person_by_day', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'layout_person_by_day.csv') },
   { name: 'markup', args: ['--today', '2025-03-10'], file: path.join(repo, 'app', 'web', 'tests', 'fixtures', 'markup.csv') },
   { name: 'grid-60x4w', args: ['--today', '2025-01-06'], file: path.join(generated, 'grid-60x4w.csv') },
