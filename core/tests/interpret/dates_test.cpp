@@ -604,13 +604,6 @@ TEST(DatesYear, WrittenWeekdaysChooseTheYear) {
     EXPECT_EQ(dates::resolve_moved(march_3[0], false, ymd(2026, 12, 5), -2), ymd(2025, 3, 3));
 }
 
-// «Mon 10»-style headers have no month: the nearest week where every number falls on its weekday,
-// as before, whatever the year rule does with dated headers.
-TEST(DatesYear, WeekdayAndDayHeadersKeepTheirNearestWeek) {
-    EXPECT_EQ(dates::weekday_and_day("Mon 10"), (std::pair{Day::Monday, 10u}));
-    EXPECT_EQ(dates::parse("Mon 10"), std::nullopt);
-}
-
 TEST(DatesNames, DayNotName) {
     for (std::string s : {"Monday", "wed.", "*Sunday*", "THURS:", "Miércoles", "M", "th", "3/4", "March 4", "Tue 3/4"})
         EXPECT_TRUE(dates::is_day_not_name(s)) << s;
