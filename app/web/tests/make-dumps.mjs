@@ -47,6 +47,12 @@ const DUMPS = [
   { name: 'sheets', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'layout_sheets.xlsx') },
   { name: 'close_call', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'layout_close_call.csv') },
   { name: 'weekday', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'layout_weekday_mismatch.csv') },
+  // The same weekday question answered No: no longer open, listed among the answers.
+  {
+    name: 'weekday_answered',
+    args: ['--today', '2025-03-12', '--answer', 'weekday_mismatch:sat 3/14=no'],
+    file: path.join(fixtures, 'layout_weekday_mismatch.csv'),
+  },
   { name: 'person_by_day', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'layout_person_by_day.csv') },
   { name: 'markup', args: ['--today', '2025-03-10'], file: path.join(pageFixtures, 'markup.csv') },
   { name: 'days_down', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'layout_day_by_person.csv') },

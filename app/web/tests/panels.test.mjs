@@ -324,3 +324,16 @@ test('focus falls back to the section, then to its heading, when its element is 
   assert.equal(await page.evaluate(() => document.activeElement.id), 'findings-h');
   await expectClean(page, assert);
 });
+
+test('an answered weekday question leaves the open questions and is listed among the answers', async () => {
+  const subject = dump('weekday').questions.find((q) => q.question.type === 'weekday_mismatch').subject;
+  const report = dump('weekday_answered');
+  const page = await openPage(browser, report);
+  assert.equal(await page.locator(`[data-question="${subject}"]`).count(), 0);
+  assert.deepEqual(report.answered.map((a) => a.subject), [subject]);
+  const section = page.locator('details.answered');
+  await section.locator('summary').click();
+  assert.deepEqual(await section.locator('li').evaluateAll((lis) => lis.map((li) => li.textContent)),
+    [`${report.answered[0].text} No Change`]);
+  await expectClean(page, assert);
+});

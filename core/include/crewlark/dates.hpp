@@ -77,6 +77,8 @@ Day day_of_number(int weekday_from_monday);
 bool is_dated(const DayTok& tok);
 // Whether the token is a Weekday or WeekdayLetter.
 bool is_weekday_kind(const DayTok& tok);
+// Whether the token names its year: a date with a year, or a serial day.
+bool writes_year(const DayTok& tok);
 // The weekday written beside a Calendar or NumericPair date, if any.
 std::optional<Day> written_weekday(const DayTok& tok);
 
@@ -95,10 +97,15 @@ std::optional<Date> week_anchor(std::string_view text, Date today);
 struct WeekTitle {
     Date named;
     bool ending = false;
+    bool year_stated = false;  // the title writes its year («Week of 3/3/2025», «Week 11 - 2025»)
     bool operator==(const WeekTitle&) const = default;
 };
-// The week title of a text with its date, or none.
+// The week title of a text with its date, or none. A week number («Week 11 - 2025», «Wk 11») names
+// the Monday of that week, weeks counted from Monday with the week holding 4 January as week 1; without
+// a year, in the year whose week of that number lies nearest today.
 std::optional<WeekTitle> week_title(std::string_view text, Date today);
+// The Monday of week `week` of `year` counted as above, or none when the year has no such week.
+std::optional<Date> numbered_week(int year, int week);
 // Whether a text is a week title whose date stands in the next cell («Week of:», «W/E»); gives
 // whether it names the week's last day.
 std::optional<bool> week_label(std::string_view text);
@@ -111,9 +118,31 @@ Date week_start(const WeekTitle& title);
 std::optional<std::vector<Day>> weekday_sequence(std::span<const DayTok> tokens);
 // Each weekday's first date on or after the anchor.
 std::vector<Date> weekdays_in_week(std::span<const Day> days, Date anchor);
-// A run of day headers dated as a whole (order of numbers, year ends, weekdays in the anchor's week).
+// A run of day headers dated as a whole (order of numbers, year ends, weekdays in the anchor's week),
+// yearless dates moved on by `years` (resolve_moved).
 std::optional<std::vector<Date>> resolve_run(std::span<const DayTok> tokens, std::optional<Date> anchor, Date today,
-                                             bool day_first);
+                                             bool day_first, int years = 0);
+// Whether a run of dated headers reads day first: numbers over 12 decide; else the order that keeps
+// the headers in order; else the order under which its dates lie closer together (closer_order); else
+// `day_first`, the sheet's own leaning.
+bool run_day_first(std::span<const DayTok> tokens, Date today, bool day_first);
+// Whether dates spread over these spans in days read day first: the order other than the leaning
+// `day_first` wins only when it puts the dates less than half as far apart.
+bool closer_order(long month_first_span, long day_first_span, bool day_first);
+
+// ---- The year of dates written without one ----
+// A date written without a year is read in the year that puts it nearest a reference day: a week
+// title's own date when the title writes its year, else today (closest_year alone, for a bare «3/4»
+// or «June 9»). Weekdays written beside yearless dates may then move them on by whole years.
+
+// The date resolve gives nearest `today`, a yearless one moved on by `years` whole years.
+std::optional<Date> resolve_moved(const DayTok& tok, bool day_first, Date today, int years);
+// The whole years (at most ten either way) by which yearless dates that write their weekdays move
+// from the years nearest today, so that the most written weekdays fall on their dates. Among moves
+// that fit as many, none wins, then the nearest, a year ahead counting as two behind: an old file is
+// likelier than one planned years ahead. 0 when no yearless date writes its weekday. `as_run`: the
+// tokens are one run of headers, read together across the end of a year; else each is read alone.
+int weekday_years(std::span<const DayTok> tokens, bool day_first, Date today, bool as_run);
 // A weekday word and a day of the month («Mon 10», «Monday 10th»): no date on its own, only in a run
 // of such headers whose numbers step with their weekdays.
 std::optional<std::pair<Day, uint32_t>> weekday_and_day(std::string_view text);

@@ -61,6 +61,19 @@ const pattern::Regex& week_label_pattern() {
 
 #undef CREWLARK_WEEK_WORDS
 
+// A week number with an optional year after it («Week 11 - 2025», «Wk #11, 2025», «Semana 11 de
+// 2025»), or a year before it («2025 - Week 11»). Nothing may follow: «Week 3 of March» is no week number.
+const pattern::Regex& week_number_pattern() {
+    static const pattern::Regex re(
+        R"((?<![\p{L}\p{Nd}])(?:week|wk|semana|sem)\.?\s*(?:no\.?|number|#)?\s*[:\-]?\s*(\d{1,2}))"
+        R"((?:\s*(?:[\-,/(]|of|del?)?\s*(\d{4})\)?)?$)");
+    return re;
+}
+const pattern::Regex& year_week_number_pattern() {
+    static const pattern::Regex re(R"(^(\d{4})\s*[\-,/]?\s*(?:week|wk|semana|sem)\.?\s*(?:no\.?|number|#)?\s*(\d{1,2})$)");
+    return re;
+}
+
 // Whether the words of a week title name the week's last day.
 bool names_week_end(std::string_view words) {
     return words.find("end") != std::string_view::npos || words.starts_with("w/e") || words.starts_with("w.e") ||
@@ -150,6 +163,33 @@ bool stands_for(Letter code, Day d) {
 
 Day next_day(Day d) { return day_of_number(number(d) + 1); }
 
+bool is_ascii_lower(char c) { return c >= 'a' && c <= 'z'; }
+
+// «Lunes / Mon 3/10», «MON-LUN»: a sheet kept in two languages names each weekday twice. When the
+// key opens with two weekday words for one day, the key from the second on; else the key unchanged.
+std::string_view one_weekday_name(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && is_ascii_lower(s[i])) ++i;
+    if (i < 2 || i == s.size()) return s;
+    const auto first = weekday_word(s.substr(0, i));
+    if (!first) return s;
+    std::size_t j = i;
+    if (s[j] == '.') ++j;
+    const std::size_t after_word = j;
+    while (j < s.size() && s[j] == ' ') ++j;
+    if (j < s.size() && (s[j] == '/' || s[j] == '|' || s[j] == '-' || s[j] == ',')) {
+        ++j;
+        while (j < s.size() && s[j] == ' ') ++j;
+    } else if (j == after_word) {
+        return s;  // «lunes3/10»: no second word
+    }
+    std::size_t e = j;
+    while (e < s.size() && is_ascii_lower(s[e])) ++e;
+    if (e == j) return s;
+    const auto second = weekday_word(s.substr(j, e - j));
+    return second && *second == *first ? s.substr(j) : s;
+}
+
 // ---- Date parts ----
 
 std::optional<DayTok> read_iso(const pattern::Match& m) {
@@ -225,18 +265,22 @@ Date one_year_later(Date d) {
     return later ? *later : d;
 }
 
+bool in_order(const std::vector<Date>& dates) {
+    return std::adjacent_find(dates.begin(), dates.end(), [](Date a, Date b) { return !(a < b); }) == dates.end();
+}
+
 long span_days(const std::vector<Date>& dates) {
     auto [lo, hi] = std::minmax_element(dates.begin(), dates.end());
     return calendar::days_between(*lo, *hi);
 }
 
-// Every token resolved with one day-first flag, then yearless dates moved on a year where the
-// run crosses the end of a year.
-std::optional<std::vector<Date>> read_run(std::span<const DayTok> tokens, bool day_first, Date today) {
+// Every token resolved with one day-first flag (yearless ones moved on by `years`), then yearless
+// dates moved on a year where the run crosses the end of a year.
+std::optional<std::vector<Date>> read_run(std::span<const DayTok> tokens, bool day_first, Date today, int years = 0) {
     std::vector<Date> out;
     out.reserve(tokens.size());
     for (const auto& tok : tokens) {
-        auto d = resolve(tok, day_first, today);
+        auto d = resolve_moved(tok, day_first, today, years);
         if (!d) return std::nullopt;
         out.push_back(*d);
     }
@@ -246,6 +290,37 @@ std::optional<std::vector<Date>> read_run(std::span<const DayTok> tokens, bool d
         if (!has_year(tokens[i]) && calendar::days_between(out[i], out[i + 1]) > 300) out[i] = one_year_later(out[i]);
     }
     return out;
+}
+
+// The week a week number names, as week_title describes.
+std::optional<WeekTitle> week_number_title(std::string_view key, Date today) {
+    std::optional<uint32_t> week;
+    std::optional<int32_t> year;
+    if (auto y = year_week_number_pattern().find(key)) {
+        week = ascii_number(y->group(2));
+        year = year_of(y->group(1));
+        if (!year) return std::nullopt;
+    } else if (auto m = week_number_pattern().find(key)) {
+        week = ascii_number(m->group(1));
+        if (m->has(2)) year = year_of(m->group(2));
+        if (m->has(2) && !year) return std::nullopt;
+    }
+    if (!week) return std::nullopt;
+    const int n = static_cast<int>(*week);
+    if (year) {
+        auto monday = numbered_week(*year, n);
+        return monday ? std::optional<WeekTitle>(WeekTitle{*monday, false, true}) : std::nullopt;
+    }
+    // Without a year: the year whose week of that number lies nearest today, the earlier on a tie.
+    std::optional<Date> best;
+    const int this_year = static_cast<int>(today.year());
+    for (int y = this_year - 1; y <= this_year + 1; ++y) {
+        const auto monday = numbered_week(y, n);
+        if (!monday) continue;
+        if (!best || std::abs(calendar::days_between(today, *monday)) < std::abs(calendar::days_between(today, *best)))
+            best = monday;
+    }
+    return best ? std::optional<WeekTitle>(WeekTitle{*best, false, false}) : std::nullopt;
 }
 
 }  // namespace
@@ -265,6 +340,8 @@ bool is_weekday_kind(const DayTok& tok) {
     return std::holds_alternative<Weekday>(tok) || std::holds_alternative<WeekdayLetter>(tok);
 }
 
+bool writes_year(const DayTok& tok) { return is_dated(tok) && has_year(tok); }
+
 std::optional<Day> written_weekday(const DayTok& tok) {
     if (auto* c = std::get_if<Calendar>(&tok)) return c->weekday;
     if (auto* p = std::get_if<NumericPair>(&tok)) return p->weekday;
@@ -275,7 +352,7 @@ std::optional<Day> written_weekday(const DayTok& tok) {
 
 std::optional<DayTok> parse(std::string_view text) {
     const std::string k = key_of(text);
-    const std::string_view s = text::strip(k, " *:");
+    const std::string_view s = one_weekday_name(text::strip(k, " *:"));
     if (s.empty() || s.size() > 40) return std::nullopt;
     if (auto d = weekday_word(s)) return Weekday{*d};
     if (auto code = letter(s)) return WeekdayLetter{*code};
@@ -471,6 +548,7 @@ std::optional<WeekTitle> week_title(std::string_view text, Date today) {
         return std::nullopt;
     auto m = week_of_pattern().find(k);
     if (!m) return std::nullopt;
+    if (auto numbered = week_number_title(k, today)) return numbered;
     const bool ending = names_week_end(m->group(1));
     const std::string_view rest = text::strip(m->group(2), " ");
 
@@ -489,9 +567,19 @@ std::optional<WeekTitle> week_title(std::string_view text, Date today) {
         if (!tok || !is_dated(*tok)) continue;
         auto named = resolve_title_date(*tok, today);
         if (!named) return std::nullopt;
-        return WeekTitle{*named, ending};
+        return WeekTitle{*named, ending, has_year(*tok)};
     }
     return std::nullopt;
+}
+
+std::optional<Date> numbered_week(int year, int week) {
+    if (week < 1 || week > 53) return std::nullopt;
+    const auto jan4 = calendar::make(year, 1, 4);
+    if (!jan4) return std::nullopt;
+    const Date monday = calendar::add_days(calendar::monday_of(*jan4), 7L * (week - 1));
+    // A week belongs to the year that holds its Thursday: week 53 exists only in some years.
+    if (calendar::add_days(monday, 3).year() != std::chrono::year{year}) return std::nullopt;
+    return monday;
 }
 
 std::optional<bool> week_label(std::string_view text) {
@@ -579,33 +667,98 @@ std::vector<Date> weekdays_in_week(std::span<const Day> days, Date anchor) {
     return out;
 }
 
+bool run_day_first(std::span<const DayTok> tokens, Date today, bool day_first) {
+    bool first_above_12 = false, second_above_12 = false;
+    for (const auto& tok : tokens) {
+        if (auto* p = std::get_if<NumericPair>(&tok)) {
+            first_above_12 = first_above_12 || p->first > 12;
+            second_above_12 = second_above_12 || p->second > 12;
+        }
+    }
+    if (second_above_12) return false;
+    if (first_above_12) return true;
+    // Neither order is forced: «03/03 04/03 05/03» are three days of March day first and three months
+    // month first. Headers run forward, so an order that puts them out of order loses; else the days
+    // of one schedule lie together, so the other order wins over the sheet's leaning when it puts the
+    // dates less than half as far apart.
+    const auto month_first = read_run(tokens, false, today);
+    const auto day_first_reading = read_run(tokens, true, today);
+    if (!month_first || !day_first_reading) return day_first_reading ? true : month_first ? false : day_first;
+    const bool month_first_forward = in_order(*month_first), day_first_forward = in_order(*day_first_reading);
+    if (month_first_forward != day_first_forward) return day_first_forward;
+    return closer_order(span_days(*month_first), span_days(*day_first_reading), day_first);
+}
+
+bool closer_order(long month_first_span, long day_first_span, bool day_first) {
+    if (day_first) return !(2 * month_first_span < day_first_span);
+    return 2 * day_first_span < month_first_span;
+}
+
 std::optional<std::vector<Date>> resolve_run(std::span<const DayTok> tokens, std::optional<Date> anchor, Date today,
-                                             bool day_first) {
+                                             bool day_first, int years) {
     if (tokens.empty()) return std::nullopt;
     const auto dated = static_cast<std::size_t>(std::count_if(tokens.begin(), tokens.end(), is_dated));
 
-    if (dated == tokens.size()) {
-        bool first_above_12 = false, second_above_12 = false;
-        for (const auto& tok : tokens) {
-            if (auto* p = std::get_if<NumericPair>(&tok)) {
-                first_above_12 = first_above_12 || p->first > 12;
-                second_above_12 = second_above_12 || p->second > 12;
-            }
-        }
-        const bool flag = !second_above_12 && (first_above_12 || day_first);
-        auto reading = read_run(tokens, flag, today);
-        if (!reading || flag) return reading;
-        if (second_above_12 || span_days(*reading) < 32) return reading;
-        // Month first spreads the run over more than a month: day first may read it as one week.
-        auto day_first_reading = read_run(tokens, true, today);
-        if (!day_first_reading || span_days(*day_first_reading) >= 15) return reading;
-        return day_first_reading;
-    }
+    if (dated == tokens.size()) return read_run(tokens, run_day_first(tokens, today, day_first), today, years);
     if (dated > 0) return std::nullopt;
 
     auto seq = weekday_sequence(tokens);
     if (!seq || !anchor) return std::nullopt;
     return weekdays_in_week(*seq, *anchor);
+}
+
+std::optional<Date> resolve_moved(const DayTok& tok, bool day_first, Date today, int years) {
+    if (years == 0 || !is_dated(tok) || has_year(tok)) return resolve(tok, day_first, today);
+    uint32_t month = 0, day = 0;
+    if (auto* c = std::get_if<Calendar>(&tok)) {
+        month = c->month;
+        day = c->day;
+    } else if (auto* p = std::get_if<NumericPair>(&tok)) {
+        month = day_first ? p->second : p->first;
+        day = day_first ? p->first : p->second;
+    }
+    // 29 February takes the year 28 February would: the nearest leap year may lie farther off.
+    const auto nearest = closest_year(month, month == 2 && day == 29 ? 28 : day, today);
+    if (!nearest) return std::nullopt;
+    return make_date(static_cast<int>(nearest->year()) + years, month, day);
+}
+
+int weekday_years(std::span<const DayTok> tokens, bool day_first, Date today, bool as_run) {
+    auto counts = [](const DayTok& tok) { return !has_year(tok) && written_weekday(tok).has_value(); };
+    if (std::none_of(tokens.begin(), tokens.end(), counts)) return 0;
+    auto fits = [&](int years) {
+        std::size_t n = 0;
+        std::optional<std::vector<Date>> run;
+        if (as_run) run = read_run(tokens, day_first, today, years);
+        for (std::size_t i = 0; i < tokens.size(); ++i) {
+            if (!counts(tokens[i])) continue;
+            const auto d = run ? std::optional<Date>((*run)[i]) : resolve_moved(tokens[i], day_first, today, years);
+            if (d && calendar::weekday(*d) == number(*written_weekday(tokens[i]))) ++n;
+        }
+        return n;
+    };
+    // Ten years either way: a file kept longer is rare, and the weekdays of a few dates repeat within
+    // a few years, so a wider search would mostly find the same pattern again. Years are tried from the
+    // nearest, a year ahead counting as two behind (an old file is likelier than one planned years
+    // ahead), the earlier first on a tie; a later year must fit more weekdays to win.
+    constexpr int kYears = 10;
+    std::array<int, 2 * kYears> order{};
+    for (int i = 0; i < kYears; ++i) {
+        order[2 * i] = -(i + 1);
+        order[2 * i + 1] = i + 1;
+    }
+    auto cost = [](int k) { return k < 0 ? -2 * k : 4 * k; };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return cost(a) != cost(b) ? cost(a) < cost(b) : a < b;
+    });
+    std::size_t best = fits(0);
+    int chosen = 0;
+    for (int k : order)
+        if (const std::size_t n = fits(k); n > best) {
+            best = n;
+            chosen = k;
+        }
+    return chosen;
 }
 
 bool is_day_not_name(std::string_view text) {

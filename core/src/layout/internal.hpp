@@ -49,6 +49,7 @@ struct Anchor {
     std::size_t row = 0;
     std::size_t column = 0;
     Date date;
+    std::optional<Date> titled;  // the title's own date, when it writes its year: its block's yearless dates lie near it
     bool operator==(const Anchor&) const = default;
 };
 
@@ -73,6 +74,7 @@ struct Crews {
 struct TextFacts {
     std::string key;                          // text::key of the text
     std::optional<Date> week_anchor;          // the first day of the week it names as a week title (6 to 80 bytes)
+    std::optional<Date> titled;               // that title's own date, when it writes its year
     std::optional<bool> week_label;           // a week title with its date in the next cell; true: week-ending
     std::optional<lexicon::HeaderRole> role;  // the header role of the key
     bool crew = false;                        // the key names a crew
@@ -119,6 +121,12 @@ struct SheetCtx {
     }
     // The date of the week title that governs row `row` over the columns [first, end).
     std::optional<Date> anchor_for(std::size_t row, std::size_t first, std::size_t end) const;
+    // The day that yearless dates of that range are read nearest to when the governing title writes
+    // its year (the title's own date); none when no title does.
+    std::optional<Date> titled_for(std::size_t row, std::size_t first, std::size_t end) const;
+
+private:
+    const Anchor* anchor_at(std::size_t row, std::size_t first, std::size_t end) const;
 };
 
 // The run of filled cells around `column` in `row` that stand side by side in the sheet, as an

@@ -55,7 +55,10 @@ TextFacts facts_of(const std::string& text, Date today) {
     }
     f.key = text::key(text);
     if (text.size() >= 6 && text.size() <= 80)
-        if (auto title = dates::week_title(text, today)) f.week_anchor = dates::week_start(*title);
+        if (auto title = dates::week_title(text, today)) {
+            f.week_anchor = dates::week_start(*title);
+            if (title->year_stated) f.titled = title->named;
+        }
     if (!f.week_anchor) f.week_label = dates::week_label(text);
     f.role = lexicon::header_role(f.key);
     f.crew = lexicon::crew_name(f.key);
@@ -150,18 +153,24 @@ private:
         for (std::size_t r = 0; r < rows_; ++r)
             for (std::size_t c = 0; c < cols_; ++c) {
                 const TextFacts& f = facts(r, c);
-                if (f.week_anchor) ctx_.anchors.push_back(Anchor{r, c, *f.week_anchor});
+                if (f.week_anchor) ctx_.anchors.push_back(Anchor{r, c, *f.week_anchor, f.titled});
                 else if (f.week_label)
-                    if (auto date = date_beside(r, c)) ctx_.anchors.push_back(Anchor{r, c, dates::week_start({*date, *f.week_label})});
+                    if (auto beside = date_beside(r, c))
+                        ctx_.anchors.push_back(Anchor{r, c, dates::week_start({beside->first, *f.week_label}),
+                                                      beside->second ? std::optional<Date>(beside->first) : std::nullopt});
             }
     }
 
-    // The date in the first filled cell right of a week label («Week of:» | 3/10/2025), if it is one.
-    std::optional<Date> date_beside(std::size_t r, std::size_t c) const {
+    // The date in the first filled cell right of a week label («Week of:» | 3/10/2025), if it is one,
+    // and whether it writes its year.
+    std::optional<std::pair<Date, bool>> date_beside(std::size_t r, std::size_t c) const {
         for (std::size_t x = c + 1; x < cols_; ++x) {
             if (!filled(r, x)) continue;
             const auto& tok = g_.day_token(r, x);
-            return tok ? dates::resolve_title_date(*tok, ctx_.today) : std::nullopt;
+            if (!tok) return std::nullopt;
+            const auto date = dates::resolve_title_date(*tok, ctx_.today);
+            if (!date) return std::nullopt;
+            return std::pair{*date, dates::writes_year(*tok)};
         }
         return std::nullopt;
     }
@@ -417,11 +426,21 @@ SheetCtx::SheetCtx(const grid::Grid& grid, Date today, const model::Answers& ans
 }
 
 std::optional<Date> SheetCtx::anchor_for(std::size_t row, std::size_t first, std::size_t end) const {
-    if (anchors.empty()) return std::nullopt;
+    const Anchor* a = anchor_at(row, first, end);
+    return a ? std::optional<Date>(a->date) : std::nullopt;
+}
+
+std::optional<Date> SheetCtx::titled_for(std::size_t row, std::size_t first, std::size_t end) const {
+    const Anchor* a = anchor_at(row, first, end);
+    return a ? a->titled : std::nullopt;
+}
+
+const Anchor* SheetCtx::anchor_at(std::size_t row, std::size_t first, std::size_t end) const {
+    if (anchors.empty()) return nullptr;
     // Anchors stand row-major, so the titles at or above the row are a prefix.
     const auto above = std::upper_bound(anchors.begin(), anchors.end(), row,
                                         [](std::size_t r, const Anchor& a) { return r < a.row; });
-    if (above == anchors.begin()) return anchors.front().date;
+    if (above == anchors.begin()) return &anchors.front();
     // A title may sit up to two columns left of the range it governs (signed: the range may start at 0).
     const auto band_from = static_cast<int64_t>(first) - 2;
     const auto band_end = static_cast<int64_t>(end);
@@ -429,13 +448,13 @@ std::optional<Date> SheetCtx::anchor_for(std::size_t row, std::size_t first, std
     for (auto it = above; it != anchors.begin();) {
         --it;
         const auto col = static_cast<int64_t>(it->column);
-        if (col >= band_from && col < band_end) return it->date;
+        if (col >= band_from && col < band_end) return &*it;
     }
     for (auto it = above; it != anchors.begin();) {
         --it;
-        if (static_cast<int64_t>(it->column) < band_end) return it->date;
+        if (static_cast<int64_t>(it->column) < band_end) return &*it;
     }
-    return std::prev(above)->date;
+    return &*std::prev(above);
 }
 
 std::vector<std::size_t> header_block(const grid::Grid& grid, std::size_t row, std::size_t column) {

@@ -26,7 +26,11 @@ model::Report check(const model::Input& input, const settings::Settings& setting
     auto numbering = matching::number_names(report.reading, matching);
     auto checked = analyze::analyze(report.reading, settings, numbering);
     for (auto& note : matching.notes) report.reading.notes.push_back(std::move(note));
-    report.questions = report.reading.questions;
+    // A weekday question stays raised in the reading whatever the answer, so that the answer keeps
+    // applying when the file is read again; once answered it is no longer open, and the report's
+    // questions are the ones still open.
+    for (const auto& q : report.reading.questions)
+        if (q.kind() != model::QuestionKind::WeekdayMismatch || !answers.get(q)) report.questions.push_back(q);
     report.questions.insert(report.questions.end(), matching.questions.begin(), matching.questions.end());
     // The grid marks exactly the findings the report lists.
     report.week_view = view::build(report.reading, settings, numbering, checked.flags);

@@ -187,6 +187,12 @@ TEST(DatesParse, HeadersPeopleWrite) {
         {"Mon 10", std::nullopt},  // a weekday and a number date only in a run of them
         {"mon 4", std::nullopt},
         {"(3/10)", std::nullopt},
+        // A sheet kept in two languages names each weekday twice: one header.
+        {"LUNES / MON 3/10", pair(3, 10, std::nullopt, Day::Monday)},
+        {"Mon/Lun 3/10", pair(3, 10, std::nullopt, Day::Monday)},
+        {"MIÉRCOLES - WED 3/12", pair(3, 12, std::nullopt, Day::Wednesday)},
+        {"Jueves / Thu", wd(Day::Thursday)},
+        {"Lunes / Tue 3/11", std::nullopt},  // two different days are no header
     };
     for (const auto& c : cases) EXPECT_EQ(show(dates::parse(c.in)), show(c.out)) << c.in;
 }
@@ -376,16 +382,27 @@ TEST(DatesWeekAnchor, WeekTitlesAndTheirWeeks) {
         std::optional<Date> start;
     };
     const std::vector<Case> cases = {
-        {"W/E 3/14/2025", dates::WeekTitle{ymd(2025, 3, 14), true}, ymd(2025, 3, 8)},
-        {"Week ending 3/14/2025", dates::WeekTitle{ymd(2025, 3, 14), true}, ymd(2025, 3, 8)},
+        {"W/E 3/14/2025", dates::WeekTitle{ymd(2025, 3, 14), true, true}, ymd(2025, 3, 8)},
+        {"Week ending 3/14/2025", dates::WeekTitle{ymd(2025, 3, 14), true, true}, ymd(2025, 3, 8)},
         {"wk ending 3/16", dates::WeekTitle{ymd(2025, 3, 16), true}, ymd(2025, 3, 10)},
         {"w.e. 3/14", dates::WeekTitle{ymd(2025, 3, 14), true}, ymd(2025, 3, 8)},
-        {"Week ended March 14, 2025", dates::WeekTitle{ymd(2025, 3, 14), true}, ymd(2025, 3, 8)},
-        {"Week of 9/2/2025", dates::WeekTitle{ymd(2025, 9, 2), false}, ymd(2025, 9, 1)},  // a Tuesday
+        {"Week ended March 14, 2025", dates::WeekTitle{ymd(2025, 3, 14), true, true}, ymd(2025, 3, 8)},
+        {"Week of 9/2/2025", dates::WeekTitle{ymd(2025, 9, 2), false, true}, ymd(2025, 9, 1)},  // a Tuesday
         {"Week of 3/10", dates::WeekTitle{ymd(2025, 3, 10), false}, ymd(2025, 3, 10)},
         {"Week of 3/9", dates::WeekTitle{ymd(2025, 3, 9), false}, ymd(2025, 3, 9)},  // a Sunday opens its week
         {"Weekend 3/15", std::nullopt, std::nullopt},
         {"Schedule", std::nullopt, std::nullopt},
+        // A week number: weeks from Monday, week 1 holding 4 January; without a year, the nearest.
+        {"WEEK 11 - 2025", dates::WeekTitle{ymd(2025, 3, 10), false, true}, ymd(2025, 3, 10)},
+        {"Semana 11 de 2025", dates::WeekTitle{ymd(2025, 3, 10), false, true}, ymd(2025, 3, 10)},
+        {"2025 - Wk #11", dates::WeekTitle{ymd(2025, 3, 10), false, true}, ymd(2025, 3, 10)},
+        {"Week 1, 2026", dates::WeekTitle{ymd(2025, 12, 29), false, true}, ymd(2025, 12, 29)},
+        {"Week 53 - 2026", dates::WeekTitle{ymd(2026, 12, 28), false, true}, ymd(2026, 12, 28)},
+        {"Week 53 - 2025", std::nullopt, std::nullopt},  // 2025 has 52 weeks
+        {"Week 11", dates::WeekTitle{ymd(2025, 3, 10), false, false}, ymd(2025, 3, 10)},
+        {"Week 50", dates::WeekTitle{ymd(2024, 12, 9), false, false}, ymd(2024, 12, 9)},  // last December's, nearer
+        {"Week 3 of March", std::nullopt, std::nullopt},
+        {"Week 0 - 2025", std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
         const auto title = dates::week_title(c.in, today);
@@ -498,6 +515,93 @@ TEST(DatesRuns, ResolveRun) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(show(dates::resolve_run(c.tokens, c.anchor, c.today, c.day_first)), show(c.out)) << c.name;
+}
+
+TEST(DatesRuns, TwoNumberOrderFromHowCloseTheDatesLie) {
+    struct Case {
+        std::string name;
+        std::vector<DayTok> tokens;
+        bool leaning;
+        bool day_first;
+    };
+    const Date today = ymd(2025, 3, 10);
+    const std::vector<Case> cases = {
+        {"five weekdays day first", {pair(3, 3, 2025), pair(4, 3, 2025), pair(5, 3, 2025), pair(6, 3, 2025)}, false,
+         true},
+        {"a week month first", {pair(3, 3), pair(3, 4), pair(3, 5)}, false, false},
+        {"a sheet leaning day first keeps it when month first is not much closer", {pair(1, 2), pair(2, 3)}, true, true},
+        {"and a sheet leaning month first keeps that", {pair(1, 2), pair(2, 3)}, false, false},
+        {"a sheet leaning day first reads a week month first", {pair(3, 3), pair(3, 4), pair(3, 5), pair(3, 6)}, true,
+         false},
+        {"nearly as far apart either way: the leaning holds", {pair(3, 1, 2025), pair(5, 3, 2025)}, false, false},
+        {"an order that puts headers backwards loses", {pair(1, 1), pair(5, 12)}, false, false},
+        {"a number over 12 decides", {pair(3, 13), pair(3, 14)}, true, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(dates::run_day_first(c.tokens, today, c.leaning), c.day_first) << c.name;
+}
+
+// The year of yearless dates that write their weekdays: the whole years moved from the year nearest
+// today, and the run read with them.
+TEST(DatesYear, WrittenWeekdaysChooseTheYear) {
+    struct Case {
+        std::string name;
+        std::vector<DayTok> tokens;
+        Date today;
+        int years;
+        std::vector<Date> dates;  // the run read with those years
+    };
+    auto week = [](int year, unsigned month, unsigned day, int count) {
+        std::vector<Date> out;
+        for (int i = 0; i < count; ++i) out.push_back(calendar::add_days(*calendar::make(year, month, day), i));
+        return out;
+    };
+    const std::vector<DayTok> march_3 = {pair(3, 3, std::nullopt, Day::Monday), pair(3, 4, std::nullopt, Day::Tuesday),
+                                         pair(3, 5, std::nullopt, Day::Wednesday),
+                                         pair(3, 6, std::nullopt, Day::Thursday), pair(3, 7, std::nullopt, Day::Friday)};
+    const std::vector<Case> cases = {
+        {"checked that week", march_3, ymd(2025, 3, 5), 0, week(2025, 3, 3, 5)},
+        {"checked 21 months later", march_3, ymd(2026, 12, 5), -2, week(2025, 3, 3, 5)},
+        // 2031 fits as well and lies nearer, but a year ahead counts as two behind.
+        {"checked 3½ years later", march_3, ymd(2028, 9, 5), -4, week(2025, 3, 3, 5)},
+        {"checked the year before", march_3, ymd(2024, 1, 10), 1, week(2025, 3, 3, 5)},
+        {"one slip: the year that fits the rest, the slip still off",
+         {pair(3, 3, std::nullopt, Day::Monday), pair(3, 4, std::nullopt, Day::Tuesday),
+          pair(3, 5, std::nullopt, Day::Thursday), pair(3, 6, std::nullopt, Day::Thursday)},
+         ymd(2026, 12, 5), -2, week(2025, 3, 3, 4)},
+        {"no year fits every weekday: as many as today's own, so today's",
+         {pair(3, 10, std::nullopt, Day::Monday), pair(3, 11, std::nullopt, Day::Wednesday),
+          pair(3, 12, std::nullopt, Day::Friday)},
+         ymd(2025, 3, 10), 0, week(2025, 3, 10, 3)},
+        {"a tie between an earlier and a later year: the earlier",
+         {pair(3, 2, std::nullopt, Day::Monday), pair(3, 3, std::nullopt, Day::Tuesday)}, ymd(2023, 3, 1), -3,
+         week(2020, 3, 2, 2)},
+        {"a later year a year ahead wins over one five behind",
+         {pair(3, 2, std::nullopt, Day::Monday), pair(3, 3, std::nullopt, Day::Tuesday)}, ymd(2025, 3, 12), 1,
+         week(2026, 3, 2, 2)},
+        {"a leap day with no leap year near today",
+         {cal(2, 27, std::nullopt, Day::Thursday), cal(2, 28, std::nullopt, Day::Friday),
+          cal(2, 29, std::nullopt, Day::Saturday), cal(3, 1, std::nullopt, Day::Sunday)},
+         ymd(2026, 6, 1), -6, week(2020, 2, 27, 4)},
+        {"a run across New Year",
+         {pair(12, 29, std::nullopt, Day::Monday), pair(12, 30, std::nullopt, Day::Tuesday),
+          pair(1, 1, std::nullopt, Day::Thursday), pair(1, 2, std::nullopt, Day::Friday)},
+         ymd(2027, 6, 20), -1,
+         {ymd(2025, 12, 29), ymd(2025, 12, 30), ymd(2026, 1, 1), ymd(2026, 1, 2)}},
+        {"Spanish weekday names", {cal(7, 7, std::nullopt, Day::Monday), cal(7, 8, std::nullopt, Day::Tuesday)},
+         ymd(2027, 12, 1), -2, week(2025, 7, 7, 2)},
+        {"dates that write no weekday follow today", {pair(3, 3), pair(3, 4)}, ymd(2026, 12, 5), 0,
+         week(2027, 3, 3, 2)},
+        {"a written year is kept", {pair(3, 3, 2025, Day::Monday), pair(3, 4, 2025, Day::Tuesday)}, ymd(2028, 9, 5), 0,
+         week(2025, 3, 3, 2)},
+    };
+    for (const auto& c : cases) {
+        const int years = dates::weekday_years(c.tokens, false, c.today, true);
+        EXPECT_EQ(years, c.years) << c.name;
+        EXPECT_EQ(show(dates::resolve_run(c.tokens, std::nullopt, c.today, false, years)), show(c.dates)) << c.name;
+    }
+    // Dates read alone (a list's cells), each moved by the same years.
+    EXPECT_EQ(dates::weekday_years(march_3, false, ymd(2026, 12, 5), false), -2);
+    EXPECT_EQ(dates::resolve_moved(march_3[0], false, ymd(2026, 12, 5), -2), ymd(2025, 3, 3));
 }
 
 TEST(DatesNames, DayNotName) {

@@ -120,16 +120,34 @@ TEST(AnalyzeWith, JobGridGivesOpenSlotsAndJobsWithNobody) {
 }
 
 TEST(AnalyzeWith, QuestionsOfTheReadingComeFirst) {
-    // The day headings disagree with their dates, and two spellings of Ana are left open.
-    const auto report = analyze_with(csv("Name,Tue 3/10,Wed 3/11\nAna Ruiz,Oak St,Oak St\nAnna Ruiz,Elm St,\n"),
+    // Two day headings disagree with their dates in every year, and two spellings of Ana are left open.
+    const auto report = analyze_with(csv("Name,Mon 3/10,Wed 3/11,Fri 3/12\nAna Ruiz,Oak St,Oak St,\nAnna Ruiz,Elm St,,\n"),
                                      march_10(), {}, matching::NoModel{});
     ASSERT_FALSE(report.error);
     std::vector<std::string> subjects;
     for (const auto& q : report.questions) subjects.push_back(q.subject());
-    EXPECT_EQ(subjects, (std::vector<std::string>{"weekday_mismatch:tue 3/10", "weekday_mismatch:wed 3/11",
+    EXPECT_EQ(subjects, (std::vector<std::string>{"weekday_mismatch:wed 3/11", "weekday_mismatch:fri 3/12",
                                                   "same_person:ana ruiz|anna ruiz"}));
     ASSERT_EQ(report.reading.questions.size(), 2u);
-    EXPECT_EQ(report.reading.questions[0].subject(), "weekday_mismatch:tue 3/10");
+    EXPECT_EQ(report.reading.questions[0].subject(), "weekday_mismatch:wed 3/11");
+}
+
+// An answered weekday question stays in the reading, where its answer applies, but is no longer open:
+// whatever the answer, the report's questions do not list it.
+TEST(AnalyzeWith, AnAnsweredWeekdayQuestionIsNoLongerOpen) {
+    const auto input = csv("Name,Mon 3/10,Wed 3/11,Fri 3/12\nAna Ruiz,Oak St,Oak St,Elm St\n");
+    const model::Question wed = model::question::WeekdayMismatch{"Wed 3/11", crewlark::testing::ymd(2025, 3, 11)};
+    for (const auto& answer : {model::Answer::yes(), model::Answer::no()}) {
+        model::Answers answers;
+        answers.push(wed, answer);
+        const auto report = analyze_with(input, march_10(), answers, matching::NoModel{});
+        ASSERT_FALSE(report.error);
+        std::vector<std::string> open, raised;
+        for (const auto& q : report.questions) open.push_back(q.subject());
+        for (const auto& q : report.reading.questions) raised.push_back(q.subject());
+        EXPECT_EQ(open, std::vector<std::string>{"weekday_mismatch:fri 3/12"});
+        EXPECT_EQ(raised, (std::vector<std::string>{"weekday_mismatch:wed 3/11", "weekday_mismatch:fri 3/12"}));
+    }
 }
 
 TEST(AnalyzeWith, PastedLinesWithoutAnAssistantAskForTableCells) {

@@ -44,20 +44,24 @@ std::optional<uint32_t> leading_day_number(const std::vector<std::vector<read::C
 
 // The weekday header row (at least five weekday words that follow on) and its columns, or none.
 std::optional<std::pair<std::size_t, std::vector<WeekdayColumn>>> header_row(const grid::Grid& grid);
-// The rows of full dates below the header that run day by day, each with its dates.
+// The rows of full dates below the header that run day by day, each with its dates. Yearless dates
+// take the year in which the most of them fall on their columns' weekdays (dates::weekday_years);
+// `weekday_year` is set to it when that is not the year nearest today.
 std::vector<WeekRow> date_rows(const grid::Grid& grid, std::size_t header, const std::vector<WeekdayColumn>& columns,
-                               Date today);
+                               Date today, std::optional<int>& weekday_year);
 // The rows of day numbers below the header, with partial first and last weeks, dated by the month the
 // title names or the nearest month the numbers fit; none when there are fewer than two such rows or no
-// month fits.
+// month fits. A title without a year takes the year in which the first days fall on their weekdays
+// (dates::weekday_years), and `weekday_year` is set to it when that is not the year nearest today.
 std::optional<std::vector<WeekRow>> number_row_dates(const grid::Grid& grid, std::size_t header,
-                                                     const std::vector<WeekdayColumn>& columns, Date today);
+                                                     const std::vector<WeekdayColumn>& columns, Date today,
+                                                     std::optional<int>& weekday_year);
 // The day numbers of a row holding only one or two day numbers in the weekday columns and nothing
 // else (the first or last partial week of a month), or none.
 std::optional<std::vector<std::optional<uint32_t>>> partial_row(const grid::Grid& grid, std::size_t row,
                                                                 const std::vector<WeekdayColumn>& columns);
 // The month (its first day) that the sheet's title or name names, the year taken from the title or
-// else the nearest to today.
-std::optional<Date> title_month(const grid::Grid& grid, std::size_t header, Date today);
+// else the nearest to today; `year_written`, when given, says whether the title wrote the year.
+std::optional<Date> title_month(const grid::Grid& grid, std::size_t header, Date today, bool* year_written = nullptr);
 
 }  // namespace crewlark::layout_calendar

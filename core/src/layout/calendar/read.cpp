@@ -1,6 +1,8 @@
 // The month-calendar reader: the weekday header row, the week rows below it dated from their dates
 // or from their day numbers and the month, and each day's lines read into entries.
 
+#include <fmt/format.h>
+
 #include "layout/calendar/calendar.hpp"
 
 #include <array>
@@ -370,8 +372,13 @@ std::optional<std::pair<std::size_t, std::vector<WeekdayColumn>>> header_row(con
 }
 
 std::vector<WeekRow> date_rows(const grid::Grid& g, std::size_t header, const std::vector<WeekdayColumn>& columns,
-                               Date today) {
-    std::vector<WeekRow> out;
+                               Date today, std::optional<int>& weekday_year) {
+    struct DatedRow {
+        std::size_t row;
+        std::vector<const dates::DayTok*> toks;
+        bool day_first;
+    };
+    std::vector<DatedRow> dated;
     for (std::size_t r = header + 1; r < g.rows(); ++r) {
         std::vector<const dates::DayTok*> toks(columns.size(), nullptr);
         std::size_t count = 0;
@@ -387,18 +394,47 @@ std::vector<WeekRow> date_rows(const grid::Grid& g, std::size_t header, const st
             }
         }
         if (count < 3) continue;
-        const bool day_first = first_above_12 && !second_above_12;
-        WeekRow row{r, std::vector<std::optional<Date>>(columns.size())};
+        dated.push_back({r, std::move(toks), first_above_12 && !second_above_12});
+    }
+
+    // The column heads are the weekdays of the dates below them: they choose the year of yearless
+    // dates as weekdays written beside the dates do.
+    std::vector<dates::DayTok> voters;
+    bool any_day_first = false;
+    for (const DatedRow& d : dated) {
+        any_day_first = any_day_first || d.day_first;
+        for (std::size_t j = 0; j < columns.size(); ++j) {
+            if (!d.toks[j] || dates::writes_year(*d.toks[j])) continue;
+            dates::DayTok tok = *d.toks[j];
+            if (auto* c = std::get_if<dates::Calendar>(&tok)) c->weekday = columns[j].day;
+            if (auto* p = std::get_if<dates::NumericPair>(&tok)) p->weekday = columns[j].day;
+            voters.push_back(tok);
+        }
+    }
+    // Counted from the first date, so that dates half a year off today do not split across two years.
+    const Date pivot =
+        voters.empty() ? today : dates::resolve(voters.front(), any_day_first, today).value_or(today);
+    const int years = dates::weekday_years(voters, any_day_first, pivot, false);
+
+    std::vector<WeekRow> out;
+    for (const DatedRow& d : dated) {
+        WeekRow row{d.row, std::vector<std::optional<Date>>(columns.size())};
         std::optional<Date> prev;
         bool consecutive = true;
         for (std::size_t j = 0; j < columns.size() && consecutive; ++j) {
-            if (!toks[j]) continue;
-            row.dates[j] = dates::resolve(*toks[j], day_first, today);
+            if (!d.toks[j]) continue;
+            row.dates[j] = dates::resolve_moved(*d.toks[j], d.day_first, years != 0 ? pivot : today, years);
             if (!row.dates[j]) continue;
             if (prev && calendar::days_between(*prev, *row.dates[j]) != 1) consecutive = false;
             prev = row.dates[j];
         }
-        if (consecutive) out.push_back(std::move(row));
+        if (!consecutive) continue;
+        if (years != 0 && !weekday_year) {
+            for (std::size_t j = 0; j < columns.size() && !weekday_year; ++j)
+                if (d.toks[j] && !dates::writes_year(*d.toks[j]) && row.dates[j])
+                    weekday_year = static_cast<int>(row.dates[j]->year());
+        }
+        out.push_back(std::move(row));
     }
     return out;
 }
@@ -425,7 +461,8 @@ std::optional<std::vector<std::optional<uint32_t>>> partial_row(const grid::Grid
     return ns;
 }
 
-std::optional<Date> title_month(const grid::Grid& g, std::size_t header, Date today) {
+std::optional<Date> title_month(const grid::Grid& g, std::size_t header, Date today, bool* year_written) {
+    if (year_written) *year_written = false;
     auto month_in = [&](std::string_view t) -> std::optional<Date> {
         if (t.empty()) return std::nullopt;
         const std::string k = text::key(t);
@@ -440,6 +477,7 @@ std::optional<Date> title_month(const grid::Grid& g, std::size_t header, Date to
                 const auto [end, ec] = std::from_chars(y.data(), y.data() + y.size(), v);
                 if (ec == std::errc{} && end == y.data() + y.size()) year = v;
             }
+            if (year && year_written) *year_written = true;
             if (!year) {
                 const auto nearest = dates::closest_year(static_cast<unsigned>(*month), 15, today);
                 year = static_cast<int>((nearest ? *nearest : today).year());
@@ -460,7 +498,8 @@ std::optional<Date> title_month(const grid::Grid& g, std::size_t header, Date to
 }
 
 std::optional<std::vector<WeekRow>> number_row_dates(const grid::Grid& g, std::size_t header,
-                                                     const std::vector<WeekdayColumn>& columns, Date today) {
+                                                     const std::vector<WeekdayColumn>& columns, Date today,
+                                                     std::optional<int>& weekday_year) {
     struct NumberRow {
         std::size_t row;
         std::vector<std::optional<uint32_t>> numbers;
@@ -492,8 +531,26 @@ std::optional<std::vector<WeekRow>> number_row_dates(const grid::Grid& g, std::s
 
     // The month: named by the title, else the nearest month whose first days fall on their columns.
     YearMonth month;
-    if (const auto titled = title_month(g, header, today)) {
+    bool year_written = false;
+    if (const auto titled = title_month(g, header, today, &year_written)) {
         month = month_of(*titled);
+        // A title that names its month without a year («March»): the year nearest today unless the
+        // day numbers fall on their weekdays only in another, as written weekdays choose a year.
+        if (!year_written) {
+            std::vector<std::pair<uint32_t, dates::Day>> early;
+            for (std::size_t j = 0; j < columns.size(); ++j)
+                if (const auto n = weeks.front().numbers[j]; n && *n < 8) early.push_back({*n, columns[j].day});
+            if (!early.empty() && !fits(month, early)) {
+                std::vector<dates::DayTok> voters;
+                for (const auto& [n, day] : early)
+                    voters.push_back(dates::Calendar{std::nullopt, static_cast<uint32_t>(month.month), n, day});
+                const Date middle = *calendar::make(month.year, month.month, 15);
+                if (const int years = dates::weekday_years(voters, false, middle, false); years != 0) {
+                    month.year += years;
+                    weekday_year = static_cast<int>(month.year);
+                }
+            }
+        }
     } else {
         std::vector<std::pair<uint32_t, dates::Day>> early;
         for (std::size_t j = 0; j < columns.size(); ++j)
@@ -556,15 +613,20 @@ std::vector<layout::Candidate> read(const layout::SheetCtx& ctx) {
     if (!header) return {};
     const auto& [hrow, columns] = *header;
 
-    std::vector<WeekRow> weeks = date_rows(g, hrow, columns, ctx.today);
+    std::optional<int> weekday_year;
+    std::vector<WeekRow> weeks = date_rows(g, hrow, columns, ctx.today, weekday_year);
     if (weeks.size() < 2) {
-        auto numbered = number_row_dates(g, hrow, columns, ctx.today);
+        weekday_year.reset();
+        auto numbered = number_row_dates(g, hrow, columns, ctx.today, weekday_year);
         if (!numbered) return {};
         weeks = std::move(*numbered);
     }
     CalendarReading reading(ctx, columns, hrow);
     std::vector<layout::Candidate> out;
     out.push_back(reading.read(weeks));
+    if (weekday_year)
+        out.back().notes.push_back(
+            fmt::format("The dates fall on their weekdays as in {0}, so I read them as {0}.", *weekday_year));
     return out;
 }
 

@@ -53,7 +53,10 @@ public:
         : ctx_(ctx), g_(ctx.grid), jobs_(jobs), texts_(texts) {}
 
     void weekday_questions(const std::vector<Run>& runs) {
-        for (const Run& run : runs)
+        for (const Run& run : runs) {
+            if (run.weekday_year)
+                sink_.note(fmt::format("The day headers name their weekdays as in {0}, so I read the dates as {0}.",
+                                       *run.weekday_year));
             for (std::size_t i = 0; i < run.tokens.size(); ++i) {
                 if (!run.by_place.empty() && run.by_place[i])
                     sink_.note(fmt::format("The day header \u201c{}\u201d lies outside the week of the headers beside "
@@ -66,6 +69,7 @@ public:
                                      model::question::WeekdayMismatch{
                                          text::clean(g_.text_or_empty(run.row, run.cols[i])), run.resolved[i]});
             }
+        }
     }
 
     void section(const Section& s) {

@@ -27,6 +27,7 @@ struct Run {
     std::vector<char> by_place;         // per header: its written date lay outside the run's week, so
                                         // it is dated by its place and weekday (a reading note says so)
     std::size_t row = 0;                // the header row
+    std::optional<int> weekday_year;    // the year the written weekdays chose, when not the one nearest today
     bool operator==(const Run&) const = default;
 };
 

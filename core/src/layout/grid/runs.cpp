@@ -333,13 +333,21 @@ bool date_run(const layout::SheetCtx& ctx, Run& run) {
     const grid::Grid& g = ctx.grid;
     // A run of more headers than days allowed can never be kept: spare resolving it.
     if (run.tokens.size() > kMaxRunHeaders) return false;
-    const Date anchor = ctx.anchor_for(run.row, run.cols.front(), run.cols.back() + 1)
-                            .value_or(layout::default_monday(ctx.today));
-    auto resolved = dates::resolve_run(run.tokens, anchor, ctx.today, ctx.day_first);
+    const std::size_t first = run.cols.front(), end = run.cols.back() + 1;
+    const Date anchor = ctx.anchor_for(run.row, first, end).value_or(layout::default_monday(ctx.today));
+    // Yearless dates lie nearest the block's title when it writes its year, else in the year their
+    // written weekdays fall in; only a run that says neither follows the day of the check. The year is
+    // settled before any rule that compares the run's dates (order, a stray header, the question).
+    const auto titled = ctx.titled_for(run.row, first, end);
+    const int years = titled ? 0
+                             : dates::weekday_years(run.tokens, dates::run_day_first(run.tokens, ctx.today, ctx.day_first),
+                                                    ctx.today, true);
+    auto resolved = dates::resolve_run(run.tokens, anchor, titled.value_or(ctx.today), ctx.day_first, years);
     if (!resolved || resolved->size() != run.tokens.size()) return false;
     if (!strictly_increasing(*resolved) && dates::is_weekday_kind(run.tokens.front()))
         if (auto sunday = sunday_first(run, anchor)) resolved = std::move(sunday);
     run.resolved = std::move(*resolved);
+    if (years != 0) run.weekday_year = static_cast<int>(run.resolved.front().year());
     place_stray_header(run);
     run.dates = run.resolved;
 
@@ -402,6 +410,7 @@ std::vector<Run> cut_side_by_side(const layout::SheetCtx& ctx, Run run) {
     for (std::size_t to : cuts) {
         Run piece;
         piece.row = run.row;
+        piece.weekday_year = run.weekday_year;
         piece.cols.assign(run.cols.begin() + from, run.cols.begin() + to);
         piece.tokens.assign(run.tokens.begin() + from, run.tokens.begin() + to);
         piece.dates.assign(run.dates.begin() + from, run.dates.begin() + to);

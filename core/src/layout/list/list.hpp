@@ -61,7 +61,8 @@ std::optional<std::vector<Role>> assign_roles(const layout::SheetCtx& ctx, std::
                                               const std::vector<std::size_t>& rows,
                                               const std::vector<ColumnStats>& stats, layout::Sink& sink);
 // The date of one date or weekday token; a weekday falls in the anchor's week (or the default week).
-std::optional<Date> resolve_tok(Date today, const dates::DayTok& tok, bool day_first, std::optional<Date> anchor);
+std::optional<Date> resolve_tok(Date today, const dates::DayTok& tok, bool day_first, std::optional<Date> anchor,
+                                int years = 0);
 // Reads the sheet as one row per assignment: no candidate, or one with the layout LongList.
 std::vector<layout::Candidate> read(const layout::SheetCtx& ctx);
 

@@ -107,6 +107,7 @@ public:
         if (!date_col_ && !day_col_ && !has_heading_date()) return {};
 
         decide_day_first();
+        decide_weekday_years();
         date_rows();
         fill_dates();
         fill_jobs();
@@ -140,13 +141,31 @@ private:
     std::vector<Date> allowed_weeks_;   // Mondays; empty when every week is read
     // The start and end texts of the rows read, and the span they make.
     std::map<std::pair<uint32_t, uint32_t>, std::optional<times::Span>> spans_;
+    // How yearless dates are read: nearest `reference`, moved on by `years` (dates::resolve_moved).
+    struct Reading {
+        Date reference;
+        int years = 0;
+        bool operator==(const Reading&) const = default;
+    };
     // The last date cell that raised no question, and its date: the rows of one day repeat it, most
     // often as the same distinct cell of the grid, whose token is then the very same.
     struct PlainDate {
         const dates::DayTok* tok;  // the grid's token, which outlives the reader
         Date anchor;
+        Reading reading;
         std::optional<Date> date;
     };
+    int weekday_years_ = 0;  // see decide_weekday_years
+    Date weekday_pivot_;     // the day the years are counted from
+    bool weekday_note_given_ = false;
+
+    // Says once that a yearless date was read in the year its written weekdays chose.
+    void note_weekday_year(const dates::DayTok& tok, int years, std::optional<Date> date) {
+        if (weekday_note_given_ || !date || years == 0 || dates::writes_year(tok) || !dates::is_dated(tok)) return;
+        weekday_note_given_ = true;
+        sink_.note(fmt::format("The dates name their weekdays as in {0}, so I read them as {0}.",
+                               static_cast<int>(date->year())));
+    }
     std::optional<PlainDate> last_date_;
     std::optional<Date> last_day_;  // the day monday_of last saw, and its Monday
     Date last_monday_;
@@ -167,23 +186,78 @@ private:
         if (!date_col_) return;
         bool first_over = false;
         bool second_over = false;
+        bool pairs = false;
         for (std::size_t r : data_)
             if (const auto& tok = g_.day_token(r, *date_col_))
                 if (const auto* pair = std::get_if<dates::NumericPair>(&*tok)) {
+                    pairs = true;
                     first_over = first_over || pair->first > 12;
                     second_over = second_over || pair->second > 12;
                 }
         day_first_ = first_over && !second_over;
+        if (pairs && !first_over && !second_over) day_first_ = closer_day_first();
+    }
+
+    // When no number over 12 decides, a column of «03/03/2025 … 07/03/2025» is five days of March day
+    // first and five months month first: the order under which its dates lie closer together wins.
+    bool closer_day_first() const {
+        std::optional<Date> lo[2], hi[2];
+        const dates::DayTok* last = nullptr;
+        for (std::size_t r : data_) {
+            const auto& tok = g_.day_token(r, *date_col_);
+            if (!tok || &*tok == last || !std::holds_alternative<dates::NumericPair>(*tok)) continue;
+            last = &*tok;
+            for (int order = 0; order < 2; ++order) {
+                const auto d = dates::resolve(*tok, order == 1, ctx_.today);
+                if (!d) continue;
+                if (!lo[order] || *d < *lo[order]) lo[order] = d;
+                if (!hi[order] || *hi[order] < *d) hi[order] = d;
+            }
+        }
+        if (!lo[1]) return false;
+        if (!lo[0]) return true;
+        return dates::closer_order(calendar::days_between(*lo[0], *hi[0]), calendar::days_between(*lo[1], *hi[1]), false);
+    }
+
+    // The whole years by which yearless dates of the date column (and of date headings) move when
+    // their written weekdays fall in another year than the one nearest today; one note says so.
+    void decide_weekday_years() {
+        std::vector<dates::DayTok> written;
+        std::unordered_set<const dates::DayTok*> seen;
+        // A few hundred distinct dates are years of a list: enough to vote, and the vote stays cheap.
+        constexpr std::size_t kMaxVoters = 400;
+        auto consider = [&](const std::optional<dates::DayTok>& tok) {
+            if (!tok || written.size() >= kMaxVoters || !dates::written_weekday(*tok) || dates::writes_year(*tok)) return;
+            if (seen.insert(&*tok).second) written.push_back(*tok);
+        };
+        for (std::size_t r = 0; r < g_.rows(); ++r) {
+            if (date_col_) consider(g_.day_token(r, *date_col_));
+            if (g_.filled_counts[r] == 1) consider(g_.day_token(r, *only_filled(g_, r)));
+        }
+        if (written.empty()) return;
+        // Read each date alone nearest today and a column that lies half a year off splits across two
+        // years; read nearest its first date, the column stays together while its year is chosen.
+        weekday_pivot_ = dates::resolve(written.front(), day_first_, ctx_.today).value_or(ctx_.today);
+        weekday_years_ = dates::weekday_years(written, day_first_, weekday_pivot_, false);
+    }
+
+    // How a row's yearless dates are read: nearest its week title's date when the title writes its
+    // year, else nearest today moved on by the years the written weekdays chose.
+    Reading reading_for(std::optional<Date> titled) const {
+        if (titled) return Reading{*titled, 0};
+        return weekday_years_ != 0 ? Reading{weekday_pivot_, weekday_years_} : Reading{ctx_.today, 0};
     }
 
     // The date of a date cell, with its written weekday checked against it.
-    std::optional<Date> date_cell(std::size_t r, const dates::DayTok& tok, Date anchor) {
-        if (last_date_ && (last_date_->tok == &tok || *last_date_->tok == tok) && last_date_->anchor == anchor)
+    std::optional<Date> date_cell(std::size_t r, const dates::DayTok& tok, Date anchor, Reading reading) {
+        if (last_date_ && (last_date_->tok == &tok || *last_date_->tok == tok) && last_date_->anchor == anchor &&
+            last_date_->reading == reading)
             return last_date_->date;
-        std::optional<Date> date = resolve_tok(ctx_.today, tok, day_first_, anchor);
+        std::optional<Date> date = resolve_tok(reading.reference, tok, day_first_, anchor, reading.years);
+        note_weekday_year(tok, reading.years, date);
         const auto written = dates::written_weekday(tok);
         if (!date || !written || calendar::weekday(*date) == dates::number(*written)) {
-            last_date_ = PlainDate{&tok, anchor, date};
+            last_date_ = PlainDate{&tok, anchor, reading, date};
             return date;
         }
         model::Question q = model::question::WeekdayMismatch{text::clean(text(r, *date_col_)), *date};
@@ -199,6 +273,7 @@ private:
         const std::size_t width = g_.columns();
         const Date default_week = layout::default_monday(ctx_.today);
         std::optional<Date> week;     // the current week title
+        std::optional<Date> titled;   // its own date, when it writes its year
         std::optional<Date> heading;  // the current heading date
         rows_.reserve(data_.size());
         for (std::size_t r = 0; r < g_.rows(); ++r) {
@@ -206,10 +281,14 @@ private:
                 const std::size_t c = *only_filled(g_, r);
                 if (auto title = dates::week_title(text(r, c), ctx_.today)) {
                     week = dates::week_start(*title);
+                    titled = title->year_stated ? std::optional<Date>(title->named) : std::nullopt;
                     continue;
                 }
                 if (const auto& tok = g_.day_token(r, c)) {
-                    heading = resolve_tok(ctx_.today, *tok, day_first_, week ? week : ctx_.anchor_for(r, 0, width));
+                    const Reading reading = reading_for(week ? titled : ctx_.titled_for(r, 0, width));
+                    heading = resolve_tok(reading.reference, *tok, day_first_, week ? week : ctx_.anchor_for(r, 0, width),
+                                          reading.years);
+                    note_weekday_year(*tok, reading.years, heading);
                     continue;
                 }
             }
@@ -218,7 +297,8 @@ private:
             Row row;
             row.row = r;
             if (date_col_) {
-                if (const auto& tok = g_.day_token(r, *date_col_)) row.date = date_cell(r, *tok, anchor);
+                if (const auto& tok = g_.day_token(r, *date_col_))
+                    row.date = date_cell(r, *tok, anchor, reading_for(week ? titled : ctx_.titled_for(r, 0, width)));
             } else if (day_col_) {
                 if (const auto& tok = g_.day_token(r, *day_col_)) row.date = resolve_tok(ctx_.today, *tok, false, anchor);
             } else {
@@ -484,8 +564,9 @@ std::vector<std::size_t> data_rows(const layout::SheetCtx& ctx, std::optional<st
     return data_rows(ctx, header_row, texts);
 }
 
-std::optional<Date> resolve_tok(Date today, const dates::DayTok& tok, bool day_first, std::optional<Date> anchor) {
-    if (!dates::is_weekday_kind(tok)) return dates::resolve(tok, day_first, today);
+std::optional<Date> resolve_tok(Date today, const dates::DayTok& tok, bool day_first, std::optional<Date> anchor,
+                                int years) {
+    if (!dates::is_weekday_kind(tok)) return dates::resolve_moved(tok, day_first, today, years);
     const auto days = dates::weekday_sequence(std::span<const dates::DayTok>(&tok, 1));
     if (!days) return std::nullopt;
     return dates::weekdays_in_week(*days, anchor ? *anchor : layout::default_monday(today)).front();

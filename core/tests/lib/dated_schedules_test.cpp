@@ -1,0 +1,173 @@
+// Whole checks of schedules whose dates must read as the file says them, on whatever day the check
+// runs (tools/fixtures/dated_schedules.py): a week title that writes its year, day headers and date
+// cells that write their weekdays, a header left over from an older week, a week-number title, a
+// sheet kept in two languages, a day-first export, titled weeks stacked across New Year, a month
+// calendar titled without its year. And every fixture whose dates carry weekdays or
+// whose title carries a year, checked on three days years apart.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "crewlark/lib.hpp"
+#include "support/support.hpp"
+
+using namespace crewlark;
+using crewlark::testing::fixture_bytes;
+using crewlark::testing::ymd;
+
+namespace {
+
+model::Report check_dated(const std::string& name, Date today) {
+    settings::Settings s;
+    s.today = today;
+    s.workdays = {true, true, true, true, true, false, false};
+    return analyze_with(model::FileInput{name, fixture_bytes(name)}, s, {}, matching::NoModel{});
+}
+
+std::vector<std::string> dated_iso(const model::Report& r) {
+    std::vector<std::string> out;
+    for (const Date d : r.reading.dates) out.push_back(calendar::iso(d));
+    return out;
+}
+
+std::vector<std::string> dated_weekdays(int year, int month, int first_day) {
+    std::vector<std::string> out;
+    for (int i = 0; i < 5; ++i) out.push_back(calendar::iso(calendar::add_days(ymd(year, month, first_day), i)));
+    return out;
+}
+
+// The note that says the written weekdays chose the year: it is said only when that year is not the
+// one nearest the day of the check.
+bool is_year_note(const std::string& note) {
+    return note.starts_with("The day headers name their weekdays as in ") ||
+           note.starts_with("The dates name their weekdays as in ") ||
+           note.starts_with("The dates fall on their weekdays as in ");
+}
+
+// A reading as the user sees it: dates, notes, questions and findings.
+struct SeenReading {
+    std::vector<std::string> dates;
+    std::vector<std::string> notes;
+    std::vector<std::string> questions;
+    std::vector<std::string> findings;
+    std::vector<std::string> finding_dates;
+    bool operator==(const SeenReading&) const = default;
+};
+
+SeenReading seen(const model::Report& r) {
+    SeenReading out{dated_iso(r), {}, {}, crewlark::testing::messages(r), {}};
+    for (const auto& n : r.reading.notes)
+        if (!is_year_note(n)) out.notes.push_back(n);
+    for (const auto& q : r.questions) out.questions.push_back(q.subject());
+    for (const auto& f : r.flags) out.finding_dates.push_back(calendar::iso(f.date));
+    return out;
+}
+
+Date months_later(Date d, int months) {
+    const int index = static_cast<int>(d.year()) * 12 + static_cast<int>(static_cast<unsigned>(d.month())) - 1 + months;
+    return ymd(index / 12, index % 12 + 1, std::min(static_cast<int>(static_cast<unsigned>(d.day())), 28));
+}
+
+}  // namespace
+
+// Each schedule checked long after its week (in December of the next year), and the ones that name
+// their week only by its number or in two languages, in the week before.
+TEST(DatedSchedules, ReadAsTheFileSaysThem) {
+    struct Case {
+        std::string fixture;
+        Date today;
+        std::vector<std::string> dates;
+        bool year_note;  // the written weekdays chose a year other than the nearest
+    };
+    const Date december = ymd(2026, 12, 17);
+    const Date friday_before = ymd(2025, 3, 7);
+    const std::vector<Case> cases = {
+        {"dated_title_year.xlsx", december, dated_weekdays(2025, 3, 3), false},
+        {"dated_weekday_headers.xlsx", december, dated_weekdays(2025, 3, 3), true},
+        {"dated_weekday_list.csv", december, dated_weekdays(2025, 3, 3), true},
+        {"dated_stale_header.xlsx", december, dated_weekdays(2025, 3, 10), true},
+        {"dated_day_first_list.csv", december, dated_weekdays(2025, 3, 3), false},
+        {"dated_day_first_list.csv", friday_before, dated_weekdays(2025, 3, 3), false},
+        {"dated_week_number.xlsx", friday_before, dated_weekdays(2025, 3, 10), false},
+        {"dated_week_number.xlsx", december, dated_weekdays(2025, 3, 10), false},
+        {"dated_bilingual_headers.xlsx", friday_before, dated_weekdays(2025, 3, 10), false},
+    };
+    for (const auto& c : cases) {
+        const auto r = check_dated(c.fixture, c.today);
+        const std::string label = c.fixture + " on " + calendar::iso(c.today);
+        EXPECT_FALSE(r.error) << label;
+        EXPECT_EQ(dated_iso(r), c.dates) << label;
+        EXPECT_TRUE(r.reading.questions.empty()) << label;  // no weekday questions
+        std::size_t year_notes = 0;
+        for (const auto& n : r.reading.notes) year_notes += is_year_note(n);
+        EXPECT_EQ(year_notes, c.year_note ? 1u : 0u) << label;
+    }
+    // The header left over from the week before is still named.
+    const auto stale = check_dated("dated_stale_header.xlsx", december);
+    EXPECT_NE(std::find(stale.reading.notes.begin(), stale.reading.notes.end(),
+                        "The day header \u201cWed 3/5\u201d lies outside the week of the headers beside it; read it "
+                        "as Wed 3/12."),
+              stale.reading.notes.end());
+    // Two titled weeks stacked across New Year, their headers without years: each block near its title.
+    const auto stacked = check_dated("dated_stacked_titles.xlsx", december);
+    std::vector<std::string> both = dated_weekdays(2025, 12, 29);
+    for (const auto& d : dated_weekdays(2026, 1, 5)) both.push_back(d);
+    EXPECT_EQ(dated_iso(stacked), both);
+    // A month calendar titled «June» without its year: the June whose 1st is the Sunday it shows.
+    const auto june = check_dated("dated_month_calendar.xlsx", december);
+    ASSERT_FALSE(june.error);
+    ASSERT_FALSE(june.reading.dates.empty());
+    EXPECT_EQ(june.reading.dates.front(), ymd(2025, 6, 2));
+    EXPECT_EQ(june.reading.notes, std::vector<std::string>{"The dates fall on their weekdays as in 2025, so I read them as 2025."});
+    // Nobody has "nothing" on a day the sheet does not hold: the findings stay inside the week.
+    for (const auto& f : check_dated("dated_day_first_list.csv", december).flags)
+        EXPECT_EQ(f.date.month(), std::chrono::March) << f.message;
+}
+
+// Every fixture that writes weekdays beside its dates or a year in its title reads the same near its
+// week, 21 months later and 3½ years later: dates, notes, questions and findings. Only the note that
+// says the weekdays chose the year comes and goes, as the day of the check moves off that year.
+TEST(DatedSchedules, SameReadingOnAnyDayOfTheCheck) {
+    struct Case {
+        std::string fixture;
+        Date near;
+    };
+    const Date march_2025 = ymd(2025, 3, 12), march_5 = ymd(2025, 3, 5), march_2026 = ymd(2026, 3, 4);
+    const std::vector<Case> cases = {
+        {"dated_bilingual_headers.xlsx", march_2025}, {"dated_day_first_list.csv", march_5},
+        {"dated_stale_header.xlsx", march_2025},      {"dated_title_year.xlsx", march_5},
+        {"dated_week_number.xlsx", march_2025},       {"dated_weekday_headers.xlsx", march_5},
+        {"dated_weekday_list.csv", march_5},          {"dated_month_calendar.xlsx", ymd(2025, 6, 4)},
+        {"dated_stacked_titles.xlsx", ymd(2025, 12, 30)},
+        {"layout_close_call.csv", march_2025},
+        {"layout_crews.csv", march_2025},             {"layout_day_by_job.csv", march_2025},
+        {"layout_day_by_person.csv", march_2025},     {"layout_job_by_day.csv", march_2025},
+        {"layout_person_by_day.csv", march_2025},     {"layout_roster.csv", march_2025},
+        {"layout_sheets.ods", march_2025},            {"layout_sheets.xls", march_2025},
+        {"layout_sheets.xlsx", march_2025},           {"layout_weekday_mismatch.csv", march_2025},
+        {"numbers_multi.numbers", march_5},           {"numbers_multi.xlsx", march_5},
+        {"numbers_single.numbers", march_5},          {"numbers_single.xlsx", march_5},
+        {"office_blank_marks.csv", march_2026},       {"office_job_number_board.csv", march_2026},
+        {"office_rain_day.csv", march_2026},          {"office_time_only.csv", march_2026},
+        {"qa_check_grid.csv", march_2026},            {"qa_jobs_crews_below.csv", march_2025},
+        {"qa_roster_above_grid.csv", march_2025},     {"qa_spanish_dates.csv", march_2025},
+        {"real_closed_cells.csv", march_2025},        {"real_crew_label_merged.xlsx", march_2025},
+        {"real_headers_bracketed.csv", march_2025},   {"real_headers_dashed.csv", march_2025},
+        {"real_headers_dashed_small.csv", march_5},   {"real_headers_stray.csv", march_2025},
+        {"real_holiday_cells.csv", march_2025},       {"real_holiday_column.csv", march_2025},
+        {"real_holiday_column.xlsx", march_2025},     {"real_merged_days.docx", march_2025},
+        {"real_merged_days.xlsx", march_2025},        {"real_week_ending_grid.csv", march_2025},
+        {"real_week_ending_list.csv", march_2025},    {"real_week_of_label.docx", march_5},
+        {"real_week_of_label.xlsx", march_5},         {"week_grid.csv", march_2025},
+    };
+    for (const auto& c : cases) {
+        const SeenReading near = seen(check_dated(c.fixture, c.near));
+        EXPECT_FALSE(near.dates.empty()) << c.fixture;
+        for (int months : {21, 42}) {
+            const Date later = months_later(c.near, months);
+            EXPECT_EQ(seen(check_dated(c.fixture, later)), near) << c.fixture << " on " << calendar::iso(later);
+        }
+    }
+}
