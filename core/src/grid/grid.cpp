@@ -28,10 +28,22 @@ std::string_view trim_white(std::string_view s) {
     return s;
 }
 
+// A checkbox (a typed true or false, or the word a CSV export writes for one) names no person, no
+// job and no day: a layout reader sees it as a blank cell, so a row or column of them is no crew.
+bool is_boolean(const read::Cell& cell) {
+    if (std::holds_alternative<read::value::Bool>(cell.value)) return true;
+    const std::string& t = cell.text;
+    if (t.size() != 4 && t.size() != 5) return false;
+    auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
+    std::string k;
+    for (char c : t) k.push_back(lower(c));
+    return k == "true" || k == "false";
+}
+
 // read::is_filled, settled without Unicode tables as soon as an ASCII character that is not white
 // space shows; every cell of a sheet goes through it.
 bool cell_filled(const read::Cell& cell) {
-    if (std::holds_alternative<read::value::Blank>(cell.value)) return false;
+    if (std::holds_alternative<read::value::Blank>(cell.value) || is_boolean(cell)) return false;
     for (char c : cell.text) {
         if (!is_ascii(c)) return read::is_filled(cell);
         if (!is_ascii_space(c)) return true;
@@ -124,6 +136,7 @@ public:
 
     uint32_t id_of(const read::Cell& cell) {
         if (cell.text.empty() && std::holds_alternative<read::value::Blank>(cell.value)) return 0;
+        if (is_boolean(cell)) return 0;
         const auto fresh_id = static_cast<uint32_t>(table_.cells.size());
         const std::size_t hash = std::hash<std::string_view>{}(cell.text);
         const std::size_t slot = slot_of(cell.text, hash);

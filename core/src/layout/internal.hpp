@@ -60,11 +60,18 @@ struct Crew {
 };
 
 // The crew lists of a sheet, by the key of the crew's name; the first list found for a key wins.
+// With them, the initials a key block under the board spells out («MB  Mike Brennan»).
 struct Crews {
     std::map<std::string, Crew, std::less<>> by_key;
+    std::map<std::string, std::string, std::less<>> initials;  // key of the initials -> the name, cleaned
 
     // The members of the crew whose key equals the key of `text`, or null.
     const std::vector<std::string>* members(std::string_view text) const;
+    // The name that initials equal to `text` stand for, or null.
+    const std::string* name_for(std::string_view text) const;
+    // Adds the crews and initials of `other` whose keys are not here yet: a list found on the sheet
+    // itself stands over one from another sheet.
+    void add_missing(const Crews& other);
     bool empty() const { return by_key.empty(); }
     bool operator==(const Crews&) const = default;
 };
@@ -189,6 +196,8 @@ struct Sink : Gathered {
     void grid_job(std::string_view job);
     // An open slot: the job, cleaned, still needs someone on `date`; nobody, no note, no times.
     void open_slot(std::string_view job, Date date, model::CellRef cell);
+    // The job, cleaned, is worked on `date` and the sheet puts nobody on it: no person, not an open slot.
+    void nobody_on(std::string_view job, Date date, model::CellRef cell);
     // Adds a reading note unless the same note is there already: a label repeated down a sheet (or
     // merged over many rows) would otherwise say the same thing once per row.
     void note(std::string text);

@@ -82,6 +82,7 @@ public:
 
     void run() {
         find_anchors();
+        find_key_blocks();
         find_crews();
         if (!find_titled_roster()) find_headed_roster();
         find_day_first();
@@ -164,6 +165,66 @@ private:
             return tok ? dates::resolve_title_date(*tok, ctx_.today) : std::nullopt;
         }
         return std::nullopt;
+    }
+
+    // ---- Key and legend blocks ----
+
+    // «Key», «Legend:», «Color key»: the title of a block that explains the board's marks.
+    static bool is_key_title(std::string_view key) {
+        static constexpr std::string_view kTitles[] = {
+            "key",         "legend",       "leyenda",     "clave",       "color key",     "colour key",
+            "color code",  "colour code",  "color codes", "colour codes", "codes",        "abbreviations",
+            "initials",    "key to initials", "legend/key", "key/legend",  "map key",     "simbolos"};
+        const std::string_view k = unicode::trim(text::strip_back(key, ": "));
+        return std::find(std::begin(kTitles), std::end(kTitles), k) != std::end(kTitles);
+    }
+
+    // A key title starting a row that follows a blank row (or starts the sheet) heads a block that
+    // runs down to the next blank row: its cells explain marks and are no schedule rows. Initials it
+    // spells out («MB | Mike Brennan», «JR = Jose Ramirez») name the people the board writes them for.
+    void find_key_blocks() {
+        for (std::size_t r = 0; r < rows_; ++r) {
+            const auto first = first_filled(r);
+            if (!first || !is_key_title(key(r, *first)) || has_day_headers(r)) continue;
+            if (r > 0 && g_.row_numbers[r] == g_.row_numbers[r - 1] + 1) continue;
+            std::size_t end = r + 1;
+            while (end < rows_ && g_.row_numbers[end] == g_.row_numbers[end - 1] + 1) ++end;
+            for (std::size_t x = r; x < end; ++x) {
+                for (std::size_t c = 0; c < cols_; ++c)
+                    if (filled(x, c)) use(x, c);
+                if (x > r) read_key_line(x);
+            }
+            r = end - 1;
+        }
+    }
+
+    // One line of a key: initials and the name they stand for, in two cells side by side or in one.
+    void read_key_line(std::size_t r) {
+        std::vector<std::size_t> cells;
+        for (std::size_t c = 0; c < cols_; ++c)
+            if (filled(r, c)) cells.push_back(c);
+        if (cells.size() >= 2) {
+            for (std::size_t i = 0; i + 1 < cells.size(); i += 2) add_initials(text(r, cells[i]), text(r, cells[i + 1]));
+            return;
+        }
+        if (cells.size() != 1) return;
+        const std::string_view t = unicode::trim(text(r, cells.front()));
+        for (std::string_view sep : {"=", ":", " - ", " \u2013 ", "  ", " "}) {
+            const std::size_t at = t.find(sep);
+            if (at == std::string_view::npos) continue;
+            add_initials(t.substr(0, at), t.substr(at + sep.size()));
+            return;
+        }
+    }
+
+    void add_initials(std::string_view code, std::string_view meaning) {
+        const std::string_view c = unicode::trim(text::strip(unicode::trim(code), ".:=-"));
+        const std::string_view m = unicode::trim(text::strip(unicode::trim(meaning), ":=-"));
+        if (c.empty() || c.size() > 4 || m.empty()) return;
+        for (char ch : c)
+            if (!((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '.')) return;
+        if (!looks_like_person(m) || text::key(m) == text::key(c)) return;
+        ctx_.crews.initials.try_emplace(text::key(c), text::clean(m));
     }
 
     // ---- Step 2: crew lists ----
@@ -394,6 +455,17 @@ private:
 };
 
 }  // namespace
+
+const std::string* Crews::name_for(std::string_view text) const {
+    if (initials.empty()) return nullptr;
+    const auto it = initials.find(text::key(text));
+    return it == initials.end() ? nullptr : &it->second;
+}
+
+void Crews::add_missing(const Crews& other) {
+    for (const auto& [key, crew] : other.by_key) by_key.try_emplace(key, crew);
+    for (const auto& [key, name] : other.initials) initials.try_emplace(key, name);
+}
 
 const std::vector<std::string>* Crews::members(std::string_view text) const {
     if (by_key.empty()) return nullptr;  // most sheets have no crew list; spare the key

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "crewlark/classify.hpp"
 #include "crewlark/dates.hpp"
 #include "layout/internal.hpp"
 #include "crewlark/text.hpp"
@@ -35,6 +36,9 @@ std::vector<std::string> persons_of(const Crews& crews, std::string_view person,
         return *members;
     }
     named_crew = false;
+    if (const auto* name = crews.name_for(person)) return {*name};
+    // «Mike B (carp) 555-1234» is Mike B: the phone number and the trade are no part of the name.
+    if (auto name = classify::name_without_contact(person)) return {std::move(*name)};
     return {text::clean(person)};
 }
 
@@ -163,6 +167,18 @@ void Sink::open_slot(std::string_view job, Date date, model::CellRef cell) {
     slot.cell = cell;
     slot.unstaffed = true;
     assignments.push_back(std::move(slot));
+}
+
+void Sink::nobody_on(std::string_view job, Date date, model::CellRef cell) {
+    if (refused_job(job)) {
+        ++cells_unplaced;
+        return;
+    }
+    model::Assignment a;
+    a.job = text::clean(job);
+    a.date = date;
+    a.cell = cell;
+    assignments.push_back(std::move(a));
 }
 
 void Sink::cover_dates() {
