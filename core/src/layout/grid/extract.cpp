@@ -291,6 +291,21 @@ private:
             else
                 job_row_cell(t, d.date, label, row_status, start, ref);
         }
+        if (jobs_ && !row_status) lead_cell(d, label, facts, r);
+    }
+
+    // The foreman of a job row runs the job on every day of the row, beside the crew the day names.
+    void lead_cell(const Day& d, const std::string& label, const DayFacts& facts, std::size_t r) {
+        if (!section_->lead || d.subs.empty()) return;
+        const std::size_t column = *section_->lead;
+        const std::string& t = g_.text_or_empty(r, column);
+        if (t.empty() || ctx_.is_used(r, column)) return;
+        const cells::Parsed& cell = texts_.parse(t, cells::Mode::People);
+        if (cell.items.empty() || cell.status) return;
+        const layout::EntryDefaults defaults{facts.note, facts.span, std::nullopt, facts.lone_start};
+        for (const cells::Item& item : cell.items)
+            sink_.work(ctx_.crews, item.text, label, d.date, item, defaults, g_.cell_ref(r, column));
+        ++sink_.cells_read;
     }
 
     // A cell under a person: the jobs the person works that day, or the person's status.

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <iterator>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "crewlark/classify.hpp"
@@ -12,6 +14,7 @@
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/times.hpp"
+#include "crewlark/unicode.hpp"
 #include "layout/grid/internal.hpp"
 
 namespace crewlark::layout_grid {
@@ -116,6 +119,36 @@ std::optional<std::size_t> best_label_column(const layout::SheetCtx& ctx, std::s
     return best;
 }
 
+// «Foreman», «Lead», «Super»: a header over the one person who runs a job all week.
+bool is_lead_header(std::string_view key) {
+    static constexpr std::string_view kWords[] = {
+        "foreman",   "foremen",       "lead",           "leads",       "crew lead",  "crew leader", "lead man",
+        "leadman",   "lead carpenter", "team lead",     "super",       "supt",       "supervisor",  "superintendent",
+        "capataz",   "encargado",     "mayordomo",      "foreman/lead", "lead/foreman"};
+    const std::string_view k = unicode::trim(text::strip_back(key, " #.:"));
+    return std::find(std::begin(kWords), std::end(kWords), k) != std::end(kWords);
+}
+
+// A job board with a foreman column («Job # | Job | Foreman | Mon …»): the column headed as the job
+// names the rows, whatever the foreman column's names score, and the foreman column is the lead.
+// A job-number column is neither. Both are left alone unless the header names both columns.
+void job_and_lead(const grid::Grid& g, std::size_t header_row, std::size_t left, std::size_t first_col, Section& s) {
+    std::optional<std::size_t> job, lead;
+    for (std::size_t c = left; c < first_col; ++c) {
+        const std::string& t = g.text_or_empty(header_row, c);
+        if (t.empty()) continue;
+        const std::string k = text::key(t);
+        if (is_lead_header(k)) {
+            if (!lead) lead = c;
+        } else if (lexicon::header_role(k) == lexicon::HeaderRole::Job && !job) {
+            job = c;
+        }
+    }
+    if (!job || !lead) return;
+    s.label = job;
+    s.lead = lead;
+}
+
 // Whether most of a column's texts in the block read as time spans.
 bool is_time_column(const grid::Grid& g, std::size_t c, std::size_t first_row, std::size_t end_row) {
     std::size_t texts = 0, spans = 0;
@@ -156,8 +189,10 @@ std::vector<Section> build_sections(const layout::SheetCtx& ctx, const std::vect
         const bool sub_header = next < s.end_row && next < rows && is_sub_header_row(g, next, run.cols.front(), right);
         s.first_row = sub_header ? run.row + 2 : run.row + 1;
 
-        if (left < run.cols.front() && s.first_row < s.end_row)
+        if (left < run.cols.front() && s.first_row < s.end_row) {
             s.label = best_label_column(ctx, left, run.cols.front(), s.first_row, s.end_row);
+            job_and_lead(g, run.row, left, run.cols.front(), s);
+        }
         // A block beside another without names of its own shares the names of the block before it.
         // Sections stand in row order, so the latest one of this header row is the one just made.
         if (!s.label && !sections.empty() && sections.back().header_row == run.row) s.label = sections.back().label;
