@@ -351,18 +351,25 @@ std::string spell_leave(std::string_view raw) {
     return out;
 }
 
+// An appointment or a course, unless the words name a site («Training Center remodel»).
+bool is_appointment_text(std::string_view text, std::string_view key) {
+    return lexicon::is_appointment(key) && classify::site_score(text) < kClearlySite;
+}
+
 // The separators at which an appointment is told apart from the job beside it.
 constexpr std::array<std::string_view, 7> kAppointmentCuts{"/", ";", ",", " - ", " \u2013 ", " \u2014 ", " + "};
 
 // «Maple / DR APPT 10-12», «Oak St (dentist 2pm)»: an appointment written beside a job is a note on
 // that job, never a second job, and its times are its own. Takes the appointment pieces out of the
 // line and answers them joined; the line keeps the rest. Nothing is taken when every piece is one.
-std::optional<std::string> take_appointments(std::string& line) {
-    if (!lexicon::is_appointment(text::key(line))) return std::nullopt;
-    if (auto p = paren_view(line); p && lexicon::is_appointment(text::key(p->inside)) &&
+// `mixed` tells whether the line holds anything besides appointments.
+std::optional<std::string> take_appointments(std::string& line, bool& mixed) {
+    mixed = false;
+    if (auto p = paren_view(line); p && is_appointment_text(p->inside, text::key(p->inside)) &&
                                    !lexicon::is_appointment(text::key(p->before))) {
         std::string note(p->inside);
         line = std::string(p->before);
+        mixed = true;
         return note;
     }
     // The pieces with the separator before each (none before the first).
@@ -395,7 +402,7 @@ std::optional<std::string> take_appointments(std::string& line) {
     for (const Piece& p : pieces) {
         const std::string_view t = trim(p.text);
         if (t.empty()) continue;
-        if (lexicon::is_appointment(text::key(t))) {
+        if (is_appointment_text(t, text::key(t))) {
             if (!note.empty()) note.append("; ");
             note.append(t);
         } else {
@@ -403,7 +410,12 @@ std::optional<std::string> take_appointments(std::string& line) {
             rest.append(p.text);
         }
     }
-    if (note.empty() || trim(rest).empty()) return std::nullopt;
+    mixed = !trim(rest).empty();
+    if (note.empty() || !mixed) return std::nullopt;
+    // «PTO - dentist»: beside a status the appointment says why; the dash already makes it the note.
+    const std::string rest_key = text::key(rest);
+    if (lexicon::status_word(rest_key) || lexicon::is_unstaffed_marker(rest_key) || lexicon::is_inactive_marker(rest_key))
+        return std::nullopt;
     line = text::clean(rest);
     return note;
 }
@@ -486,12 +498,18 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, Parse
     if (line.empty()) return;
     const bool has_leave = has_leave_abbreviation(line);
     if (has_leave) line = spell_leave(line);
-    const std::optional<std::string> appointment = take_appointments(line);
 
     // The line's key stays valid until the line is cut; a segment that is the whole line reuses it.
     std::string own_key;
     std::string_view line_key = cell_key;
-    if (has_half || has_leave || appointment || cell_key.empty()) {
+    if (has_half || has_leave || cell_key.empty()) {
+        own_key = text::key(line);
+        line_key = own_key;
+    }
+    bool mixed = false;
+    const std::optional<std::string> appointment =
+            lexicon::is_appointment(line_key) ? take_appointments(line, mixed) : std::nullopt;
+    if (appointment) {
         own_key = text::key(line);
         line_key = own_key;
     }
@@ -510,7 +528,7 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, Parse
             return;
         }
         // An appointment alone takes the person off the job; what it says stays as the note.
-        if (!appointment && lexicon::is_appointment(line_key)) {
+        if (!mixed && is_appointment_text(line, line_key)) {
             if (!out.status) out.status = StatusPart{model::Status::Out, std::nullopt};
             out.note = line;
             return;

@@ -223,7 +223,8 @@ constexpr Entry<Status> kStatusWords[] = {
     {"leave", Status::Out}, {"ausente", Status::Out}, {"funeral", Status::Out}, {"unavailable", Status::Out},
     {"jury duty", Status::Out},
     // Leave and absence as offices outside the first list write it: compensated days off, annual and
-    // sick leave (also as «A/L», «S/L», which the cell reader spells out), courses, appointments.
+    // sick leave (also as «A/L», «S/L», which the cell reader spells out), courses. Appointments are
+    // no status word: alone in a cell they take the person out, beside a job they are its note.
     {"comp day", Status::Off}, {"comp time", Status::Off}, {"day in lieu", Status::Off}, {"lieu day", Status::Off},
     {"toil", Status::Off}, {"flex day", Status::Off},
     {"personal leave", Status::Pto},
@@ -232,9 +233,7 @@ constexpr Entry<Status> kStatusWords[] = {
     {"training", Status::Out}, {"tafe", Status::Out}, {"bereavement", Status::Out},
     {"bereavement leave", Status::Out}, {"compassionate leave", Status::Out}, {"parental leave", Status::Out},
     {"maternity leave", Status::Out}, {"paternity leave", Status::Out}, {"long service leave", Status::Out},
-    {"unpaid leave", Status::Out}, {"lwop", Status::Out}, {"appt", Status::Out}, {"appointment", Status::Out},
-    {"dr appt", Status::Out}, {"doctor", Status::Out}, {"doctors", Status::Out}, {"dentist", Status::Out},
-    {"cita", Status::Out}, {"cita medica", Status::Out}, {"capacitacion", Status::Out},
+    {"unpaid leave", Status::Out}, {"lwop", Status::Out}, {"capacitacion", Status::Out},
 };
 
 constexpr Entry<Part> kPartWords[] = {
@@ -354,7 +353,7 @@ static_assert(std::size(kStreetSuffixes) == 37);
 static_assert(std::size(kJobWords) == 147);
 static_assert(std::size(kUnstaffedWords) == 22);
 static_assert(std::size(kNicknames) == 98);
-static_assert(std::size(kStatusWords) == 80);
+static_assert(std::size(kStatusWords) == 72);
 static_assert(std::size(kPartWords) == 23);
 static_assert(std::size(kMonthWords) == 41);
 static_assert(std::size(kTradeWords) == 29);
@@ -448,8 +447,9 @@ bool is_appointment(std::string_view key) {
         std::size_t end = key.find(' ', start);
         if (end == std::string_view::npos) end = key.size();
         const std::string_view word = text::strip(key.substr(start, end - start), ".:,;()");
-        if (std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords)) return true;
         start = end + 1;
+        if (word.size() < 4 || word.size() > 12) continue;  // most words of a cell are no such word
+        if (std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords)) return true;
     }
     return false;
 }
