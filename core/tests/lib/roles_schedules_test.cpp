@@ -171,3 +171,23 @@ TEST(RolesSchedules, TextExportsOfCheckboxesAndKeys) {
     EXPECT_EQ(messages(r), (std::vector<std::string>{"Mike Brennan is at Maple St reno and Oak Ave kitchen on Tue 3/11."}));
     EXPECT_EQ(r.reading.jobs, (std::vector<std::string>{"Maple St reno", "Oak Ave kitchen"}));
 }
+
+// Typed workbooks with checkbox rows and rows of the sheet's own figures («Start», «Hours»,
+// «Flags», a Numbers «Lead» row of ticks): none of them is a person, and no tick is a job.
+TEST(RolesSchedules, CheckboxAndFigureRowsOfTypedWorkbooks) {
+    for (const std::string fixture : {"xlsb_schedule.xlsb", "xls_schedule.xls", "numbers_single.numbers"}) {
+        const auto r = roles_check(roles_session(fixture, fixture_bytes(fixture)));
+        for (const auto& a : r.reading.assignments) {
+            for (const std::string label : {"Start", "Hours", "Flags", "Lead", "true", "false"}) {
+                EXPECT_NE(a.person, std::optional<std::string>(label)) << fixture;
+                EXPECT_NE(a.job, std::optional<std::string>(label)) << fixture;
+            }
+        }
+        for (const auto& m : messages(r)) {
+            EXPECT_EQ(m.find("true"), std::string::npos) << fixture << ": " << m;
+            EXPECT_EQ(m.find("Flags"), std::string::npos) << fixture << ": " << m;
+            EXPECT_EQ(m.find("Start"), std::string::npos) << fixture << ": " << m;
+        }
+        EXPECT_TRUE(r.reading.questions.empty()) << fixture;
+    }
+}
