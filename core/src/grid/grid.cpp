@@ -30,14 +30,15 @@ std::string_view trim_white(std::string_view s) {
 
 // A checkbox (a typed true or false, or the word a CSV export writes for one) names no person, no
 // job and no day: a layout reader sees it as a blank cell, so a row or column of them is no crew.
-bool is_boolean(const read::Cell& cell) {
-    if (std::holds_alternative<read::value::Bool>(cell.value)) return true;
+// Every cell of a sheet is asked, so the length comes first: a typed one reads "true" or "false" too.
+inline bool is_boolean(const read::Cell& cell) {
     const std::string& t = cell.text;
     if (t.size() != 4 && t.size() != 5) return false;
-    auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
-    std::string k;
-    for (char c : t) k.push_back(lower(c));
-    return k == "true" || k == "false";
+    if (std::holds_alternative<read::value::Bool>(cell.value)) return true;
+    const std::string_view word = t.size() == 4 ? "true" : "false";
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if ((t[i] | 0x20) != word[i]) return false;
+    return true;
 }
 
 // read::is_filled, settled without Unicode tables as soon as an ASCII character that is not white

@@ -85,6 +85,7 @@ struct TextFacts {
     bool crew = false;                        // the key names a crew
     bool roster_title = false;                // the key is a roster title («Employees»)
     bool named_crew_before_colon = false;     // «Crew 2: ...»: the key before the first colon names a crew
+    bool key_title = false;                   // «Key», «Legend:»: the title of a block explaining marks
 };
 // The facts of a grid's texts, by text id. Both orientations of a sheet number their texts alike,
 // so one table serves both contexts.
@@ -212,6 +213,7 @@ private:
         bool number = false;      // a decimal number
         bool job_number = false;  // of those numbers, one long enough to be a job's («2231»)
         bool no_word = false;     // no letter and no digit («***», «---»)
+        std::optional<std::string> bare_name;  // as a person: the name without a phone number or trade
     };
     const Judged& judge(std::string_view text);
     bool refused_person(std::string_view text);

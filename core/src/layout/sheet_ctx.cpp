@@ -47,6 +47,17 @@ struct RowRuns {
     std::vector<std::size_t> end;
 };
 
+// «Key», «Legend:», «Color key»: the title of a block that explains the board's marks.
+bool is_key_title(std::string_view key) {
+    static constexpr std::string_view kTitles[] = {
+        "key",         "legend",       "leyenda",     "clave",       "color key",     "colour key",
+        "color code",  "colour code",  "color codes", "colour codes", "codes",        "abbreviations",
+        "initials",    "key to initials", "legend/key", "key/legend",  "map key",     "simbolos"};
+    if (key.size() > 20) return false;
+    const std::string_view k = unicode::trim(text::strip_back(key, ": "));
+    return std::find(std::begin(kTitles), std::end(kTitles), k) != std::end(kTitles);
+}
+
 TextFacts facts_of(const std::string& text, Date today) {
     TextFacts f;
     if (text.empty()) {
@@ -60,6 +71,7 @@ TextFacts facts_of(const std::string& text, Date today) {
     f.role = lexicon::header_role(f.key);
     f.crew = lexicon::crew_name(f.key);
     f.roster_title = lexicon::is_roster_title(f.key);
+    f.key_title = is_key_title(f.key);
     if (const auto colon = text.find(':'); colon != std::string::npos)
         f.named_crew_before_colon = lexicon::crew_name(text::key(std::string_view(text).substr(0, colon)));
     return f;
@@ -169,23 +181,14 @@ private:
 
     // ---- Key and legend blocks ----
 
-    // «Key», «Legend:», «Color key»: the title of a block that explains the board's marks.
-    static bool is_key_title(std::string_view key) {
-        static constexpr std::string_view kTitles[] = {
-            "key",         "legend",       "leyenda",     "clave",       "color key",     "colour key",
-            "color code",  "colour code",  "color codes", "colour codes", "codes",        "abbreviations",
-            "initials",    "key to initials", "legend/key", "key/legend",  "map key",     "simbolos"};
-        const std::string_view k = unicode::trim(text::strip_back(key, ": "));
-        return std::find(std::begin(kTitles), std::end(kTitles), k) != std::end(kTitles);
-    }
-
     // A key title starting a row that follows a blank row (or starts the sheet) heads a block that
     // runs down to the next blank row: its cells explain marks and are no schedule rows. Initials it
     // spells out («MB | Mike Brennan», «JR = Jose Ramirez») name the people the board writes them for.
     void find_key_blocks() {
+        if (!some_text([](const TextFacts& f) { return f.key_title; })) return;
         for (std::size_t r = 0; r < rows_; ++r) {
             const auto first = first_filled(r);
-            if (!first || !is_key_title(key(r, *first)) || has_day_headers(r)) continue;
+            if (!first || !facts(r, *first).key_title || has_day_headers(r)) continue;
             if (r > 0 && g_.row_numbers[r] == g_.row_numbers[r - 1] + 1) continue;
             std::size_t end = r + 1;
             while (end < rows_ && g_.row_numbers[end] == g_.row_numbers[end - 1] + 1) ++end;

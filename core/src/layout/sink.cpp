@@ -29,8 +29,11 @@ bool is_number_text(std::string_view text) {
     return end == s.data() + s.size() && (ec == std::errc{} || ec == std::errc::result_out_of_range);
 }
 
-// The persons an entry is for: the crew's members when the text names a crew, else the text cleaned.
-std::vector<std::string> persons_of(const Crews& crews, std::string_view person, bool& named_crew) {
+// The persons an entry is for: the crew's members when the text names a crew, the name initials
+// stand for, else the text cleaned. `bare` is the text without a phone number or a trade beside the
+// name, when it has one.
+std::vector<std::string> persons_of(const Crews& crews, std::string_view person, const std::optional<std::string>& bare,
+                                    bool& named_crew) {
     if (const auto* members = crews.members(person)) {
         named_crew = true;
         return *members;
@@ -38,7 +41,7 @@ std::vector<std::string> persons_of(const Crews& crews, std::string_view person,
     named_crew = false;
     if (const auto* name = crews.name_for(person)) return {*name};
     // «Mike B (carp) 555-1234» is Mike B: the phone number and the trade are no part of the name.
-    if (auto name = classify::name_without_contact(person)) return {std::move(*name)};
+    if (bare) return {*bare};
     return {text::clean(person)};
 }
 
@@ -62,6 +65,7 @@ const Sink::Judged& Sink::judge(std::string_view text) {
         j.number = is_number_text(t);
         j.job_number = j.number && lexicon::is_job_number(text::key(t));
         j.no_word = text::tokens(t).empty();
+        j.bare_name = classify::name_without_contact(t);
         return j;
     });
 }
@@ -88,7 +92,7 @@ std::optional<std::string> join_notes(const std::optional<std::string>& a, const
 void Sink::work(const Crews& crews, std::string_view person, std::string_view job, Date date, const cells::Item& item,
                 const EntryDefaults& defaults, model::CellRef cell) {
     bool named_crew = false;
-    std::vector<std::string> persons = persons_of(crews, person, named_crew);
+    std::vector<std::string> persons = persons_of(crews, person, judge(person).bare_name, named_crew);
     // Set before the checks: the sheet used a crew name even when this entry is refused.
     if (named_crew) crew_expanded = true;
     if (refused_person(person) || refused_job(job)) {
@@ -113,7 +117,7 @@ void Sink::work(const Crews& crews, std::string_view person, std::string_view jo
 void Sink::booked(const Crews& crews, std::string_view person, Date date, const EntryDefaults& hours,
                   model::CellRef cell) {
     bool named_crew = false;
-    std::vector<std::string> persons = persons_of(crews, person, named_crew);
+    std::vector<std::string> persons = persons_of(crews, person, judge(person).bare_name, named_crew);
     if (named_crew) crew_expanded = true;
     if (refused_person(person)) {
         ++cells_unplaced;
@@ -135,7 +139,7 @@ void Sink::status(const Crews& crews, std::string_view person, Date date, model:
                   std::optional<model::Part> part, const std::optional<std::string>& note, model::CellRef cell) {
     if (judge(person).no_word) return;
     bool named_crew = false;  // a status for a whole crew is no sign of a crew-based sheet
-    for (auto& p : persons_of(crews, person, named_crew)) {
+    for (auto& p : persons_of(crews, person, judge(person).bare_name, named_crew)) {
         model::Assignment a;
         a.person = std::move(p);
         a.note = note;
