@@ -216,7 +216,7 @@ private:
         std::optional<std::string> bare_name;  // as a person: the name without a phone number or trade
     };
     const Judged& judge(std::string_view text);
-    bool refused_person(std::string_view text);
+    static bool refuses_person(const Judged& j);
     bool refused_job(std::string_view text);
 
     // For grid_job and judge: the keys of jobs[0 .. job_keys_seen_), so that grid_job

@@ -70,10 +70,7 @@ const Sink::Judged& Sink::judge(std::string_view text) {
     });
 }
 
-bool Sink::refused_person(std::string_view text) {
-    const Judged& j = judge(text);
-    return j.day || j.number || j.no_word;
-}
+bool Sink::refuses_person(const Judged& j) { return j.day || j.number || j.no_word; }
 
 // A bare number where a job belongs is the job's number when it is long enough to be one; hours,
 // days of the month and decimals are not.
@@ -92,10 +89,12 @@ std::optional<std::string> join_notes(const std::optional<std::string>& a, const
 void Sink::work(const Crews& crews, std::string_view person, std::string_view job, Date date, const cells::Item& item,
                 const EntryDefaults& defaults, model::CellRef cell) {
     bool named_crew = false;
-    std::vector<std::string> persons = persons_of(crews, person, judge(person).bare_name, named_crew);
+    const Judged& who = judge(person);
+    const bool person_refused = refuses_person(who);
+    std::vector<std::string> persons = persons_of(crews, person, who.bare_name, named_crew);
     // Set before the checks: the sheet used a crew name even when this entry is refused.
     if (named_crew) crew_expanded = true;
-    if (refused_person(person) || refused_job(job)) {
+    if (person_refused || refused_job(job)) {
         ++cells_unplaced;
         return;
     }
@@ -117,9 +116,10 @@ void Sink::work(const Crews& crews, std::string_view person, std::string_view jo
 void Sink::booked(const Crews& crews, std::string_view person, Date date, const EntryDefaults& hours,
                   model::CellRef cell) {
     bool named_crew = false;
-    std::vector<std::string> persons = persons_of(crews, person, judge(person).bare_name, named_crew);
+    const Judged& who = judge(person);
+    std::vector<std::string> persons = persons_of(crews, person, who.bare_name, named_crew);
     if (named_crew) crew_expanded = true;
-    if (refused_person(person)) {
+    if (refuses_person(who)) {
         ++cells_unplaced;
         return;
     }
@@ -137,9 +137,10 @@ void Sink::booked(const Crews& crews, std::string_view person, Date date, const 
 
 void Sink::status(const Crews& crews, std::string_view person, Date date, model::Status status,
                   std::optional<model::Part> part, const std::optional<std::string>& note, model::CellRef cell) {
-    if (judge(person).no_word) return;
+    const Judged& who = judge(person);
+    if (who.no_word) return;
     bool named_crew = false;  // a status for a whole crew is no sign of a crew-based sheet
-    for (auto& p : persons_of(crews, person, judge(person).bare_name, named_crew)) {
+    for (auto& p : persons_of(crews, person, who.bare_name, named_crew)) {
         model::Assignment a;
         a.person = std::move(p);
         a.note = note;

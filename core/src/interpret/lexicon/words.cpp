@@ -446,9 +446,10 @@ bool is_appointment(std::string_view key) {
     while (start < key.size()) {
         std::size_t end = key.find(' ', start);
         if (end == std::string_view::npos) end = key.size();
-        const std::string_view word = text::strip(key.substr(start, end - start), ".:,;()");
+        const std::string_view raw = key.substr(start, end - start);
         start = end + 1;
-        if (word.size() < 4 || word.size() > 12) continue;  // most words of a cell are no such word
+        if (raw.size() < 4 || raw.size() > 16) continue;  // most words of a cell are no such word
+        const std::string_view word = text::strip(raw, ".:,;()");
         if (std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords)) return true;
     }
     return false;
