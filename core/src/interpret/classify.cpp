@@ -100,23 +100,36 @@ bool is_trade_mark(std::string_view key) {
     return lexicon::is_placeholder(key) || lexicon::is_trade_word(key);
 }
 
-// Where a phone number starts in `text` at or after `from`, and where it ends: a run of digits,
-// brackets, dashes, dots, plus signs and single spaces holding 7 to 15 digits, standing apart from
-// the words beside it («555-1234», «(555) 345-6789», «555.456.7890»).
+// Whether digit groups have the shape of a phone number as offices write them: «555-1234»,
+// «555-345-6789», «1 555 345 6789», «0412 345 678», «(02) 9876 5432», or ten or eleven digits run
+// together. A job number run into another («4521-2231») has none of these shapes.
+bool phone_groups(const std::vector<std::size_t>& g) {
+    using G = std::vector<std::size_t>;
+    static const G kShapes[] = {{3, 4}, {3, 3, 4}, {1, 3, 3, 4}, {4, 3, 3}, {2, 4, 4}, {10}, {11}};
+    return std::find(std::begin(kShapes), std::end(kShapes), g) != std::end(kShapes);
+}
+
+// Where a phone number starts in `text` and where it ends: a run of digit groups joined by
+// brackets, dashes, dots and spaces, standing apart from the words beside it, in a phone's shape.
 std::optional<std::pair<std::size_t, std::size_t>> phone_at(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (!(is_digit(c) || c == '(' || c == '+')) continue;
         if (i > 0 && text[i - 1] != ' ' && text[i - 1] != ',' && text[i - 1] != ':' && text[i - 1] != '-') continue;
         std::size_t j = i;
-        std::size_t digits = 0;
+        std::vector<std::size_t> groups;
         std::size_t last_digit = i;
+        bool in_group = false;
         while (j < text.size()) {
             const char d = text[j];
             if (is_digit(d)) {
-                ++digits;
+                if (!in_group) groups.push_back(0);
+                ++groups.back();
+                in_group = true;
                 last_digit = j;
-            } else if (!(d == '(' || d == ')' || d == '-' || d == '.' || d == '+' || d == ' ')) {
+            } else if (d == '(' || d == ')' || d == '-' || d == '.' || d == '+' || d == ' ') {
+                in_group = false;
+            } else {
                 break;
             }
             ++j;
@@ -124,7 +137,7 @@ std::optional<std::pair<std::size_t, std::size_t>> phone_at(std::string_view tex
         std::size_t end = last_digit + 1;
         if (end < text.size() && text[end] == ')') ++end;
         const bool apart = end >= text.size() || !std::isalnum(static_cast<unsigned char>(text[end]));
-        if (digits >= 7 && digits <= 15 && apart) return std::pair{i, end};
+        if (apart && phone_groups(groups)) return std::pair{i, end};
         i = std::max(i, j > 0 ? j - 1 : 0);
     }
     return std::nullopt;

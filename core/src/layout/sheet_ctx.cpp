@@ -33,6 +33,13 @@ bool is_misc_heading(std::string_view key) {
     return std::find(std::begin(kWords), std::end(kWords), key) != std::end(kWords);
 }
 
+// A person's name as a list writes it, cleaned, without a phone number or a trade beside it: the
+// entries name the person the same way (the reading accumulator drops them too).
+std::string person_text(std::string_view text) {
+    if (auto bare = classify::name_without_contact(text)) return std::move(*bare);
+    return text::clean(text);
+}
+
 // The item texts of a cell that lists people.
 std::vector<std::string> item_texts(const cells::Parsed& parsed) {
     std::vector<std::string> out;
@@ -151,7 +158,7 @@ private:
     void register_crew(std::string_view name, const std::vector<std::string>& members) {
         std::vector<std::string> cleaned;
         for (const auto& m : members)
-            if (auto t = text::clean(m); !t.empty()) cleaned.push_back(std::move(t));
+            if (auto t = person_text(m); !t.empty()) cleaned.push_back(std::move(t));
         if (cleaned.empty()) return;
         ctx_.crews.by_key.try_emplace(text::key(name), Crew{text::clean(name), std::move(cleaned)});
     }
@@ -189,9 +196,10 @@ private:
         for (std::size_t r = 0; r < rows_; ++r) {
             const auto first = first_filled(r);
             if (!first || !facts(r, *first).key_title || has_day_headers(r)) continue;
-            if (r > 0 && g_.row_numbers[r] == g_.row_numbers[r - 1] + 1) continue;
+            // Below a blank row, or alone in its row: a title cell that shares its row may be a label.
+            if (r > 0 && g_.row_numbers[r] == g_.row_numbers[r - 1] + 1 && g_.filled_counts[r] != 1) continue;
             std::size_t end = r + 1;
-            while (end < rows_ && g_.row_numbers[end] == g_.row_numbers[end - 1] + 1) ++end;
+            while (end < rows_ && g_.row_numbers[end] == g_.row_numbers[end - 1] + 1 && !has_day_headers(end)) ++end;
             for (std::size_t x = r; x < end; ++x) {
                 for (std::size_t c = 0; c < cols_; ++c)
                     if (filled(x, c)) use(x, c);
@@ -227,7 +235,7 @@ private:
         for (char ch : c)
             if (!((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '.')) return;
         if (!looks_like_person(m) || text::key(m) == text::key(c)) return;
-        ctx_.crews.initials.try_emplace(text::key(c), text::clean(m));
+        ctx_.crews.initials.try_emplace(text::key(c), person_text(m));
     }
 
     // ---- Step 2: crew lists ----
@@ -365,7 +373,7 @@ private:
             for (; below < rows_; ++below) {
                 if (facts(below, c).roster_title || !roster_continues(below, c)) break;
                 auto items = item_texts(cells::parse_cell(text(below, c), cells::Mode::People));
-                names.insert(names.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+                for (auto& item : items) names.push_back(person_text(item));
             }
             if (names.empty()) continue;
             for (std::size_t x = r + 1; x < below; ++x)
@@ -432,7 +440,7 @@ private:
                     for (std::size_t x = r; x < below; ++x) use(x, c);
                 }
                 std::vector<std::string> names;
-                for (std::size_t x = r + 1; x < below; ++x) names.push_back(text::clean(text(x, c)));
+                for (std::size_t x = r + 1; x < below; ++x) names.push_back(person_text(text(x, c)));
                 ctx_.roster = std::move(names);
                 return;
             }

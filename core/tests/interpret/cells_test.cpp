@@ -362,7 +362,7 @@ TEST(CellsParse, AppointmentsLeaveAndHalfDays) {
         {"TAFE", Mode::Sites, "status:Out"},
         {"Comp day", Mode::Sites, "status:Off"},
         {"Bereavement", Mode::Sites, "status:Out"},
-        {"Cita médica", Mode::Sites, "status:Out"},
+        {"Cita médica", Mode::Sites, "status:Out note:Cita médica"},
         // Words that only look alike stay what they were.
         {"Casa/Loma", Mode::Sites, "item{Casa} item{Loma}"},
         {"Training Center remodel", Mode::Sites, "item{Training Center remodel}"},

@@ -171,6 +171,8 @@ TEST(ClassifyNames, PhoneNumbersAndTradesBesideAName) {
         {"1420 Oak St", std::nullopt},        // a house number is no phone number
         {"Job 4521-2231", std::nullopt},      // nor is a job number run into another
         {"555-1234", std::nullopt},           // nothing left for a name
+        {"Tom Lee 0412 345 678", "Tom Lee"},
+        {"Tom Lee 5551234567", "Tom Lee"},
     };
     for (const auto& c : cases) EXPECT_EQ(classify::name_without_contact(c.text), c.name) << c.text;
     EXPECT_EQ(classify::person_score("Mike B (carp) 555-1234"), classify::person_score("Mike B"));
