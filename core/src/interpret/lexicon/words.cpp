@@ -449,6 +449,8 @@ bool is_appointment(std::string_view key) {
         const std::string_view raw = key.substr(start, end - start);
         start = end + 1;
         if (raw.size() < 4 || raw.size() > 16) continue;  // most words of a cell are no such word
+        const char lead = raw.front() == '(' ? raw[1] : raw.front();
+        if (lead != 'a' && lead != 'b' && lead != 'c' && lead != 'd' && lead != 'f' && lead != 't') continue;
         const std::string_view word = text::strip(raw, ".:,;()");
         if (std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords)) return true;
     }
