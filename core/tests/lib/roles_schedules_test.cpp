@@ -155,6 +155,43 @@ TEST(RolesSchedules, AJobWithNobodyOnItSurvivesTheSavedCheck) {
     EXPECT_EQ(roles_check(*restored), report);
 }
 
+// Text exports of the same habits, written other ways: other header words for the job and its
+// lead, a key title right under the board, initials and names in one cell, a phone list.
+TEST(RolesSchedules, TextExportsWrittenOtherWays) {
+    struct Case {
+        std::string label;
+        std::string csv;
+        std::vector<std::string> findings;
+    };
+    const std::vector<Case> cases = {
+        {"a project board with a super column",
+         "Project,Super,Mon 3/10,Tue 3/11,Wed 3/12,Thu 3/13,Fri 3/14\r\n"
+         "Smith remodel,Carlos Reyes,Juan Ortiz,Juan Ortiz,Juan Ortiz,Juan Ortiz,Juan Ortiz\r\n"
+         "Jones deck,Pedro Alvarez,Miguel Soto,\"Miguel Soto, Carlos Reyes\",Miguel Soto,Miguel Soto,Miguel Soto\r\n",
+         {"Carlos Reyes is at Smith remodel and Jones deck on Tue 3/11."}},
+        {"a key title straight under a person grid",
+         "Name,Mon 3/10,Tue 3/11,Wed 3/12,Thu 3/13,Fri 3/14\r\n"
+         "MB,Oak St,Oak St,Oak St,Oak St,Oak St\r\n"
+         "JR,Oak St,Elm Ave / Oak St,Oak St,Oak St,Oak St\r\n"
+         "KEY,,,,,\r\n"
+         "MB  Mike Brennan,,,,,\r\n"
+         "JR  Jose Ramirez,,,,,\r\n",
+         {"Jose Ramirez is at Elm Ave and Oak St on Tue 3/11."}},
+        {"a list with phone numbers and trades in the name column",
+         "Date,Employee,Job\r\n"
+         "3/10/2025,Mike B (carp) 555-1234,Maple St\r\n"
+         "3/10/2025,Luis G (elec) 555-2345,Oak Ave\r\n"
+         "3/10/2025,Luis G (elec) 555-2345,Maple St\r\n"
+         "3/11/2025,Mike B (carp) 555-1234,Maple St\r\n"
+         "3/11/2025,Luis G (elec) 555-2345,Oak Ave\r\n",
+         {"Luis G is at Oak Ave and Maple St on Mon 3/10."}},
+    };
+    for (const auto& c : cases) {
+        const auto r = roles_check(roles_session("board.csv", c.csv));
+        EXPECT_EQ(messages(r), c.findings) << c.label;
+    }
+}
+
 // The same rules hold for text exports, where a checkbox is the word TRUE or FALSE and the key's
 // initials and names share one cell.
 TEST(RolesSchedules, TextExportsOfCheckboxesAndKeys) {
