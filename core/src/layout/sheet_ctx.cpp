@@ -59,7 +59,8 @@ bool is_key_title(std::string_view key) {
     static constexpr std::string_view kTitles[] = {
         "key",         "legend",       "leyenda",     "clave",       "color key",     "colour key",
         "color code",  "colour code",  "color codes", "colour codes", "codes",        "abbreviations",
-        "initials",    "key to initials", "legend/key", "key/legend",  "map key",     "simbolos"};
+        "initials",    "key to initials", "legend/key", "key/legend",  "map key",     "simbolos",
+        "legend / key", "key / legend", "color legend", "colour legend", "abbreviation key", "initials key"};
     if (key.size() > 20) return false;
     const std::string_view k = unicode::trim(text::strip_back(key, ": "));
     return std::find(std::begin(kTitles), std::end(kTitles), k) != std::end(kTitles);
