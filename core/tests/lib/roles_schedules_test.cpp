@@ -169,6 +169,16 @@ TEST(RolesSchedules, TextExportsWrittenOtherWays) {
          "Smith remodel,Carlos Reyes,Juan Ortiz,Juan Ortiz,Juan Ortiz,Juan Ortiz,Juan Ortiz\r\n"
          "Jones deck,Pedro Alvarez,Miguel Soto,\"Miguel Soto, Carlos Reyes\",Miguel Soto,Miguel Soto,Miguel Soto\r\n",
          {"Carlos Reyes is at Smith remodel and Jones deck on Tue 3/11."}},
+        {"a foreman column beside job names with no header of their own",
+         ",Foreman,Mon 3/10,Tue 3/11,Wed 3/12,Thu 3/13,Fri 3/14\r\n"
+         "Maple St reno,Luis Gomez,Ana Ruiz,Ana Ruiz,Ana Ruiz,Ana Ruiz,Ana Ruiz\r\n"
+         "Oak Ave kitchen,Dana Ruiz,Ben Ortiz,Ben Ortiz,\"Ben Ortiz, Luis Gomez\",Ben Ortiz,Ben Ortiz\r\n",
+         {"Luis Gomez is at Maple St reno and Oak Ave kitchen on Wed 3/12."}},
+        {"a lead column that is the only names column stays a person grid",
+         "Lead,Mon 3/10,Tue 3/11,Wed 3/12,Thu 3/13,Fri 3/14\r\n"
+         "Dana Ruiz,Oak St,Oak St,Oak St,Oak St,Oak St\r\n"
+         "Ben Ortiz,Elm Ave,Elm Ave / Oak St,Elm Ave,Elm Ave,Elm Ave\r\n",
+         {"Ben Ortiz is at Elm Ave and Oak St on Tue 3/11."}},
         {"a key title straight under a person grid",
          "Name,Mon 3/10,Tue 3/11,Wed 3/12,Thu 3/13,Fri 3/14\r\n"
          "MB,Oak St,Oak St,Oak St,Oak St,Oak St\r\n"

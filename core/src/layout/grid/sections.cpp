@@ -92,11 +92,13 @@ bool is_sub_header_row(const grid::Grid& g, std::size_t row, std::size_t first, 
 
 // The column left of the run whose texts look most like names or sites, leaning to the right.
 std::optional<std::size_t> best_label_column(const layout::SheetCtx& ctx, std::size_t left, std::size_t first_col,
-                                             std::size_t first_row, std::size_t end_row) {
+                                             std::size_t first_row, std::size_t end_row,
+                                             const std::vector<std::size_t>& passed_over = {}) {
     const grid::Grid& g = ctx.grid;
     std::optional<std::size_t> best;
     float best_score = 0;
     for (std::size_t c = left; c < first_col; ++c) {
+        if (std::find(passed_over.begin(), passed_over.end(), c) != passed_over.end()) continue;
         float sum = 0;
         std::size_t n = 0;
         for (std::size_t r = first_row; r < end_row; ++r) {
@@ -131,20 +133,30 @@ bool is_lead_header(std::string_view key) {
 
 // A job board with a foreman column («Job # | Job | Foreman | Mon …»): the column headed as the job
 // names the rows, whatever the foreman column's names score, and the foreman column is the lead.
-// A job-number column is neither. Both are left alone unless the header names both columns.
-void job_and_lead(const grid::Grid& g, std::size_t header_row, std::size_t left, std::size_t first_col, Section& s) {
+// Without a job header, the rows are named by the likeliest other column, never the foreman's or a
+// job-number column. A board whose header names no foreman column is left as it was.
+void job_and_lead(const layout::SheetCtx& ctx, std::size_t header_row, std::size_t left, std::size_t first_col,
+                  Section& s) {
+    const grid::Grid& g = ctx.grid;
     std::optional<std::size_t> job, lead;
+    std::vector<std::size_t> not_label;
     for (std::size_t c = left; c < first_col; ++c) {
         const std::string& t = g.text_or_empty(header_row, c);
         if (t.empty()) continue;
         const std::string k = text::key(t);
+        const auto role = lexicon::header_role(k);
         if (is_lead_header(k)) {
             if (!lead) lead = c;
-        } else if (lexicon::header_role(k) == lexicon::HeaderRole::Job && !job) {
-            job = c;
+            not_label.push_back(c);
+        } else if (role == lexicon::HeaderRole::Job) {
+            if (!job) job = c;
+        } else if (role) {
+            not_label.push_back(c);  // a job number, hours, notes: no name of the row
         }
     }
-    if (!job || !lead) return;
+    if (!lead) return;
+    if (!job) job = best_label_column(ctx, left, first_col, s.first_row, s.end_row, not_label);
+    if (!job) return;
     s.label = job;
     s.lead = lead;
 }
@@ -191,7 +203,7 @@ std::vector<Section> build_sections(const layout::SheetCtx& ctx, const std::vect
 
         if (left < run.cols.front() && s.first_row < s.end_row) {
             s.label = best_label_column(ctx, left, run.cols.front(), s.first_row, s.end_row);
-            job_and_lead(g, run.row, left, run.cols.front(), s);
+            job_and_lead(ctx, run.row, left, run.cols.front(), s);
         }
         // A block beside another without names of its own shares the names of the block before it.
         // Sections stand in row order, so the latest one of this header row is the one just made.
