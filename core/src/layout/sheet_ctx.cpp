@@ -314,12 +314,24 @@ private:
             titled = only && lexicon::is_crew_roster_title(key(above, *only));
         }
         const bool comma_beside = c + 1 < cols_ && text(r, c + 1).find(',') != std::string::npos;
-        if (!titled && end - c - 1 < 2 && !comma_beside) return false;
+        if (!titled && end - c - 1 < 2 && !comma_beside && !under_crew_header(r, c)) return false;
 
         for (std::size_t m = c + 1; m < end; ++m) use(r, m);
         register_crew(text(r, c), members);
         use(r, c);
         return true;
+    }
+
+    // Whether the cell heads down from a «Crew» column header of a table above it, with no blank row
+    // between: «Crew | Lead | Members» over «Crew 2 | Rosa Diaz», a crew of one.
+    bool under_crew_header(std::size_t r, std::size_t c) const {
+        for (std::size_t up = r; up > 0; --up) {
+            if (g_.row_numbers[up] != g_.row_numbers[up - 1] + 1 || !filled(up - 1, c)) return false;
+            const TextFacts& f = facts(up - 1, c);
+            if (f.role == HeaderRole::Crew || lexicon::is_crew_roster_title(f.key)) return true;
+            if (!f.crew) return false;
+        }
+        return false;
     }
 
     // «Crew A | Crew B» headings with each crew's people listed below its name. The list ends, as

@@ -86,7 +86,8 @@ TEST(RolesSchedules, FindingsOfEachBoard) {
          {"Dana Ruiz is at 1420 W Main St #7 and 1420 W Main St #3 on Wed 3/12.",
           "Nobody is on Oak Ave kitchen on Thu 3/13."},
          {"Ben Ortiz", "Dana Ruiz"}},
-        // The crews named on the board are listed on the Crews tab.
+        // The crews named on the board are listed on the Crews tab, a crew of one under the table's
+        // «Crew» header too.
         {"roles_crews_tab.xlsx",
          {"Dana Ruiz is at Maple St reno and Oak Ave kitchen on Mon 3/10.",
           "Sam Reed is at Maple St reno and Elm Ct deck on Mon 3/10.",
@@ -98,7 +99,7 @@ TEST(RolesSchedules, FindingsOfEachBoard) {
           "Sam Reed is at Maple St reno and Elm Ct deck on Thu 3/13.",
           "Dana Ruiz is at Maple St reno and Oak Ave kitchen on Fri 3/14.",
           "Sam Reed is at Maple St reno and Elm Ct deck on Fri 3/14."},
-         {"Ben Ortiz", "Dana Ruiz", "Luis Gomez", "Sam Reed"}},
+         {"Ben Ortiz", "Dana Ruiz", "Luis Gomez", "Rosa Diaz", "Sam Reed"}},
         // Checkbox rows («Start», «Flags», a «Lead» row of ticks) are no crew and no job.
         {"roles_checkboxes.xlsx", {}, {"Ben Ortiz", "Dana Ruiz"}},
         {"roles_checkbox_jobs.xlsx", {}, {"Ben Ortiz", "Dana Ruiz"}},
