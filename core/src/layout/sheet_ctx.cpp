@@ -204,39 +204,58 @@ private:
             for (std::size_t x = r; x < end; ++x) {
                 for (std::size_t c = 0; c < cols_; ++c)
                     if (filled(x, c)) use(x, c);
-                if (x > r) read_key_line(x);
+                read_key_line(x, x == r ? *first + 1 : 0);
             }
             r = end - 1;
         }
     }
 
-    // One line of a key: initials and the name they stand for, in two cells side by side or in one.
-    void read_key_line(std::size_t r) {
+    // One line of a key: initials and the name they stand for, in one cell («MB = Mike Brennan»,
+    // «MB  Mike Brennan», «Mike Brennan (MB)») or in two side by side; a line may hold several. On
+    // the title's own row, the cells after the title.
+    void read_key_line(std::size_t r, std::size_t from) {
         std::vector<std::size_t> cells;
-        for (std::size_t c = 0; c < cols_; ++c)
+        for (std::size_t c = from; c < cols_; ++c)
             if (filled(r, c)) cells.push_back(c);
-        if (cells.size() >= 2) {
-            for (std::size_t i = 0; i + 1 < cells.size(); i += 2) add_initials(text(r, cells[i]), text(r, cells[i + 1]));
-            return;
-        }
-        if (cells.size() != 1) return;
-        const std::string_view t = unicode::trim(text(r, cells.front()));
-        for (std::string_view sep : {"=", ":", " - ", " \u2013 ", "  ", " "}) {
-            const std::size_t at = t.find(sep);
-            if (at == std::string_view::npos) continue;
-            add_initials(t.substr(0, at), t.substr(at + sep.size()));
-            return;
+        for (std::size_t i = 0; i < cells.size();) {
+            const std::string_view t = unicode::trim(text(r, cells[i]));
+            if (define_in_one(t)) {
+                ++i;
+                continue;
+            }
+            if (i + 1 < cells.size() && define(t, text(r, cells[i + 1]))) {
+                i += 2;
+                continue;
+            }
+            ++i;
         }
     }
 
-    void add_initials(std::string_view code, std::string_view meaning) {
+    bool define_in_one(std::string_view t) {
+        if (t.ends_with(")"))
+            if (const auto open = t.rfind('('); open != std::string_view::npos && open > 0)
+                if (define(t.substr(open + 1, t.size() - open - 2), t.substr(0, open))) return true;
+        for (std::string_view sep : {"=", ":", " - ", " \u2013 ", "  ", " "}) {
+            const std::size_t at = t.find(sep);
+            if (at == std::string_view::npos) continue;
+            return define(t.substr(0, at), t.substr(at + sep.size()));
+        }
+        return false;
+    }
+
+    // Initials and a name, in either order («MB | Mike Brennan», «Mike Brennan = MB»).
+    bool define(std::string_view a, std::string_view b) { return add_initials(a, b) || add_initials(b, a); }
+
+    // Initials are one to four capitals (dots allowed); what they stand for must pass as a name.
+    bool add_initials(std::string_view code, std::string_view meaning) {
         const std::string_view c = unicode::trim(text::strip(unicode::trim(code), ".:=-"));
         const std::string_view m = unicode::trim(text::strip(unicode::trim(meaning), ":=-"));
-        if (c.empty() || c.size() > 4 || m.empty()) return;
+        if (c.empty() || c.size() > 4 || m.empty()) return false;
         for (char ch : c)
-            if (!((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '.')) return;
-        if (!looks_like_person(m) || text::key(m) == text::key(c)) return;
+            if (!((ch >= 'A' && ch <= 'Z') || ch == '.')) return false;
+        if (!looks_like_person(m) || text::key(m) == text::key(c)) return false;
         ctx_.crews.initials.try_emplace(text::key(c), person_text(m));
+        return true;
     }
 
     // ---- Step 2: crew lists ----

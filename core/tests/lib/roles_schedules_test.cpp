@@ -188,6 +188,14 @@ TEST(RolesSchedules, TextExportsWrittenOtherWays) {
          "MB  Mike Brennan,,,,,\r\n"
          "JR  Jose Ramirez,,,,,\r\n",
          {"Jose Ramirez is at Elm Ave and Oak St on Tue 3/11."}},
+        {"a key on the title's row and a name with its initials in brackets",
+         "Job,Mon 3/10,Tue 3/11,Wed 3/12,Thu 3/13,Fri 3/14\r\n"
+         "Maple St reno,MB,MB,MB,MB,MB\r\n"
+         "Oak Ave kitchen,LG,LG/MB,LG,LG,LG\r\n"
+         ",,,,,\r\n"
+         "Key:,MB = Mike Brennan,,,,\r\n"
+         ",Luis Gomez (LG),,,,\r\n",
+         {"Mike Brennan is at Maple St reno and Oak Ave kitchen on Tue 3/11."}},
         {"a list with phone numbers and trades in the name column",
          "Date,Employee,Job\r\n"
          "3/10/2025,Mike B (carp) 555-1234,Maple St\r\n"
