@@ -233,7 +233,10 @@ constexpr Entry<Status> kStatusWords[] = {
     {"training", Status::Out}, {"tafe", Status::Out}, {"bereavement", Status::Out},
     {"bereavement leave", Status::Out}, {"compassionate leave", Status::Out}, {"parental leave", Status::Out},
     {"maternity leave", Status::Out}, {"paternity leave", Status::Out}, {"long service leave", Status::Out},
-    {"unpaid leave", Status::Out}, {"lwop", Status::Out}, {"capacitacion", Status::Out},
+    {"unpaid leave", Status::Out}, {"lwop", Status::Out}, {"capacitacion", Status::Out}, {"lsl", Status::Out},
+    {"carers leave", Status::Out}, {"carer's leave", Status::Out}, {"induction", Status::Out},
+    {"workers comp", Status::Out}, {"injured", Status::Sick},
+    {"public holiday", Status::Holiday}, {"bank holiday", Status::Holiday}, {"stat holiday", Status::Holiday},
 };
 
 constexpr Entry<Part> kPartWords[] = {
@@ -353,7 +356,7 @@ static_assert(std::size(kStreetSuffixes) == 37);
 static_assert(std::size(kJobWords) == 147);
 static_assert(std::size(kUnstaffedWords) == 22);
 static_assert(std::size(kNicknames) == 98);
-static_assert(std::size(kStatusWords) == 72);
+static_assert(std::size(kStatusWords) == 81);
 static_assert(std::size(kPartWords) == 23);
 static_assert(std::size(kMonthWords) == 41);
 static_assert(std::size(kTradeWords) == 29);
