@@ -331,6 +331,7 @@ bool has_leave_abbreviation(std::string_view raw) {
     return false;
 }
 
+// The line with each standalone «A/L» or «S/L» written out as the leave it stands for.
 std::string spell_leave(std::string_view raw) {
     auto is_word_char = [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
@@ -339,7 +340,7 @@ std::string spell_leave(std::string_view raw) {
     std::string out;
     out.reserve(raw.size() + 16);
     for (std::size_t i = 0; i < raw.size(); ++i) {
-        if (i + 2 < raw.size() + 0 && raw[i + 1] == '/' && (raw[i + 2] | 0x20) == 'l' &&
+        if (i + 2 < raw.size() && raw[i + 1] == '/' && (raw[i + 2] | 0x20) == 'l' &&
             ((raw[i] | 0x20) == 'a' || (raw[i] | 0x20) == 's') && (i == 0 || !is_word_char(raw[i - 1])) &&
             (i + 3 >= raw.size() || !is_word_char(raw[i + 3]))) {
             out.append((raw[i] | 0x20) == 'a' ? "annual leave" : "sick leave");

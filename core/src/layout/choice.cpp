@@ -283,9 +283,12 @@ model::Reading read_workbook(const read::Workbook& workbook, const settings::Set
     std::vector<std::shared_ptr<const TextFactTable>> facts(count);
     for (std::size_t i = 0; i < count; ++i) {
         if (grids[i].rows() == 0) continue;
-        const SheetCtx ctx(grids[i], settings.today, answers, tiebreaker);
-        own[i] = ctx.crews;
-        facts[i] = ctx.facts;
+        facts[i] = text_facts(grids[i].texts(), settings.today);
+        // Most sheets name no crew and hold no key: their context is built once, when they are read.
+        const bool lists = std::any_of(facts[i]->begin(), facts[i]->end(), [](const TextFacts& f) {
+            return f.crew || f.named_crew_before_colon || f.key_title;
+        });
+        if (lists) own[i] = SheetCtx(grids[i], settings.today, answers, tiebreaker, facts[i]).crews;
     }
     for (std::size_t i = 0; i < count; ++i) {
         const grid::Grid& grid = grids[i];
