@@ -5,6 +5,8 @@
 // Every function takes the text as written and builds its key and tokens itself.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace crewlark::classify {
@@ -16,6 +18,9 @@ enum class EntityKind : uint8_t { Other = 0, Placeholder = 1, Company = 2 };
 float site_score(std::string_view text);
 // Person likeness, 0 to 1: 0.95 for a first name and a surname, down to 0 for a status word.
 float person_score(std::string_view text);
+// A name cell less what offices write beside the name: a phone number and a bracketed trade
+// («Mike B (carp) 555-1234» gives «Mike B»). None when the text has neither, or nothing else.
+std::optional<std::string> name_without_contact(std::string_view text);
 // Placeholder for a role ("Laborer 3"), else Company, else Other.
 EntityKind entity_kind(std::string_view text);
 

@@ -94,6 +94,9 @@ bool is_crew_roster_title(std::string_view key);
 bool is_inactive_marker(std::string_view key);
 // Whether a key says nobody is on the job yet ("tbd", "need a guy", "needs 2 guys").
 bool is_unstaffed_marker(std::string_view key);
+// Whether some word of a key names an appointment or a course that takes a person off the job for
+// a while ("dr appt 10-12", "cita medica", "training"): beside a job it is a note on that job.
+bool is_appointment(std::string_view key);
 // Whether a key names a place that is no job site: the contractor's own premises or travel. A day
 // spent there is work, yet no site anyone is booked to.
 bool is_own_place(std::string_view key);

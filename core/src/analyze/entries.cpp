@@ -79,11 +79,12 @@ namespace {
 constexpr Id kNone = matching::Numbering::kNone;
 
 // What one entry counts as.
-enum class Counts : uint8_t { Nothing, OpenSlot, Status, Work, Booked };
+enum class Counts : uint8_t { Nothing, OpenSlot, Status, Work, Booked, Unmanned };
 
 Counts counts_as(const model::Assignment& a, Id person, Id site) {
     if (site != kNone && a.unstaffed) return Counts::OpenSlot;  // the job alone, even with a name beside it
-    if (person == kNone) return Counts::Nothing;
+    // A job worked that day with nobody written on it: the day counts for the job, nobody staffs it.
+    if (person == kNone) return site != kNone && !a.status ? Counts::Unmanned : Counts::Nothing;
     if (a.status) return Counts::Status;  // its job, if any, is not worked that day
     // Hours written with no job: the person works that day, though at no job the sheet names.
     if (site == kNone) return a.start || a.end ? Counts::Booked : Counts::Nothing;
@@ -156,6 +157,9 @@ Collections collect(const model::Reading& reading, const settings::Settings& set
                 break;
             case Counts::OpenSlot:
                 c.open_slot_days.add(pack(site[i], a.date));
+                site_entries.emplace_back(pack(lookup.sites.rank_of(site[i]), a.date), i);
+                break;
+            case Counts::Unmanned:
                 site_entries.emplace_back(pack(lookup.sites.rank_of(site[i]), a.date), i);
                 break;
             case Counts::Status: statuses.emplace_back(pack(lookup.people.rank_of(person[i]), a.date), i); break;

@@ -28,10 +28,23 @@ std::string_view trim_white(std::string_view s) {
     return s;
 }
 
+// A checkbox (a typed true or false, or the word a CSV export writes for one) names no person, no
+// job and no day: a layout reader sees it as a blank cell, so a row or column of them is no crew.
+// Every cell of a sheet is asked, so the length comes first: a typed one reads "true" or "false" too.
+inline bool is_boolean(const read::Cell& cell) {
+    const std::string& t = cell.text;
+    if (t.size() != 4 && t.size() != 5) return false;
+    if (std::holds_alternative<read::value::Bool>(cell.value)) return true;
+    const std::string_view word = t.size() == 4 ? "true" : "false";
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if ((t[i] | 0x20) != word[i]) return false;
+    return true;
+}
+
 // read::is_filled, settled without Unicode tables as soon as an ASCII character that is not white
 // space shows; every cell of a sheet goes through it.
 bool cell_filled(const read::Cell& cell) {
-    if (std::holds_alternative<read::value::Blank>(cell.value)) return false;
+    if (std::holds_alternative<read::value::Blank>(cell.value) || is_boolean(cell)) return false;
     for (char c : cell.text) {
         if (!is_ascii(c)) return read::is_filled(cell);
         if (!is_ascii_space(c)) return true;
@@ -124,6 +137,7 @@ public:
 
     uint32_t id_of(const read::Cell& cell) {
         if (cell.text.empty() && std::holds_alternative<read::value::Blank>(cell.value)) return 0;
+        if (is_boolean(cell)) return 0;
         const auto fresh_id = static_cast<uint32_t>(table_.cells.size());
         const std::size_t hash = std::hash<std::string_view>{}(cell.text);
         const std::size_t slot = slot_of(cell.text, hash);

@@ -313,9 +313,112 @@ std::string spell_half_day(std::string_view raw) {
     };
     replace_all("1/2 day", "half day");
     replace_all("1/2 Day", "half day");
+    replace_all("1/2 DAY", "half day");
     replace_all("\u00BD day", "half day");
     replace_all("\u00BD", "half day");
     return s;
+}
+
+// «A/L» and «S/L» (annual and sick leave) are one word each: spelled out, so that the slash does
+// not cut them into two names and the status words find them.
+bool has_leave_abbreviation(std::string_view raw) {
+    for (std::size_t pos = raw.find('/'); pos != std::string_view::npos; pos = raw.find('/', pos + 1)) {
+        if (pos == 0 || pos + 1 >= raw.size()) continue;
+        const char before = static_cast<char>(raw[pos - 1] | 0x20);
+        const char after = static_cast<char>(raw[pos + 1] | 0x20);
+        if ((before == 'a' || before == 's') && after == 'l') return true;
+    }
+    return false;
+}
+
+// The line with each standalone «A/L» or «S/L» written out as the leave it stands for.
+std::string spell_leave(std::string_view raw) {
+    auto is_word_char = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               static_cast<unsigned char>(c) >= 0x80;
+    };
+    std::string out;
+    out.reserve(raw.size() + 16);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (i + 2 < raw.size() && raw[i + 1] == '/' && (raw[i + 2] | 0x20) == 'l' &&
+            ((raw[i] | 0x20) == 'a' || (raw[i] | 0x20) == 's') && (i == 0 || !is_word_char(raw[i - 1])) &&
+            (i + 3 >= raw.size() || !is_word_char(raw[i + 3]))) {
+            out.append((raw[i] | 0x20) == 'a' ? "annual leave" : "sick leave");
+            i += 2;
+            continue;
+        }
+        out.push_back(raw[i]);
+    }
+    return out;
+}
+
+// An appointment or a course, unless the words name a site («Training Center remodel»).
+bool is_appointment_text(std::string_view text, std::string_view key) {
+    return lexicon::is_appointment(key) && classify::site_score(text) < kClearlySite;
+}
+
+// The separators at which an appointment is told apart from the job beside it.
+constexpr std::array<std::string_view, 7> kAppointmentCuts{"/", ";", ",", " - ", " \u2013 ", " \u2014 ", " + "};
+
+// «Maple / DR APPT 10-12», «Oak St (dentist 2pm)»: an appointment written beside a job is a note on
+// that job, never a second job, and its times are its own. Takes the appointment pieces out of the
+// line and answers them joined; the line keeps the rest. Nothing is taken when every piece is one.
+// `mixed` tells whether the line holds anything besides appointments.
+std::optional<std::string> take_appointments(std::string& line, bool& mixed) {
+    mixed = false;
+    if (auto p = paren_view(line); p && is_appointment_text(p->inside, text::key(p->inside)) &&
+                                   !lexicon::is_appointment(text::key(p->before))) {
+        std::string note(p->inside);
+        line = std::string(p->before);
+        mixed = true;
+        return note;
+    }
+    // The pieces with the separator before each (none before the first).
+    struct Piece {
+        std::string_view sep;
+        std::string_view text;
+    };
+    std::vector<Piece> pieces;
+    const std::string_view all = line;
+    std::size_t start = 0;
+    std::string_view sep_before;
+    while (true) {
+        std::size_t best = std::string_view::npos;
+        std::string_view best_sep;
+        for (std::string_view sep : kAppointmentCuts) {
+            const std::size_t at = all.find(sep, start);
+            if (at < best) {
+                best = at;
+                best_sep = sep;
+            }
+        }
+        pieces.push_back({sep_before, all.substr(start, best == std::string_view::npos ? all.npos : best - start)});
+        if (best == std::string_view::npos) break;
+        sep_before = best_sep;
+        start = best + best_sep.size();
+    }
+    if (pieces.size() < 2) return std::nullopt;
+    std::string note;
+    std::string rest;
+    for (const Piece& p : pieces) {
+        const std::string_view t = trim(p.text);
+        if (t.empty()) continue;
+        if (is_appointment_text(t, text::key(t))) {
+            if (!note.empty()) note.append("; ");
+            note.append(t);
+        } else {
+            if (!rest.empty()) rest.append(p.sep);
+            rest.append(p.text);
+        }
+    }
+    mixed = !trim(rest).empty();
+    if (note.empty() || !mixed) return std::nullopt;
+    // «PTO - dentist»: beside a status the appointment says why; the dash already makes it the note.
+    const std::string rest_key = text::key(rest);
+    if (lexicon::status_word(rest_key) || lexicon::is_unstaffed_marker(rest_key) || lexicon::is_inactive_marker(rest_key))
+        return std::nullopt;
+    line = text::clean(rest);
+    return note;
 }
 
 void set_once(std::optional<Part>& slot, std::optional<Part> value) {
@@ -394,11 +497,20 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, Parse
     const bool has_half = contains(raw, "1/2") || contains(raw, "\u00BD");
     std::string line = has_half ? text::clean(spell_half_day(raw)) : text::clean(raw);
     if (line.empty()) return;
+    const bool has_leave = has_leave_abbreviation(line);
+    if (has_leave) line = spell_leave(line);
 
     // The line's key stays valid until the line is cut; a segment that is the whole line reuses it.
     std::string own_key;
     std::string_view line_key = cell_key;
-    if (has_half || cell_key.empty()) {
+    if (has_half || has_leave || cell_key.empty()) {
+        own_key = text::key(line);
+        line_key = own_key;
+    }
+    bool mixed = false;
+    const std::optional<std::string> appointment =
+            lexicon::is_appointment(line_key) ? take_appointments(line, mixed) : std::nullopt;
+    if (appointment) {
         own_key = text::key(line);
         line_key = own_key;
     }
@@ -414,6 +526,12 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, Parse
         }
         if (lexicon::is_inactive_marker(line_key)) {
             out.inactive = true;
+            return;
+        }
+        // An appointment alone takes the person off the job; what it says stays as the note.
+        if (!mixed && is_appointment_text(line, line_key)) {
+            if (!out.status) out.status = StatusPart{model::Status::Out, std::nullopt};
+            out.note = line;
             return;
         }
     }
@@ -456,6 +574,14 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, Parse
         if (before.empty() || after.empty()) continue;
         if (is_site_job_number(after, mode) || is_site_job_number(before, mode)) break;
         const std::string after_key = text::key(after);
+        // «1/2 day - Oak AM»: a part of the day before the dash marks what follows it, the day's job.
+        if (!lexicon::part_word(after_key) && !lexicon::status_word(after_key))
+            if (auto part = lexicon::part_word(text::key(before))) {
+                set_once(out.part, part);
+                line = std::string(after);
+                line_cut = true;
+                break;
+            }
         if (auto part = lexicon::part_word(after_key)) {
             set_once(out.part, part);
         } else if (auto status = lexicon::status_word(after_key)) {
@@ -491,6 +617,13 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, Parse
         }
     }
     if (!added && line_note) out.note = std::move(line_note);
+    if (appointment) {
+        if (added)
+            for (std::size_t i = first_item; i < out.items.size(); ++i)
+                out.items[i].note = out.items[i].note ? *out.items[i].note + "; " + *appointment : *appointment;
+        else
+            out.note = out.note ? *out.note + "; " + *appointment : *appointment;
+    }
 }
 
 }  // namespace

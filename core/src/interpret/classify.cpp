@@ -1,6 +1,10 @@
 #include "interpret/classify.hpp"
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "crewlark/lexicon.hpp"
@@ -84,7 +88,89 @@ bool only_name_characters(std::string_view text) {
     return true;
 }
 
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Trades and their short forms as written in brackets after a name: «(carp)», «(elec)», «(lab)».
+bool is_trade_mark(std::string_view key) {
+    static constexpr std::string_view kShort[] = {
+        "carp", "carps", "elec", "plumb", "plmb", "lab", "lbr", "app", "appr", "fore", "frmn", "super", "sup",
+        "op", "oper", "paint", "ptr", "tile", "trim", "frame", "drywall", "dw", "hvac", "tech", "mech", "weld",
+        "welder", "conc", "roof", "demo", "driver", "jman", "j/m", "jm", "fm", "mgr", "gc"};
+    if (std::find(std::begin(kShort), std::end(kShort), key) != std::end(kShort)) return true;
+    return lexicon::is_placeholder(key) || lexicon::is_trade_word(key);
+}
+
+// Whether digit groups have the shape of a phone number as offices write them: «555-1234»,
+// «555-345-6789», «1 555 345 6789», «0412 345 678», «(02) 9876 5432», or ten or eleven digits run
+// together. A job number run into another («4521-2231») has none of these shapes.
+bool phone_groups(const std::vector<std::size_t>& g) {
+    using G = std::vector<std::size_t>;
+    static const G kShapes[] = {{3, 4}, {3, 3, 4}, {1, 3, 3, 4}, {4, 3, 3}, {2, 4, 4}, {10}, {11}};
+    return std::find(std::begin(kShapes), std::end(kShapes), g) != std::end(kShapes);
+}
+
+// Where a phone number starts in `text` and where it ends: a run of digit groups joined by
+// brackets, dashes, dots and spaces, standing apart from the words beside it, in a phone's shape.
+std::optional<std::pair<std::size_t, std::size_t>> phone_at(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!(is_digit(c) || c == '(' || c == '+')) continue;
+        if (i > 0 && text[i - 1] != ' ' && text[i - 1] != ',' && text[i - 1] != ':' && text[i - 1] != '-') continue;
+        std::size_t j = i;
+        std::vector<std::size_t> groups;
+        std::size_t last_digit = i;
+        bool in_group = false;
+        while (j < text.size()) {
+            const char d = text[j];
+            if (is_digit(d)) {
+                if (!in_group) groups.push_back(0);
+                ++groups.back();
+                in_group = true;
+                last_digit = j;
+            } else if (d == '(' || d == ')' || d == '-' || d == '.' || d == '+' || d == ' ') {
+                in_group = false;
+            } else {
+                break;
+            }
+            ++j;
+        }
+        std::size_t end = last_digit + 1;
+        if (end < text.size() && text[end] == ')') ++end;
+        const bool apart = end >= text.size() || !std::isalnum(static_cast<unsigned char>(text[end]));
+        if (apart && phone_groups(groups)) return std::pair{i, end};
+        i = std::max(i, j > 0 ? j - 1 : 0);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> name_without_contact(std::string_view text) {
+    std::size_t digits = 0;
+    for (char c : text) digits += is_digit(c) ? 1 : 0;
+    const bool bracket = text.find('(') != std::string_view::npos;
+    if (digits < 7 && !bracket) return std::nullopt;
+    std::string out(text);
+    bool changed = false;
+    if (digits >= 7)
+        if (auto phone = phone_at(out)) {
+            out.erase(phone->first, phone->second - phone->first);
+            changed = true;
+        }
+    for (std::size_t open = out.find('('); open != std::string::npos; open = out.find('(', open + 1)) {
+        const std::size_t close = out.find(')', open);
+        if (close == std::string::npos) break;
+        if (!is_trade_mark(text::key(std::string_view(out).substr(open + 1, close - open - 1)))) continue;
+        out.erase(open, close - open + 1);
+        changed = true;
+        if (open == 0) continue;
+        --open;
+    }
+    if (!changed) return std::nullopt;
+    std::string cleaned = text::clean(text::strip(out, " ,-:"));
+    if (cleaned.empty()) return std::nullopt;
+    return cleaned;
+}
 
 bool is_company(std::string_view text) { return company_tokens(text::tokens(text)); }
 
@@ -111,6 +197,8 @@ float site_score(std::string_view text) {
 }
 
 float person_score(std::string_view text) {
+    // A phone number or a trade beside the name says nothing against it being a name.
+    if (auto name = name_without_contact(text)) return person_score(*name);
     const std::string key = text::key(text);
     if (key.empty() || key.size() > 40) return 0.0f;
     if (lexicon::status_word(key) || lexicon::is_unstaffed_marker(key) || lexicon::part_word(key) ||

@@ -138,11 +138,16 @@ std::optional<Candidate> choose_layout(std::vector<Candidate> candidates, const 
 }
 
 std::optional<Candidate> read_sheet(const grid::Grid& grid, const settings::Settings& settings,
-                                    const model::Answers& answers, const matching::Tiebreaker& tiebreaker) {
+                                    const model::Answers& answers, const matching::Tiebreaker& tiebreaker,
+                                    const Crews* elsewhere, std::shared_ptr<const TextFactTable> facts) {
     const grid::Grid flipped = grid.transposed();
-    const SheetCtx upright(grid, settings.today, answers, tiebreaker);
+    SheetCtx upright(grid, settings.today, answers, tiebreaker, std::move(facts));
     // Both orientations hold the same texts, numbered alike: their facts are worked out once.
-    const SheetCtx transposed(flipped, settings.today, answers, tiebreaker, upright.facts);
+    SheetCtx transposed(flipped, settings.today, answers, tiebreaker, upright.facts);
+    if (elsewhere) {
+        upright.crews.add_missing(*elsewhere);
+        transposed.crews.add_missing(*elsewhere);
+    }
     static const std::optional<std::vector<std::string>> kNoRoster;
     return choose_layout(reader_candidates(upright, transposed), answers,
                          grid.is_transposed ? kNoRoster : upright.roster);
@@ -287,11 +292,45 @@ model::Reading read_workbook(const read::Workbook& workbook, const settings::Set
     // A cell's sheet is a 16-bit index; sheets past that could not be pointed at.
     const std::size_t count = std::min<std::size_t>(workbook.sheets.size(), UINT16_MAX + std::size_t{1});
     std::vector<SheetCandidate> found;
+    if (count < 2) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const grid::Grid grid(workbook.sheets[i], static_cast<uint16_t>(i));
+            if (grid.rows() == 0) continue;
+            const bool purchase = is_purchase_list(grid);
+            if (auto candidate = read_sheet(grid, settings, answers, tiebreaker))
+                found.push_back({static_cast<uint16_t>(i), purchase, std::move(*candidate)});
+        }
+        return choose_sheet(std::move(found), names, workbook.notes, answers);
+    }
+
+    // A workbook may list its crews (or spell out its initials) on a tab of their own: every sheet's
+    // lists are gathered first, so that a board naming «Crew 1» finds the crew on the Crews tab.
+    std::vector<grid::Grid> grids;
+    grids.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) grids.emplace_back(workbook.sheets[i], static_cast<uint16_t>(i));
+    std::vector<Crews> own(count);
+    std::vector<std::shared_ptr<const TextFactTable>> facts(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const grid::Grid grid(workbook.sheets[i], static_cast<uint16_t>(i));
+        if (grids[i].rows() == 0) continue;
+        facts[i] = text_facts(grids[i].texts(), settings.today);
+        // Most sheets name no crew and hold no key: their context is built once, when they are read.
+        const bool lists = std::any_of(facts[i]->begin(), facts[i]->end(), [](const TextFacts& f) {
+            return f.crew || f.named_crew_before_colon || f.key_title;
+        });
+        if (lists) own[i] = SheetCtx(grids[i], settings.today, answers, tiebreaker, facts[i]).crews;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const grid::Grid& grid = grids[i];
         if (grid.rows() == 0) continue;
+        Crews elsewhere;
+        for (std::size_t j = 0; j < count; ++j)
+            if (j != i) elsewhere.add_missing(own[j]);
         const bool purchase = is_purchase_list(grid);
-        if (auto candidate = read_sheet(grid, settings, answers, tiebreaker))
+        if (auto candidate = read_sheet(grid, settings, answers, tiebreaker, elsewhere.by_key.empty() &&
+                                                                                     elsewhere.initials.empty()
+                                                                                 ? nullptr
+                                                                                 : &elsewhere,
+                                        facts[i]))
             found.push_back({static_cast<uint16_t>(i), purchase, std::move(*candidate)});
     }
     return choose_sheet(std::move(found), names, workbook.notes, answers);

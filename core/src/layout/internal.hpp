@@ -61,11 +61,18 @@ struct Crew {
 };
 
 // The crew lists of a sheet, by the key of the crew's name; the first list found for a key wins.
+// With them, the initials a key block under the board spells out («MB  Mike Brennan»).
 struct Crews {
     std::map<std::string, Crew, std::less<>> by_key;
+    std::map<std::string, std::string, std::less<>> initials;  // key of the initials -> the name, cleaned
 
     // The members of the crew whose key equals the key of `text`, or null.
     const std::vector<std::string>* members(std::string_view text) const;
+    // The name that initials equal to `text` stand for, or null.
+    const std::string* name_for(std::string_view text) const;
+    // Adds the crews and initials of `other` whose keys are not here yet: a list found on the sheet
+    // itself stands over one from another sheet.
+    void add_missing(const Crews& other);
     bool empty() const { return by_key.empty(); }
     bool operator==(const Crews&) const = default;
 };
@@ -80,6 +87,7 @@ struct TextFacts {
     bool crew = false;                        // the key names a crew
     bool roster_title = false;                // the key is a roster title («Employees»)
     bool named_crew_before_colon = false;     // «Crew 2: ...»: the key before the first colon names a crew
+    bool key_title = false;                   // «Key», «Legend:»: the title of a block explaining marks
 };
 // The facts of a grid's texts, by text id. Both orientations of a sheet number their texts alike,
 // so one table serves both contexts.
@@ -197,6 +205,8 @@ struct Sink : Gathered {
     void grid_job(std::string_view job);
     // An open slot: the job, cleaned, still needs someone on `date`; nobody, no note, no times.
     void open_slot(std::string_view job, Date date, model::CellRef cell);
+    // The job, cleaned, is worked on `date` and the sheet puts nobody on it: no person, not an open slot.
+    void nobody_on(std::string_view job, Date date, model::CellRef cell);
     // Adds a reading note unless the same note is there already: a label repeated down a sheet (or
     // merged over many rows) would otherwise say the same thing once per row.
     void note(std::string text);
@@ -211,9 +221,10 @@ private:
         bool number = false;      // a decimal number
         bool job_number = false;  // of those numbers, one long enough to be a job's («2231»)
         bool no_word = false;     // no letter and no digit («***», «---»)
+        std::optional<std::string> bare_name;  // as a person: the name without a phone number or trade
     };
     const Judged& judge(std::string_view text);
-    bool refused_person(std::string_view text);
+    static bool refuses_person(const Judged& j);
     bool refused_job(std::string_view text);
 
     // For grid_job and judge: the keys of jobs[0 .. job_keys_seen_), so that grid_job

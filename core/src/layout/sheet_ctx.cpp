@@ -33,6 +33,13 @@ bool is_misc_heading(std::string_view key) {
     return std::find(std::begin(kWords), std::end(kWords), key) != std::end(kWords);
 }
 
+// A person's name as a list writes it, cleaned, without a phone number or a trade beside it: the
+// entries name the person the same way (the reading accumulator drops them too).
+std::string person_text(std::string_view text) {
+    if (auto bare = classify::name_without_contact(text)) return std::move(*bare);
+    return text::clean(text);
+}
+
 // The item texts of a cell that lists people.
 std::vector<std::string> item_texts(const cells::Parsed& parsed) {
     std::vector<std::string> out;
@@ -46,6 +53,18 @@ struct RowRuns {
     std::vector<std::size_t> start;
     std::vector<std::size_t> end;
 };
+
+// «Key», «Legend:», «Color key»: the title of a block that explains the board's marks.
+bool is_key_title(std::string_view key) {
+    static constexpr std::string_view kTitles[] = {
+        "key",         "legend",       "leyenda",     "clave",       "color key",     "colour key",
+        "color code",  "colour code",  "color codes", "colour codes", "codes",        "abbreviations",
+        "initials",    "key to initials", "legend/key", "key/legend",  "map key",     "simbolos",
+        "legend / key", "key / legend", "color legend", "colour legend", "abbreviation key", "initials key"};
+    if (key.size() > 20) return false;
+    const std::string_view k = unicode::trim(text::strip_back(key, ": "));
+    return std::find(std::begin(kTitles), std::end(kTitles), k) != std::end(kTitles);
+}
 
 TextFacts facts_of(const std::string& text, Date today) {
     TextFacts f;
@@ -63,6 +82,7 @@ TextFacts facts_of(const std::string& text, Date today) {
     f.role = lexicon::header_role(f.key);
     f.crew = lexicon::crew_name(f.key);
     f.roster_title = lexicon::is_roster_title(f.key);
+    f.key_title = is_key_title(f.key);
     if (const auto colon = text.find(':'); colon != std::string::npos)
         f.named_crew_before_colon = lexicon::crew_name(text::key(std::string_view(text).substr(0, colon)));
     return f;
@@ -85,6 +105,7 @@ public:
 
     void run() {
         find_anchors();
+        find_key_blocks();
         find_crews();
         if (!find_titled_roster()) find_headed_roster();
         find_day_first();
@@ -141,7 +162,7 @@ private:
     void register_crew(std::string_view name, const std::vector<std::string>& members) {
         std::vector<std::string> cleaned;
         for (const auto& m : members)
-            if (auto t = text::clean(m); !t.empty()) cleaned.push_back(std::move(t));
+            if (auto t = person_text(m); !t.empty()) cleaned.push_back(std::move(t));
         if (cleaned.empty()) return;
         ctx_.crews.by_key.try_emplace(text::key(name), Crew{text::clean(name), std::move(cleaned)});
     }
@@ -173,6 +194,77 @@ private:
             return std::pair{*date, dates::writes_year(*tok)};
         }
         return std::nullopt;
+    }
+
+    // ---- Key and legend blocks ----
+
+    // A key title starting a row that follows a blank row (or starts the sheet) heads a block that
+    // runs down to the next blank row: its cells explain marks and are no schedule rows. Initials it
+    // spells out («MB | Mike Brennan», «JR = Jose Ramirez») name the people the board writes them for.
+    void find_key_blocks() {
+        if (!some_text([](const TextFacts& f) { return f.key_title; })) return;
+        for (std::size_t r = 0; r < rows_; ++r) {
+            const auto first = first_filled(r);
+            if (!first || !facts(r, *first).key_title || has_day_headers(r)) continue;
+            // Below a blank row, or alone in its row: a title cell that shares its row may be a label.
+            if (r > 0 && g_.row_numbers[r] == g_.row_numbers[r - 1] + 1 && g_.filled_counts[r] != 1) continue;
+            std::size_t end = r + 1;
+            while (end < rows_ && g_.row_numbers[end] == g_.row_numbers[end - 1] + 1 && !has_day_headers(end)) ++end;
+            for (std::size_t x = r; x < end; ++x) {
+                for (std::size_t c = 0; c < cols_; ++c)
+                    if (filled(x, c)) use(x, c);
+                read_key_line(x, x == r ? *first + 1 : 0);
+            }
+            r = end - 1;
+        }
+    }
+
+    // One line of a key: initials and the name they stand for, in one cell («MB = Mike Brennan»,
+    // «MB  Mike Brennan», «Mike Brennan (MB)») or in two side by side; a line may hold several. On
+    // the title's own row, the cells after the title.
+    void read_key_line(std::size_t r, std::size_t from) {
+        std::vector<std::size_t> cells;
+        for (std::size_t c = from; c < cols_; ++c)
+            if (filled(r, c)) cells.push_back(c);
+        for (std::size_t i = 0; i < cells.size();) {
+            const std::string_view t = unicode::trim(text(r, cells[i]));
+            if (define_in_one(t)) {
+                ++i;
+                continue;
+            }
+            if (i + 1 < cells.size() && define(t, text(r, cells[i + 1]))) {
+                i += 2;
+                continue;
+            }
+            ++i;
+        }
+    }
+
+    bool define_in_one(std::string_view t) {
+        if (t.ends_with(")"))
+            if (const auto open = t.rfind('('); open != std::string_view::npos && open > 0)
+                if (define(t.substr(open + 1, t.size() - open - 2), t.substr(0, open))) return true;
+        for (std::string_view sep : {"=", ":", " - ", " \u2013 ", "  ", " "}) {
+            const std::size_t at = t.find(sep);
+            if (at == std::string_view::npos) continue;
+            return define(t.substr(0, at), t.substr(at + sep.size()));
+        }
+        return false;
+    }
+
+    // Initials and a name, in either order («MB | Mike Brennan», «Mike Brennan = MB»).
+    bool define(std::string_view a, std::string_view b) { return add_initials(a, b) || add_initials(b, a); }
+
+    // Initials are one to four capitals (dots allowed); what they stand for must pass as a name.
+    bool add_initials(std::string_view code, std::string_view meaning) {
+        const std::string_view c = unicode::trim(text::strip(unicode::trim(code), ".:=-"));
+        const std::string_view m = unicode::trim(text::strip(unicode::trim(meaning), ":=-"));
+        if (c.empty() || c.size() > 4 || m.empty()) return false;
+        for (char ch : c)
+            if (!((ch >= 'A' && ch <= 'Z') || ch == '.')) return false;
+        if (!looks_like_person(m) || text::key(m) == text::key(c)) return false;
+        ctx_.crews.initials.try_emplace(text::key(c), person_text(m));
+        return true;
     }
 
     // ---- Step 2: crew lists ----
@@ -250,12 +342,24 @@ private:
             titled = only && lexicon::is_crew_roster_title(key(above, *only));
         }
         const bool comma_beside = c + 1 < cols_ && text(r, c + 1).find(',') != std::string::npos;
-        if (!titled && end - c - 1 < 2 && !comma_beside) return false;
+        if (!titled && end - c - 1 < 2 && !comma_beside && !under_crew_header(r, c)) return false;
 
         for (std::size_t m = c + 1; m < end; ++m) use(r, m);
         register_crew(text(r, c), members);
         use(r, c);
         return true;
+    }
+
+    // Whether the cell heads down from a «Crew» column header of a table above it, with no blank row
+    // between: «Crew | Lead | Members» over «Crew 2 | Rosa Diaz», a crew of one.
+    bool under_crew_header(std::size_t r, std::size_t c) const {
+        for (std::size_t up = r; up > 0; --up) {
+            if (g_.row_numbers[up] != g_.row_numbers[up - 1] + 1 || !filled(up - 1, c)) return false;
+            const TextFacts& f = facts(up - 1, c);
+            if (f.role == HeaderRole::Crew || lexicon::is_crew_roster_title(f.key)) return true;
+            if (!f.crew) return false;
+        }
+        return false;
     }
 
     // «Crew A | Crew B» headings with each crew's people listed below its name. The list ends, as
@@ -310,7 +414,7 @@ private:
             for (; below < rows_; ++below) {
                 if (facts(below, c).roster_title || !roster_continues(below, c)) break;
                 auto items = item_texts(cells::parse_cell(text(below, c), cells::Mode::People));
-                names.insert(names.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+                for (auto& item : items) names.push_back(person_text(item));
             }
             if (names.empty()) continue;
             for (std::size_t x = r + 1; x < below; ++x)
@@ -377,7 +481,7 @@ private:
                     for (std::size_t x = r; x < below; ++x) use(x, c);
                 }
                 std::vector<std::string> names;
-                for (std::size_t x = r + 1; x < below; ++x) names.push_back(text::clean(text(x, c)));
+                for (std::size_t x = r + 1; x < below; ++x) names.push_back(person_text(text(x, c)));
                 ctx_.roster = std::move(names);
                 return;
             }
@@ -403,6 +507,17 @@ private:
 };
 
 }  // namespace
+
+const std::string* Crews::name_for(std::string_view text) const {
+    if (initials.empty()) return nullptr;
+    const auto it = initials.find(text::key(text));
+    return it == initials.end() ? nullptr : &it->second;
+}
+
+void Crews::add_missing(const Crews& other) {
+    for (const auto& [key, crew] : other.by_key) by_key.try_emplace(key, crew);
+    for (const auto& [key, name] : other.initials) initials.try_emplace(key, name);
+}
 
 const std::vector<std::string>* Crews::members(std::string_view text) const {
     if (by_key.empty()) return nullptr;  // most sheets have no crew list; spare the key

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "crewlark/classify.hpp"
 #include "crewlark/dates.hpp"
 #include "layout/internal.hpp"
 #include "crewlark/text.hpp"
@@ -28,13 +29,19 @@ bool is_number_text(std::string_view text) {
     return end == s.data() + s.size() && (ec == std::errc{} || ec == std::errc::result_out_of_range);
 }
 
-// The persons an entry is for: the crew's members when the text names a crew, else the text cleaned.
-std::vector<std::string> persons_of(const Crews& crews, std::string_view person, bool& named_crew) {
+// The persons an entry is for: the crew's members when the text names a crew, the name initials
+// stand for, else the text cleaned. `bare` is the text without a phone number or a trade beside the
+// name, when it has one.
+std::vector<std::string> persons_of(const Crews& crews, std::string_view person, const std::optional<std::string>& bare,
+                                    bool& named_crew) {
     if (const auto* members = crews.members(person)) {
         named_crew = true;
         return *members;
     }
     named_crew = false;
+    if (const auto* name = crews.name_for(person)) return {*name};
+    // «Mike B (carp) 555-1234» is Mike B: the phone number and the trade are no part of the name.
+    if (bare) return {*bare};
     return {text::clean(person)};
 }
 
@@ -58,14 +65,12 @@ const Sink::Judged& Sink::judge(std::string_view text) {
         j.number = is_number_text(t);
         j.job_number = j.number && lexicon::is_job_number(text::key(t));
         j.no_word = text::tokens(t).empty();
+        j.bare_name = classify::name_without_contact(t);
         return j;
     });
 }
 
-bool Sink::refused_person(std::string_view text) {
-    const Judged& j = judge(text);
-    return j.day || j.number || j.no_word;
-}
+bool Sink::refuses_person(const Judged& j) { return j.day || j.number || j.no_word; }
 
 // A bare number where a job belongs is the job's number when it is long enough to be one; hours,
 // days of the month and decimals are not.
@@ -84,10 +89,12 @@ std::optional<std::string> join_notes(const std::optional<std::string>& a, const
 void Sink::work(const Crews& crews, std::string_view person, std::string_view job, Date date, const cells::Item& item,
                 const EntryDefaults& defaults, model::CellRef cell) {
     bool named_crew = false;
-    std::vector<std::string> persons = persons_of(crews, person, named_crew);
+    const Judged& who = judge(person);
+    const bool person_refused = refuses_person(who);
+    std::vector<std::string> persons = persons_of(crews, person, who.bare_name, named_crew);
     // Set before the checks: the sheet used a crew name even when this entry is refused.
     if (named_crew) crew_expanded = true;
-    if (refused_person(person) || refused_job(job)) {
+    if (person_refused || refused_job(job)) {
         ++cells_unplaced;
         return;
     }
@@ -109,9 +116,10 @@ void Sink::work(const Crews& crews, std::string_view person, std::string_view jo
 void Sink::booked(const Crews& crews, std::string_view person, Date date, const EntryDefaults& hours,
                   model::CellRef cell) {
     bool named_crew = false;
-    std::vector<std::string> persons = persons_of(crews, person, named_crew);
+    const Judged& who = judge(person);
+    std::vector<std::string> persons = persons_of(crews, person, who.bare_name, named_crew);
     if (named_crew) crew_expanded = true;
-    if (refused_person(person)) {
+    if (refuses_person(who)) {
         ++cells_unplaced;
         return;
     }
@@ -129,9 +137,10 @@ void Sink::booked(const Crews& crews, std::string_view person, Date date, const 
 
 void Sink::status(const Crews& crews, std::string_view person, Date date, model::Status status,
                   std::optional<model::Part> part, const std::optional<std::string>& note, model::CellRef cell) {
-    if (judge(person).no_word) return;
+    const Judged& who = judge(person);
+    if (who.no_word) return;
     bool named_crew = false;  // a status for a whole crew is no sign of a crew-based sheet
-    for (auto& p : persons_of(crews, person, named_crew)) {
+    for (auto& p : persons_of(crews, person, who.bare_name, named_crew)) {
         model::Assignment a;
         a.person = std::move(p);
         a.note = note;
@@ -163,6 +172,18 @@ void Sink::open_slot(std::string_view job, Date date, model::CellRef cell) {
     slot.cell = cell;
     slot.unstaffed = true;
     assignments.push_back(std::move(slot));
+}
+
+void Sink::nobody_on(std::string_view job, Date date, model::CellRef cell) {
+    if (refused_job(job)) {
+        ++cells_unplaced;
+        return;
+    }
+    model::Assignment a;
+    a.job = text::clean(job);
+    a.date = date;
+    a.cell = cell;
+    assignments.push_back(std::move(a));
 }
 
 void Sink::cover_dates() {

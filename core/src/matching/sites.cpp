@@ -49,6 +49,24 @@ bool dash_after_number(std::string_view trimmed) {
     return rest.starts_with("-") || rest.starts_with(":") || rest.starts_with("\u2013") || rest.starts_with("\u2014");
 }
 
+// The words before a unit number in an address: «Unit 4», «Apt 2», «Ste 100».
+bool is_unit_word(std::string_view w) {
+    return w == "unit" || w == "apt" || w == "apartment" || w == "ste" || w == "suite";
+}
+
+// The unit written after a "#" inside a name («1420 W Main St #7»), in lower case.
+std::optional<std::string> unit_after_hash(std::string_view name) {
+    const std::size_t hash = name.rfind('#');
+    if (hash == std::string_view::npos || hash == 0) return std::nullopt;
+    std::size_t i = hash + 1;
+    while (i < name.size() && name[i] == ' ') ++i;
+    std::string out;
+    for (; i < name.size() && (is_ascii_digit(name[i]) || is_ascii_letter(name[i])); ++i)
+        out.push_back(static_cast<char>(name[i] >= 'A' && name[i] <= 'Z' ? name[i] - 'A' + 'a' : name[i]));
+    if (out.empty() || out.size() > 6) return std::nullopt;
+    return out;
+}
+
 std::vector<std::string> split_words(std::string_view key) {
     std::vector<std::string> out;
     std::size_t start = 0;
@@ -176,6 +194,8 @@ SiteGroups group(const SiteTexts& seen, const KeyMap& split) {
 SitePair compare_parsed(const SiteName& a, const SiteName& b, const std::vector<std::string_view>& words_a,
                         const std::vector<std::string_view>& words_b) {
     if (a.internal != b.internal) return SitePair::Apart;
+    // Two units of one building are two sites: an overlap there is a double booking.
+    if (a.unit && b.unit && *a.unit != *b.unit) return SitePair::Apart;
     if (a.house && b.house && *a.house == *b.house && a.words == b.words) return SitePair::Address;
     if (a.job && b.job && *a.job != *b.job) return SitePair::Apart;
     const bool same_house = (!a.house && !b.house) || (a.house && b.house && *a.house == *b.house);
@@ -261,10 +281,15 @@ SiteName SiteName::parse(std::string_view name) {
     const auto words = split_words(out.key);
     const auto trimmed = unicode::trim(name);
     const bool hash_first = !trimmed.empty() && trimmed.front() == '#';
+    const std::optional<std::string> after_hash = hash_first ? std::nullopt : unit_after_hash(trimmed);
     for (std::size_t i = 0; i < words.size(); ++i) {
         const auto& w = words[i];
         if (i == 0 && all_digits(w) && words.size() >= 2 && !hash_first && !dash_after_number(trimmed)) {
             out.house = w;
+        } else if (i > 0 && is_unit_word(w) && i + 1 < words.size() && words[i + 1].size() <= 6 && !out.unit) {
+            out.unit = words[++i];
+        } else if (out.house && after_hash && w == *after_hash && !out.unit) {
+            out.unit = w;
         } else if (w == "j" || (w == "job" && i + 1 < words.size() && all_digits(words[i + 1]))) {
             continue;
         } else if (all_digits(w)) {

@@ -14,6 +14,7 @@ struct SiteName {
     std::string key;                  // identity::site_key of the name
     std::optional<std::string> house; // the house number
     std::optional<std::string> job;   // the job number
+    std::optional<std::string> unit;  // the unit, suite or apartment at the address («#7», «Unit 4»)
     std::vector<std::string> words;   // the other words of the key, in order
     bool internal = false;            // the contractor's own place, or travel
 

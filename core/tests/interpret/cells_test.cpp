@@ -341,6 +341,35 @@ TEST(CellsParse, MendedFaults) {
     }
 }
 
+// Appointments, leave and half days are what the day holds besides its job, never a second job.
+TEST(CellsParse, AppointmentsLeaveAndHalfDays) {
+    struct Case {
+        std::string text;
+        Mode mode;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {"Maple / DR APPT 10-12", Mode::Sites, "item{Maple,note:DR APPT 10-12}"},
+        {"Oak St (dentist 2pm)", Mode::Sites, "item{Oak St,note:dentist 2pm}"},
+        {"Luis, Sam / training", Mode::People, "item{Luis,note:training} item{Sam,note:training}"},
+        {"DR APPT 10-12", Mode::Sites, "status:Out note:DR APPT 10-12"},
+        {"Dr. appt", Mode::People, "status:Out note:Dr. appt"},
+        {"1/2 day - Oak AM", Mode::Sites, "item{Oak,part:Am} part:HalfDay"},
+        {"1/2 DAY - Elm St", Mode::Sites, "item{Elm St} part:HalfDay"},
+        {"A/L", Mode::Sites, "status:Vacation"},
+        {"s/l", Mode::People, "status:Sick"},
+        {"TRAINING", Mode::Sites, "status:Out"},
+        {"TAFE", Mode::Sites, "status:Out"},
+        {"Comp day", Mode::Sites, "status:Off"},
+        {"Bereavement", Mode::Sites, "status:Out"},
+        {"Cita médica", Mode::Sites, "status:Out note:Cita médica"},
+        // Words that only look alike stay what they were.
+        {"Casa/Loma", Mode::Sites, "item{Casa} item{Loma}"},
+        {"Training Center remodel", Mode::Sites, "item{Training Center remodel}"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, c.mode)), c.want) << c.text;
+}
+
 TEST(CellsParse, ArbitraryTextNeverBreaksUtf8) {
     // Odd mixtures of accents, dashes, parentheses and digits: every text the reading gives back is whole UTF-8.
     const std::vector<std::string> parts = {"Mañana", "man\u0303ana", " ", "(", ")", " - ", "–", "am", "7-3",

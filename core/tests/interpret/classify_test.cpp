@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "interpret/classify.hpp"
@@ -152,6 +153,29 @@ TEST_F(ClassifyTest, CompaniesAndKinds) {
     EXPECT_EQ(classify::entity_kind("Anna Lopez"), EntityKind::Other);
     EXPECT_EQ(classify::entity_kind("Foreman"), EntityKind::Placeholder);
     EXPECT_EQ(classify::entity_kind(""), EntityKind::Other);
+}
+
+// A phone number and a bracketed trade are no part of a name, and do not make it less of one.
+TEST(ClassifyNames, PhoneNumbersAndTradesBesideAName) {
+    struct Case {
+        std::string text;
+        std::optional<std::string> name;
+    };
+    const std::vector<Case> cases = {
+        {"Mike B (carp) 555-1234", "Mike B"},
+        {"Ana R (plumb) (555) 345-6789", "Ana R"},
+        {"Sam Reed 555.456.7890", "Sam Reed"},
+        {"Luis Gomez - 512 555 0199", "Luis Gomez"},
+        {"Rosa (foreman)", "Rosa"},
+        {"Rosa (late)", std::nullopt},        // a note, not a trade
+        {"1420 Oak St", std::nullopt},        // a house number is no phone number
+        {"Job 4521-2231", std::nullopt},      // nor is a job number run into another
+        {"555-1234", std::nullopt},           // nothing left for a name
+        {"Tom Lee 0412 345 678", "Tom Lee"},
+        {"Tom Lee 5551234567", "Tom Lee"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(classify::name_without_contact(c.text), c.name) << c.text;
+    EXPECT_EQ(classify::person_score("Mike B (carp) 555-1234"), classify::person_score("Mike B"));
 }
 
 TEST(ClassifyPatterns, JobAndHouseNumbers) {

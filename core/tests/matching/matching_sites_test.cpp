@@ -77,6 +77,13 @@ TEST(SiteName, PairRules) {
         {"12 2nd St", "14 2nd St", SitePair::Ask},
         {"4521 - Smith", "4522 - Smith", SitePair::Apart},  // two job numbers of one client
         {"4521 - Smith", "Smith", SitePair::JobNumber},
+        // Units of one building are different sites; the building itself may be either.
+        {"1420 W Main St #7", "1420 W Main St #3", SitePair::Apart},
+        {"1420 W Main St Unit 4", "1420 W Main St Unit 5", SitePair::Apart},
+        {"1420 W Main St Apt 2", "1420 W Main St Apt 2B", SitePair::Apart},
+        {"200 Oak Ave Ste 100", "200 Oak Ave Suite 110", SitePair::Apart},
+        {"1420 W Main St", "1420 W Main St #7", SitePair::Address},
+        {"200 Oak Ave Ste 100", "200 Oak Ave Suite 100", SitePair::Address},
     };
     for (const auto& c : cases)
         EXPECT_EQ(matching::compare_sites(SiteName::parse(c.a), SiteName::parse(c.b)), c.rule) << c.a << " / " << c.b;

@@ -222,6 +222,21 @@ constexpr Entry<Status> kStatusWords[] = {
     {"out", Status::Out}, {"loa", Status::Out}, {"away", Status::Out}, {"fuera", Status::Out},
     {"leave", Status::Out}, {"ausente", Status::Out}, {"funeral", Status::Out}, {"unavailable", Status::Out},
     {"jury duty", Status::Out},
+    // Leave and absence as offices outside the first list write it: compensated days off, annual and
+    // sick leave (also as «A/L», «S/L», which the cell reader spells out), courses. Appointments are
+    // no status word: alone in a cell they take the person out, beside a job they are its note.
+    {"comp day", Status::Off}, {"comp time", Status::Off}, {"day in lieu", Status::Off}, {"lieu day", Status::Off},
+    {"toil", Status::Off}, {"flex day", Status::Off},
+    {"personal leave", Status::Pto},
+    {"annual leave", Status::Vacation},
+    {"sick leave", Status::Sick}, {"medical leave", Status::Sick},
+    {"training", Status::Out}, {"tafe", Status::Out}, {"bereavement", Status::Out},
+    {"bereavement leave", Status::Out}, {"compassionate leave", Status::Out}, {"parental leave", Status::Out},
+    {"maternity leave", Status::Out}, {"paternity leave", Status::Out}, {"long service leave", Status::Out},
+    {"unpaid leave", Status::Out}, {"lwop", Status::Out}, {"capacitacion", Status::Out}, {"lsl", Status::Out},
+    {"carers leave", Status::Out}, {"carer's leave", Status::Out}, {"induction", Status::Out},
+    {"workers comp", Status::Out}, {"injured", Status::Sick},
+    {"public holiday", Status::Holiday}, {"bank holiday", Status::Holiday}, {"stat holiday", Status::Holiday},
 };
 
 constexpr Entry<Part> kPartWords[] = {
@@ -341,7 +356,7 @@ static_assert(std::size(kStreetSuffixes) == 37);
 static_assert(std::size(kJobWords) == 147);
 static_assert(std::size(kUnstaffedWords) == 22);
 static_assert(std::size(kNicknames) == 98);
-static_assert(std::size(kStatusWords) == 50);
+static_assert(std::size(kStatusWords) == 81);
 static_assert(std::size(kPartWords) == 23);
 static_assert(std::size(kMonthWords) == 41);
 static_assert(std::size(kTradeWords) == 29);
@@ -423,6 +438,26 @@ bool is_internal_location(std::string_view key) {
 bool is_travel(std::string_view key) {
     return in<kTravelWords>(key) ||
            starts_with_any(key, {"drive to "sv, "travel to "sv, "driving to "sv, "viaje"sv});
+}
+
+bool is_appointment(std::string_view key) {
+    // Whole words only: «training» in «Training Center» counts, «tafe» inside another word does not.
+    static constexpr std::string_view kWords[] = {"appt",     "appts",       "appointment", "appointments",
+                                                  "cita",     "dentist",     "doctor",      "doctors",
+                                                  "training", "tafe",        "bereavement", "funeral"};
+    std::size_t start = 0;
+    while (start < key.size()) {
+        std::size_t end = key.find(' ', start);
+        if (end == std::string_view::npos) end = key.size();
+        const std::string_view raw = key.substr(start, end - start);
+        start = end + 1;
+        if (raw.size() < 4 || raw.size() > 16) continue;  // most words of a cell are no such word
+        const char lead = raw.front() == '(' ? raw[1] : raw.front();
+        if (lead != 'a' && lead != 'b' && lead != 'c' && lead != 'd' && lead != 'f' && lead != 't') continue;
+        const std::string_view word = text::strip(raw, ".:,;()");
+        if (std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords)) return true;
+    }
+    return false;
 }
 
 bool is_own_place(std::string_view key) { return is_internal_location(key) || is_travel(key); }

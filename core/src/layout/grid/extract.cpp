@@ -47,6 +47,26 @@ bool names_hours(std::string_view label) {
            role == HeaderRole::Hours;
 }
 
+// A row label that is a column word («Start», «Hours», «Date», and beside people «Notes» or «Job»)
+// heads the sheet's own figures for the rows around it: it is no person and no job.
+bool names_figures(std::string_view key, bool jobs) {
+    using lexicon::HeaderRole;
+    const auto role = lexicon::header_role(key);
+    if (!role) return false;
+    switch (*role) {
+        case HeaderRole::Start:
+        case HeaderRole::End:
+        case HeaderRole::TimeRange:
+        case HeaderRole::Hours:
+        case HeaderRole::Date:
+        case HeaderRole::Weekday: return true;
+        case HeaderRole::Job:
+        case HeaderRole::JobNumber:
+        case HeaderRole::Note: return !jobs;
+        default: return false;
+    }
+}
+
 class Extraction {
 public:
     Extraction(const layout::SheetCtx& ctx, bool jobs, detail::TextReadings& texts)
@@ -97,12 +117,25 @@ public:
     }
 
 private:
-    // Whether some cell of the row under the section's days is filled and not part of a crew list or roster.
+    // Whether some cell of the row under the section's days is filled and not part of a crew list or
+    // roster. Beside people, a bare figure («8», «7.5») is no job: a row of them holds no day's work.
     bool has_data(const Section& s, std::size_t r) const {
         for (const Day& d : s.days)
             for (const SubColumn& sub : d.subs)
-                if (g_.filled_inside(r, sub.column) && !ctx_.is_used(r, sub.column)) return true;
+                if (g_.filled_inside(r, sub.column) && !ctx_.is_used(r, sub.column) &&
+                    (jobs_ || !is_bare_figure(g_.text_or_empty(r, sub.column))))
+                    return true;
         return false;
+    }
+
+    // A number too short or too odd for a job's number: hours, a count, a decimal.
+    static bool is_bare_figure(std::string_view t) {
+        bool digit = false;
+        for (char c : t) {
+            if (c >= '0' && c <= '9') digit = true;
+            else if (c != '.' && c != ',' && c != ' ') return false;
+        }
+        return digit && !lexicon::is_job_number(text::key(t));
     }
 
     // «Holiday» or «Closed» alone in a cell. Other words of no work («done», «x») say nothing of the
@@ -147,6 +180,7 @@ private:
             // A roster or crew list below the entries ends the block.
             if (lexicon::is_roster_title(key) || lexicon::is_crew_roster_title(key)) break;
             if (layout::is_footer_text(label)) continue;
+            if (names_figures(key, jobs_)) continue;
             if (s.label && ctx_.is_used(r, *s.label)) continue;
 
             const bool data = has_data(s, r);
@@ -297,6 +331,21 @@ private:
             else
                 job_row_cell(t, d.date, label, row_status, start, ref);
         }
+        if (jobs_ && !row_status) lead_cell(d, label, facts, r);
+    }
+
+    // The foreman of a job row runs the job on every day of the row, beside the crew the day names.
+    void lead_cell(const Day& d, const std::string& label, const DayFacts& facts, std::size_t r) {
+        if (!section_->lead || d.subs.empty()) return;
+        const std::size_t column = *section_->lead;
+        const std::string& t = g_.text_or_empty(r, column);
+        if (t.empty() || ctx_.is_used(r, column)) return;
+        const cells::Parsed& cell = texts_.parse(t, cells::Mode::People);
+        if (cell.items.empty() || cell.status) return;
+        const layout::EntryDefaults defaults{facts.note, facts.span, std::nullopt, facts.lone_start};
+        for (const cells::Item& item : cell.items)
+            sink_.work(ctx_.crews, item.text, label, d.date, item, defaults, g_.cell_ref(r, column));
+        ++sink_.cells_read;
     }
 
     // A cell under a person: the jobs the person works that day, or the person's status.

@@ -55,6 +55,8 @@ struct Section {
     std::size_t header_row = 0;
     std::size_t first_row = 0;  // the first row of entries (below a sub-header row when there is one)
     std::size_t end_row = 0;    // the first row after the block
+    // A foreman, lead or super column beside a job column: its person is on the row's job every day.
+    std::optional<std::size_t> lead;
     bool operator==(const Section&) const = default;
 };
 

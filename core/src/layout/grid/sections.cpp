@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <iterator>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "crewlark/classify.hpp"
@@ -12,6 +14,7 @@
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/times.hpp"
+#include "crewlark/unicode.hpp"
 #include "layout/grid/internal.hpp"
 
 namespace crewlark::layout_grid {
@@ -89,11 +92,13 @@ bool is_sub_header_row(const grid::Grid& g, std::size_t row, std::size_t first, 
 
 // The column left of the run whose texts look most like names or sites, leaning to the right.
 std::optional<std::size_t> best_label_column(const layout::SheetCtx& ctx, std::size_t left, std::size_t first_col,
-                                             std::size_t first_row, std::size_t end_row) {
+                                             std::size_t first_row, std::size_t end_row,
+                                             const std::vector<std::size_t>& passed_over = {}) {
     const grid::Grid& g = ctx.grid;
     std::optional<std::size_t> best;
     float best_score = 0;
     for (std::size_t c = left; c < first_col; ++c) {
+        if (std::find(passed_over.begin(), passed_over.end(), c) != passed_over.end()) continue;
         float sum = 0;
         std::size_t n = 0;
         for (std::size_t r = first_row; r < end_row; ++r) {
@@ -114,6 +119,46 @@ std::optional<std::size_t> best_label_column(const layout::SheetCtx& ctx, std::s
         }
     }
     return best;
+}
+
+// «Foreman», «Lead», «Super»: a header over the one person who runs a job all week.
+bool is_lead_header(std::string_view key) {
+    static constexpr std::string_view kWords[] = {
+        "foreman",   "foremen",       "lead",           "leads",       "crew lead",  "crew leader", "lead man",
+        "leadman",   "lead carpenter", "team lead",     "super",       "supt",       "supervisor",  "superintendent",
+        "capataz",   "encargado",     "mayordomo",      "foreman/lead", "lead/foreman"};
+    const std::string_view k = unicode::trim(text::strip_back(key, " #.:"));
+    return std::find(std::begin(kWords), std::end(kWords), k) != std::end(kWords);
+}
+
+// A job board with a foreman column («Job # | Job | Foreman | Mon …»): the column headed as the job
+// names the rows, whatever the foreman column's names score, and the foreman column is the lead.
+// Without a job header, the rows are named by the likeliest other column, never the foreman's or a
+// job-number column. A board whose header names no foreman column is left as it was.
+void job_and_lead(const layout::SheetCtx& ctx, std::size_t header_row, std::size_t left, std::size_t first_col,
+                  Section& s) {
+    const grid::Grid& g = ctx.grid;
+    std::optional<std::size_t> job, lead;
+    std::vector<std::size_t> not_label;
+    for (std::size_t c = left; c < first_col; ++c) {
+        const std::string& t = g.text_or_empty(header_row, c);
+        if (t.empty()) continue;
+        const std::string k = text::key(t);
+        const auto role = lexicon::header_role(k);
+        if (is_lead_header(k)) {
+            if (!lead) lead = c;
+            not_label.push_back(c);
+        } else if (role == lexicon::HeaderRole::Job) {
+            if (!job) job = c;
+        } else if (role) {
+            not_label.push_back(c);  // a job number, hours, notes: no name of the row
+        }
+    }
+    if (!lead) return;
+    if (!job) job = best_label_column(ctx, left, first_col, s.first_row, s.end_row, not_label);
+    if (!job) return;
+    s.label = job;
+    s.lead = lead;
 }
 
 // Whether most of a column's texts in the block read as time spans.
@@ -156,8 +201,10 @@ std::vector<Section> build_sections(const layout::SheetCtx& ctx, const std::vect
         const bool sub_header = next < s.end_row && next < rows && is_sub_header_row(g, next, run.cols.front(), right);
         s.first_row = sub_header ? run.row + 2 : run.row + 1;
 
-        if (left < run.cols.front() && s.first_row < s.end_row)
+        if (left < run.cols.front() && s.first_row < s.end_row) {
             s.label = best_label_column(ctx, left, run.cols.front(), s.first_row, s.end_row);
+            job_and_lead(ctx, run.row, left, run.cols.front(), s);
+        }
         // A block beside another without names of its own shares the names of the block before it.
         // Sections stand in row order, so the latest one of this header row is the one just made.
         if (!s.label && !sections.empty() && sections.back().header_row == run.row) s.label = sections.back().label;

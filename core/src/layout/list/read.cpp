@@ -508,6 +508,12 @@ private:
                         made = true;
                     }
                 }
+                // A job on a date with its crew left empty is a job nobody is on that day.
+                if (people.empty() && !marked && !column_status && !people_status && !job.status)
+                    for (const auto& site : job.items) {
+                        sink_.nobody_on(site.text, date, g_.cell_ref(r, *job_col_));
+                        made = true;
+                    }
             } else {
                 // The job cell itself says the people are off.
                 for (const auto& person : people) {

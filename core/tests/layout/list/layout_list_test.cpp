@@ -569,15 +569,19 @@ TEST(ListRead, PeopleFillDownInSparseSheets) {
     EXPECT_EQ(lines(read.only()), (Lines{"2025-03-03 Dana Smith Oak St r1", "2025-03-04 Dana Smith Elm St r2",
                                          "2025-03-05 Ben Lee Oak St r3", "2025-03-06 Ben Lee Pine Rd r4",
                                          "2025-03-07 Raj Patel Oak St r5"}));
-    // One in four (25 %): no name is repeated.
+    // One in four (25 %): no name is repeated, and Elm St is a job with nobody on it that day.
     const Rows dense = {{"Date", "Name", "Job"},
                         {"3/3/2025", "Dana Smith", "Oak St"},
                         {"3/4/2025", "", "Elm St"},
                         {"3/5/2025", "Ben Lee", "Oak St"},
                         {"3/6/2025", "Raj Patel", "Oak St"}};
     read = read_rows(dense);
-    EXPECT_EQ(read.only().assignments.size(), 3u);
-    EXPECT_EQ(read.only().cells_unplaced, 1u);
+    ASSERT_EQ(read.only().assignments.size(), 4u);
+    const model::Assignment& nobody = read.only().assignments[1];
+    EXPECT_FALSE(nobody.person);
+    EXPECT_EQ(nobody.job, std::optional<std::string>("Elm St"));
+    EXPECT_FALSE(nobody.unstaffed);
+    EXPECT_EQ(read.only().cells_unplaced, 0u);
 }
 
 namespace {
