@@ -299,6 +299,17 @@ function renderAll(report) {
   renderQuestions(report);
   renderRead(report);
   renderTable(false);
+  markWideGrids();
+}
+
+// A grid wider than its box always draws its scroll bar: left to itself the browser sometimes
+// lets a grid a few pixels too wide go without one, and then the last day is cut off unseen.
+function markWideGrids() {
+  for (const id of ['grid-body', 'jobs-body']) {
+    const body = $(id);
+    body.classList.remove('wide');
+    body.classList.toggle('wide', body.scrollWidth > body.clientWidth);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -979,6 +990,7 @@ function keepTabInside(event) {
 }
 
 function wireControls() {
+  window.addEventListener('resize', markWideGrids);
   $('open').addEventListener('click', openSchedule);
   $('paste').addEventListener('click', openPasteDialog);
   $('paste-text').addEventListener('input', () => {

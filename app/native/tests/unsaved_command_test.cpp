@@ -22,7 +22,8 @@ TEST(unsaved, follows_every_change_and_every_file_that_holds_the_check) {
     const std::string saved_path = dir.write(
         "saved.xlsx",
         export_::workbook(saved, analyze_with(saved.input(), saved.settings, saved.answers, matching::NoModel{})));
-    const std::string rows = R"({"rows":[["Name","Mon 3/10"],["Ana","Elm St"]]})";
+    const std::string rows =
+        R"({"rows":[["Name","Mon 3/10","Tue 3/11"],["Ana","Elm St","Oak Ave"],["Ben","Oak Ave","Elm St"]]})";
 
     struct Step {
         const char* name;
