@@ -7,7 +7,6 @@
 #include <array>
 
 #include "crewlark/calendar.hpp"
-#include "read/text/text.hpp"
 #include "crewlark/unicode.hpp"
 
 namespace crewlark::diagnostics {
@@ -235,11 +234,7 @@ std::string text(const session::Session& session, const model::Report& report,
     out += '\n';
     // A damaged file's names or cells may hold bytes that are not UTF-8; the text is shown and saved
     // as UTF-8, so they become U+FFFD here.
-    if (!unicode::is_valid_utf8(out)) {
-        std::vector<std::string> ignored;
-        out = read::utf8_lossy(out, ignored);
-    }
-    return out;
+    return unicode::to_valid_utf8(out);
 }
 
 }  // namespace crewlark::diagnostics
