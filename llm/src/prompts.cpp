@@ -4,6 +4,8 @@
 
 #include "crewlark/llm/prompts.hpp"
 
+#include "crewlark/dates.hpp"
+
 namespace crewlark::llm::prompts {
 
 std::string_view name(Task task) {
@@ -72,6 +74,25 @@ std::vector<Prompt> table() {
     };
 }
 
+namespace {
+
+// The weekday words the free-text reader takes, in any case: "mon" becomes [Mm][Oo][Nn].
+std::string weekday_rule() {
+    std::string rule = "day ::= \"\\\"\" (";
+    bool first = true;
+    for (const auto word : dates::weekday_words()) {
+        rule += first ? " " : " | ";
+        first = false;
+        for (const char c : word) {
+            const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+            rule += upper == c ? std::string("\"") + c + "\"" : std::string("[") + upper + c + "]";
+        }
+    }
+    return rule + " ) \"\\\"\"\n";
+}
+
+}  // namespace
+
 std::map<Task, std::string> grammars() {
     // A JSON string of one to sixty characters, escapes allowed, control characters not.
     const std::string text = R"(
@@ -89,8 +110,8 @@ char ::= [^"\\\x00-\x1F] | "\\" (["\\/bfnrt] | "u" [0-9a-fA-F]{4})
         // The counts stop a runaway list early; a reading longer than the budget goes unanswered anyway.
         {Task::FreeText,
          R"(root ::= "{\"groups\":[" (group ("," group){0,7})? "]}"
-group ::= "{\"site\":" text ",\"days\":[" text ("," text){0,6} "],\"people\":[" text ("," text){0,11} "]" (",\"time\":" text)? "}")" +
-             text},
+group ::= "{\"site\":" text ",\"days\":[" day ("," day){0,6} "],\"people\":[" text ("," text){0,11} "]" (",\"time\":" text)? "}")" +
+             text + weekday_rule()},
     };
 }
 

@@ -6,7 +6,7 @@
 // sheet, or the read error. --answer answers a question the first run raised (with --report, the
 // name matching's too) and reads again;
 // --repeat times each stage over N reads and prints the medians (thread CPU time) on standard error,
-// or with --save the saving and the restoring of the check;
+// or with --save the saving and the restoring of the check, or with --diagnostics its diagnostics text;
 // --workbook prints the cells the input readers produced instead of the reading; --report adds, under
 // "report", the whole check without a model (findings, notes, merges, questions, week grid) with the
 // same date and answers.
@@ -327,6 +327,19 @@ void time_saving(const session::Session& session, const model::Report& report, c
                              median(save_ms), median(restore_ms), repeat, saved.size());
 }
 
+// Times writing the diagnostics text of the check `repeat` times and prints the median on standard
+// error.
+void time_diagnostics(const session::Session& session, const model::Report& report, int repeat) {
+    std::vector<double> ms;
+    std::size_t bytes = 0;
+    for (int i = 0; i < repeat; ++i) {
+        const double start = cpu_ms();
+        bytes = diagnostics::text(session, report, {"Checked by crewlark-inspect"}).size();
+        ms.push_back(cpu_ms() - start);
+    }
+    std::cerr << fmt::format("diagnostics: {:.3f} ms\n(median of {} runs; {} bytes)\n", median(ms), repeat, bytes);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -407,6 +420,8 @@ int main(int argc, char** argv) {
     }
     if (options->repeat > 0 && options->save && !options->save->ends_with(".csv"))
         time_saving(*session, report, *options->save, options->repeat);
+    else if (options->repeat > 0 && options->diagnostics)
+        time_diagnostics(*session, report, options->repeat);
     else if (options->repeat > 0)
         time_stages(input, session->settings, session->answers, options->repeat);
     return 0;

@@ -86,6 +86,8 @@ std::optional<Day> written_weekday(const DayTok& tok);
 std::optional<DayTok> parse(std::string_view text);
 // The weekday a whole weekday word names ("mon", "martes", "wed:"), or none.
 std::optional<Day> weekday_word(std::string_view key);
+// Every word weekday_word takes, as its text key holds it (lower case, no accents, no trailing mark).
+std::vector<std::string_view> weekday_words();
 // The date a Calendar, NumericPair or SerialDay token names; none for weekdays and impossible days.
 std::optional<Date> resolve(const DayTok& tok, bool day_first, Date today);
 // The month and day in the year before, of or after today that lies nearest today (earlier on a tie).

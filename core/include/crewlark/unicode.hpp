@@ -22,8 +22,9 @@ void append_utf8(std::string& out, char32_t cp);
 std::size_t length(std::string_view s);
 // True when `s` is well-formed UTF-8.
 bool is_valid_utf8(std::string_view s);
-// `s` as well-formed UTF-8: each ill-formed sequence becomes U+FFFD, as `decode_at` reads it. What
-// is written for a client that refuses bad bytes (JSON, XML, CSV) goes through here.
+// `s` as well-formed UTF-8: each ill-formed sequence (maximal subpart) becomes U+FFFD, as `decode_at`
+// reads it. The one repair of bad bytes: the readers (with their note), the diagnostics text and what
+// is written for a client that refuses bad bytes (JSON, XML, CSV) all go through here.
 std::string to_valid_utf8(std::string_view s);
 
 // The Unicode White_Space property.

@@ -111,9 +111,10 @@ bool Collections::has_status(uint32_t person_rank, Date d) const {
 }
 
 // Dates the schedule itself marks as a holiday for everyone («Holiday» or «Closed» down a day's
-// cells): nobody works, and at least half of the people to check are on holiday. Such a day is no
-// working day for the people left blank or for the jobs, as a day off for everyone is.
-static std::set<Date> closed_dates(const Collections& c) {
+// cells): nobody works, and at least half of the people to check are on holiday, or, on a board of
+// jobs, every job it names is not worked that day. Such a day is no working day for the people left
+// blank or for the jobs, as a day off for everyone is.
+static std::set<Date> closed_dates(const Collections& c, const std::vector<Date>& dates) {
     std::map<Date, std::size_t> on_holiday;
     for (const DayStatus& s : c.statuses)
         for (std::size_t i = s.first; i < s.first + s.count; ++i)
@@ -121,12 +122,19 @@ static std::set<Date> closed_dates(const Collections& c) {
                 ++on_holiday[s.date];
                 break;
             }
-    if (on_holiday.empty()) return {};
+    const bool jobs = std::any_of(c.labels.begin(), c.labels.end(), [](const auto& l) { return !l.second; });
+    if (on_holiday.empty() && (!jobs || c.no_work.keys.empty())) return {};
     std::set<Date> worked;
     for (const DayWork& d : c.days) worked.insert(d.date);
     std::set<Date> out;
     for (const auto& [date, people] : on_holiday)
         if (!worked.contains(date) && 2 * people >= c.people.size()) out.insert(date);
+    if (jobs)
+        for (const Date d : dates)
+            if (!worked.contains(d) && std::all_of(c.labels.begin(), c.labels.end(), [&](const auto& l) {
+                    return l.second || c.no_work.contains(pack(l.first, d));
+                }))
+                out.insert(d);
     return out;
 }
 
@@ -222,7 +230,7 @@ Collections collect(const model::Reading& reading, const settings::Settings& set
               [&](Id a, Id b) { return lookup.people.rank_of(a) < lookup.people.rank_of(b); });
     c.people.erase(std::unique(c.people.begin(), c.people.end()), c.people.end());
 
-    const std::set<Date> closed = closed_dates(c);
+    const std::set<Date> closed = closed_dates(c, reading.dates);
     for (const Date d : reading.dates)
         if (settings::is_working_date(settings, d) && !closed.contains(d)) c.working_dates.push_back(d);
     return c;

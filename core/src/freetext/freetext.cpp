@@ -56,10 +56,11 @@ bool mark_ends_piece(std::string_view line, std::size_t at) {
     return dates::weekday_word(unicode::to_lower(line.substr(word_begin, i - word_begin))).has_value();
 }
 
-// The date of a weekday written by the assistant in the anchor week; only a weekday word exactly as
-// the word list holds it counts, so «Monday» with a capital or «someday» give none.
+// The date of a weekday written by the assistant in the anchor week. The assistant writes the word
+// as the message does («Mon», «TUESDAY», «miércoles»), so it is read by its text key; a word that is
+// no weekday («someday») gives none.
 std::optional<Date> entry_date(std::string_view day, Date anchor) {
-    const auto weekday = dates::weekday_word(day);
+    const auto weekday = dates::weekday_word(text::key(day));
     if (!weekday) return std::nullopt;
     const std::array<dates::Day, 1> days{*weekday};
     const auto dated = dates::weekdays_in_week(days, anchor);

@@ -451,6 +451,13 @@ std::optional<Day> weekday_word(std::string_view key) {
     return std::nullopt;
 }
 
+std::vector<std::string_view> weekday_words() {
+    std::vector<std::string_view> out;
+    out.reserve(kWeekdayWords.size());
+    for (const auto& w : kWeekdayWords) out.push_back(w.word);
+    return out;
+}
+
 std::optional<Letter> letter(std::string_view key) {
     const std::string_view s = text::strip_back(key, ".");
     if (s.size() == 2) {

@@ -323,7 +323,7 @@ private:
         std::vector<std::string_view> member_keys;
         for (std::size_t m = c + 1; m < end; ++m) {
             if (has_token(r, m)) return false;
-            const auto parsed = cells::parse_cell(text(r, m), cells::Mode::People);
+            const auto parsed = people_in(ctx_, text(r, m));
             if (parsed.items.empty() || parsed.status) return false;
             for (const auto& item : parsed.items) {
                 if (!looks_like_person(item.text) || lexicon::crew_name(text::key(item.text))) return false;
@@ -413,7 +413,7 @@ private:
             std::size_t below = r + 1;
             for (; below < rows_; ++below) {
                 if (facts(below, c).roster_title || !roster_continues(below, c)) break;
-                auto items = item_texts(cells::parse_cell(text(below, c), cells::Mode::People));
+                auto items = item_texts(people_in(ctx_, text(below, c)));
                 for (auto& item : items) names.push_back(person_text(item));
             }
             if (names.empty()) continue;
@@ -537,6 +537,7 @@ SheetCtx::SheetCtx(const grid::Grid& grid, Date today, const model::Answers& ans
     : grid(grid), facts(std::move(facts)), answers(answers), tiebreaker(tiebreaker), today(today) {
     // A table for another grid cannot serve; the size is the one mismatch that could be seen.
     if (!this->facts || this->facts->size() != grid.texts().size()) this->facts = text_facts(grid.texts(), today);
+    surname_first = SurnameFirst::of(grid.texts(), *this->facts);
     Builder(*this).run();
 }
 

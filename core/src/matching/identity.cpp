@@ -60,6 +60,48 @@ SpellingWeight spelling_weight(std::string_view s) {
     return w;
 }
 
+void Tally::add(const std::string& key, std::string_view spelling, std::size_t times) {
+    std::string cleaned = text::clean(spelling);
+    auto& list = by_key_[key];
+    for (auto& s : list)
+        if (s.text == cleaned) {
+            s.times += times;
+            return;
+        }
+    list.push_back({std::move(cleaned), times});
+}
+
+Tally::Spelling Tally::best(const std::string& key) const {
+    const auto it = by_key_.find(key);
+    if (it == by_key_.end() || it->second.empty()) return {key, 0};
+    const Spelling* best = &it->second.front();
+    SpellingWeight best_weight = spelling_weight(best->text);
+    for (const auto& s : it->second) {
+        if (&s == best || s.times < best->times) continue;
+        const SpellingWeight w = spelling_weight(s.text);
+        if (s.times > best->times || w.beats(best_weight)) {
+            best = &s;
+            best_weight = w;
+        }
+    }
+    return *best;
+}
+
+std::string Tally::fullest(const std::string& key) const {
+    const auto it = by_key_.find(key);
+    if (it == by_key_.end() || it->second.empty()) return key;
+    const Spelling* best = &it->second.front();
+    SpellingWeight best_weight = spelling_weight(best->text);
+    for (const auto& s : it->second) {
+        const SpellingWeight w = spelling_weight(s.text);
+        if (w.beats(best_weight)) {
+            best = &s;
+            best_weight = w;
+        }
+    }
+    return best->text;
+}
+
 void Names::add(std::string_view key, std::string_view spelling) {
     std::string cleaned = text::clean(spelling);
     auto it = entries_.find(key);

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "crewlark/identity.hpp"
 
@@ -21,6 +23,29 @@ struct SpellingWeight {
 
 // The weight of a spelling, counted in Unicode scalar values.
 SpellingWeight spelling_weight(std::string_view s);
+
+// The spellings written under each key and how often each is written. A name is shown as the
+// schedule writes it most often: a spelling written once (a typo, an export's other form) never
+// outvotes the one written on every other row.
+class Tally {
+public:
+    // Counts one writing of `spelling` (cleaned) under `key`.
+    void add(const std::string& key, std::string_view spelling, std::size_t times = 1);
+    struct Spelling {
+        std::string text;
+        std::size_t times = 0;
+    };
+    // The spelling written most often under the key, then the fullest (SpellingWeight), then the
+    // first written, with how often it is written; the key itself, never written, when nothing was
+    // written under it.
+    Spelling best(const std::string& key) const;
+    // The fullest spelling under the key (SpellingWeight), then the first written: the one that says
+    // the most about the name, which the matching rules read.
+    std::string fullest(const std::string& key) const;
+
+private:
+    std::unordered_map<std::string, std::vector<Spelling>> by_key_;
+};
 
 // Cleaned, stripped of , - . * at both ends, lower-cased; accents and inner punctuation stay.
 std::string person_key(std::string_view text);

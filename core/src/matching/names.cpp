@@ -71,7 +71,9 @@ bool contains(const std::vector<std::string>& sorted, std::string_view word) {
 
 PersonName PersonName::parse(std::string_view spelling) {
     PersonName out;
-    auto words = text::tokens(surname_first_reordered(spelling));
+    const std::string reordered = surname_first_reordered(spelling);
+    out.surname_first = reordered != spelling;
+    auto words = text::tokens(reordered);
     auto gen = std::find_if(words.begin(), words.end(), [](const std::string& w) { return is_generational(w); });
     if (gen != words.end()) {
         out.suffix = std::move(*gen);

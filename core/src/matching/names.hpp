@@ -18,6 +18,7 @@ struct PersonName {
     std::optional<std::string> suffix;  // "jr", "sr", "ii", "iii" or "iv" when one was taken out
     std::string joined;                 // first and surnames joined by single spaces
     classify::EntityKind kind = classify::EntityKind::Other;  // a person, a placeholder or a company
+    bool surname_first = false;         // written «Ferris, Jon» and read as "Jon Ferris"
 
     // Parses a display spelling; "Ferris, Jon" is read as "Jon Ferris".
     static PersonName parse(std::string_view spelling);

@@ -26,30 +26,54 @@ constexpr double kNamesAlike = 0.85;
 
 // The key list and what hangs off it.
 struct PeopleSeen {
+    // One distinct spelling as written, filed under the key at `position`, and how often it is written.
+    struct Writing {
+        std::string raw;
+        std::size_t position = 0;
+        std::size_t times = 0;
+    };
     std::vector<std::string> keys;                       // distinct person keys, first met first
     std::unordered_map<std::string, std::size_t> index;  // key -> its position in `keys`
-    identity::Names spellings;                           // key -> best spelling
     std::vector<std::vector<std::string>> written;       // per key: every cleaned spelling, once
     std::set<IndexPair> cell_mates;                      // ordered pairs of keys written in one cell
-    std::unordered_map<std::string, std::size_t> filed;  // spelling -> its key's position, once filed
+    std::vector<Writing> writings;                       // every distinct spelling, first met first
+    std::unordered_map<std::string, std::size_t> filed;  // spelling -> its place in `writings`
 
     std::size_t file(std::string_view spelling) {
         // A schedule writes each name many times: its key and cleaned form are worked out once.
         std::string written_as(spelling);
-        // A repeat cannot outweigh its own first writing, so it leaves the best spelling alone.
-        if (const auto hit = filed.find(written_as); hit != filed.end()) return hit->second;
+        if (const auto hit = filed.find(written_as); hit != filed.end()) {
+            auto& w = writings[hit->second];
+            ++w.times;
+            return w.position;
+        }
         std::string key = identity::person_key(spelling);
         auto [it, fresh] = index.try_emplace(key, keys.size());
         if (fresh) {
             keys.push_back(key);
             written.emplace_back();
         }
-        spellings.add(key, spelling);
         auto cleaned = text::clean(spelling);
         auto& list = written[it->second];
         if (std::find(list.begin(), list.end(), cleaned) == list.end()) list.push_back(std::move(cleaned));
-        filed.emplace(std::move(written_as), it->second);
+        filed.emplace(written_as, writings.size());
+        writings.push_back({std::move(written_as), it->second, 1});
         return it->second;
+    }
+
+    // Per key, the spelling it is shown by and how often anything under it is written.
+    void spellings(std::vector<std::string>& names, std::vector<std::size_t>& times,
+                   std::vector<std::string>& fullest) const {
+        identity::Tally tally;
+        for (const auto& w : writings) tally.add(keys[w.position], w.raw, w.times);
+        names.reserve(keys.size());
+        times.reserve(keys.size());
+        for (const auto& key : keys) {
+            auto best = tally.best(key);
+            names.push_back(std::move(best.text));
+            times.push_back(best.times);
+            fullest.push_back(tally.fullest(key));
+        }
     }
 };
 
@@ -223,12 +247,18 @@ void match_people(const model::Reading& reading, const model::Answers& answers, 
     PeopleSeen seen = gather(reading);
     const std::size_t n = seen.keys.size();
     std::vector<std::string> names;
+    std::vector<std::size_t> times;
+    std::vector<std::string> fullest;
+    seen.spellings(names, times, fullest);
     std::vector<PersonName> parsed;
-    names.reserve(n);
     parsed.reserve(n);
-    for (const auto& key : seen.keys) {
-        names.push_back(seen.spellings.display(key));
-        parsed.push_back(PersonName::parse(names.back()));
+    std::vector<Written> written(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        parsed.push_back(PersonName::parse(names[i]));
+        const auto& p = parsed.back();
+        written[i] = {times[i], p.surname_first,
+                      !p.surname_first && !p.first.empty() && !p.surnames.empty() && p.kind == classify::EntityKind::Other,
+                      fullest[i] == names[i] ? std::string() : std::move(fullest[i])};
     }
 
     // A plain "Pat Reyes" is ambiguous when both "Pat Reyes Jr" and "Pat Reyes Sr" are written.
@@ -300,7 +330,7 @@ void match_people(const model::Reading& reading, const model::Answers& answers, 
 
     const std::vector<std::string> others = names;
     const AskHook ask = [&](std::string_view a, std::string_view b) { return tiebreaker.same_person(a, b, others); };
-    Resolved resolved = resolve(MergeKind::Person, names, std::move(decisions), answers, ask);
+    Resolved resolved = resolve(MergeKind::Person, names, written, std::move(decisions), answers, ask);
 
     for (std::size_t k = 0; k < n; ++k) {
         const auto& root_key = seen.keys[resolved.roots[k]];

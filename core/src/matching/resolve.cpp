@@ -36,6 +36,7 @@ public:
         return it->second == model::Answer::Kind::Yes;
     }
     bool said_no(std::string_view x, std::string_view y) const { return lookup(x, y) == false; }
+    bool any() const { return !latest_.empty(); }
 
 private:
     MergeKind kind_;
@@ -61,11 +62,18 @@ struct Attempt {
 
 class Resolver {
 public:
-    Resolver(MergeKind kind, const std::vector<std::string>& names, Decisions& decisions,
-             const model::Answers& answers, const AskHook& ask)
+    Resolver(MergeKind kind, const std::vector<std::string>& names, const std::vector<Written>& written,
+             Decisions& decisions, const model::Answers& answers, const AskHook& ask)
         : kind_(kind), names_(names), decisions_(decisions), answers_(kind, answers), ask_(ask) {
         weights_.reserve(names.size());
         for (const auto& name : names) weights_.push_back(identity::spelling_weight(name));
+        written_ = written;
+        written_.resize(names.size());
+        fullest_.reserve(names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            fullest_.push_back(written_[i].fullest.empty() ? names[i] : written_[i].fullest);
+            fullest_weights_.push_back(identity::spelling_weight(fullest_[i]));
+        }
         std::vector<std::vector<std::string>> single;
         single.reserve(names.size());
         for (const auto& name : names) single.push_back({name});
@@ -160,6 +168,11 @@ private:
             const auto& db = names_[shown[b]];
             auto said = answers_.lookup(da, db);
             if (!said) said = answers_.lookup(names_[a], names_[b]);
+            if (!said && answers_.any()) {
+                // An answer given when groups were shown by their fullest spelling names those.
+                const auto former = former_display_list(groups);
+                said = answers_.lookup(fullest_[former[a]], fullest_[former[b]]);
+            }
             if (said) {
                 if (*said && !(refuse_apart && kept_apart(groups, ra, rb))) join(a, b, MergeReason::Answered);
                 continue;
@@ -236,20 +249,46 @@ private:
         return it->second;
     }
 
-    // Per name, the index of its group's shown member: the one with the most characters, then the
-    // most non-ASCII characters, then the lowest index.
+    // Per name, the index of its group's shown member: the name written most often, then the one
+    // with the most characters, then the most non-ASCII characters, then the lowest index. A name
+    // written surname first («Smith, John») is not shown while its group has the full name written
+    // first name first: that is how the owner writes it elsewhere.
     std::vector<std::size_t> display_list(UnionFind& groups) const {
         const std::size_t n = names_.size();
+        std::vector<std::size_t> root(n);
+        std::vector<char> has_full(n, 0);
+        for (std::size_t i = 0; i < n; ++i) {
+            root[i] = groups.find(i);
+            if (written_[i].full_name) has_full[root[i]] = 1;
+        }
         std::vector<std::size_t> best(n, kNone);
         for (std::size_t i = 0; i < n; ++i) {
-            const auto r = groups.find(i);
+            const auto r = root[i];
+            if (has_full[r] && written_[i].surname_first) continue;
             if (best[r] == kNone) {
                 best[r] = i;
                 continue;
             }
-            const auto& now = weights_[best[r]];
-            const auto& w = weights_[i];
-            if (w.beats(now)) best[r] = i;
+            const auto now = best[r];
+            if (written_[i].times != written_[now].times) {
+                if (written_[i].times > written_[now].times) best[r] = i;
+            } else if (weights_[i].beats(weights_[now])) {
+                best[r] = i;
+            }
+        }
+        std::vector<std::size_t> out(n);
+        for (std::size_t i = 0; i < n; ++i) out[i] = best[root[i]];
+        return out;
+    }
+
+    // Per name, the index of the member its group was shown by before writings were counted: the
+    // fullest spelling, then the most non-ASCII characters, then the lowest index.
+    std::vector<std::size_t> former_display_list(UnionFind& groups) const {
+        const std::size_t n = names_.size();
+        std::vector<std::size_t> best(n, kNone);
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto r = groups.find(i);
+            if (best[r] == kNone || fullest_weights_[i].beats(fullest_weights_[best[r]])) best[r] = i;
         }
         std::vector<std::size_t> out(n);
         for (std::size_t i = 0; i < n; ++i) out[i] = best[groups.find(i)];
@@ -271,6 +310,9 @@ private:
     AnswerIndex answers_;
     const AskHook& ask_;
     std::vector<identity::SpellingWeight> weights_;
+    std::vector<Written> written_;
+    std::vector<std::string> fullest_;
+    std::vector<identity::SpellingWeight> fullest_weights_;
     std::vector<IndexPair> apart_;
     std::map<std::pair<std::string, std::string>, Verdict> verdicts_;
 };
@@ -379,9 +421,9 @@ std::vector<std::pair<std::size_t, std::size_t>> answered_apart(MergeKind kind,
     return out;
 }
 
-Resolved resolve(MergeKind kind, const std::vector<std::string>& names, Decisions decisions,
-                 const model::Answers& answers, const AskHook& ask) {
-    return Resolver(kind, names, decisions, answers, ask).run();
+Resolved resolve(MergeKind kind, const std::vector<std::string>& names, const std::vector<Written>& written,
+                 Decisions decisions, const model::Answers& answers, const AskHook& ask) {
+    return Resolver(kind, names, written, decisions, answers, ask).run();
 }
 
 }  // namespace crewlark::matching

@@ -67,13 +67,29 @@ struct Resolved {
     std::size_t not_asked = 0;              // pairs kept apart unasked, past the bound on asking
 };
 
+// How often and how a name is written, which decide the name its group is shown by.
+struct Written {
+    std::size_t times = 1;       // how many entries and labels write it
+    bool surname_first = false;  // «Smith, John»
+    bool full_name = false;      // a first name and a surname, first name first («John Smith»)
+    // The fullest spelling filed with the name (empty: the name itself). Groups were once shown by
+    // their fullest spelling, so answers saved then name it.
+    std::string fullest;
+};
+
 // Asks the tiebreaker about two names (the caller adds the list of others).
 using AskHook = std::function<Verdict(std::string_view, std::string_view)>;
 
 // Merges the candidates and only-fits unless answers forbid it, then settles the pairs to ask
-// by answer, tiebreaker or question. No merge ever joins two names the user said differ.
-Resolved resolve(MergeKind kind, const std::vector<std::string>& names, Decisions decisions,
-                 const model::Answers& answers, const AskHook& ask);
+// by answer, tiebreaker or question. No merge ever joins two names the user said differ. `written`
+// holds one entry per name (or none: each name written once).
+Resolved resolve(MergeKind kind, const std::vector<std::string>& names, const std::vector<Written>& written,
+                 Decisions decisions, const model::Answers& answers, const AskHook& ask);
+// The same with every name written once.
+inline Resolved resolve(MergeKind kind, const std::vector<std::string>& names, Decisions decisions,
+                        const model::Answers& answers, const AskHook& ask) {
+    return resolve(kind, names, {}, std::move(decisions), answers, ask);
+}
 
 // The pair question about two texts: SamePerson or SameSite with a = x, b = y.
 model::Question pair_question(MergeKind kind, std::string_view x, std::string_view y);

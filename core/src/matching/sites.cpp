@@ -99,9 +99,16 @@ bool share_any(const std::vector<std::string_view>& a, const std::vector<std::st
 
 // The site texts of the reading as spellings, grouped by site key.
 struct SiteTexts {
+    // One distinct text as written, its site key, and how often it is written.
+    struct Writing {
+        std::string_view raw;  // into `texts`
+        std::string key;
+        std::size_t times = 0;
+    };
     std::vector<std::string> texts;                      // job texts of assignments, then job labels
+    std::vector<Writing> writings;                       // each distinct text once, first met first
     std::map<std::string, std::set<std::string>> by_key; // site key -> its spellings
-    identity::Names best;                                // site key -> best spelling
+    identity::Tally tally;                               // site key -> its spellings and how often written
 };
 
 SiteTexts gather(const model::Reading& reading) {
@@ -110,14 +117,17 @@ SiteTexts gather(const model::Reading& reading) {
         if (a.job) out.texts.push_back(*a.job);
     for (const auto& label : reading.jobs) out.texts.push_back(label);
     // A schedule writes each site many times: its key is worked out once per spelling.
-    std::unordered_map<std::string_view, std::string> keys;
+    std::unordered_map<std::string_view, std::size_t> filed;
     for (const auto& t : out.texts) {
-        auto [it, fresh] = keys.try_emplace(t);
-        if (!fresh) continue;  // a repeat cannot outweigh its own first writing
-        it->second = identity::site_key(t);
-        out.by_key[it->second].insert(text::clean(t));
-        out.best.add(it->second, t);
+        auto [it, fresh] = filed.try_emplace(t, out.writings.size());
+        if (!fresh) {
+            ++out.writings[it->second].times;
+            continue;
+        }
+        out.writings.push_back({t, identity::site_key(t), 1});
+        out.by_key[out.writings.back().key].insert(text::clean(t));
     }
+    for (const auto& w : out.writings) out.tally.add(w.key, w.raw, w.times);
     return out;
 }
 
@@ -140,7 +150,7 @@ KeyMap split_offs(const SiteTexts& seen, const model::Answers& answers) {
         for (const auto& s : spellings) present.insert(subject_form(s));
 
     for (const auto& [key, spellings] : seen.by_key) {
-        const auto best = seen.best.display(key);
+        const auto best = seen.tally.best(key).text;
         for (const auto& e : spellings) {
             if (e == best) continue;
             bool split = false;
@@ -164,29 +174,34 @@ struct SiteGroups {
     std::map<std::string, std::size_t> index;         // group key -> index, in key order
     std::vector<std::set<std::string>> spellings;     // per index
     std::vector<std::string> names;                   // per index: the display spelling
+    std::vector<Written> written;                     // per index: how often that spelling is written
+    std::vector<std::string> rule_names;              // per index: the fullest spelling, which the rules read
 };
 
 SiteGroups group(const SiteTexts& seen, const KeyMap& split) {
     SiteGroups out;
-    identity::Names best;
-    // Each written text is cleaned, keyed and filed once. Its repeats cannot change the best spelling:
-    // a spelling replaces another only by outweighing it, so the first of the heaviest stays.
-    std::unordered_set<std::string_view> filed;
-    for (const auto& t : seen.texts) {
-        if (!filed.insert(t).second) continue;
-        auto spelling = text::clean(t);
+    identity::Tally tally;
+    for (const auto& w : seen.writings) {
+        auto spelling = text::clean(w.raw);
         auto it = split.find(spelling);
-        std::string key = it != split.end() ? it->second : identity::site_key(t);
+        const std::string& key = it != split.end() ? it->second : w.key;
         auto [pos, fresh] = out.index.try_emplace(key, out.keys.size());
         if (fresh) {
             out.keys.push_back(key);
             out.spellings.emplace_back();
         }
         out.spellings[pos->second].insert(std::move(spelling));
-        best.add(key, t);
+        tally.add(key, w.raw, w.times);
     }
     out.names.reserve(out.keys.size());
-    for (const auto& key : out.keys) out.names.push_back(best.display(key));
+    out.written.reserve(out.keys.size());
+    out.rule_names.reserve(out.keys.size());
+    for (const auto& key : out.keys) {
+        auto best = tally.best(key);
+        out.names.push_back(std::move(best.text));
+        out.rule_names.push_back(tally.fullest(key));
+        out.written.push_back({best.times, false, false, out.rule_names.back()});
+    }
     return out;
 }
 
@@ -241,8 +256,8 @@ PairIndex index_sites(const SiteGroups& groups, const std::vector<SiteName>& par
 Decisions decide(const SiteGroups& groups, const std::vector<bool>& in_answers) {
     Decisions d;
     std::vector<SiteName> parsed;
-    parsed.reserve(groups.names.size());
-    for (const auto& name : groups.names) parsed.push_back(SiteName::parse(name));
+    parsed.reserve(groups.rule_names.size());
+    for (const auto& name : groups.rule_names) parsed.push_back(SiteName::parse(name));
     std::vector<std::vector<std::string_view>> significant;
     significant.reserve(parsed.size());
     for (const auto& p : parsed) significant.push_back(significant_words(p));
@@ -334,7 +349,7 @@ void match_sites(const model::Reading& reading, const model::Answers& answers, c
 
     const std::vector<std::string>& names = groups.names;
     const AskHook ask = [&](std::string_view a, std::string_view b) { return tiebreaker.same_site(a, b, names); };
-    Resolved resolved = resolve(MergeKind::Job, names, std::move(decisions), answers, ask);
+    Resolved resolved = resolve(MergeKind::Job, names, groups.written, std::move(decisions), answers, ask);
 
     for (std::size_t i = 0; i < groups.keys.size(); ++i) {
         const auto& root_key = groups.keys[resolved.roots[i]];

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 #include "crewlark/calendar.hpp"
-#include "read/text/text.hpp"
 #include "crewlark/unicode.hpp"
 
 namespace crewlark::diagnostics {
@@ -31,6 +31,17 @@ std::string site(Tables& t, std::string_view name) { return unicode::is_blank(na
 std::string other(Tables& t, std::string_view name) { return unicode::is_blank(name) ? "" : t.texts.get(kText, name); }
 
 std::string question(const model::Question& question, Tables& t);
+
+// Whether `placeholder` holds `name` (trimmed, ASCII case ignored) as a whole word.
+bool holds_word(const std::string& placeholder, std::string_view name) {
+    auto lower = [](std::string_view s) {
+        std::string out(unicode::trim(s));
+        for (char& c : out)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return out;
+    };
+    return !word_matches(lower(placeholder), lower(name)).empty();
+}
 
 // Lines of a text: split at line feeds, a final line feed starting no further line.
 std::size_t line_count(std::string_view text) {
@@ -162,10 +173,16 @@ std::vector<std::string> body(const session::Session& session, const model::Repo
 std::vector<Replacement> replacements(const session::Session& session, const model::Report& report, Tables& t) {
     const auto& reading = report.reading;
     std::vector<Replacement> list;
+    // Every assignment writes its names again. A repeat adds the same entry, which the replacement
+    // pass skips unless its placeholder holds the name, so only such repeats are added.
+    std::unordered_set<std::string_view> people, sites, notes;
+    auto once = [&](std::unordered_set<std::string_view>& seen, const std::string& name, std::string placeholder) {
+        if (seen.insert(name).second || holds_word(placeholder, name)) add_replacement(list, name, std::move(placeholder));
+    };
     for (const auto& a : reading.assignments) {
-        if (a.person) add_replacement(list, *a.person, person(t, *a.person));
-        if (a.job) add_replacement(list, *a.job, site(t, *a.job));
-        if (a.note) add_replacement(list, *a.note, other(t, *a.note));
+        if (a.person) once(people, *a.person, person(t, *a.person));
+        if (a.job) once(sites, *a.job, site(t, *a.job));
+        if (a.note) once(notes, *a.note, other(t, *a.note));
     }
     if (reading.crew_list)
         for (const auto& name : *reading.crew_list) add_replacement(list, name, person(t, name));
@@ -235,11 +252,7 @@ std::string text(const session::Session& session, const model::Report& report,
     out += '\n';
     // A damaged file's names or cells may hold bytes that are not UTF-8; the text is shown and saved
     // as UTF-8, so they become U+FFFD here.
-    if (!unicode::is_valid_utf8(out)) {
-        std::vector<std::string> ignored;
-        out = read::utf8_lossy(out, ignored);
-    }
-    return out;
+    return unicode::to_valid_utf8(out);
 }
 
 }  // namespace crewlark::diagnostics

@@ -29,14 +29,56 @@ std::string ascii_lower(std::string_view s) {
     return out;
 }
 
+// The code point that starts at byte `i`, with ASCII answered without a lookup.
+bool letter_or_digit_at(std::string_view s, std::size_t i, std::size_t& len) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+        len = 1;
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               is_letter_or_digit(c);
+    }
+    const auto d = unicode::decode_at(s, i);
+    len = d.len;
+    return is_letter_or_digit(d.cp);
+}
+
+// Calls `take` with each word of the text: each maximal run of letters and digits.
+template <typename F>
+void for_each_word(std::string_view text, F&& take) {
+    std::size_t start = std::string_view::npos;
+    for (std::size_t i = 0, len = 0; i < text.size(); i += len) {
+        const bool inside = letter_or_digit_at(text, i, len);
+        if (inside && start == std::string_view::npos) start = i;
+        if (!inside && start != std::string_view::npos) {
+            take(text.substr(start, i - start));
+            start = std::string_view::npos;
+        }
+    }
+    if (start != std::string_view::npos) take(text.substr(start));
+}
+
+// Whether a name may stand in a text as a whole word, judged by the text's words alone: each word
+// of the name (each run of letters and digits) then stands in the text as one of its words, since
+// the bytes around it in the name, or the text's boundaries, end it there too. A name that is not
+// UTF-8 is always searched for.
+template <typename Words>
+bool may_stand_in(std::string_view name, const Words& words) {
+    if (!unicode::is_valid_utf8(name)) return true;
+    bool all = true;
+    for_each_word(name, [&](std::string_view word) { all = all && words.contains(word); });
+    return all;
+}
+
 }  // namespace
 
 std::string Placeholders::get(std::string_view prefix, std::string_view name) {
+    // A schedule writes each name many times: its key is worked out once per spelling.
+    if (const auto seen = by_name.find(name); seen != by_name.end()) return seen->second;
     auto key = text::key(name);
-    if (const auto it = by_key.find(key); it != by_key.end()) return it->second;
-    auto placeholder = fmt::format("{} {}", prefix, by_key.size() + 1);
-    by_key.emplace(std::move(key), placeholder);
-    return placeholder;
+    auto it = by_key.find(key);
+    if (it == by_key.end()) it = by_key.emplace(std::move(key), fmt::format("{} {}", prefix, by_key.size() + 1)).first;
+    by_name.emplace(std::string(name), it->second);
+    return it->second;
 }
 
 std::vector<std::size_t> word_matches(std::string_view text, std::string_view name) {
@@ -61,6 +103,14 @@ void add_replacement(std::vector<Replacement>& list, std::string_view name, std:
 std::string replace_names(std::string text, std::vector<Replacement> list) {
     std::stable_sort(list.begin(), list.end(),
                      [](const Replacement& a, const Replacement& b) { return a.name.size() > b.name.size(); });
+    // Most names of a large schedule (every note, every job) never stand in the text. A name stands
+    // only where the text has each of its words, so the words the text holds (and every placeholder
+    // written into it adds) let those names pass without a search: the pass stays linear in the
+    // text and the list.
+    std::string lowered = ascii_lower(text);
+    std::unordered_set<std::string, NameHash, std::equal_to<>> words;
+    auto add_words = [&words](std::string_view s) { for_each_word(s, [&](std::string_view w) { words.emplace(w); }); };
+    add_words(lowered);
     // Every assignment lists its names again; a repeat finds nothing left to replace unless its own
     // placeholder holds the name as a word (then, as the rules say, it is applied once more).
     std::unordered_set<std::string> applied;
@@ -68,7 +118,8 @@ std::string replace_names(std::string text, std::vector<Replacement> list) {
         const std::string name = ascii_lower(entry.name);
         const bool repeat = !applied.insert(entry.name + '\0' + entry.placeholder).second;
         if (repeat && word_matches(ascii_lower(entry.placeholder), name).empty()) continue;
-        const auto matches = word_matches(ascii_lower(text), name);
+        if (!may_stand_in(name, words)) continue;
+        const auto matches = word_matches(lowered, name);
         if (matches.empty()) continue;
         std::string next;
         next.reserve(text.size());
@@ -80,6 +131,8 @@ std::string replace_names(std::string text, std::vector<Replacement> list) {
         }
         next.append(text, from);
         text = std::move(next);
+        lowered = ascii_lower(text);
+        add_words(ascii_lower(entry.placeholder));
     }
     return text;
 }

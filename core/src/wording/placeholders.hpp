@@ -12,9 +12,17 @@
 
 namespace crewlark::diagnostics {
 
+// Hashes std::string and std::string_view alike, so lookups with a view allocate nothing.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
 // One table of placeholders, keyed by text key: the first distinct key asked for gets "{prefix} 1".
 struct Placeholders {
     std::unordered_map<std::string, std::string> by_key;
+    // Each spelling asked for and its placeholder, so that a repeat skips the key.
+    std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> by_name;
 
     std::string get(std::string_view prefix, std::string_view name);
 };

@@ -115,15 +115,26 @@ TEST(FreeText, AnAnswerNamingWhatThePieceDoesNotSayIsRefusedWhole) {
               std::vector<std::string>{"4 pasted lines couldn't be read as a schedule and were skipped."});
 }
 
-TEST(FreeText, DaysNotWrittenAsALowerCaseWeekdayWordAreDroppedSilently) {
+TEST(FreeText, WeekdayWordsCountInAnyCaseAndOtherDaysAreDroppedSilently) {
     Scripted assistant;
     assistant.answers["Dana Oak someday"] = {{"Dana", "someday", "Oak", std::nullopt}};
-    assistant.answers["Ben Elm Monday"] = {{"Ben", "Monday", "Elm", std::nullopt}};
-    const auto reading = freetext::read("Dana Oak someday\nBen Elm Monday\nCy Pine", kThursday, assistant);
+    const auto nothing = freetext::read("Dana Oak someday\nCy Pine", kThursday, assistant);
     // Nothing read: only the question, and no note however many pieces failed.
-    EXPECT_EQ(reading.questions, std::vector<model::Question>{model::question::PasteAsTable{}});
-    EXPECT_TRUE(reading.notes.empty());
-    EXPECT_EQ(reading.sheet, "");
+    EXPECT_EQ(nothing.questions, std::vector<model::Question>{model::question::PasteAsTable{}});
+    EXPECT_TRUE(nothing.notes.empty());
+    EXPECT_EQ(nothing.sheet, "");
     // Dropped entries are not remembered as known names either.
-    EXPECT_TRUE(assistant.calls[2].people.empty());
+    EXPECT_TRUE(assistant.calls[1].people.empty());
+
+    // The assistant writes the day as the message does.
+    Scripted cased;
+    cased.answers["Ben Elm Monday"] = {{"Ben", "Monday", "Elm", std::nullopt}};
+    cased.answers["TUE Ben Elm"] = {{"Ben", "TUE", "Elm", std::nullopt}};
+    cased.answers["Cy Pine Miércoles"] = {{"Cy", "Miércoles", "Pine", std::nullopt}};
+    const auto reading = freetext::read("Ben Elm Monday\nTUE Ben Elm\nCy Pine Miércoles", kThursday, cased);
+    ASSERT_EQ(reading.assignments.size(), 3u);
+    EXPECT_EQ(calendar::weekday(reading.assignments[0].date), 0);
+    EXPECT_EQ(calendar::weekday(reading.assignments[1].date), 1);
+    EXPECT_EQ(calendar::weekday(reading.assignments[2].date), 2);
+    EXPECT_EQ(cased.calls[1].people, std::vector<std::string>{"Ben"});
 }

@@ -70,21 +70,22 @@ TEST(AnalyzeWith, PeopleGridGivesFindingsChipsAndMarks) {
                                          "Cal Dunn,Oak St,Elm St,Oak St\n"),
                                      march_10(), {}, matching::NoModel{});
     ASSERT_FALSE(report.error);
+    // Oak St is written four times and Oak Street once: the job is shown as Oak St.
     EXPECT_EQ(messages(report), (std::vector<std::string>{
-                                        "Ana Ruiz is at Oak Street and Elm St on Mon 3/10.",
+                                        "Ana Ruiz is at Oak St and Elm St on Mon 3/10.",
                                         "Ben Carter has nothing on Tue 3/11.",
-                                        "Ana Ruiz is out sick on Wed 3/12 but is also on Oak Street.",
+                                        "Ana Ruiz is out sick on Wed 3/12 but is also on Oak St.",
                                 })) << "the reading's entries changed";
     ASSERT_EQ(report.merges.size(), 1u);
-    EXPECT_EQ(report.merges[0], (matching::Merge{"Oak St", "Oak Street", matching::MergeKind::Job,
+    EXPECT_EQ(report.merges[0], (matching::Merge{"Oak Street", "Oak St", matching::MergeKind::Job,
                                                  matching::MergeReason::Address}));
     EXPECT_EQ(report.flags[0].merges_used, std::vector<std::size_t>{0});
     EXPECT_TRUE(report.flags[1].merges_used.empty());
     EXPECT_EQ(report.flags[2].merges_used, std::vector<std::size_t>{0});
     const std::string grid_start =
               R"({"dates":["2025-03-10","2025-03-11","2025-03-12"],"working":[true,true,true],"people":[)"
-              R"({"name":"Ana Ruiz","kind":"employee","cells":[{"items":["Oak Street 7a–3p","Elm St 9a–12p"],"mark":"red"},)"
-              R"({"items":["Oak Street"]},{"items":["Sick","Oak Street"],"mark":"red"}]},)";
+              R"({"name":"Ana Ruiz","kind":"employee","cells":[{"items":["Oak St 7a–3p","Elm St 9a–12p"],"mark":"red"},)"
+              R"({"items":["Oak St"]},{"items":["Sick","Oak St"],"mark":"red"}]},)";
     EXPECT_EQ(view::json_text(report.week_view).substr(0, grid_start.size()), grid_start);
     EXPECT_EQ(report.week_view.people[1].cells[1].mark, view::Mark::Amber);
     EXPECT_EQ(report.week_view.assignment_names.size(), report.reading.assignments.size());

@@ -67,10 +67,11 @@ TEST(QaCheck, OnePersonSpelledSeveralWaysAndANickname) {
                              "Bob Diaz -> Robert Diaz (" + reason(kNickname) + ")",
                              "Johnson -> Mike Johnson (" + reason(kOnlyMatch) + ")",
                              "mike j. -> Mike Johnson (" + reason(kOnlyMatch) + ")",
-                             "123 Main St. -> 123 Main Street (" + reason(kAddress) + ")",
+                             "123 Main Street -> 123 Main St. (" + reason(kAddress) + ")",
                          }));
+    // 123 Main St. is written twice and 123 Main Street once: the job is shown as written more often.
     EXPECT_EQ(messages(r), (std::vector<std::string>{
-                               "Mike Johnson is at 123 Main Street and Oak Ridge on Mon 3/2.",
+                               "Mike Johnson is at 123 Main St. and Oak Ridge on Mon 3/2.",
                                "Robert Diaz has nothing on Mon 3/2.",
                                "Mike has nothing on Tue 3/3.",
                                "Nobody is on Oak Ridge on Tue 3/3.",
@@ -184,30 +185,32 @@ TEST(QaCheck, HalfDayOffSuffixesNicknamesAndAJobNumberSite) {
     // asked about, not merged.
     EXPECT_EQ(merges(r), (std::vector<std::string>{
                              "Okafor, Bill -> William Okafor (" + reason(kNickname) + ")",
-                             "Smith House -> The Smith House (" + reason(kAddress) + ")",
+                             "The Smith House -> Smith House (" + reason(kAddress) + ")",
                          }));
+    // Smith House is written three times and The Smith House once.
     // Off in the afternoon but booked until 3pm; the night shift ends the next morning and does not
     // meet the early shift of the same date.
     EXPECT_EQ(messages(r), (std::vector<std::string>{
-                               "Lou Park is on PTO on Mon 3/2 but is also on The Smith House.",
+                               "Lou Park is on PTO on Mon 3/2 but is also on Smith House.",
                            }));
     EXPECT_EQ(notes(r), (std::vector<std::string>{
-                            "Nia Cole splits Mon 3/2 between Smith job #4521 and The Smith House at different times.",
-                            "William Okafor splits Mon 3/2 between The Smith House and Smith job #4521 at different times.",
+                            "Nia Cole splits Mon 3/2 between Smith job #4521 and Smith House at different times.",
+                            "William Okafor splits Mon 3/2 between Smith House and Smith job #4521 at different times.",
                         }));
     EXPECT_EQ(subjects(r), (std::vector<std::string>{"same_person:pat reyes|pat reyes jr.",
                                                      "same_person:pat reyes|pat reyes sr",
-                                                     "same_site:smith job #4521|the smith house"}));
+                                                     "same_site:smith house|smith job #4521"}));
 
-    // Saying yes (the two texts in either order) joins the two sites; the split days become
-    // single-place days and the question is gone; saying the plain Pat Reyes is the father makes his
-    // two same-hour entries meet, and the son is not asked about again.
+    // Saying yes (the two texts in either order, here as the fuller spelling that once stood for the
+    // group) joins the two sites; the split days become single-place days and the question is gone;
+    // saying the plain Pat Reyes is the father makes his two same-hour entries meet, and the son is
+    // not asked about again. Both sites are written three times: the fuller is shown.
     const auto yes = check("qa_check_halfday.csv",
                            answered({{model::question::SameSite{"The Smith House", "Smith job #4521"},
                                       model::Answer::yes()},
                                      {model::question::SamePerson{"Pat Reyes Sr", "Pat Reyes"}, model::Answer::yes()}}));
     EXPECT_TRUE(yes.questions.empty());
-    EXPECT_EQ(notes(yes), (std::vector<std::string>{"Pat Reyes Sr is listed twice at The Smith House on Mon 3/2."}));
+    EXPECT_EQ(notes(yes), (std::vector<std::string>{"Pat Reyes Sr is listed twice at Smith job #4521 on Mon 3/2."}));
     ASSERT_EQ(yes.week_view.jobs.size(), 1u);
     // A picked text is no answer to a yes-or-no question: it is asked again.
     const auto picked = check("qa_check_halfday.csv",
@@ -277,7 +280,7 @@ TEST(QaCheck, SurnameFirstNamesWhoseSurnameIsAFirstNameToo) {
     // elsewhere; «Ana, Ben» still is two.
     const auto mixed = check("qa_names_surname_first_mixed.csv");
     ASSERT_FALSE(mixed.error);
-    EXPECT_EQ(merges(mixed), (std::vector<std::string>{"Joe Williams -> Williams, Joe (0)"}));
+    EXPECT_EQ(merges(mixed), (std::vector<std::string>{"Williams, Joe -> Joe Williams (0)"}));
     const auto said = messages(mixed);
     for (const auto& m : said) {
         EXPECT_EQ(m.find("Joe has"), std::string::npos) << m;

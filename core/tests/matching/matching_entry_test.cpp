@@ -32,15 +32,15 @@ TEST(MatchEntities, PeopleFirstThenSitesAndOnlyItsOwnQuestions) {
     r.questions.push_back(model::question::PickLayout{{"a", "b"}, "a"});
     const auto m = matching::match_entities(r, {}, matching::NoModel{});
     EXPECT_EQ(m.merges, (std::vector<Merge>{
-                            {"Jon Ferris", "Ferris, Jon", MergeKind::Person, MergeReason::Spelling},
+                            {"Ferris, Jon", "Jon Ferris", MergeKind::Person, MergeReason::Spelling},
                             {"Bill Okafor", "William Okafor", MergeKind::Person, MergeReason::Nickname},
                             {"Smith", "Smith 4521", MergeKind::Job, MergeReason::JobNumber},
                         }));
     EXPECT_EQ(m.questions, (std::vector<model::Question>{
-                               same_person("Ferris, Jon", "Jon"),
+                               same_person("Jon Ferris", "Jon"),
                                same_site("12 Main St", "14 Main St"),
                            }));
-    EXPECT_EQ(m.person_name("jon ferris"), "Ferris, Jon");
+    EXPECT_EQ(m.person_name("jon ferris"), "Jon Ferris");
     EXPECT_EQ(m.site_name("SMITH"), "Smith 4521");
 }
 

@@ -55,13 +55,51 @@ TEST(PersonMatching, OutcomesOfTypicalPairs) {
     }
 }
 
-TEST(PersonMatching, SurnameFirstSpellingIsShownUnderTheFullerName) {
+TEST(PersonMatching, SurnameFirstSpellingIsShownUnderTheFirstNameFirstOne) {
     const auto m = match(ReadingBuilder().people({"Jon Ferris", "Ferris, Jon", "JON FERRIS"}).build());
     ASSERT_EQ(m.merges.size(), 1u);
-    EXPECT_EQ(m.merges[0], (Merge{"Jon Ferris", "Ferris, Jon", MergeKind::Person, MergeReason::Spelling}));
-    EXPECT_EQ(m.person_name("JON FERRIS"), "Ferris, Jon");
+    EXPECT_EQ(m.merges[0], (Merge{"Ferris, Jon", "Jon Ferris", MergeKind::Person, MergeReason::Spelling}));
+    EXPECT_EQ(m.person_name("JON FERRIS"), "Jon Ferris");
     EXPECT_EQ(m.person("jon ferris."), m.person("Ferris, Jon"));
     EXPECT_EQ(m.person_keys.size(), 2u);  // "JON FERRIS" files under the key of "Jon Ferris"
+}
+
+// A person or a job is shown as the schedule writes it most often; on a tie the fuller spelling
+// wins, then the first written. A name written surname first is never shown while the same person
+// is written first name first.
+TEST(PersonMatching, DisplayNameIsTheSpellingWrittenMostOften) {
+    struct Case {
+        std::vector<std::pair<std::string, int>> people;  // spelling, times written
+        std::vector<std::pair<std::string, int>> jobs;
+        std::string shown_person, shown_job;
+    };
+    const std::vector<Case> cases = {
+        {{{"Smith, John", 5}, {"John Smith", 1}}, {}, "John Smith", ""},
+        {{{"John Smith", 1}, {"Smith, John", 5}}, {}, "John Smith", ""},
+        {{{"Robert Diaz", 1}, {"Rob Diaz", 3}}, {}, "Rob Diaz", ""},
+        {{{"Rob Diaz", 2}, {"Robert Diaz", 2}}, {}, "Robert Diaz", ""},
+        {{{"Jon Ferris", 1}, {"JON FERRIS", 2}}, {}, "JON FERRIS", ""},
+        // With no first-name-first spelling, the one written surname first may be shown.
+        {{{"Ferris, Jon", 3}, {"Ferris", 1}}, {}, "Ferris, Jon", ""},
+        {{}, {{"Smith 4521", 1}, {"Smith", 9}}, "", "Smith"},
+        {{}, {{"Oak Street", 2}, {"Oak St", 2}}, "", "Oak Street"},
+        {{}, {{"123 Main St", 3}, {"123 Main Street", 1}}, "", "123 Main St"},
+    };
+    for (const auto& c : cases) {
+        ReadingBuilder b;
+        for (const auto& [name, times] : c.people)
+            for (int i = 0; i < times; ++i) b.person(name);
+        for (const auto& [job, times] : c.jobs)
+            for (int i = 0; i < times; ++i) b.job(job);
+        const auto m = matching::match_entities(b.build(), {}, matching::NoModel{});
+        if (!c.people.empty()) {
+            for (const auto& [name, times] : c.people)
+                EXPECT_EQ(m.person_name(name), c.shown_person) << name;
+        }
+        if (!c.jobs.empty()) {
+            for (const auto& [job, times] : c.jobs) EXPECT_EQ(m.site_name(job), c.shown_job) << job;
+        }
+    }
 }
 
 TEST(PersonMatching, InitialFittingTwoPeopleRaisesTwoQuestions) {

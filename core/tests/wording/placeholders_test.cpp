@@ -49,3 +49,22 @@ TEST(Placeholders, ReplacementGoesLongestFirstIgnoringOnlyAsciiCase) {
     EXPECT_EQ(diagnostics::replace_names("Rosa and Rosa", {{"Rosa", "Person 1"}, {"Rosa", "Person 1"}}),
               "Person 1 and Person 1");
 }
+
+// Names are looked for only where the text holds all of their words; the words placeholders write into
+// the text count too, and names that start or end with punctuation, carry accents or are not UTF-8 are
+// still found.
+TEST(Placeholders, NamesAreFoundWhereverTheirWordsStand) {
+    struct Case {
+        std::string text;
+        std::vector<diagnostics::Replacement> list;
+        std::string replaced;
+    };
+    const std::vector<Case> cases = {
+        {"Oak Street Job today", {{"Site 1", "Text 9"}, {"Oak Street Job", "Site 1"}}, "Text 9 today"},
+        {"(Lena) and José's crew", {{"(Lena)", "Person 1"}, {"José", "Person 2"}}, "Person 1 and Person 2's crew"},
+        {"ab\xff cd and ab", {{"ab\xff", "Text 1"}}, "Text 1 cd and ab"},
+        {"Oak and Street", {{"Oak Street", "Site 1"}}, "Oak and Street"},
+        {"#12 Oak-St, #12", {{"#12 Oak-St", "Site 3"}, {"#12", "Site 4"}}, "Site 3, Site 4"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(diagnostics::replace_names(c.text, c.list), c.replaced) << c.text;
+}

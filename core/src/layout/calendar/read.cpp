@@ -261,7 +261,7 @@ private:
     }
 
     void statuses(std::string_view people, model::Status status, Date date, model::CellRef ref) {
-        for (const auto& item : cells::parse_cell(people, cells::Mode::People).items)
+        for (const auto& item : layout::people_in(ctx_, people).items)
             sink_.status(ctx_.crews, item.text, date, status, item.part, item.note, ref);
     }
 
@@ -308,7 +308,7 @@ private:
         }
 
         const Sides sides = sides_of(*split);
-        const cells::Parsed people = cells::parse_cell(sides.person, cells::Mode::People);
+        const cells::Parsed people = layout::people_in(ctx_, sides.person);
         const cells::Parsed sites = cells::parse_cell(sides.site, cells::Mode::Sites);
         if (people.items.empty() || sites.items.empty()) {
             ++sink_.cells_unplaced;

@@ -238,7 +238,9 @@ private:
             return;
         }
         for (std::size_t i = 0; i < s.days.size(); ++i) {
-            if (closed_[i] && !has_holiday_status(s.days[i], r)) {
+            // A job's own «Holiday» is the day the whole board marks: the job is not worked. A person's
+            // own holiday status is read from the cell, with its part of the day.
+            if (closed_[i] && (jobs_ || !has_holiday_status(s.days[i], r))) {
                 holiday(s.days[i], label, row_status, r);
                 continue;
             }
@@ -270,14 +272,19 @@ private:
         return false;
     }
 
-    // A row left blank on a day the sheet marks as a holiday: the person is on holiday, the job is not worked.
+    // A row on a day the sheet marks as a holiday: left blank, the person is on holiday; the job is not
+    // worked, whether its cell is blank or says so itself.
     void holiday(const Day& d, const std::string& label, std::optional<model::Status> row_status, std::size_t r) {
         if (d.subs.empty()) return;
-        if (!jobs_)
+        if (!jobs_) {
             sink_.status(ctx_.crews, label, d.date, model::Status::Holiday, std::nullopt, std::nullopt,
                          g_.cell_ref(r, d.subs.front().column));
-        else if (!row_status)
-            sink_.inactive_days.emplace_back(label, d.date);
+            return;
+        }
+        if (!row_status) sink_.inactive_days.emplace_back(label, d.date);
+        for (const SubColumn& sub : d.subs)
+            if (is_entry_role(sub.role) && !g_.text_or_empty(r, sub.column).empty() && !ctx_.is_used(r, sub.column))
+                ++sink_.cells_read;
     }
 
     // A row labelled as needing someone («TBD»): every site in it is an open slot.
@@ -457,7 +464,7 @@ private:
 
 layout::Candidate extract(const layout::SheetCtx& ctx, const std::vector<Run>& runs,
                           const std::vector<Section>& sections, bool jobs, bool transposed) {
-    detail::TextReadings texts;
+    detail::TextReadings texts(ctx);
     return detail::extract(ctx, runs, sections, jobs, transposed, texts);
 }
 

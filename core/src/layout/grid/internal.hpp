@@ -22,15 +22,17 @@ namespace crewlark::layout_grid::detail {
 // then to extract it), so each distinct text is read and scored once.
 class TextReadings {
 public:
+    explicit TextReadings(const layout::SheetCtx& ctx) : ctx_(ctx) {}
     const cells::Parsed& parse(std::string_view text, cells::Mode mode) {
-        return (mode == cells::Mode::People ? people_ : sites_).get(text, [mode](std::string_view t) {
-            return cells::parse_cell(t, mode);
-        });
+        if (mode == cells::Mode::People)
+            return people_.get(text, [this](std::string_view t) { return layout::people_in(ctx_, t); });
+        return sites_.get(text, [](std::string_view t) { return cells::parse_cell(t, cells::Mode::Sites); });
     }
     float person_score(std::string_view text) { return person_.get(text, classify::person_score); }
     float site_score(std::string_view text) { return site_.get(text, classify::site_score); }
 
 private:
+    const layout::SheetCtx& ctx_;  // how the sheet writes names around a comma
     TextMemo<cells::Parsed> people_, sites_;
     TextMemo<float> person_, site_;
 };

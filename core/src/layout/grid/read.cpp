@@ -56,7 +56,7 @@ bool labels_are_headers(const layout::SheetCtx& ctx, const std::vector<Section>&
 }
 
 Evidence orientation(const layout::SheetCtx& ctx, const std::vector<Section>& sections) {
-    detail::TextReadings texts;
+    detail::TextReadings texts(ctx);
     return detail::orientation(ctx, sections, texts);
 }
 
@@ -131,7 +131,7 @@ std::vector<layout::Candidate> read(const layout::SheetCtx& ctx, bool transposed
     // A "label column" of header words is the header column of some other table, not a grid's labels.
     if (labels_are_headers(ctx, sections)) return {};
 
-    detail::TextReadings texts;
+    detail::TextReadings texts(ctx);
     const Evidence e = detail::orientation(ctx, sections, texts);
     std::vector<layout::Candidate> out;
     out.push_back(detail::extract(ctx, runs, sections, e.people < e.jobs, transposed, texts));

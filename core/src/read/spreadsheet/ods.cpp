@@ -2,6 +2,7 @@
 // reader; the common cell shapes are taken by the scanner in ods_scan.cpp.
 
 #include <algorithm>
+#include <cstring>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -87,7 +88,8 @@ std::string decoded(std::string_view raw) {
     return out;
 }
 
-// The stored value of one cell from its attributes and shown text.
+// The stored value of one cell from its attributes and shown text; the shown text is not read when
+// ods::value_in_attributes says so.
 RawValue cell_value(const CellAttributes& a, std::string& shown) {
     RawValue v;
     const auto as_text = [&](std::string text) {
@@ -227,6 +229,73 @@ private:
         Cell cell;
     };
     static constexpr std::size_t kRemembered = 4096;
+    // A list's date and time columns write a few values again and again (the day down its rows, the
+    // usual start and end times): each of the first columns keeps the last few it converted and
+    // compares them, the one found last first, which spares building and hashing a key.
+    static constexpr std::size_t kColumnsRemembered = 64;
+    static constexpr std::size_t kPerColumn = 8;
+    struct ColumnValue {
+        bool date = false;  // else a time
+        std::string written;
+        Converted converted;
+    };
+    // Values as office programs write them («2025-03-10», «PT07H30M00S») are at most 16 bytes: their
+    // first and last eight bytes and their length tell them apart without a call to compare.
+    static bool same_written(const std::string& a, const std::string& b) {
+        if (a.size() != b.size()) return false;
+        if (a.size() < 8 || a.size() > 16) return a == b;
+        uint64_t x[2], y[2];
+        std::memcpy(&x[0], a.data(), 8);
+        std::memcpy(&y[0], b.data(), 8);
+        std::memcpy(&x[1], a.data() + a.size() - 8, 8);
+        std::memcpy(&y[1], b.data() + b.size() - 8, 8);
+        return x[0] == y[0] && x[1] == y[1];
+    }
+    struct ColumnValues {
+        std::vector<ColumnValue> values;
+        std::size_t last = 0;  // the value found or added last
+        std::size_t next = 0;  // the slot a new value takes once all are filled
+    };
+
+    // The date or time value written by the cell whose attributes were just read, when one of the
+    // first columns takes it from its attributes alone.
+    // Asked of every cell: the four letters are compared as they stand.
+    static bool is_word4(const std::string& s, const char (&word)[5]) {
+        return s.size() == 4 && s[0] == word[0] && s[1] == word[1] && s[2] == word[2] && s[3] == word[3];
+    }
+    const std::string* column_value() {
+        const CellAttributes& a = attributes_;
+        if (col_ >= kColumnsRemembered) return nullptr;
+        column_date_ = is_word4(a.office_type, "date");
+        const std::string* written = column_date_ ? &a.date_value : is_word4(a.office_type, "time") ? &a.time_value : nullptr;
+        return written && !written->empty() && a.calc_type != "error" ? written : nullptr;
+    }
+    const Converted* remembered_in_column(const std::string& written) {
+        if (col_ >= columns_.size()) return nullptr;
+        ColumnValues& kept = columns_[col_];
+        const bool date = column_date_;
+        auto is = [&](const ColumnValue& v) { return v.date == date && same_written(v.written, written); };
+        if (kept.last < kept.values.size() && is(kept.values[kept.last])) return &kept.values[kept.last].converted;
+        for (std::size_t i = 0; i < kept.values.size(); ++i)
+            if (is(kept.values[i])) {
+                kept.last = i;
+                return &kept.values[i].converted;
+            }
+        return nullptr;
+    }
+    void remember_in_column(const std::string& written, const RowCell& cell) {
+        if (columns_.size() <= col_) columns_.resize(col_ + 1);
+        ColumnValues& kept = columns_[col_];
+        ColumnValue value{column_date_, written, Converted{cell.stored_text, cell.cell}};
+        if (kept.values.size() < kPerColumn) {
+            kept.last = kept.values.size();
+            kept.values.push_back(std::move(value));
+            return;
+        }
+        kept.last = kept.next;
+        kept.values[kept.next] = std::move(value);
+        kept.next = (kept.next + 1) % kPerColumn;
+    }
 
     // The key of the cell whose attributes were just read, when its value comes from them alone.
     bool value_key() {
@@ -263,8 +332,11 @@ private:
         // Cells past the sheet's last column are never laid out: they are not kept, so that a
         // row repeated many times does not pass over them again on every repeat.
         if (col_ < kMaxCols && !spent()) {
-            if (const Converted* known = remembered()) {
+            const std::string* in_column = column_value();
+            const Converted* in_its_column = in_column ? remembered_in_column(*in_column) : nullptr;
+            if (const Converted* known = in_its_column ? in_its_column : remembered()) {
                 cells_.push_back(RowCell{col_, std::min(repeat, kMaxCols - col_), known->stored_text, known->cell});
+                if (in_column && !in_its_column) remember_in_column(*in_column, cells_.back());
             } else {
                 RawValue value = cell_value(attributes_, shown_);
                 if (value.kind != RawValue::Kind::Empty) {
@@ -273,6 +345,7 @@ private:
                     cells_.push_back(RowCell{col_, std::min(repeat, kMaxCols - col_), stored_text,
                                              convert_value(std::move(value), false)});
                     if (from_attributes) remember(cells_.back());
+                    if (in_column) remember_in_column(*in_column, cells_.back());
                 }
             }
         }
@@ -312,6 +385,8 @@ private:
     CellAttributes attributes_;
     std::string key_;
     std::unordered_map<std::string, Converted> converted_;
+    std::vector<ColumnValues> columns_;  // by column: the last dates and times taken from attributes
+    bool column_date_ = false;           // the value column_value gave last is a date
     std::string shown_;
 };
 

@@ -142,6 +142,14 @@ void CellAttributes::take(std::string_view name, std::string_view raw_value) {
     }
 }
 
+bool value_in_attributes(const CellAttributes& a) {
+    if (a.calc_type == "error") return false;
+    const std::string_view type = a.office_type;
+    if (type == "date") return !a.date_value.empty();
+    if (type == "time") return !a.time_value.empty();
+    return type == "boolean" || (type == "string" && a.string_value);
+}
+
 std::optional<std::size_t> scan_cell(std::string_view doc, std::size_t pos, bool may_open, CellAttributes& attributes,
                                      std::string& shown) {
     const char* const begin = doc.data();
@@ -162,10 +170,12 @@ std::optional<std::size_t> scan_cell(std::string_view doc, std::size_t pos, bool
         return std::nullopt;
     if (empty) return static_cast<std::size_t>(p - begin);
     if (!may_open) return std::nullopt;
+    // A date or a number shows its value again as text, which nothing reads.
+    const bool decode = !value_in_attributes(attributes);
     // The cell's paragraphs, joined by line feeds as the general reader joins them.
     for (std::size_t paragraphs = 0;; ++paragraphs) {
         if (starts_with(p, end, "<text:p/>")) {
-            if (paragraphs > 0) shown.push_back('\n');
+            if (paragraphs > 0 && decode) shown.push_back('\n');
             p += 9;
             continue;
         }
@@ -176,8 +186,10 @@ std::optional<std::size_t> scan_cell(std::string_view doc, std::size_t pos, bool
         const std::string_view text(p, static_cast<std::size_t>(lt - p));
         // A bare ampersand fails the general reader, and the cell with it.
         if (!xml::references_closed(text)) return std::nullopt;
-        if (paragraphs > 0) shown.push_back('\n');
-        xml::append_text(shown, text);
+        if (decode) {
+            if (paragraphs > 0) shown.push_back('\n');
+            xml::append_text(shown, text);
+        }
         p = lt + 9;
     }
     if (covered ? !starts_with(p, end, "</table:covered-table-cell>") : !starts_with(p, end, "</table:table-cell>"))

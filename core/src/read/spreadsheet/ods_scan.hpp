@@ -27,6 +27,11 @@ struct CellAttributes {
     void take(std::string_view name, std::string_view raw_value);
 };
 
+// Whether the cell's value comes from its attributes alone (a date, a time, a boolean, a string
+// value), so that its shown text is never asked for. A number is not judged here: whether it reads
+// is found out as it is converted, and its shown text is short.
+bool value_in_attributes(const CellAttributes& a);
+
 // Reads the cell element at `pos` when it has one of the shapes nearly every cell of an office program
 // takes:
 //   <table:table-cell a="v" .../>
@@ -35,8 +40,8 @@ struct CellAttributes {
 // (covered cells alike), with attributes separated by single spaces (one more allowed before the tag's
 // end) and double-quoted, and paragraphs
 // holding character data alone (references, line ends) or nothing (<text:p/>). `attributes` is filled,
-// the paragraphs are appended to `shown` as the general reader would append them, and the offset just
-// past the cell is given. Anything else gives none and is left to the general reader (`attributes`
+// the paragraphs are appended to `shown` as the general reader would append them (unless the value is
+// in the attributes: then the text is checked, not decoded), and the offset just past the cell is given. Anything else gives none and is left to the general reader (`attributes`
 // and `shown` may then be partly filled); `may_open` is false when opening two more elements would
 // pass the reader's depth limit.
 std::optional<std::size_t> scan_cell(std::string_view doc, std::size_t pos, bool may_open, CellAttributes& attributes,

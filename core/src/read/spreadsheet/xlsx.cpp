@@ -615,10 +615,13 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
     std::string v_text, inline_text;
     NumberMemo memo;  // for scanned cells only: the general reader's <v> texts are not kept
 
-    for (;;) {
+    // A budget that cuts the part inside a cell (its value, a reference in its text) ends the sheet
+    // there, like one that cuts it between tags: the cell it cut is not kept. Only damage fails it.
+    bool cut_inside = false;
+    while (!cut_inside) {
         const auto event = reader.next();
-        if (event == xml::Event::Error) return std::nullopt;
-        if (event == xml::Event::Eof) break;
+        if (event == xml::Event::Error && !reader.cut()) return std::nullopt;
+        if (event == xml::Event::Eof || event == xml::Event::Error) break;
         if (event != xml::Event::Start && event != xml::Event::Empty) continue;
         const auto name = reader.local_name();
         if (name == "worksheet") {
@@ -640,8 +643,11 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
                 const std::size_t cell_depth = reader.depth();
                 for (;;) {
                     const auto inner = reader.next();
-                    if (inner == xml::Event::Error) return std::nullopt;
-                    if (inner == xml::Event::Eof) break;
+                    if (inner == xml::Event::Error && !reader.cut()) return std::nullopt;
+                    if (inner == xml::Event::Eof || inner == xml::Event::Error) {
+                        cut_inside = reader.cut();
+                        break;
+                    }
                     if (inner == xml::Event::End) {
                         if (reader.depth() < cell_depth) break;
                         continue;
@@ -650,13 +656,22 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
                     const auto inner_name = reader.local_name();
                     if (inner_name == "v" && reader.depth() == cell_depth + 1) {
                         has_v = true;
-                        if (!element_text(reader, v_text)) return std::nullopt;
+                        if (!element_text(reader, v_text)) {
+                            if (!reader.cut()) return std::nullopt;
+                            cut_inside = true;
+                            break;
+                        }
                     } else if (inner_name == "is" && reader.depth() == cell_depth + 1) {
                         has_inline = true;
-                        if (!read_string_item(reader, inline_text)) return std::nullopt;
+                        if (!read_string_item(reader, inline_text)) {
+                            if (!reader.cut()) return std::nullopt;
+                            cut_inside = true;
+                            break;
+                        }
                     }
                 }
             }
+            if (cut_inside) break;
             if (cells.keeps(tag)) {
                 cells.keep(tag, cell_value(tag, v_text, has_v, has_inline ? &inline_text : nullptr, nullptr));
                 if (tag.type == "s" && lost_string(v_text)) ++cells.sheet.lost_texts;

@@ -22,25 +22,6 @@ bool starts_with_bytes(std::string_view bytes, std::string_view prefix) {
     return bytes.size() >= prefix.size() && bytes.substr(0, prefix.size()) == prefix;
 }
 
-// The length of a well-formed sequence starting with `lead` and the range its second byte must lie in
-// (later bytes are always 80..BF); length 0 for a byte that starts no sequence.
-struct LeadRule {
-    int length;
-    uint8_t second_low;
-    uint8_t second_high;
-};
-
-LeadRule lead_rule(uint8_t lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) return {2, 0x80, 0xBF};
-    if (lead == 0xE0) return {3, 0xA0, 0xBF};
-    if (lead == 0xED) return {3, 0x80, 0x9F};  // no surrogates
-    if (lead >= 0xE1 && lead <= 0xEF) return {3, 0x80, 0xBF};
-    if (lead == 0xF0) return {4, 0x90, 0xBF};
-    if (lead >= 0xF1 && lead <= 0xF3) return {4, 0x80, 0xBF};
-    if (lead == 0xF4) return {4, 0x80, 0x8F};  // nothing past U+10FFFF
-    return {0, 0, 0};
-}
-
 // UTF-16 without a byte-order mark: one byte order's zeros on most code units, the other's on few.
 enum class Utf16Guess { None, LittleEndian, BigEndian };
 
@@ -93,32 +74,8 @@ constexpr std::array<char16_t, 32> kWindows1252High = {
 }  // namespace
 
 std::string utf8_lossy(std::string_view bytes, std::vector<std::string>& notes) {
-    std::string out;
-    out.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const uint8_t lead = byte_at(bytes, i);
-        if (lead < 0x80) {
-            out.push_back(static_cast<char>(lead));
-            ++i;
-            continue;
-        }
-        const LeadRule rule = lead_rule(lead);
-        // Take the lead and every continuation byte that still fits; a sequence cut short is one
-        // U+FFFD for the bytes taken, and reading resumes at the byte that did not fit.
-        std::size_t taken = 1;
-        while (static_cast<int>(taken) < rule.length && i + taken < bytes.size()) {
-            const uint8_t b = byte_at(bytes, i + taken);
-            const bool fits = taken == 1 ? (b >= rule.second_low && b <= rule.second_high) : (b >= 0x80 && b <= 0xBF);
-            if (!fits) break;
-            ++taken;
-        }
-        if (rule.length != 0 && static_cast<int>(taken) == rule.length) out.append(bytes.substr(i, taken));
-        else unicode::append_utf8(out, kReplacement);
-        i += taken;
-    }
-    if (out.find("\xEF\xBF\xBD") != std::string::npos)
-        notes.emplace_back(kCharactersReplacedNote);
+    std::string out = unicode::to_valid_utf8(bytes);
+    if (out.find("\xEF\xBF\xBD") != std::string::npos) notes.emplace_back(kCharactersReplacedNote);
     return out;
 }
 

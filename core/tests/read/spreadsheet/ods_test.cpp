@@ -130,6 +130,31 @@ TEST(Ods, ValueKindsTextAndRepeats) {
     EXPECT_EQ(rows[1][8].text, "x" + std::string(1024, ' '));  // a declared run of spaces is capped
 }
 
+// A column's dates and times are remembered from one row to the next: a value or a type that changes
+// down the column is read again, and the other columns keep their own.
+TEST(Ods, DatesAndTimesDownAColumnChangeWhereTheSheetDoes) {
+    const auto cell = [](const std::string& type, const std::string& value) {
+        const std::string attribute = type == "date" ? "office:date-value" : "office:time-value";
+        return R"(<table:table-cell office:value-type=")" + type + R"(" )" + attribute + R"(=")" + value +
+               R"("><text:p>shown</text:p></table:table-cell>)";
+    };
+    const std::vector<std::pair<std::string, std::string>> down = {{"date", "2025-03-10"}, {"date", "2025-03-10"},
+                                                                   {"time", "PT07H00M00S"}, {"date", "2025-03-11"},
+                                                                   {"date", "2025-03-10"}};
+    std::string rows;
+    for (const auto& [type, value] : down) rows += "<table:table-row>" + cell(type, value) + cell("time", "PT15H30M00S") + "</table:table-row>";
+    const Workbook wb = read_ok(ods_package(R"(<table:table table:name="S"><table:table-column table:number-columns-repeated="2"/>)" + rows + "</table:table>"));
+    ASSERT_EQ(wb.sheets.size(), 1u);
+    const auto& got = wb.sheets[0].rows;
+    ASSERT_EQ(got.size(), down.size());
+    const std::vector<std::string> first = {"2025-03-10", "2025-03-10", "07:00", "2025-03-11", "2025-03-10"};
+    for (std::size_t r = 0; r < got.size(); ++r) {
+        ASSERT_EQ(got[r].size(), 2u) << r;
+        EXPECT_EQ(got[r][0].text, first[r]) << r;
+        EXPECT_EQ(got[r][1], (Cell{"15:30", value::Time{930}})) << r;
+    }
+}
+
 TEST(Ods, RepeatedFilledCellsStopAtTheCellBudget) {
     // A few hundred bytes that declare 17 billion filled cells.
     const std::string table =
