@@ -26,7 +26,10 @@ Outcome<ui::UiReport> toggle_day_off(AppState& state, app::Shell& shell, std::st
 }
 
 ui::UiReport set_workdays(AppState& state, app::Shell& shell, const settings::Workdays& days) {
-    return change_session(state, shell, [&](session::Session& s) { s.settings.workdays = days; });
+    return change_session(state, shell, [&](session::Session& s) {
+        s.settings.workdays = days;
+        s.settings.workdays_chosen = true;
+    });
 }
 
 ui::UiReport set_sheet(AppState& state, app::Shell& shell, const std::string& sheet) {

@@ -125,6 +125,7 @@ settings::Settings settings_for_new(AppState& state) {
     settings::Settings s;
     s.today = (*lock)->settings.today;
     s.workdays = (*lock)->settings.workdays;
+    s.workdays_chosen = (*lock)->settings.workdays_chosen;
     return s;
 }
 
