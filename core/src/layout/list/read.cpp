@@ -21,7 +21,7 @@ namespace {
 
 // The header row is sought this far down only.
 constexpr std::size_t kHeaderSearchRows = 25;
-// Files longer than this are read for their first four weeks only.
+// Files longer than this are read for four of their weeks only.
 constexpr std::size_t kLongFileRows = 20000;
 constexpr std::size_t kLongFileWeeks = 4;
 // A row's notes are joined as written, equal ones too: each came from a cell of its own.
@@ -332,6 +332,9 @@ private:
         return kNone;
     }
 
+    // A very long list is read for four of its weeks: this week and the three after it, so that a
+    // running list is checked where the work is now, whichever way it is sorted. A list that ends
+    // before this week gives its last four weeks; one that starts after it, its first four.
     void limit_long_file() {
         if (g_.rows() <= kLongFileRows) return;
         std::vector<Date> mondays;
@@ -342,9 +345,17 @@ private:
         std::sort(mondays.begin(), mondays.end());
         mondays.erase(std::unique(mondays.begin(), mondays.end()), mondays.end());
         if (mondays.size() <= kLongFileWeeks) return;
-        allowed_weeks_.assign(mondays.begin(), mondays.begin() + kLongFileWeeks);
-        sink_.notes.push_back(fmt::format("This file has {} rows. Only the first 4 weeks found ({} to {}) were read.",
-                                          g_.rows(), calendar::format(allowed_weeks_.front(), "%-m/%-d/%Y"),
+        const Date this_week = calendar::monday_of(ctx_.today);
+        const std::size_t last_start = mondays.size() - kLongFileWeeks;
+        const auto from = static_cast<std::size_t>(std::lower_bound(mondays.begin(), mondays.end(), this_week) - mondays.begin());
+        const std::size_t start = std::min(from, last_start);
+        const char* which = "the 4 weeks found from this week on";
+        if (from == 0 && mondays.front() > this_week) which = "the first 4 weeks found";
+        else if (start == last_start && from != last_start) which = "the last 4 weeks found";
+        allowed_weeks_.assign(mondays.begin() + static_cast<std::ptrdiff_t>(start),
+                              mondays.begin() + static_cast<std::ptrdiff_t>(start + kLongFileWeeks));
+        sink_.notes.push_back(fmt::format("This file has {} rows. Only {} ({} to {}) were read.", g_.rows(), which,
+                                          calendar::format(allowed_weeks_.front(), "%-m/%-d/%Y"),
                                           calendar::format(calendar::add_days(allowed_weeks_.back(), 6), "%-m/%-d/%Y")));
     }
 
