@@ -55,3 +55,49 @@ TEST(OfficeWeeks, AQuietWeekendAsksNobodyToBeBooked) {
     for (const auto& m : messages(r)) EXPECT_EQ(m.find("Sun"), std::string::npos) << m;
     EXPECT_EQ(messages(r).size(), 7u);
 }
+
+// A former employee's row and last week's column, hidden rather than deleted, are not read in any
+// spreadsheet format; one note counts them.
+TEST(OfficeWeeks, HiddenRowsAndColumnsAreNotRead) {
+    for (const std::string format : {"xlsx", "ods", "xls", "xlsb"}) {
+        const auto r = check_week_fixture("week_hidden." + format, on_day(ymd(2025, 3, 12)));
+        ASSERT_FALSE(r.error) << format;
+        EXPECT_EQ(r.reading.dates.front(), ymd(2025, 3, 10)) << format;
+        EXPECT_EQ(r.reading.dates.size(), 5u) << format;
+        EXPECT_EQ(messages(r), std::vector<std::string>{}) << format;
+        for (const auto& a : r.reading.assignments) EXPECT_NE(a.person.value_or(""), "Carl Webb") << format;
+        EXPECT_EQ(r.reading.notes, std::vector<std::string>{"“Schedule”: 1 hidden row and 1 hidden column were skipped."})
+            << format;
+    }
+}
+
+// A tab per week: the tab whose week holds today (a Saturday too), else the nearest coming week,
+// else the tab the workbook was saved on; the sheet question still offers every tab, and an answer
+// still wins.
+TEST(OfficeWeeks, TheTabOfThisWeekIsReadFirst) {
+    struct Case {
+        Date today;
+        std::string sheet;
+    };
+    const std::vector<Case> cases = {
+        {ymd(2025, 3, 12), "Wk 3-10"},
+        {ymd(2025, 3, 15), "Wk 3-10"},
+        {ymd(2025, 3, 17), "Wk 3-17"},
+        {ymd(2025, 2, 20), "Wk 3-3"},
+        {ymd(2025, 3, 8), "Wk 3-3"},
+        {ymd(2025, 4, 2), "Wk 3-10"},  // every week past: the tab it was saved on
+    };
+    const std::vector<std::string> tabs = {"Wk 3-3", "Wk 3-10", "Wk 3-17"};
+    for (const std::string format : {"xlsx", "xls"})
+        for (const auto& c : cases) {
+            const std::string at = format + " " + calendar::iso(c.today);
+            const auto r = check_week_fixture("week_tabs." + format, on_day(c.today));
+            EXPECT_EQ(r.reading.sheet, c.sheet) << at;
+            EXPECT_EQ(r.reading.questions,
+                      (std::vector<model::Question>{model::question::PickSheet{tabs, c.sheet}}))
+                << at;
+        }
+    model::Answers answers;
+    answers.push(model::question::PickSheet{{}, "Wk 3-3"}, model::Answer::pick("Wk 3-3"));
+    EXPECT_EQ(check_week_fixture("week_tabs.xlsx", on_day(ymd(2025, 3, 12)), answers).reading.sheet, "Wk 3-3");
+}
