@@ -101,3 +101,25 @@ TEST(OfficeWeeks, TheTabOfThisWeekIsReadFirst) {
     answers.push(model::question::PickSheet{{}, "Wk 3-3"}, model::Answer::pick("Wk 3-3"));
     EXPECT_EQ(check_week_fixture("week_tabs.xlsx", on_day(ymd(2025, 3, 12)), answers).reading.sheet, "Wk 3-3");
 }
+
+// A time clock's export writes the date and the time of day in one cell. Each punch gives its time,
+// clock in and clock out are the start and the end, and a night shift stays on the day it began.
+TEST(OfficeWeeks, TimeStampsGiveTheirDateAndTime) {
+    for (const std::string fixture : {"week_clock_iso.csv", "week_clock_us.csv", "week_clock.xlsx", "week_clock_dated.csv"}) {
+        const auto r = check_week_fixture(fixture, on_day(ymd(2025, 3, 12)));
+        ASSERT_FALSE(r.error) << fixture;
+        ASSERT_EQ(r.reading.assignments.size(), 9u) << fixture;
+        for (const auto& a : r.reading.assignments) {
+            EXPECT_TRUE(a.start && a.end) << fixture;
+            EXPECT_LE(a.date, ymd(2025, 3, 12)) << fixture;
+        }
+        const auto& night = r.reading.assignments[6];
+        EXPECT_EQ(night.person, "Luis Gomez") << fixture;
+        EXPECT_EQ(night.date, ymd(2025, 3, 11)) << fixture;
+        EXPECT_EQ(night.start, std::optional<uint16_t>(22 * 60)) << fixture;
+        EXPECT_EQ(night.end, std::optional<uint16_t>(6 * 60)) << fixture;
+        // Mike moves from Maple St to Oak Ave at noon: no double booking; Luis's Wednesday is his
+        // night shift's morning, which belongs to Tuesday.
+        EXPECT_EQ(messages(r), std::vector<std::string>{"Luis Gomez has nothing on Wed 3/12."}) << fixture;
+    }
+}

@@ -359,11 +359,16 @@ private:
                                           calendar::format(calendar::add_days(allowed_weeks_.back(), 6), "%-m/%-d/%Y")));
     }
 
+    // The time of day a start or end text writes: all of it, or the part after its date.
+    std::string_view time_text(uint32_t id) {
+        return std::string_view(texts_.text(id)).substr(texts_.times(id).time_from);
+    }
+
     // The span of a start and an end text, read once per pair.
     const std::optional<times::Span>& span_of(uint32_t start, uint32_t end) {
         auto it = spans_.find({start, end});
         if (it == spans_.end())
-            it = spans_.emplace(std::pair{start, end}, times::from_pair(texts_.text(start), texts_.text(end))).first;
+            it = spans_.emplace(std::pair{start, end}, times::from_pair(time_text(start), time_text(end))).first;
         return it->second;
     }
 
@@ -389,6 +394,10 @@ private:
             if (texts_.blank(id)) continue;
             switch (roles_[c]) {
                 case Role::Time: span = texts_.times(id).range; break;
+                case Role::Date:
+                    // A time stamp dates the row and, without a start column, starts it.
+                    if (!start_text && texts_.times(id).dated) start_text = id;
+                    break;
                 case Role::StartTime: start_text = id; break;
                 case Role::EndTime: end_text = id; break;
                 case Role::Status: column_status = texts_.parsed(id, cells::Mode::Sites).status; break;

@@ -42,6 +42,14 @@ TimeFacts CellTexts::time_facts(const std::string& t) {
     f.single = times::parse_single(t);
     f.time = f.single.has_value();
     f.clock = f.time && clock_like(t);
+    // A time stamp: the date is the cell's date token; its time reads as a clock time of its own.
+    // Only a text with a digit and a colon can be one, which leaves names and sites unparsed.
+    if (!f.time && !f.range && t.find(':') != std::string::npos)
+        if (const auto from = times::time_after_date(t)) {
+            f.single = times::parse_single(std::string_view(t).substr(*from));
+            f.time = f.clock = f.dated = f.single.has_value();
+            f.time_from = *from;
+        }
     return f;
 }
 

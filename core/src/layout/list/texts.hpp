@@ -35,6 +35,10 @@ struct TimeFacts {
     bool time = false;                 // one time of day
     std::optional<uint16_t> single;    // that time, in minutes after midnight
     bool clock = false;                // one time of day written like a clock («7:00», «7a», «3pm»)
+    // A date with its time of day in one cell («2025-03-10 06:58», a clock-in export): the time
+    // part starts here; 0 for a text that is only a time.
+    std::size_t time_from = 0;
+    bool dated = false;
 };
 
 // A person and a job-site likeness of a text: how much it looks like people, and like a job site.
