@@ -123,3 +123,15 @@ TEST(OfficeWeeks, TimeStampsGiveTheirDateAndTime) {
         EXPECT_EQ(messages(r), std::vector<std::string>{"Luis Gomez has nothing on Wed 3/12."}) << fixture;
     }
 }
+
+// A dispatch sheet for one day names the day in a title line, or in the cell after a «Date:» label,
+// and no date in its rows: every row is on that day, whatever day the check runs.
+TEST(OfficeWeeks, ADispatchTitleNamesTheDayOfEveryRow) {
+    for (const std::string fixture : {"week_dispatch.xlsx", "week_dispatch_form.xlsx", "week_dispatch.csv"}) {
+        const auto r = check_week_fixture(fixture, on_day(ymd(2025, 2, 20)));
+        ASSERT_FALSE(r.error) << fixture;
+        EXPECT_EQ(r.reading.dates, std::vector<Date>{ymd(2025, 3, 12)}) << fixture;
+        EXPECT_EQ(r.reading.assignments.size(), 5u) << fixture;
+        EXPECT_EQ(messages(r), std::vector<std::string>{"Sam Ortiz is at Elm Ct and Pine Rd on Wed 3/12."}) << fixture;
+    }
+}

@@ -14,6 +14,7 @@
 #include "crewlark/times.hpp"
 #include "layout/list/roles.hpp"
 #include "layout/list/texts.hpp"
+#include "crewlark/unicode.hpp"
 
 namespace crewlark::layout_list {
 
@@ -24,6 +25,8 @@ constexpr std::size_t kHeaderSearchRows = 25;
 // Files longer than this are read for four of their weeks only.
 constexpr std::size_t kLongFileRows = 20000;
 constexpr std::size_t kLongFileWeeks = 4;
+// The most words a title may write before the one day it names.
+constexpr int kTitleWords = 4;
 // A row's notes are joined as written, equal ones too: each came from a cell of its own.
 constexpr layout::EqualNotes kRowNotes = layout::EqualNotes::Twice;
 
@@ -158,9 +161,40 @@ private:
     // A row whose only filled cell is a date can date the rows below it.
     bool has_heading_date() const {
         for (std::size_t r = 0; r < g_.rows(); ++r)
-            if (g_.filled_counts[r] == 1)
-                if (auto c = only_filled(g_, r); c && g_.day_token(r, *c)) return true;
+            if (heading_day(r)) return true;
         return false;
+    }
+
+    // The day a heading row names for the rows below it: a date alone in its row, a title that
+    // labels one («Date: Wed 3/12/25», as a dispatch sheet for one day writes it), or a label cell
+    // with the date in the next cell («Date:» | 3/12/2025). The weekday of a week title is no
+    // heading; nor is a row of more cells.
+    std::optional<dates::DayTok> heading_day(std::size_t r) const {
+        const std::size_t filled = g_.filled_counts[r];
+        if (filled == 0 || filled > 2) return std::nullopt;
+        const std::size_t c = *only_filled(g_, r);
+        if (filled == 1) {
+            if (const auto& tok = g_.day_token(r, c)) return *tok;
+            // The date ends the title: the words before it («Date:», «Dispatch for») are dropped
+            // one by one, a few at most.
+            std::string_view t = text(r, c);
+            for (int dropped = 0; dropped < kTitleWords; ++dropped) {
+                const auto cut = t.find_first_of(" :");
+                if (cut == std::string_view::npos) break;
+                t = unicode::trim(t.substr(cut + 1));
+                if (auto tok = dates::parse(t); tok && dates::is_dated(*tok)) return tok;
+            }
+            return std::nullopt;
+        }
+        const std::string label = text::key(text(r, c));
+        if (!label.ends_with(':') && label != "date" && label != "fecha") return std::nullopt;
+        for (std::size_t next = c + 1; next < g_.columns(); ++next)
+            if (g_.is_filled_at(r, next)) {
+                const auto& tok = g_.day_token(r, next);
+                if (tok && dates::is_dated(*tok)) return *tok;
+                return std::nullopt;
+            }
+        return std::nullopt;
     }
 
     void decide_day_first() {
@@ -213,6 +247,11 @@ private:
                     continue;
                 }
             }
+            if (g_.filled_counts[r] <= 2 && !is_data[r])
+                if (const auto tok = heading_day(r)) {
+                    heading = resolve_tok(ctx_.today, *tok, day_first_, week ? week : ctx_.anchor_for(r, 0, width));
+                    continue;
+                }
             if (!is_data[r]) continue;
             Date anchor = week ? *week : ctx_.anchor_for(r, 0, width).value_or(default_week);
             Row row;
