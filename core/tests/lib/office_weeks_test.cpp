@@ -135,3 +135,27 @@ TEST(OfficeWeeks, ADispatchTitleNamesTheDayOfEveryRow) {
         EXPECT_EQ(messages(r), std::vector<std::string>{"Sam Ortiz is at Elm Ct and Pine Rd on Wed 3/12."}) << fixture;
     }
 }
+
+// A job list gives each crew its days as a range or a list of weekdays («M-W», «Mon – Fri», «M/W/F»,
+// «Tu, Th»): each day of it in the sheet's week, from its week title or the week of the check.
+TEST(OfficeWeeks, WeekdayRangesCoverEachDayOfTheWeek) {
+    for (const std::string fixture : {"week_day_ranges.xlsx", "week_day_ranges.csv"}) {
+        const auto r = check_week_fixture(fixture, on_day(ymd(2025, 3, 12)));
+        ASSERT_FALSE(r.error) << fixture;
+        EXPECT_EQ(r.reading.dates.front(), ymd(2025, 3, 10)) << fixture;
+        EXPECT_EQ(r.reading.dates.back(), ymd(2025, 3, 14)) << fixture;
+        EXPECT_EQ(r.reading.assignments.size(), 26u) << fixture;
+        std::vector<std::string> raj;
+        for (const auto& a : r.reading.assignments)
+            if (a.person == "Raj Patel") raj.push_back(a.job.value_or("") + " " + calendar::iso(a.date));
+        EXPECT_EQ(raj, (std::vector<std::string>{"Shop 2025-03-10", "Shop 2025-03-12", "Shop 2025-03-14",
+                                                 "Cedar Ln 2025-03-11", "Cedar Ln 2025-03-13"}))
+            << fixture;
+        EXPECT_EQ(messages(r), (std::vector<std::string>{"Dana Ruiz is at Elm Ct and Pine Rd on Wed 3/12.",
+                                                         "Nobody is on Cedar Ln on Wed 3/12."}))
+            << fixture;
+    }
+    // Without a week title the days fall in the week of the check.
+    const auto next_week = check_week_fixture("week_day_ranges.csv", on_day(ymd(2025, 3, 19)));
+    EXPECT_EQ(next_week.reading.dates.front(), ymd(2025, 3, 17));
+}

@@ -259,7 +259,17 @@ private:
             if (date_col_) {
                 if (const auto& tok = g_.day_token(r, *date_col_)) row.date = date_cell(r, *tok, anchor);
             } else if (day_col_) {
-                if (const auto& tok = g_.day_token(r, *day_col_)) row.date = resolve_tok(ctx_.today, *tok, false, anchor);
+                if (const auto& tok = g_.day_token(r, *day_col_)) {
+                    row.date = resolve_tok(ctx_.today, *tok, false, anchor);
+                } else if (const auto& days = texts_.day_range(texts_.id(r, *day_col_))) {
+                    // A range of days is one row for each day of it in the sheet's week.
+                    for (const Date d : dates::weekdays_in_week(*days, anchor)) {
+                        for (std::size_t c : person_cols_) row.has_person = row.has_person || filled(r, c);
+                        row.date = d;
+                        rows_.push_back(row);
+                    }
+                    continue;
+                }
             } else {
                 row.date = heading;
             }

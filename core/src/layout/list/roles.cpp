@@ -417,7 +417,10 @@ std::vector<ColumnStats> count_cells(const layout::SheetCtx& ctx, const std::vec
             }
             const WordFacts& w = texts.words(distinct.text_ids[id]);
             if (w.status_word) s.statuses += n;
-            if (!w.status_word && !w.unstaffed && !tok) s.scored += n;
+            // «M-W», «Th-F»: the days of a job in a week, a day column's cell like one weekday.
+            const bool days = !tok && !w.status_word && texts.day_range(distinct.text_ids[id]);
+            if (days) s.weekdays += n;
+            if (!w.status_word && !w.unstaffed && !tok && !days) s.scored += n;
         }
     }
     return stats;
