@@ -263,8 +263,8 @@ private:
                     row.date = resolve_tok(ctx_.today, *tok, false, anchor);
                 } else if (const auto& days = texts_.day_range(texts_.id(r, *day_col_))) {
                     // A range of days is one row for each day of it in the sheet's week.
+                    for (std::size_t c : person_cols_) row.has_person = row.has_person || filled(r, c);
                     for (const Date d : dates::weekdays_in_week(*days, anchor)) {
-                        for (std::size_t c : person_cols_) row.has_person = row.has_person || filled(r, c);
                         row.date = d;
                         rows_.push_back(row);
                     }
