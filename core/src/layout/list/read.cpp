@@ -25,8 +25,9 @@ constexpr std::size_t kHeaderSearchRows = 25;
 // Files longer than this are read for four of their weeks only.
 constexpr std::size_t kLongFileRows = 20000;
 constexpr std::size_t kLongFileWeeks = 4;
-// The most words a title may write before the one day it names.
+// The most words a title may write before the one day it names, and the most cells of its row.
 constexpr int kTitleWords = 4;
+constexpr std::size_t kTitleCells = 3;
 // A row's notes are joined as written, equal ones too: each came from a cell of its own.
 constexpr layout::EqualNotes kRowNotes = layout::EqualNotes::Twice;
 
@@ -171,29 +172,33 @@ private:
     // heading; nor is a row of more cells.
     std::optional<dates::DayTok> heading_day(std::size_t r) const {
         const std::size_t filled = g_.filled_counts[r];
-        if (filled == 0 || filled > 2) return std::nullopt;
-        const std::size_t c = *only_filled(g_, r);
-        if (filled == 1) {
-            if (const auto& tok = g_.day_token(r, c)) return *tok;
-            // The date ends the title: the words before it («Date:», «Dispatch for») are dropped
-            // one by one, a few at most.
-            std::string_view t = text(r, c);
-            for (int dropped = 0; dropped < kTitleWords; ++dropped) {
-                const auto cut = t.find_first_of(" :");
-                if (cut == std::string_view::npos) break;
-                t = unicode::trim(t.substr(cut + 1));
-                if (auto tok = dates::parse(t); tok && dates::is_dated(*tok)) return tok;
-            }
-            return std::nullopt;
+        if (filled == 0 || filled > kTitleCells) return std::nullopt;
+        if (filled == 1)
+            if (const auto& tok = g_.day_token(r, *only_filled(g_, r))) return *tok;
+        // A title may stand beside the firm's name or a page number: each of its few cells is tried.
+        bool after_label = false;
+        for (std::size_t c = 0; c < g_.columns(); ++c) {
+            if (!g_.is_filled_at(r, c)) continue;
+            // A week title names a week, not the day of every row.
+            if (dates::week_title(text(r, c), ctx_.today)) return std::nullopt;
+            const auto& tok = g_.day_token(r, c);
+            if (after_label && tok && dates::is_dated(*tok)) return *tok;
+            if (auto titled = titled_day(text(r, c))) return titled;
+            const std::string label = text::key(text(r, c));
+            after_label = label.ends_with(':') || label == "date" || label == "fecha";
         }
-        const std::string label = text::key(text(r, c));
-        if (!label.ends_with(':') && label != "date" && label != "fecha") return std::nullopt;
-        for (std::size_t next = c + 1; next < g_.columns(); ++next)
-            if (g_.is_filled_at(r, next)) {
-                const auto& tok = g_.day_token(r, next);
-                if (tok && dates::is_dated(*tok)) return *tok;
-                return std::nullopt;
-            }
+        return std::nullopt;
+    }
+
+    // The day a title names after a few words of its own: the words before the date («Date:»,
+    // «Dispatch for») are dropped one by one.
+    static std::optional<dates::DayTok> titled_day(std::string_view t) {
+        for (int dropped = 0; dropped < kTitleWords; ++dropped) {
+            const auto cut = t.find_first_of(" :");
+            if (cut == std::string_view::npos) break;
+            t = unicode::trim(t.substr(cut + 1));
+            if (auto tok = dates::parse(t); tok && dates::is_dated(*tok)) return tok;
+        }
         return std::nullopt;
     }
 
@@ -247,7 +252,7 @@ private:
                     continue;
                 }
             }
-            if (g_.filled_counts[r] <= 2 && !is_data[r])
+            if (g_.filled_counts[r] <= kTitleCells && !is_data[r])
                 if (const auto tok = heading_day(r)) {
                     heading = resolve_tok(ctx_.today, *tok, day_first_, week ? week : ctx_.anchor_for(r, 0, width));
                     continue;
