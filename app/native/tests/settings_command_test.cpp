@@ -40,6 +40,17 @@ TEST(command_set_workdays, stores_the_seven_flags_as_sent) {
     EXPECT_EQ(state->session.lock()->value().settings.workdays, settings::Workdays{});
 }
 
+// Setting the working days, even to the every-day default, is the user's choice from then on: a
+// weekend most of the crew has off is then checked like any other day.
+TEST(command_set_workdays, records_that_the_user_chose_them) {
+    FakeShell shell;
+    const auto state = with_example(shell);
+    EXPECT_FALSE(state->session.lock()->value().settings.workdays_chosen);
+    call(*state, shell, "set_workdays", R"({"days":[true,true,true,true,true,true,true]})");
+    EXPECT_TRUE(state->session.lock()->value().settings.workdays_chosen);
+    EXPECT_TRUE(settings::workdays_chosen(state->session.lock()->value().settings));
+}
+
 TEST(command_choices, append_one_pair_each_and_the_latest_counts) {
     FakeShell shell;
     const auto state = with_example(shell);

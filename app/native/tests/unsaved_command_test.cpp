@@ -34,7 +34,9 @@ TEST(unsaved, follows_every_change_and_every_file_that_holds_the_check) {
         {"start", R"({"todayIso":"2026-10-10"})", {}, false},  // the example as started
         {"answer", R"({"subject":"same_site:1420 johnson street|johnson job","option":"No"})", {}, true},
         {"save", "{}", dir.file("check.xlsx"), false},
-        {"set_workdays", R"({"days":[true,true,true,true,true,true,true]})", {}, false},  // as they were
+        // The days shown, now chosen: the check holds quiet weekends against nobody no longer.
+        {"set_workdays", R"({"days":[true,true,true,true,true,true,true]})", {}, true},
+        {"set_workdays", R"({"days":[true,true,true,true,true,true,true]})", {}, true},  // as they were
         {"toggle_day_off", R"({"date":"2026-10-14"})", {}, true},
         {"save", "{}", dir.file("findings.csv"), true},  // findings keep no answers or settings
         {"open_file", "{}", sample("week.csv"), false},

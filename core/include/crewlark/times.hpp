@@ -38,5 +38,8 @@ std::optional<Span> parse_range(std::string_view s);
 std::optional<Minutes> parse_single(std::string_view s);
 // The span of a start column's text and an end column's text.
 std::optional<Span> from_pair(std::string_view start, std::string_view end);
+// Where the time of day starts in a time stamp: a date followed by a clock time («2025-03-10 06:58»,
+// «3/10/2025 3:32 PM»), as a time clock exports them; none for any other text.
+std::optional<std::size_t> time_after_date(std::string_view text);
 
 }  // namespace crewlark::times

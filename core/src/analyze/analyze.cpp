@@ -18,7 +18,7 @@ Result analyze(const model::Reading& reading, const settings::Settings& settings
     detail::check_days(collections, lookup, out);
     detail::check_off_days(collections, lookup, out);
     detail::check_not_booked(collections, lookup, out);
-    detail::check_unstaffed(settings, collections, lookup, out);
+    detail::check_unstaffed(collections, lookup, out);
     detail::add_chips(out.flags, numbering.names.matching().merges);
     detail::sort_result(out);
     return out;

@@ -138,6 +138,27 @@ static std::set<Date> closed_dates(const Collections& c, const std::vector<Date>
     return out;
 }
 
+// Saturdays and Sundays on which fewer than half of the people to check work, while the working
+// days are still the every-day default: most offices leave the weekend blank or give it to one
+// person's overtime, and nobody is expected there. Double bookings and work while off are still
+// checked on such a day; it only asks nobody to be booked.
+static std::set<Date> quiet_weekend_dates(const model::Reading& reading, const settings::Settings& settings,
+                                          const Collections& c, const Lookup& lookup) {
+    std::set<Date> out;
+    if (settings::workdays_chosen(settings) || c.people.empty()) return out;
+    std::vector<uint32_t> ranks;
+    ranks.reserve(c.people.size());
+    for (const Id person : c.people) ranks.push_back(lookup.people.rank_of(person));
+    for (const Date d : reading.dates) {
+        if (calendar::weekday(d) < 5 || out.contains(d)) continue;
+        std::size_t working = 0;
+        for (const uint32_t rank : ranks)
+            if (c.day(rank, d) || c.booked.contains(pack(rank, d))) ++working;
+        if (2 * working < c.people.size()) out.insert(d);
+    }
+    return out;
+}
+
 Collections collect(const model::Reading& reading, const settings::Settings& settings, Lookup& lookup) {
     const auto& entries = reading.assignments;
     const auto& numbered = lookup.numbering();
@@ -231,8 +252,10 @@ Collections collect(const model::Reading& reading, const settings::Settings& set
     c.people.erase(std::unique(c.people.begin(), c.people.end()), c.people.end());
 
     const std::set<Date> closed = closed_dates(c, reading.dates);
+    const std::set<Date> quiet = quiet_weekend_dates(reading, settings, c, lookup);
     for (const Date d : reading.dates)
-        if (settings::is_working_date(settings, d) && !closed.contains(d)) c.working_dates.push_back(d);
+        if (settings::is_working_date(settings, d) && !closed.contains(d) && !quiet.contains(d))
+            c.working_dates.push_back(d);
     return c;
 }
 

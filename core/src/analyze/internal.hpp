@@ -166,7 +166,7 @@ void check_off_days(const Collections& c, Lookup& lookup, Result& out);
 // People with nothing on a working date.
 void check_not_booked(const Collections& c, Lookup& lookup, Result& out);
 // Open slots, then jobs with nobody on them.
-void check_unstaffed(const settings::Settings& settings, const Collections& c, Lookup& lookup, Result& out);
+void check_unstaffed(const Collections& c, Lookup& lookup, Result& out);
 // The positions of the merges whose resulting names each finding shows.
 void add_chips(std::vector<model::Flag>& flags, const std::vector<matching::Merge>& merges);
 // The stable order of findings and notes.

@@ -29,7 +29,7 @@ void check_not_booked(const Collections& c, Lookup& lookup, Result& out) {
     }
 }
 
-void check_unstaffed(const settings::Settings& settings, const Collections& c, Lookup& lookup, Result& out) {
+void check_unstaffed(const Collections& c, Lookup& lookup, Result& out) {
     auto uncovered = [&](Id site, Date d) {
         const auto key = pack(site, d);
         return !c.staffed.contains(key) && !c.open_slot_days.contains(key);
@@ -50,7 +50,7 @@ void check_unstaffed(const settings::Settings& settings, const Collections& c, L
         if (lookup.is_own_place(site)) continue;
         std::map<Date, std::pair<Date, Date>> weeks;  // Monday -> first and last worked date
         for (const Date d : dates) {
-            if (!settings::is_working_date(settings, d)) continue;
+            if (!std::binary_search(c.working_dates.begin(), c.working_dates.end(), d)) continue;
             const auto [it, added] = weeks.try_emplace(calendar::monday_of(d), d, d);
             if (!added) it->second.second = d;  // dates come ascending
         }

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "crewlark/flat_index.hpp"
+#include "crewlark/times.hpp"
 #include "crewlark/unicode.hpp"
 
 namespace crewlark::grid {
@@ -391,7 +392,12 @@ std::optional<dates::DayTok> text_day_token(std::string_view text) {
     const std::string_view trimmed = trim_white(text);
     // A text that reads as a number is judged as a number and never offered to the date reader.
     if (auto n = decimal_number(trimmed)) return serial_day(*n);
-    return dates::parse(trimmed);
+    if (auto tok = dates::parse(trimmed)) return tok;
+    // A time stamp («3/10/2025 6:58 AM») names the date before its time of day.
+    if (trimmed.find(':') != std::string_view::npos)
+        if (const auto from = times::time_after_date(trimmed))
+            return dates::parse(trim_white(trimmed.substr(0, *from)));
+    return std::nullopt;
 }
 
 std::optional<dates::DayTok> day_token(const read::Cell& cell) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "crewlark/dates.hpp"
 #include "crewlark/unicode.hpp"
 
 namespace crewlark::times {
@@ -228,6 +229,21 @@ std::optional<Span> resolve(unsigned h1, unsigned m1, Marker ap1, unsigned h2, u
 
     if (start == end) return std::nullopt;
     return Span{static_cast<Minutes>(start), static_cast<Minutes>(end)};
+}
+
+std::optional<std::size_t> time_after_date(std::string_view text) {
+    const std::string_view t = unicode::trim(text);
+    // The time is the last word, or the last two when it is «3:32 PM»; what stands before it is a date.
+    std::size_t cut = t.find_last_of(' ');
+    for (int words = 0; words < 2 && cut != std::string_view::npos && cut > 0; ++words) {
+        const std::string_view time = t.substr(cut + 1), before = unicode::trim(t.substr(0, cut));
+        if (time.find(':') != std::string_view::npos && parse_single(time) && !before.empty()) {
+            const auto tok = dates::parse(before);
+            if (tok && dates::is_dated(*tok)) return static_cast<std::size_t>(time.data() - text.data());
+        }
+        cut = cut == 0 ? std::string_view::npos : t.find_last_of(' ', cut - 1);
+    }
+    return std::nullopt;
 }
 
 }  // namespace crewlark::times

@@ -65,6 +65,40 @@ std::vector<std::string> name_words(std::string_view name) {
     return words;
 }
 
+// One sheet that gave a candidate, with its score.
+struct Weighed {
+    SheetCandidate sheet;
+    float score = 0;
+};
+
+// Among sheets that are equally the schedule (a tab per week), the one a user means today: the sheet
+// whose weeks hold today, else the one whose dates begin soonest after it, else the tab the workbook
+// was left on. None when nothing tells them apart; the first of several equal ones wins.
+std::optional<std::size_t> sheet_for_today(const std::vector<Weighed*>& rivals, const SheetDefault& by) {
+    if (by.today) {
+        const Date today = *by.today;
+        std::optional<std::size_t> coming;
+        Date coming_first{};
+        for (std::size_t i = 0; i < rivals.size(); ++i) {
+            const auto& dates = rivals[i]->sheet.candidate.dates;
+            if (dates.empty()) continue;
+            // Whole weeks: a Monday-to-Friday tab still holds the Saturday it is checked on.
+            const Date first = calendar::monday_of(*dates.begin());
+            const Date last = calendar::add_days(calendar::monday_of(*dates.rbegin()), 6);
+            if (first <= today && today <= last) return i;
+            if (first > today && (!coming || first < coming_first)) {
+                coming = i;
+                coming_first = first;
+            }
+        }
+        if (coming) return coming;
+    }
+    if (by.active_sheet)
+        for (std::size_t i = 0; i < rivals.size(); ++i)
+            if (rivals[i]->sheet.sheet == *by.active_sheet) return i;
+    return std::nullopt;
+}
+
 }  // namespace
 
 float person_likeness(const Candidate& candidate) {
@@ -190,7 +224,8 @@ std::vector<std::string> offered_sheets(const std::vector<std::string>& names, c
 }  // namespace
 
 model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vector<std::string>& sheet_names,
-                            const std::vector<std::string>& workbook_notes, const model::Answers& answers) {
+                            const std::vector<std::string>& workbook_notes, const model::Answers& answers,
+                            const SheetDefault& by) {
     model::Reading reading;
     if (sheets.empty()) {
         reading.notes = workbook_notes;
@@ -200,10 +235,6 @@ model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vecto
         return s.sheet < sheet_names.size() ? sheet_names[s.sheet] : std::string();
     };
 
-    struct Weighed {
-        SheetCandidate sheet;
-        float score = 0;
-    };
     std::vector<Weighed> order;
     for (auto& s : sheets) {
         const float sc = score(s.candidate);
@@ -216,7 +247,7 @@ model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vecto
         return x.sheet.sheet < y.sheet.sheet;
     });
 
-    std::size_t plausible = 0;
+    std::vector<std::size_t> plausible;
     std::vector<std::size_t> named;
     std::vector<bool> schedule_like(sheet_names.size(), false);  // by sheet index
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -224,16 +255,27 @@ model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vecto
         if (w.sheet.purchase_list || w.sheet.candidate.assignments.size() < 3 || !(w.score >= 0.5f) ||
             !(person_likeness(w.sheet.candidate) >= 0.6f))
             continue;
-        ++plausible;
+        plausible.push_back(i);
         if (w.sheet.sheet < schedule_like.size()) schedule_like[w.sheet.sheet] = true;
         if (names_schedule(name_of(w.sheet))) named.push_back(i);
     }
+    auto to_front = [&order](std::size_t i) {
+        std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(i),
+                    order.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    };
     bool ask = false;
     if (named.size() == 1) {
-        std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(named.front()),
-                    order.begin() + static_cast<std::ptrdiff_t>(named.front()) + 1);
+        to_front(named.front());
     } else {
-        ask = plausible >= 2;
+        ask = plausible.size() >= 2;
+        if (ask) {
+            const std::vector<Weighed*> rivals = [&] {
+                std::vector<Weighed*> out;
+                for (const std::size_t i : plausible) out.push_back(&order[i]);
+                return out;
+            }();
+            if (const auto i = sheet_for_today(rivals, by)) to_front(plausible[*i]);
+        }
     }
 
     std::size_t pick = 0;
@@ -300,7 +342,7 @@ model::Reading read_workbook(const read::Workbook& workbook, const settings::Set
             if (auto candidate = read_sheet(grid, settings, answers, tiebreaker))
                 found.push_back({static_cast<uint16_t>(i), purchase, std::move(*candidate)});
         }
-        return choose_sheet(std::move(found), names, workbook.notes, answers);
+        return choose_sheet(std::move(found), names, workbook.notes, answers, {settings.today, workbook.active_sheet});
     }
 
     // A workbook may list its crews (or spell out its initials) on a tab of their own: every sheet's
@@ -333,7 +375,7 @@ model::Reading read_workbook(const read::Workbook& workbook, const settings::Set
                                         facts[i]))
             found.push_back({static_cast<uint16_t>(i), purchase, std::move(*candidate)});
     }
-    return choose_sheet(std::move(found), names, workbook.notes, answers);
+    return choose_sheet(std::move(found), names, workbook.notes, answers, {settings.today, workbook.active_sheet});
 }
 
 }  // namespace crewlark::layout

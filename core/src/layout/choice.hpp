@@ -63,10 +63,18 @@ struct SheetCandidate {
     bool purchase_list = false;
     Candidate candidate;
 };
+// What tells apart sheets that are alike, such as a tab per week: the date of the check and the tab
+// the workbook was left on (its index among all sheets), when the format records one.
+struct SheetDefault {
+    std::optional<Date> today;
+    std::optional<std::size_t> active_sheet;
+};
 // The reading of the chosen sheet among the sheets that gave a candidate (in workbook order), with the
-// sheet question when two or more sheets are plausible and no single one is named as the schedule.
+// sheet question when two or more sheets are plausible and no single one is named as the schedule;
+// among those, the sheet whose week holds today, else the nearest coming week, else the active tab.
 // `sheet_names` are the names of all sheets of the workbook, in order.
 model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vector<std::string>& sheet_names,
-                            const std::vector<std::string>& workbook_notes, const model::Answers& answers);
+                            const std::vector<std::string>& workbook_notes, const model::Answers& answers,
+                            const SheetDefault& by = {});
 
 }  // namespace crewlark::layout

@@ -50,6 +50,9 @@ ordered_json settings_json(const settings::Settings& s) {
     out["workdays"] = std::move(workdays);
     out["days_off"] = std::move(days_off);
     out["today"] = date_text(s.today);
+    // Written only once the user has set the working days, so that a check that never did saves as
+    // it always has.
+    if (s.workdays_chosen) out["workdays_chosen"] = true;
     return out;
 }
 
@@ -115,6 +118,15 @@ std::optional<settings::Settings> read_settings(const Value& value) {
     const auto today = records::date(*(*f)[2]);
     if (!today) return std::nullopt;
     s.today = *today;
+    // Optional and only in the object form; a session without it was saved before the choice was
+    // recorded (`settings::workdays_chosen` then judges by the days themselves).
+    if (value.type == Value::Type::Object)
+        for (std::size_t i = 0; i < value.keys.size(); ++i)
+            if (value.keys[i] == "workdays_chosen") {
+                const auto chosen = records::flag(value.values[i]);
+                if (!chosen) return std::nullopt;
+                s.workdays_chosen = *chosen;
+            }
     return s;
 }
 

@@ -178,3 +178,19 @@ TEST(Times, ResultsAreInRangeForAnyText) {
                 }
             }
 }
+
+// A time stamp is a date and then a clock time; the time's offset is given, and nothing else is one.
+TEST(Times, TimeAfterDateFindsTheClockTimeOfATimeStamp) {
+    const std::vector<std::pair<std::string, std::optional<std::size_t>>> cases = {
+        {"2025-03-10 06:58", 11},
+        {"3/10/2025 3:32 PM", 10},
+        {" 3/10/2025  15:32 ", 12},
+        {"Mon 3/10 7:00", 9},
+        {"3/10/2025", std::nullopt},
+        {"7:00-3:30", std::nullopt},
+        {"Oak St 7:00", std::nullopt},
+        {"3/10/2025 7", std::nullopt},  // a bare number is no clock time
+        {"", std::nullopt},
+    };
+    for (const auto& [text, from] : cases) EXPECT_EQ(times::time_after_date(text), from) << text;
+}

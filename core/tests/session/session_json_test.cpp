@@ -347,3 +347,28 @@ TEST(SessionJson, DatesOfEveryYearTheCalendarHoldsRoundTrip) {
     EXPECT_EQ(session::date_text(ymd(9999, 12, 31)), "9999-12-31");
     EXPECT_EQ(session::date_text(ymd(0, 1, 1)), "0000-01-01");
 }
+
+// Whether the user set the working days travels with the session; a session saved before that was
+// recorded reads as chosen exactly when its days are not the every-day default.
+TEST(SessionJson, TheWorkdaysChoiceIsKeptAndOlderSessionsStillOpen) {
+    Session s = with_source(session::source::Paste{"Mon\tShop\n"});
+    s.settings.workdays_chosen = true;
+    const auto back = Session::from_json(s.to_json());
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->settings.workdays_chosen);
+    EXPECT_TRUE(settings::workdays_chosen(back->settings));
+
+    const std::string old_default =
+        R"({"version":1,"source":{"kind":"paste","text":"x"},"answers":{"items":[]},"settings":{"workdays":[true,true,true,true,true,true,true],"days_off":[],"today":"2026-10-10"}})";
+    const std::string old_set =
+        R"({"version":1,"source":{"kind":"paste","text":"x"},"answers":{"items":[]},"settings":{"workdays":[true,true,true,true,true,false,false],"days_off":[],"today":"2026-10-10"}})";
+    const auto d = Session::from_json(old_default), e = Session::from_json(old_set);
+    ASSERT_TRUE(d && e);
+    EXPECT_FALSE(settings::workdays_chosen(d->settings));
+    EXPECT_TRUE(settings::workdays_chosen(e->settings));
+    EXPECT_EQ(d->to_json(), old_default);  // written back as it was read
+
+    std::string wrong = old_default;
+    wrong.insert(wrong.size() - 2, R"(,"workdays_chosen":"yes")");
+    EXPECT_FALSE(Session::from_json(wrong));
+}

@@ -25,11 +25,14 @@ Outcome<ui::UiReport> toggle_day_off(AppState& state, app::Shell& shell, std::st
 
 ui::UiReport set_workdays(AppState& state, app::Shell& shell, const settings::Workdays& days) {
     {
-        // The user's working days go on to the schedules opened after this one too.
+        // The user's working days go on to the schedules opened after this one too. Choosing them,
+        // even the days already shown, is a choice the check keeps: a quiet weekend then counts.
         auto lock = state.session.lock();
         state.for_new.workdays = days;
-        if (*lock && (*lock)->settings.workdays != days) {
+        state.for_new.workdays_chosen = true;
+        if (*lock && ((*lock)->settings.workdays != days || !(*lock)->settings.workdays_chosen)) {
             (*lock)->settings.workdays = days;
+            (*lock)->settings.workdays_chosen = true;
             ++state.revision;
         }
     }

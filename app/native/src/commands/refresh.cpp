@@ -97,6 +97,7 @@ settings::Settings settings_for_new(AppState& state) {
     settings::Settings s;
     s.today = state.for_new.today;
     s.workdays = state.for_new.workdays;
+    s.workdays_chosen = state.for_new.workdays_chosen;
     return s;
 }
 

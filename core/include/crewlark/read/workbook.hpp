@@ -2,6 +2,7 @@
 // The one shape every input is read into: a workbook of sheets of cells, with reading notes.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -79,6 +80,8 @@ struct Workbook {
     std::vector<Sheet> sheets;
     std::vector<std::string> notes;
     SourceKind kind = SourceKind::Text;
+    // The sheet the workbook was saved on (an index into `sheets`), when the format records it.
+    std::optional<std::size_t> active_sheet;
     bool operator==(const Workbook&) const = default;
 };
 

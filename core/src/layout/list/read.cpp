@@ -14,6 +14,7 @@
 #include "crewlark/times.hpp"
 #include "layout/list/roles.hpp"
 #include "layout/list/texts.hpp"
+#include "crewlark/unicode.hpp"
 
 namespace crewlark::layout_list {
 
@@ -21,9 +22,12 @@ namespace {
 
 // The header row is sought this far down only.
 constexpr std::size_t kHeaderSearchRows = 25;
-// Files longer than this are read for their first four weeks only.
+// Files longer than this are read for four of their weeks only.
 constexpr std::size_t kLongFileRows = 20000;
 constexpr std::size_t kLongFileWeeks = 4;
+// The most words a title may write before the one day it names, and the most cells of its row.
+constexpr int kTitleWords = 4;
+constexpr std::size_t kTitleCells = 3;
 // A row's notes are joined as written, equal ones too: each came from a cell of its own.
 constexpr layout::EqualNotes kRowNotes = layout::EqualNotes::Twice;
 
@@ -177,9 +181,44 @@ private:
     // A row whose only filled cell is a date can date the rows below it.
     bool has_heading_date() const {
         for (std::size_t r = 0; r < g_.rows(); ++r)
-            if (g_.filled_counts[r] == 1)
-                if (auto c = only_filled(g_, r); c && g_.day_token(r, *c)) return true;
+            if (heading_day(r)) return true;
         return false;
+    }
+
+    // The day a heading row names for the rows below it: a date alone in its row, a title that
+    // labels one («Date: Wed 3/12/25», as a dispatch sheet for one day writes it), or a label cell
+    // with the date in the next cell («Date:» | 3/12/2025). The weekday of a week title is no
+    // heading; nor is a row of more cells.
+    std::optional<dates::DayTok> heading_day(std::size_t r) const {
+        const std::size_t filled = g_.filled_counts[r];
+        if (filled == 0 || filled > kTitleCells) return std::nullopt;
+        if (filled == 1)
+            if (const auto& tok = g_.day_token(r, *only_filled(g_, r))) return *tok;
+        // A title may stand beside the firm's name or a page number: each of its few cells is tried.
+        bool after_label = false;
+        for (std::size_t c = 0; c < g_.columns(); ++c) {
+            if (!g_.is_filled_at(r, c)) continue;
+            // A week title names a week, not the day of every row.
+            if (dates::week_title(text(r, c), ctx_.today)) return std::nullopt;
+            const auto& tok = g_.day_token(r, c);
+            if (after_label && tok && dates::is_dated(*tok)) return *tok;
+            if (auto titled = titled_day(text(r, c))) return titled;
+            const std::string label = text::key(text(r, c));
+            after_label = label.ends_with(':') || label == "date" || label == "fecha";
+        }
+        return std::nullopt;
+    }
+
+    // The day a title names after a few words of its own: the words before the date («Date:»,
+    // «Dispatch for») are dropped one by one.
+    static std::optional<dates::DayTok> titled_day(std::string_view t) {
+        for (int dropped = 0; dropped < kTitleWords; ++dropped) {
+            const auto cut = t.find_first_of(" :");
+            if (cut == std::string_view::npos) break;
+            t = unicode::trim(t.substr(cut + 1));
+            if (auto tok = dates::parse(t); tok && dates::is_dated(*tok)) return tok;
+        }
+        return std::nullopt;
     }
 
     void decide_day_first() {
@@ -292,6 +331,11 @@ private:
                     continue;
                 }
             }
+            if (g_.filled_counts[r] <= kTitleCells && !is_data[r])
+                if (const auto tok = heading_day(r)) {
+                    heading = resolve_tok(ctx_.today, *tok, day_first_, week ? week : ctx_.anchor_for(r, 0, width));
+                    continue;
+                }
             if (!is_data[r]) continue;
             Date anchor = week ? *week : ctx_.anchor_for(r, 0, width).value_or(default_week);
             Row row;
@@ -300,7 +344,17 @@ private:
                 if (const auto& tok = g_.day_token(r, *date_col_))
                     row.date = date_cell(r, *tok, anchor, reading_for(week ? titled : ctx_.titled_for(r, 0, width)));
             } else if (day_col_) {
-                if (const auto& tok = g_.day_token(r, *day_col_)) row.date = resolve_tok(ctx_.today, *tok, false, anchor);
+                if (const auto& tok = g_.day_token(r, *day_col_)) {
+                    row.date = resolve_tok(ctx_.today, *tok, false, anchor);
+                } else if (const auto& days = texts_.day_range(texts_.id(r, *day_col_))) {
+                    // A range of days is one row for each day of it in the sheet's week.
+                    for (std::size_t c : person_cols_) row.has_person = row.has_person || filled(r, c);
+                    for (const Date d : dates::weekdays_in_week(*days, anchor)) {
+                        row.date = d;
+                        rows_.push_back(row);
+                    }
+                    continue;
+                }
             } else {
                 row.date = heading;
             }
@@ -412,6 +466,9 @@ private:
         return kNone;
     }
 
+    // A very long list is read for four of its weeks: this week and the three after it, so that a
+    // running list is checked where the work is now, whichever way it is sorted. A list that ends
+    // before this week gives its last four weeks; one that starts after it, its first four.
     void limit_long_file() {
         if (g_.rows() <= kLongFileRows) return;
         std::vector<Date> mondays;
@@ -422,17 +479,30 @@ private:
         std::sort(mondays.begin(), mondays.end());
         mondays.erase(std::unique(mondays.begin(), mondays.end()), mondays.end());
         if (mondays.size() <= kLongFileWeeks) return;
-        allowed_weeks_.assign(mondays.begin(), mondays.begin() + kLongFileWeeks);
-        sink_.notes.push_back(fmt::format("This file has {} rows. Only the first 4 weeks found ({} to {}) were read.",
-                                          g_.rows(), calendar::format(allowed_weeks_.front(), "%-m/%-d/%Y"),
+        const Date this_week = calendar::monday_of(ctx_.today);
+        const std::size_t last_start = mondays.size() - kLongFileWeeks;
+        const auto from = static_cast<std::size_t>(std::lower_bound(mondays.begin(), mondays.end(), this_week) - mondays.begin());
+        const std::size_t start = std::min(from, last_start);
+        const char* which = "the 4 weeks found from this week on";
+        if (from == 0 && mondays.front() > this_week) which = "the first 4 weeks found";
+        else if (start == last_start && from != last_start) which = "the last 4 weeks found";
+        allowed_weeks_.assign(mondays.begin() + static_cast<std::ptrdiff_t>(start),
+                              mondays.begin() + static_cast<std::ptrdiff_t>(start + kLongFileWeeks));
+        sink_.notes.push_back(fmt::format("This file has {} rows. Only {} ({} to {}) were read.", g_.rows(), which,
+                                          calendar::format(allowed_weeks_.front(), "%-m/%-d/%Y"),
                                           calendar::format(calendar::add_days(allowed_weeks_.back(), 6), "%-m/%-d/%Y")));
+    }
+
+    // The time of day a start or end text writes: all of it, or the part after its date.
+    std::string_view time_text(uint32_t id) {
+        return std::string_view(texts_.text(id)).substr(texts_.times(id).time_from);
     }
 
     // The span of a start and an end text, read once per pair.
     const std::optional<times::Span>& span_of(uint32_t start, uint32_t end) {
         auto it = spans_.find({start, end});
         if (it == spans_.end())
-            it = spans_.emplace(std::pair{start, end}, times::from_pair(texts_.text(start), texts_.text(end))).first;
+            it = spans_.emplace(std::pair{start, end}, times::from_pair(time_text(start), time_text(end))).first;
         return it->second;
     }
 
@@ -458,6 +528,10 @@ private:
             if (texts_.blank(id)) continue;
             switch (roles_[c]) {
                 case Role::Time: span = texts_.times(id).range; break;
+                case Role::Date:
+                    // A time stamp dates the row and, without a start column, starts it.
+                    if (!start_text && texts_.times(id).dated) start_text = id;
+                    break;
                 case Role::StartTime: start_text = id; break;
                 case Role::EndTime: end_text = id; break;
                 case Role::Status: column_status = texts_.parsed(id, cells::Mode::Sites).status; break;

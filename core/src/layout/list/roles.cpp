@@ -158,6 +158,14 @@ private:
         return stats_[c];
     }
 
+    // Whether most of a column's cells are a date with its time of day.
+    bool stamped(std::size_t c) {
+        std::size_t n = 0;
+        for (const auto& [id, rows] : texts_.counted_cells(rows_, c))
+            if (texts_.times(g_.distinct->text_ids[id]).dated) n += rows;
+        return stats_[c].counted > 0 && 2 * n > stats_[c].counted;
+    }
+
     // 1. The date column: the answered one, else the one most made of dates (a header helps; the
     // rightmost wins a tie).
     void date_column() {
@@ -173,6 +181,9 @@ private:
                 if (!(s.dates >= 2 || (s.dates == 1 && headed))) continue;
                 if (!(sh >= kDateShare || (sh >= kHeadedDateShare && headed))) continue;
                 const float score = sh + (headed ? kHeadedDateBonus : 0.0f);
+                // Of two equal columns of time stamps (clock in, clock out) the first gives the date:
+                // a shift that ends after midnight belongs to the day it started.
+                if (score == best && stamped(*date_col_) && stamped(c)) continue;
                 if (score >= best) {
                     best = score;
                     date_col_ = c;
@@ -406,7 +417,10 @@ std::vector<ColumnStats> count_cells(const layout::SheetCtx& ctx, const std::vec
             }
             const WordFacts& w = texts.words(distinct.text_ids[id]);
             if (w.status_word) s.statuses += n;
-            if (!w.status_word && !w.unstaffed && !tok) s.scored += n;
+            // «M-W», «Th-F»: the days of a job in a week, a day column's cell like one weekday.
+            const bool days = !tok && !w.status_word && texts.day_range(distinct.text_ids[id]);
+            if (days) s.weekdays += n;
+            if (!w.status_word && !w.unstaffed && !tok && !days) s.scored += n;
         }
     }
     return stats;

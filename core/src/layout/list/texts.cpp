@@ -2,6 +2,8 @@
 
 #include "layout/list/texts.hpp"
 
+#include <algorithm>
+
 #include "crewlark/classify.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
@@ -19,7 +21,64 @@ bool clock_like(std::string_view text) {
 
 namespace {
 constexpr uint32_t kNoSlot = UINT32_MAX;
+
+bool has_digit(std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+// One weekday as a range or a list writes it: a weekday word («mon», «thurs») or the letters
+// timesheets use («m», «t», «w», «th», «r», «f», «sa», «su»); a lone «t» is Tuesday and a lone
+// «s» Saturday, as in «M-S».
+std::optional<dates::Day> range_day(std::string_view key) {
+    using dates::Day;
+    if (const auto d = dates::weekday_word(key)) return d;
+    static constexpr std::pair<std::string_view, Day> kLetters[] = {
+        {"m", Day::Monday},   {"t", Day::Tuesday},  {"tu", Day::Tuesday},  {"w", Day::Wednesday},
+        {"th", Day::Thursday}, {"r", Day::Thursday}, {"f", Day::Friday},   {"s", Day::Saturday},
+        {"sa", Day::Saturday}, {"su", Day::Sunday},  {"u", Day::Sunday}};
+    for (const auto& [letters, day] : kLetters)
+        if (key == letters) return day;
+    return std::nullopt;
+}
 }  // namespace
+
+std::optional<std::vector<dates::Day>> weekday_range(std::string_view text) {
+    return text.size() > 40 ? std::nullopt : weekday_range_of_key(text::key(text));
+}
+
+std::optional<std::vector<dates::Day>> weekday_range_of_key(std::string k) {
+    // Most texts (names, jobs, dates) are passed over here: a range or list joins short words.
+    if (k.size() > 40 || k.find_first_of("-,/&\xe2 ") == std::string::npos || has_digit(k)) return std::nullopt;
+    // Dashes of every width and «to», «thru», «through» join a range; commas, slashes and «&» a list.
+    for (const std::string_view dash : {"–", "—"})
+        for (std::size_t at = k.find(dash); at != std::string::npos; at = k.find(dash)) k.replace(at, dash.size(), "-");
+    for (const std::string_view word : {" through ", " thru ", " to "})
+        for (std::size_t at = k.find(word); at != std::string::npos; at = k.find(word)) k.replace(at, word.size(), "-");
+    std::vector<dates::Day> out;
+    bool ranged = false, listed = false;
+    std::size_t begin = 0;
+    while (begin <= k.size()) {
+        const std::size_t end = std::min(k.find_first_of(",/&", begin), k.size());
+        const std::string_view part = unicode::trim(std::string_view(k).substr(begin, end - begin));
+        listed = listed || end < k.size();
+        const std::size_t dash = part.find('-');
+        if (dash == std::string_view::npos) {
+            const auto d = range_day(part);
+            if (!d) return std::nullopt;
+            out.push_back(*d);
+        } else {
+            const auto from = range_day(unicode::trim(part.substr(0, dash)));
+            const auto to = range_day(unicode::trim(part.substr(dash + 1)));
+            if (!from || !to || dates::number(*to) <= dates::number(*from)) return std::nullopt;
+            for (int d = dates::number(*from); d <= dates::number(*to); ++d) out.push_back(dates::day_of_number(d));
+            ranged = true;
+        }
+        begin = end + 1;
+    }
+    // One weekday alone is the day column's usual cell, read as a date token.
+    if (!ranged && !listed) return std::nullopt;
+    return out;
+}
 
 CellTexts::CellTexts(const layout::SheetCtx& ctx)
     : ctx_(ctx), grid_(ctx.grid), facts_(*ctx.facts), words_(size()), times_(size()), likeness_(size()),
@@ -42,6 +101,14 @@ TimeFacts CellTexts::time_facts(const std::string& t) {
     f.single = times::parse_single(t);
     f.time = f.single.has_value();
     f.clock = f.time && clock_like(t);
+    // A time stamp: the date is the cell's date token; its time reads as a clock time of its own.
+    // Only a text with a digit and a colon can be one, which leaves names and sites unparsed.
+    if (!f.time && !f.range && t.find(':') != std::string::npos)
+        if (const auto from = times::time_after_date(t)) {
+            f.single = times::parse_single(std::string_view(t).substr(*from));
+            f.time = f.clock = f.dated = f.single.has_value();
+            f.time_from = *from;
+        }
     return f;
 }
 

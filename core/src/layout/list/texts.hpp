@@ -14,6 +14,7 @@
 
 #include "base/memo.hpp"
 #include "crewlark/cells.hpp"
+#include "crewlark/dates.hpp"
 #include "crewlark/grid.hpp"
 #include "layout/internal.hpp"
 #include "crewlark/times.hpp"
@@ -35,6 +36,10 @@ struct TimeFacts {
     bool time = false;                 // one time of day
     std::optional<uint16_t> single;    // that time, in minutes after midnight
     bool clock = false;                // one time of day written like a clock («7:00», «7a», «3pm»)
+    // A date with its time of day in one cell («2025-03-10 06:58», a clock-in export): the time
+    // part starts here; 0 for a text that is only a time.
+    std::size_t time_from = 0;
+    bool dated = false;
 };
 
 // A person and a job-site likeness of a text: how much it looks like people, and like a job site.
@@ -46,6 +51,12 @@ struct CellCount {
     std::size_t rows = 0;
     bool operator==(const CellCount&) const = default;
 };
+
+// The weekdays a text writes as a range or a list of weekday words or letters, in order; none when
+// it is anything else. A range runs forward through the week («F-M» is no range).
+std::optional<std::vector<dates::Day>> weekday_range(std::string_view text);
+// The same of a text's key (text::key).
+std::optional<std::vector<dates::Day>> weekday_range_of_key(std::string key);
 
 class CellTexts {
 public:
@@ -88,6 +99,11 @@ public:
     const cells::Parsed& parsed(uint32_t id, cells::Mode mode);
     // The cleaned text read as a cell of sites: a job label's entries.
     const cells::Parsed& parsed_label(uint32_t id);
+    // The weekdays a cell of a day column covers when it writes a range or a list of them («M-W»,
+    // «Th-F», «Mon - Fri», «M/W/F»), in order; none for any other text, a single weekday included.
+    const std::optional<std::vector<dates::Day>>& day_range(uint32_t id) {
+        return day_ranges_.get(id, [this](std::size_t i) { return weekday_range_of_key(words(i).key); });
+    }
     // The text read as one person written surname first when it is «Surname, First» whose surname
     // is also a first name («Williams, Joe», «Lee, John»), which the cell reader takes for two
     // people; none for any other text. Whether it is one person the caller judges from the sheet.
@@ -112,7 +128,9 @@ private:
     IdMemo<bool> blank_;
     IdMemo<cells::Parsed> people_, sites_, labels_;
     IdMemo<std::optional<cells::Parsed>> surname_first_;
+    IdMemo<std::optional<std::vector<dates::Day>>> day_ranges_;
 };
+
 
 // Whether a text is written like a clock time («7:00», «7a», «3pm»), not as a bare number.
 bool clock_like(std::string_view text);

@@ -80,6 +80,9 @@ public:
     // Counts a cell left empty because the shared string it names is not in the file.
     void lose_text() { ++sheet_.lost_texts; }
     bool full() const { return sheet_.cut; }
+    // Rows and columns the sheet hides, inclusive.
+    void hide_rows(uint32_t first, uint32_t last) { sheet_.hidden_rows.emplace_back(first, last); }
+    void hide_cols(uint32_t first, uint32_t last) { sheet_.hidden_cols.emplace_back(first, last); }
     RawSheet finish() && { return std::move(sheet_); }
 
 private:
@@ -96,6 +99,7 @@ class Backend : public SpreadsheetBackend {
 public:
     const std::vector<SheetEntry>& sheets() const override { return entries_; }
     bool date1904() const override { return date1904_; }
+    std::optional<std::size_t> active_sheet() const override { return active_; }
 
 protected:
     // A sheet in workbook order, with its stored visibility: 0 visible, 2 very hidden, any other hidden.
@@ -114,6 +118,7 @@ protected:
 
     std::vector<std::string> strings_;
     bool date1904_ = false;
+    std::optional<std::size_t> active_;  // the tab the workbook's first window shows
 
 private:
     std::vector<SheetEntry> entries_;

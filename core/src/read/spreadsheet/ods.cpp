@@ -180,8 +180,10 @@ public:
         if (event != xml::Event::Start && event != xml::Event::Empty) return;
         const auto name = reader.local_name();
         const bool start = event == xml::Event::Start;
-        if (name == "table-row" && !in_row_) {
-            start_row(reader.raw_attribute("number-rows-repeated"));
+        if (name == "table-column") {
+            take_column(reader.raw_attribute("number-columns-repeated"), reader.raw_attribute("visibility"));
+        } else if (name == "table-row" && !in_row_) {
+            start_row(reader.raw_attribute("number-rows-repeated"), reader.raw_attribute("visibility"));
             if (start) in_row_ = true;
             else lay_out_row();
         } else if (in_row_ && (name == "table-cell" || name == "covered-table-cell")) {
@@ -215,7 +217,7 @@ public:
             const auto change = ods::scan_row_change(doc, pos);
             if (!change) break;
             lay_out_row();
-            start_row(change->rows_repeated);
+            start_row(change->rows_repeated, change->visibility);
             pos = change->end;
         }
         reader.skip_to(pos);
@@ -320,10 +322,28 @@ private:
         if (converted_.size() < kRemembered && value_key()) converted_.try_emplace(key_, Converted{cell.stored_text, cell.cell});
     }
 
-    void start_row(std::optional<std::string_view> rows_repeated) {
+    // A row or column folded away («collapse») or filtered out («filter»): hidden from view.
+    static bool hidden(std::optional<std::string_view> visibility) {
+        return visibility && (*visibility == "collapse" || *visibility == "filter");
+    }
+    static void hide(std::vector<std::pair<uint32_t, uint32_t>>& spans, uint64_t first, uint64_t count, uint64_t limit) {
+        if (first >= limit || count == 0) return;
+        const uint64_t last = std::min(saturating_add(first, count - 1), limit - 1);
+        spans.emplace_back(static_cast<uint32_t>(first), static_cast<uint32_t>(last));
+    }
+
+    void start_row(std::optional<std::string_view> rows_repeated, std::optional<std::string_view> visibility) {
         rows_repeated_ = repeat_count(rows_repeated);
+        if (hidden(visibility)) hide(table_.sheet.hidden_rows, row_, rows_repeated_, kMaxRows);
         cells_.clear();
         col_ = 0;
+    }
+
+    // A column definition: the table's columns are defined left to right before its rows.
+    void take_column(std::optional<std::string_view> columns_repeated, std::optional<std::string_view> visibility) {
+        const uint64_t repeat = repeat_count(columns_repeated);
+        if (hidden(visibility)) hide(table_.sheet.hidden_cols, defined_cols_, repeat, kMaxCols);
+        defined_cols_ = saturating_add(defined_cols_, repeat);
     }
 
     // Takes the cell whose attributes and shown text were just read.
@@ -381,6 +401,7 @@ private:
     uint64_t rows_repeated_ = 1;
     uint64_t col_ = 0;
     uint64_t row_ = 0;
+    uint64_t defined_cols_ = 0;   // columns defined so far
     std::vector<RowCell> cells_;  // the open row's cells
     CellAttributes attributes_;
     std::string key_;
@@ -423,10 +444,15 @@ public:
     // Dates are stored as ISO text, so no serial day count needs a base.
     bool date1904() const override { return false; }
     bool characters_replaced() const override { return characters_replaced_; }
+    std::optional<std::size_t> active_sheet() const override { return active_; }
     std::optional<RawSheet> read_sheet(std::size_t index, std::size_t cell_budget) override;
 
 private:
+    // The table the document was saved on: the first view's «ActiveTable» in settings.xml, by name.
+    void read_active_table(const ZipArchive& zip);
+
     bool characters_replaced_ = false;
+    std::optional<std::size_t> active_;
     std::vector<SheetEntry> sheets_;
     std::vector<ReadTable> tables_;
 };
@@ -507,7 +533,27 @@ std::unique_ptr<OdsBackend> OdsBackend::open(std::string_view bytes, CellPath pa
     if (reader.cut() && table_depth != 0) backend->tables_.back().sheet.cut = true;
     // A text document has a content.xml too, but no spreadsheet in it.
     if (!any_spreadsheet) return nullptr;
+    backend->read_active_table(*zip);
     return backend;
+}
+
+void OdsBackend::read_active_table(const ZipArchive& zip) {
+    const auto settings = open_member(zip, "settings.xml");
+    if (!settings) return;
+    xml::Reader reader(*settings, xml::BadBytes::Replace);
+    std::string scratch, name;
+    for (auto event = reader.next(); event != xml::Event::Eof && event != xml::Event::Error; event = reader.next()) {
+        if (event != xml::Event::Start || reader.local_name() != "config-item") continue;
+        const auto item = reader.raw_attribute("name");
+        if (!item || *item != "ActiveTable") continue;
+        if (!xml::read_element_text(reader, name, true, [](xml::Event) { return true; })) return;
+        for (std::size_t i = 0; i < sheets_.size(); ++i)
+            if (sheets_[i].name == name) {
+                active_ = i;
+                return;
+            }
+        return;
+    }
 }
 
 std::optional<RawSheet> OdsBackend::read_sheet(std::size_t index, std::size_t cell_budget) {

@@ -209,7 +209,9 @@ std::optional<ScannedRowChange> scan_row_change(std::string_view doc, std::size_
     ScannedRowChange change;
     bool empty = false;
     const bool whole = scan_attributes(p, end, empty, [&](std::string_view name, std::string_view value) {
-        if (!change.rows_repeated && xml::local_name(name) == "number-rows-repeated") change.rows_repeated = value;
+        const std::string_view local = xml::local_name(name);
+        if (!change.rows_repeated && local == "number-rows-repeated") change.rows_repeated = value;
+        else if (!change.visibility && local == "visibility") change.visibility = value;
     });
     // An empty row closes as it opens: the open elements would not be left as they were.
     if (!whole || empty) return std::nullopt;

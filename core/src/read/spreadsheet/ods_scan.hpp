@@ -58,6 +58,7 @@ inline std::size_t after_white_space(std::string_view doc, std::size_t pos) {
 // The change from one row to the next, taken in one pass by scan_row_change.
 struct ScannedRowChange {
     std::optional<std::string_view> rows_repeated;  // the next row's number-rows-repeated, as written
+    std::optional<std::string_view> visibility;     // the next row's visibility, as written
     std::size_t end = 0;                            // the offset just past the next row's start tag
 };
 

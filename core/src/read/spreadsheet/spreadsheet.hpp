@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "crewlark/read/workbook.hpp"
@@ -64,6 +65,8 @@ struct RawSheet {
     std::vector<PlacedCell> placed;            // in file order; a later cell at one position stands
     OrderedRows ordered;                       // used instead when it holds cells
     std::optional<std::vector<Merge>> merges;  // xlsx and xls only; none when absent or unreadable
+    // Rows and columns the sheet hides, as inclusive spans in file order; the driver leaves them out.
+    std::vector<std::pair<uint32_t, uint32_t>> hidden_rows, hidden_cols;
     bool cut = false;                          // reading stopped at the cell budget
     std::size_t lost_texts = 0;                // cells left empty: the shared text they name is not in the file
     // The backend found plainly_no_error_or_formula true of every cell it kept: the driver need not
@@ -105,6 +108,8 @@ public:
     virtual bool date1904() const = 0;
     // Whether bytes that are not UTF-8 were read as U+FFFD in any part read so far.
     virtual bool characters_replaced() const { return false; }
+    // The sheet the workbook was saved on (an index into sheets()), when the file records one.
+    virtual std::optional<std::size_t> active_sheet() const { return std::nullopt; }
 };
 
 // The most filled cells kept from one workbook.

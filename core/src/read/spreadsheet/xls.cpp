@@ -34,6 +34,9 @@ constexpr uint16_t BoolErr = 0x0205;
 constexpr uint16_t Formula = 0x0006;
 constexpr uint16_t String = 0x0207;
 constexpr uint16_t MergeCells = 0x00E5;
+constexpr uint16_t Window1 = 0x003D;
+constexpr uint16_t Row = 0x0208;
+constexpr uint16_t ColInfo = 0x007D;
 }  // namespace rec
 
 constexpr uint16_t kBiff8 = 0x0600;
@@ -197,6 +200,13 @@ std::unique_ptr<XlsBackend> XlsBackend::open(std::string stream) {
             case rec::DateMode:
                 book->date1904_ = c.u16() == 1;
                 break;
+            case rec::Window1: {
+                // Position and size (four words) and options, then the tab the window shows.
+                c.skip(10);
+                const uint16_t tab = c.u16();
+                if (c.ok() && !book->active_) book->active_ = tab;
+                break;
+            }
             case rec::BoundSheet: {
                 BoundSheet b;
                 b.offset = c.u32();
@@ -267,6 +277,23 @@ std::optional<RawSheet> XlsBackend::read_sheet(std::size_t index, std::size_t ce
 
         ByteCursor c(r->body);
         switch (r->type) {
+            case rec::Row: {
+                // Row, its first and last column, height and two reserved words, then the options:
+                // 0x20 marks a hidden row.
+                const uint16_t row = c.u16();
+                c.skip(10);
+                const uint16_t options = c.u16();
+                if (c.ok() && (options & 0x20)) cells.hide_rows(row, row);
+                break;
+            }
+            case rec::ColInfo: {
+                // First and last column, width, style, then the options: bit 0 marks them hidden.
+                const uint16_t first = c.u16(), last = c.u16();
+                c.skip(4);
+                const uint16_t options = c.u16();
+                if (c.ok() && (options & 1) && first <= last) cells.hide_cols(first, last);
+                break;
+            }
             case rec::Number: {
                 const uint16_t row = c.u16(), col = c.u16(), xf = c.u16();
                 const double x = c.f64();

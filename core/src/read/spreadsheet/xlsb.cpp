@@ -46,6 +46,8 @@ constexpr uint16_t BeginSheetData = 145;
 constexpr uint16_t EndSheetData = 146;
 constexpr uint16_t WbProp = 153;
 constexpr uint16_t BundleSh = 156;
+constexpr uint16_t BookView = 158;
+constexpr uint16_t ColInfo = 60;
 constexpr uint16_t BeginCellXfs = 617;
 constexpr uint16_t EndCellXfs = 618;
 }  // namespace rec
@@ -148,6 +150,11 @@ std::unique_ptr<XlsbBackend> XlsbBackend::open(std::string_view bytes) {
         ByteCursor c(r->body);
         if (r->type == rec::WbProp) {
             book->date1904_ = c.u32() & 1;
+        } else if (r->type == rec::BookView) {
+            // Position and size, tab ratio and first tab (six words), then the tab the window shows.
+            c.skip(24);
+            const uint32_t tab = c.u32();
+            if (c.ok() && !book->active_) book->active_ = tab;
         } else if (r->type == rec::BundleSh) {
             const uint32_t state = c.u32();
             c.u32();  // tab id
@@ -234,11 +241,24 @@ std::optional<RawSheet> XlsbBackend::read_sheet(std::size_t index, std::size_t c
             data_ended = in_data;
             break;
         }
+        if (r->type == rec::ColInfo && !in_data) {
+            // First and last column, width and style, then the options: bit 0 marks them hidden.
+            ByteCursor c(r->body);
+            const uint32_t first = c.u32(), last = c.u32();
+            c.skip(8);
+            const uint8_t options = c.u8();
+            if (c.ok() && (options & 1) && first <= last) cells.hide_cols(first, last);
+            continue;
+        }
         if (!in_data || (r->type > rec::ShortIsst && r->type != rec::CellRString)) continue;
         ByteCursor c(r->body);
         if (r->type == rec::RowHdr) {
             row = c.u32();
             last_col = -1;
+            // Style and height, one byte of flags, then the byte whose 0x10 marks a hidden row.
+            c.skip(7);
+            const uint8_t flags = c.u8();
+            if (c.ok() && (flags & 0x10)) cells.hide_rows(row, row);
             continue;
         }
         // Every cell opens with its column (the short forms take the next column) and its style.

@@ -262,6 +262,7 @@ public:
     const std::vector<SheetEntry>& sheets() const override { return sheets_; }
     bool date1904() const override { return date1904_; }
     bool characters_replaced() const override { return characters_replaced_; }
+    std::optional<std::size_t> active_sheet() const override { return active_; }
     std::optional<RawSheet> read_sheet(std::size_t index, std::size_t cell_budget) override;
 
 private:
@@ -291,6 +292,7 @@ private:
     std::vector<SheetEntry> sheets_;
     std::vector<std::string> parts_;  // the worksheet part of each sheet; empty for other sheet kinds
     bool date1904_ = false;
+    std::optional<std::size_t> active_;
     SharedStrings strings_;
     std::size_t text_left_ = kWorkbookTextLimit;
     bool characters_replaced_ = false;
@@ -342,6 +344,16 @@ std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes, CellPath 
         if (name == "workbook") any_root = true;
         if (name == "workbookPr") {
             if (const auto v = reader.raw_attribute("date1904")) backend->date1904_ = is_true(*v);
+        } else if (name == "workbookView") {
+            // The first window's tab; without the attribute it is the first sheet.
+            if (!backend->active_) {
+                backend->active_ = 0;
+                if (const auto v = reader.raw_attribute("activeTab")) {
+                    std::size_t tab = 0;
+                    const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), tab);
+                    backend->active_ = ec == std::errc() && end == v->data() + v->size() ? std::optional(tab) : std::nullopt;
+                }
+            }
         } else if (name == "sheet") {
             // A name whose references cannot be decoded is still a sheet: it keeps the name as written.
             const auto raw_name = reader.raw_attribute("name");
@@ -405,6 +417,10 @@ struct SheetCells {
         const auto n = r ? parse_unsigned<uint32_t>(*r) : std::nullopt;
         row = (n && *n >= 1 && *n <= kMaxRows) ? static_cast<int64_t>(*n) - 1 : row + 1;
         col = -1;
+    }
+    // The current row is hidden.
+    void hide_row() {
+        if (row >= 0) sheet.hidden_rows.emplace_back(static_cast<uint32_t>(row), static_cast<uint32_t>(row));
     }
     // Moves the running position to the cell, kept or not.
     void place(const CellTag& tag) {
@@ -596,6 +612,7 @@ void XlsxBackend::scan_cells(xml::Reader& reader, SheetCells& cells, NumberMemo&
         const auto change = scan_row_change(doc, pos);
         if (!change) break;
         cells.start_row(change->r);
+        if (change->hidden) cells.hide_row();
         pos = change->end;
     }
     reader.skip_to(pos);
@@ -628,7 +645,17 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
             any_root = true;
         } else if (name == "row") {
             cells.start_row(reader.raw_attribute("r"));
+            if (const auto hidden = reader.raw_attribute("hidden"); hidden && is_true(*hidden)) cells.hide_row();
             scan_cells(reader, cells, memo);
+        } else if (name == "col") {
+            // <col min="2" max="3" hidden="1"/>: 1-based columns.
+            const auto hidden = reader.raw_attribute("hidden");
+            const auto min = reader.raw_attribute("min"), max = reader.raw_attribute("max");
+            if (hidden && is_true(*hidden) && min && max) {
+                const uint32_t first = parse_unsigned<uint32_t>(*min).value_or(0);
+                const uint32_t last = parse_unsigned<uint32_t>(*max).value_or(0);
+                if (first >= 1 && first <= last) cells.sheet.hidden_cols.emplace_back(first - 1, last - 1);
+            }
         } else if (name == "c") {
             CellTag tag = cells.next_tag();
             std::size_t cursor = 0;

@@ -194,6 +194,7 @@ std::optional<ScannedRowChange> scan_row_change(std::string_view doc, std::size_
     if (!starts_with(p, end, "</row><row")) return std::nullopt;
     p += 10;
     ScannedRowChange change;
+    bool seen_hidden = false;
     for (;;) {
         if (p >= end) return std::nullopt;
         if (*p == '>') break;
@@ -210,8 +211,13 @@ std::optional<ScannedRowChange> scan_row_change(std::string_view doc, std::size_
         p += 2;
         const char* const value = p;
         if (!skip_attribute_value(p, end)) return std::nullopt;
-        if (!change.r && xml::local_name(attribute_name) == "r")
-            change.r = std::string_view(value, static_cast<std::size_t>(p - value));
+        const std::string_view local = xml::local_name(attribute_name);
+        if (!change.r && local == "r") change.r = std::string_view(value, static_cast<std::size_t>(p - value));
+        else if (!seen_hidden && local == "hidden") {
+            seen_hidden = true;
+            const std::string_view v(value, static_cast<std::size_t>(p - value));
+            change.hidden = v == "1" || v == "true";
+        }
         ++p;
     }
     change.end = static_cast<std::size_t>(p + 1 - begin);

@@ -77,6 +77,7 @@ bool scan_cell(std::string_view doc, std::size_t pos, bool may_open, ScannedCell
 // The change from one row to the next, taken in one pass by scan_row_change.
 struct ScannedRowChange {
     std::optional<std::string_view> r;  // the next row's first attribute named r, as the general reader finds it
+    bool hidden = false;                // its first attribute named hidden says true
     std::size_t end = 0;                // the offset just past the next row's start tag
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -614,6 +615,40 @@ TEST(ListRead, VeryLongFilesReadFourWeeks) {
     EXPECT_TRUE(read.only().notes.empty());
     EXPECT_EQ(read.only().assignments.size(), 19999u);
     EXPECT_EQ(*read.only().dates.rbegin(), ymd(2025, 4, 13));
+}
+
+// A running list is checked where today is, not where it begins, however it is sorted: from this
+// week on, the last four weeks when the list ends before today, the first four when it starts after.
+TEST(ListRead, VeryLongFilesReadTheWeeksOfToday) {
+    struct Case {
+        Date today;
+        Date first, last;
+        std::string which;
+    };
+    const std::vector<Case> cases = {
+        {ymd(2025, 3, 19), ymd(2025, 3, 17), ymd(2025, 4, 13), "the 4 weeks found from this week on"},
+        {ymd(2025, 3, 9), ymd(2025, 3, 3), ymd(2025, 3, 30), "the 4 weeks found from this week on"},
+        {ymd(2025, 4, 9), ymd(2025, 3, 17), ymd(2025, 4, 13), "the last 4 weeks found"},
+        {ymd(2025, 6, 2), ymd(2025, 3, 17), ymd(2025, 4, 13), "the last 4 weeks found"},
+        {ymd(2025, 1, 6), ymd(2025, 3, 3), ymd(2025, 3, 30), "the first 4 weeks found"},
+    };
+    Rows newest_first = long_list(20001);
+    std::reverse(newest_first.begin() + 1, newest_first.end());
+    for (const auto& c : cases) {
+        const auto read = read_rows(newest_first, {}, kNoModel, c.today);
+        const auto& got = read.only();
+        const std::string at = calendar::iso(c.today);
+        EXPECT_EQ(got.notes, (std::vector<std::string>{fmt::format("This file has 20001 rows. Only {} ({} to {}) were read.", c.which,
+                                                                   calendar::format(c.first, "%-m/%-d/%Y"),
+                                                                   calendar::format(c.last, "%-m/%-d/%Y"))}))
+            << at;
+        ASSERT_FALSE(got.assignments.empty()) << at;
+        for (const auto& a : got.assignments) {
+            EXPECT_GE(a.date, c.first) << at;
+            EXPECT_LE(a.date, c.last) << at;
+        }
+        EXPECT_EQ(*got.dates.begin(), c.first) << at;
+    }
 }
 
 TEST(ListRead, NoDateSourceNoReading) {

@@ -100,3 +100,22 @@ TEST(ListTexts, CountedCellsAddUpLikeCountingEachCell) {
         }
     }
 }
+
+// What a day column's cell may write for several days, and what is no such range.
+TEST(ListTexts, WeekdayRangesAndLists) {
+    using dates::Day;
+    const std::vector<std::pair<std::string, std::optional<std::vector<Day>>>> cases = {
+        {"M-W", std::vector<Day>{Day::Monday, Day::Tuesday, Day::Wednesday}},
+        {"Th-F", std::vector<Day>{Day::Thursday, Day::Friday}},
+        {"mon thru wed", std::vector<Day>{Day::Monday, Day::Tuesday, Day::Wednesday}},
+        {"M-S", std::vector<Day>{Day::Monday, Day::Tuesday, Day::Wednesday, Day::Thursday, Day::Friday, Day::Saturday}},
+        {"M/W/F", std::vector<Day>{Day::Monday, Day::Wednesday, Day::Friday}},
+        {"Tu, Th", std::vector<Day>{Day::Tuesday, Day::Thursday}},
+        {"Mon", std::nullopt},         // one weekday is a date token of its own
+        {"F-M", std::nullopt},         // a range runs forward
+        {"Smith-Jones", std::nullopt},
+        {"M-3", std::nullopt},
+        {"Oak St, Elm Ave", std::nullopt},
+    };
+    for (const auto& [text, days] : cases) EXPECT_EQ(layout_list::weekday_range(text), days) << text;
+}

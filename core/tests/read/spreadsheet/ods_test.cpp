@@ -17,8 +17,9 @@ using crewlark::testing::read_ok;
 
 namespace {
 
-// A hand-written ods package around the given tables.
-std::string ods_package(const std::string& tables, const std::string& styles = "") {
+// A hand-written ods package around the given tables, with any other members given.
+std::string ods_package(const std::string& tables, const std::string& styles = "",
+                        const std::vector<crewlark::testing::ZipMember>& more = {}) {
     const std::string content =
         R"(<?xml version="1.0" encoding="UTF-8"?>)"
         R"(<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
@@ -27,7 +28,10 @@ std::string ods_package(const std::string& tables, const std::string& styles = "
         R"(<office:automatic-styles>)" +
         styles + R"(</office:automatic-styles><office:body><office:spreadsheet>)" + tables +
         R"(</office:spreadsheet></office:body></office:document-content>)";
-    return make_zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", content}});
+    std::vector<crewlark::testing::ZipMember> members = {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                                                         {"content.xml", content}};
+    members.insert(members.end(), more.begin(), more.end());
+    return make_zip(members);
 }
 
 std::string string_cell(const std::string& text, const std::string& extra = "") {
@@ -388,4 +392,19 @@ TEST(OdsCellScanner, DamagedContentReadsAsTheGeneralReader) {
         const std::string tables = ods_table(rows);
         expect_ods_scanner_reads_as_general(ods_package(tables), "depth " + std::to_string(wrappers));
     }
+}
+
+// The table a document was saved on is named in its settings, under the first view.
+TEST(Ods, TheActiveTableIsTheOneTheSettingsName) {
+    const std::string tables = R"(<table:table table:name="Wk 1"><table:table-row>)" + string_cell("a") +
+                               R"(</table:table-row></table:table><table:table table:name="Wk 2"><table:table-row>)" +
+                               string_cell("b") + "</table:table-row></table:table>";
+    const std::string settings =
+        R"(<office:document-settings xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:config="urn:oasis:names:tc:opendocument:xmlns:config:1.0">)"
+        R"(<office:settings><config:config-item-set config:name="ooo:view-settings"><config:config-item-map-indexed config:name="Views">)"
+        R"(<config:config-item-map-entry><config:config-item config:name="ActiveTable" config:type="string">Wk 2</config:config-item>)"
+        R"(</config:config-item-map-entry></config:config-item-map-indexed></config:config-item-set></office:settings></office:document-settings>)";
+    EXPECT_FALSE(read_ok(ods_package(tables)).active_sheet);
+    const Workbook saved = read_ok(ods_package(tables, "", {{"settings.xml", settings}}));
+    EXPECT_EQ(saved.active_sheet, std::optional<std::size_t>(1));
 }

@@ -477,3 +477,29 @@ TEST(Xlsx, ErrorAndFormulaTextsAreFoundWhicheverWayCellsAreRead) {
             for (const auto& cell : row) EXPECT_NE(cell.text.find_first_of("#"), 0u) << c.label;
     }
 }
+
+// Hidden rows and columns are left out as the sheet's keeper sees it, by either way of reading cells:
+// what follows moves up and left, a merge keeps its shown part, and one note counts what held text
+// (a hidden row or column with nothing in it is not worth a word).
+TEST(Xlsx, HiddenRowsAndColumnsAreLeftOut) {
+    const std::string sheet = worksheet(
+        R"(<row r="1"><c r="A1" t="inlineStr"><is><t>Name</t></is></c><c r="B1" t="inlineStr"><is><t>Old</t></is></c><c r="C1" t="inlineStr"><is><t>Mon</t></is></c></row>)"
+        R"(<row r="2" hidden="1"><c r="A2" t="inlineStr"><is><t>Gone</t></is></c></row>)"
+        R"(<row r="3"><c r="A3" t="inlineStr"><is><t>Ana</t></is></c><c r="C3" t="inlineStr"><is><t>Oak</t></is></c></row>)"
+        R"(<row r="4" hidden="true"/>)"
+        R"(<row r="5"><c r="A5" t="inlineStr"><is><t>Ben</t></is></c><c r="C5" t="inlineStr"><is><t>Elm</t></is></c></row>)",
+        R"(<mergeCells><mergeCell ref="A2:C5"/><mergeCell ref="B1:B3"/><mergeCell ref="C3:D3"/></mergeCells>)");
+    const std::string with_cols = std::string(sheet).insert(sheet.find("<sheetData>"), R"(<cols><col min="2" max="2" hidden="1"/><col min="5" max="9" hidden="1"/></cols>)");
+    const std::string bytes = xlsx_package({{"S", with_cols}});
+    expect_scanner_reads_as_general(bytes, "hidden rows and columns");
+    const Workbook wb = read_ok(bytes);
+    ASSERT_EQ(wb.sheets.size(), 1u);
+    const auto& rows = wb.sheets[0].rows;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(cell_at(wb.sheets[0], 0, 1).text, "Mon");
+    EXPECT_EQ(cell_at(wb.sheets[0], 1, 0).text, "Ana");
+    EXPECT_EQ(cell_at(wb.sheets[0], 1, 1).text, "Oak");
+    EXPECT_EQ(cell_at(wb.sheets[0], 2, 0).text, "Ben");
+    EXPECT_EQ(wb.sheets[0].merges, (std::vector<Merge>{{1, 0, 2, 1}, {1, 1, 1, 2}}));
+    EXPECT_EQ(wb.notes, std::vector<std::string>{"“S”: 1 hidden row and 1 hidden column were skipped."});
+}
