@@ -9,10 +9,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "crewlark/model.hpp"
 #include "crewlark/session.hpp"
 #include "crewlark/settings.hpp"
+
+struct stat;
 
 namespace crewlark::export_ {
 
@@ -50,12 +53,20 @@ public:
     virtual int close(int fd);
     virtual int rename(const char* from, const char* to);
     virtual int unlink(const char* path);
-    // The permission bits of the file at `path` (following a link); -1 when there is none.
-    virtual int permissions(const char* path, unsigned& mode);
+    // stat (following links) or lstat (not following them).
+    virtual int stat(const char* path, struct ::stat& info, bool follow);
+    virtual long readlink(const char* path, char* buffer, std::size_t size);
+    virtual int access(const char* path, int mode);
+    // The names in a folder, without "." and ".."; empty when it cannot be listed.
+    virtual std::vector<std::string> names(const char* folder);
+    // True when no process with this id runs any more.
+    virtual bool ended(long pid);
 };
 
-// Writes `bytes` to `target` through a temporary file beside it and a rename, so a failed save leaves
-// an existing file as it was. Answers none on success, else the sentence to show the user.
+// Writes `bytes` to `target` through a temporary file of its own beside it and a rename, so a failed
+// save leaves an existing file byte for byte as it was; the target is never written in place. A
+// target that is a link is saved to the file it names and stays a link. Saves to one file in this
+// process run one after another. Answers none on success, else the sentence to show the user.
 std::optional<std::string> save(const std::filesystem::path& target, std::string_view bytes);
 std::optional<std::string> save(const std::filesystem::path& target, std::string_view bytes, FileSystem& files);
 
