@@ -106,15 +106,35 @@ bool push_question(std::vector<Question>& list, Question q) {
 const Answer* Answers::get(const Question& q) const { return get_subject(q.subject()); }
 
 const Answer* Answers::get_subject(std::string_view subject) const {
+    if (indexed_ == items.size()) {
+        const auto found = latest_.find(subject);
+        return found == latest_.end() ? nullptr : &items[found->second].second;
+    }
     for (auto it = items.rbegin(); it != items.rend(); ++it)
         if (it->first.subject() == subject) return &it->second;
     return nullptr;
 }
 
-void Answers::push(Question q, Answer a) { items.emplace_back(std::move(q), std::move(a)); }
+void Answers::index_from(std::size_t first) {
+    for (std::size_t i = first; i < items.size(); ++i) latest_.insert_or_assign(items[i].first.subject(), i);
+    indexed_ = items.size();
+}
+
+void Answers::push(Question q, Answer a) {
+    items.emplace_back(std::move(q), std::move(a));
+    // A list changed directly since the last index is indexed again whole.
+    if (indexed_ + 1 == items.size()) {
+        index_from(indexed_);
+    } else {
+        latest_.clear();
+        index_from(0);
+    }
+}
 
 void Answers::forget(std::string_view subject) {
     std::erase_if(items, [&](const auto& pair) { return pair.first.subject() == subject; });
+    latest_.clear();
+    index_from(0);
 }
 
 }  // namespace crewlark::model
