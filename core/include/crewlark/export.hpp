@@ -72,7 +72,24 @@ std::optional<std::string> save(const std::filesystem::path& target, std::string
 
 // ---- Restore (restore.cpp) ----
 
-// The session a saved check carries in its state sheet; none for any other file.
+// What the user is told on opening a saved check that restores: the visible sheets are a record of
+// the check, and the check itself comes back from its hidden state.
+inline constexpr std::string_view kReopenedNote =
+    "This is the saved check as it was saved: changes made to its sheets elsewhere are not read.";
+
+// A file that is a saved check (it has the state sheet).
+struct SavedCheck {
+    // The session it carries; none when its state is refused (a later version, damage, a state that
+    // does not read back whole), and the file is then opened as a new schedule of its visible sheets.
+    std::optional<session::Session> session;
+    // The note for the user: kReopenedNote, or that the saved answers and settings could not be
+    // restored and why.
+    std::string note;
+};
+
+// The saved check the file is; none for any other file.
+std::optional<SavedCheck> open_saved_check(std::string_view bytes);
+// The session a saved check carries in its state sheet; none for any other file and for a refused state.
 std::optional<session::Session> restore(std::string_view bytes);
 
 }  // namespace crewlark::export_

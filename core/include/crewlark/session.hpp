@@ -92,6 +92,9 @@ struct Session {
 // Free forms of the JSON pair, for callers that prefer them.
 std::string to_json(const Session& session);
 std::optional<Session> from_json(std::string_view text);
+// The session of a JSON text, or why it is refused, in words for the note on a saved check whose state
+// is refused ("it was saved by a newer version of Crewlark").
+std::variant<Session, std::string> read_json(std::string_view text);
 
 // Standard Base64 (RFC 4648) with padding and no line breaks; no bytes give the empty text.
 std::string b64(std::string_view bytes);

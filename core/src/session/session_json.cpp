@@ -134,19 +134,21 @@ std::string to_json(const Session& session) {
 std::variant<Session, std::string> read_json(std::string_view text) {
     using Result = std::variant<Session, std::string>;
     const auto refused = [](std::string_view why) { return Result(std::in_place_index<1>, why); };
-    const auto root = strict::parse(text);
-    if (!root) return refused(text.empty() ? "it is empty" : "it is not whole JSON text");
+    strict::Refusal why = strict::Refusal::NotJson;
+    const auto root = strict::parse(text, &why);
+    if (!root && why == strict::Refusal::TooManyValues) return refused("the saved state holds far more than a saved check does");
+    if (!root) return refused(text.empty() ? "the saved state is empty" : "the saved state is damaged");
     const auto f = records::fields(*root, kSessionFields);
-    if (!f) return refused("one of its parts is missing or given twice");
+    if (!f) return refused("a part of the saved state is missing or given twice");
     const auto version = records::u32(*(*f)[0]);
-    if (!version) return refused("its version cannot be read");
+    if (!version) return refused("the saved state's version cannot be read");
     if (*version > kLatestVersion) return refused("it was saved by a newer version of Crewlark");
     auto source = read_source(*(*f)[1]);
     if (!source) return refused("the schedule kept in it cannot be read");
     auto answers = read_answers(*(*f)[2]);
-    if (!answers) return refused("one of its answers cannot be read");
+    if (!answers) return refused("one of the saved answers cannot be read");
     auto settings = read_settings(*(*f)[3]);
-    if (!settings) return refused("its working days, days off or date cannot be read");
+    if (!settings) return refused("the saved working days, days off or date cannot be read");
     Session session;
     session.version = *version;
     session.source = std::move(*source);
