@@ -56,6 +56,9 @@ struct Session {
     Source source;
     model::Answers answers;
     settings::Settings settings;
+    // What the user is told about where the session came from (a saved check reopened, or one whose
+    // saved state was refused), shown with the reading's notes. Not saved, and not part of equality.
+    std::vector<std::string> notes;
 
     // Version 1, the example week for the settings' today as a table named "Example week", no answers.
     static Session example(settings::Settings settings);
@@ -86,7 +89,10 @@ struct Session {
     // An independent deep copy.
     Session clone() const { return *this; }
 
-    bool operator==(const Session&) const = default;
+    bool operator==(const Session& other) const {
+        return version == other.version && source == other.source && answers == other.answers &&
+               settings == other.settings;
+    }
 };
 
 // Free forms of the JSON pair, for callers that prefer them.

@@ -137,10 +137,15 @@ Outcome<ui::UiReport> open_path(AppState& state, app::Shell& shell, const std::s
     if (name.empty()) name = "Schedule";
     const std::string extension = extension_of(name);
 
-    std::optional<session::Session> next = export_::restore(bytes);
-    if (next) {
+    // A saved check comes back as it was saved, or, when its state is refused, as a new schedule of its
+    // visible sheets; either way the user is told which.
+    auto saved = export_::open_saved_check(bytes);
+    std::optional<session::Session> next;
+    if (saved && saved->session) {
+        next = std::move(saved->session);
         state.note(fmt::format("reopened a saved check (.{})", extension));
     } else {
+        if (saved) state.note("the saved check's state was refused");
         state.note(fmt::format("opened .{} ({} bytes) in {} ms", extension, bytes.size(), whole_ms_since(t0)));
         session::Session fresh;
         fresh.version = 1;
@@ -148,6 +153,7 @@ Outcome<ui::UiReport> open_path(AppState& state, app::Shell& shell, const std::s
         fresh.settings = settings_for_new(state);
         next = std::move(fresh);
     }
+    if (saved) next->notes.push_back(std::move(saved->note));
     *state.session.lock() = std::move(next);
     return refresh(state, shell);
 }

@@ -96,7 +96,8 @@ UiReport build(const session::Session& session, const model::Report& report, uin
     out.status_line = std::string(kStatusLine);
     out.name = schedule_name(session.source);
     if (report.error) out.error = std::string(error_message(*report.error));
-    out.notes = report.reading.notes;
+    out.notes = session.notes;
+    out.notes.insert(out.notes.end(), report.reading.notes.begin(), report.reading.notes.end());
 
     out.flags.reserve(report.flags.size());
     for (const auto& f : report.flags)
