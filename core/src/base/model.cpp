@@ -103,9 +103,14 @@ bool push_question(std::vector<Question>& list, Question q) {
     return true;
 }
 
-const Answer* Answers::get(const Question& q) const { return get_subject(q.subject()); }
+const Answer* Answers::get(const Question& q) const {
+    // Most checks have no answers at all: no key is made for them.
+    if (items.empty()) return nullptr;
+    return get_subject(q.subject());
+}
 
 const Answer* Answers::get_subject(std::string_view subject) const {
+    if (items.empty()) return nullptr;
     if (indexed_ == items.size()) {
         const auto found = latest_.find(subject);
         return found == latest_.end() ? nullptr : &items[found->second].second;

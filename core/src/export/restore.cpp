@@ -85,15 +85,25 @@ SavedCheck refused(std::string_view why) {
 std::optional<SavedCheck> open_saved_check(std::string_view bytes) {
     // Only a ZIP package can be a saved check: older workbooks and text files stop here unparsed.
     if (!bytes.starts_with(std::string_view("PK\x03\x04", 4))) return std::nullopt;
+    // Any workbook is opened under the usual bounds; only a saved check is opened again under the
+    // state's own, so an ordinary file costs no more than before.
+    const auto state_index = [](const read::SpreadsheetBackend& backend) -> std::optional<std::size_t> {
+        const auto& sheets = backend.sheets();
+        const auto state =
+            std::find_if(sheets.begin(), sheets.end(), [](const read::SheetEntry& s) { return s.name == kStateSheet; });
+        if (state == sheets.end()) return std::nullopt;
+        return static_cast<std::size_t>(state - sheets.begin());
+    };
+    {
+        const auto backend = read::open_spreadsheet(bytes);
+        if (!backend || !state_index(*backend)) return std::nullopt;
+    }
     const auto backend = read::open_spreadsheet(bytes, read::ReadBounds{kStateTextLimit, kStatePackageLimit});
-    if (!backend) return std::nullopt;
-    const auto& sheets = backend->sheets();
-    const auto state =
-        std::find_if(sheets.begin(), sheets.end(), [](const read::SheetEntry& s) { return s.name == kStateSheet; });
-    if (state == sheets.end()) return std::nullopt;
+    const auto index = backend ? state_index(*backend) : std::nullopt;
 
     // From here on the file is a saved check: whatever fails is told, never passed over.
-    auto sheet = backend->read_sheet(static_cast<std::size_t>(state - sheets.begin()), read::kWorkbookCellLimit);
+    if (!index) return refused("its hidden state sheet cannot be read");
+    auto sheet = backend->read_sheet(*index, read::kWorkbookCellLimit);
     if (!sheet) return refused("its hidden state sheet cannot be read");
     if (sheet->cut) return refused("its hidden state sheet is larger than any check saves");
     StateText text = state_text(*sheet);
