@@ -27,11 +27,11 @@ struct Value {
     std::vector<Value> values;       // the value of each key
 };
 
-// Values a text may hold: one per kMinBytesPerValue bytes of it (every record the program writes takes
-// at least that many; a value costs about fifteen times as much in the tree) and never more than
-// kMaxValues, so the tree costs a small multiple of the text and at most about half a gigabyte,
-// however the text is made up.
-inline constexpr std::size_t kMinBytesPerValue = 8;
+// Values a text may hold: one per kMinBytesPerValue bytes of it (the densest record, an answer with
+// one-letter names written as an array, takes five) and never more than kMaxValues, so the tree costs
+// a small multiple of the text (a value costs about thirty times its four bytes) and at most about
+// half a gigabyte, however the text is made up.
+inline constexpr std::size_t kMinBytesPerValue = 4;
 inline constexpr std::size_t kMaxValues = std::size_t{4} << 20;
 inline constexpr std::size_t kFreeValues = 1024;
 std::size_t value_budget(std::size_t text_size);
