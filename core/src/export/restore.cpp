@@ -26,15 +26,32 @@ std::string* text_of(read::Cell& cell) {
     return text ? &cell.text : nullptr;
 }
 
+// The most UTF-16 units a spreadsheet program keeps in one cell: a longer text is cut to it.
+constexpr std::size_t kCellUnits = 32767;
+
 // The joined pieces of the first used column, and the check cell beside the first piece.
 struct StateText {
     std::string joined;
     std::optional<std::string> check;
+    // A piece as long as a spreadsheet program's cell, or one unit short of it where a character of
+    // two units would not fit: the program cut it (no piece is written that long).
+    bool cut_piece = false;
 };
 
+std::size_t utf16_units(std::string_view text) {
+    std::size_t units = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
 // Appends a piece and frees it, so the sheet's texts and the joined text are not held twice over.
-void take(std::string& joined, std::string& piece) {
-    joined += piece;
+void take(StateText& out, std::string& piece) {
+    const std::size_t units = utf16_units(piece);
+    if (units == kCellUnits || units == kCellUnits - 1) out.cut_piece = true;
+    out.joined += piece;
     std::string().swap(piece);
 }
 
@@ -49,7 +66,7 @@ StateText first_column(std::vector<read::PlacedCell>& cells) {
     for (auto& c : cells) {
         std::string* text = text_of(c.cell);
         if (!text) continue;
-        if (c.col == first) take(out.joined, *text);
+        if (c.col == first) take(out, *text);
         else if (c.col == first + 1 && c.row == first_row) out.check = *text;
     }
     return out;
@@ -67,7 +84,7 @@ StateText state_text(read::RawSheet& sheet) {
         if (first >= row.size()) continue;
         if (first_row && first + 1 < row.size())
             if (std::string* check = text_of(row[first + 1])) out.check = *check;
-        if (std::string* text = text_of(row[first])) take(out.joined, *text);
+        if (std::string* text = text_of(row[first])) take(out, *text);
         first_row = false;
     }
     return out;
@@ -108,11 +125,14 @@ std::optional<SavedCheck> open_saved_check(std::string_view bytes) {
     if (sheet->cut) return refused("its hidden state sheet is larger than any check saves");
     StateText text = state_text(*sheet);
     sheet.reset();
-    // Files saved before the check was kept have none; their state is taken as it reads.
+    // Files saved before the check was kept have none; their state is taken as it reads, unless a
+    // spreadsheet program plainly cut one of its pieces.
+    constexpr std::string_view kChanged = "its hidden state was changed or cut short after it was saved";
     if (text.check) {
         const auto check = read_state_check(*text.check);
-        if (!check || !state_matches(*check, text.joined))
-            return refused("its hidden state was changed or cut short after it was saved");
+        if (!check || !state_matches(*check, text.joined)) return refused(kChanged);
+    } else if (text.cut_piece) {
+        return refused(kChanged);
     }
     auto read = session::read_json(text.joined);
     if (auto* why = std::get_if<std::string>(&read)) return refused(*why);

@@ -209,6 +209,14 @@ TEST(ExportRestore, ARefusedStateSaysWhy) {
          "its hidden state was changed or cut short after it was saved"},
         {{json}, "length 12 crc32 zz", "its hidden state was changed or cut short after it was saved"},
         {{json}, export_::state_check(json + " "), "its hidden state was changed or cut short after it was saved"},
+        // Without the check (saved before it was kept), a piece cut to a cell's 32767 UTF-16 units is
+        // still seen, whether the cut fell after a one-unit or before a two-unit character.
+        {{json.substr(0, json.find("\"settings\"")) + "\"junk\":\"" + std::string(32767 - 8 - json.find("\"settings\""), 'x'),
+          "\"," + json.substr(json.find("\"settings\""))},
+         std::nullopt, "its hidden state was changed or cut short after it was saved"},
+        {{json.substr(0, json.find("\"settings\"")) + "\"junk\":\"" + std::string(32766 - 8 - json.find("\"settings\""), 'x'),
+          "\"," + json.substr(json.find("\"settings\""))},
+         std::nullopt, "its hidden state was changed or cut short after it was saved"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
