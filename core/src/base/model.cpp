@@ -121,8 +121,18 @@ const Answer* Answers::get_subject(std::string_view subject) const {
 }
 
 void Answers::index_from(std::size_t first) {
-    for (std::size_t i = first; i < items.size(); ++i) latest_.insert_or_assign(items[i].first.subject(), i);
+    subjects_.resize(first);
+    for (std::size_t i = first; i < items.size(); ++i) {
+        subjects_.push_back(items[i].first.subject());
+        latest_.insert_or_assign(subjects_.back(), i);
+    }
     indexed_ = items.size();
+}
+
+std::string_view Answers::subject_of(std::size_t index, std::string& scratch) const {
+    if (indexed_ == items.size()) return subjects_[index];
+    scratch = items[index].first.subject();
+    return scratch;
 }
 
 void Answers::push(Question q, Answer a) {
@@ -137,7 +147,14 @@ void Answers::push(Question q, Answer a) {
 }
 
 void Answers::forget(std::string_view subject) {
-    std::erase_if(items, [&](const auto& pair) { return pair.first.subject() == subject; });
+    std::string scratch;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (subject_of(i, scratch) != subject) {
+            if (kept != i) items[kept] = std::move(items[i]);
+            ++kept;
+        }
+    items.resize(kept);
     latest_.clear();
     index_from(0);
 }

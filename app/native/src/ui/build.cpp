@@ -38,9 +38,10 @@ std::vector<UiAnswered> answered(const model::Answers& answers, const std::vecto
     for (const auto& q : open) open_subjects.insert(q.subject());
     std::set<std::string> seen;
     std::vector<UiAnswered> out;
-    for (auto it = answers.items.rbegin(); it != answers.items.rend(); ++it) {
-        const auto& [question, answer] = *it;
-        std::string subject = question.subject();
+    std::string scratch;
+    for (std::size_t i = answers.items.size(); i-- > 0;) {
+        const auto& [question, answer] = answers.items[i];
+        std::string subject(answers.subject_of(i, scratch));
         if (!seen.insert(subject).second || is_setting_choice(question)) continue;
         const bool pair_kind = question.kind() == model::QuestionKind::SamePerson ||
                                question.kind() == model::QuestionKind::SameSite;
