@@ -244,6 +244,41 @@ TEST(open_path, a_saved_check_restores_its_own_settings) {
     EXPECT_EQ(std::get<ui::UiReport>(opened).name, "check.xlsx (saved check of Example week)");
 }
 
+// A saved check says on reopening what it is, for as long as it is the check shown; one whose state is
+// refused opens from its visible sheets and says why its answers and settings did not come back.
+TEST(open_path, a_saved_check_says_how_it_was_opened) {
+    TempDir dir;
+    FakeShell shell;
+    const auto state = fresh_state();
+    session::Session saved = session::Session::example(commands::default_settings());
+    const auto report = analyze_with(saved.input(), saved.settings, saved.answers, matching::NoModel{});
+    const std::string restores = dir.write("check.xlsx", export_::workbook(saved, report));
+    saved.version = 2;
+    const std::string refused = dir.write("later.xlsx", export_::workbook(saved, report));
+
+    const auto opened = commands::open_path(*state, shell, restores);
+    ASSERT_TRUE(std::holds_alternative<ui::UiReport>(opened));
+    const auto& notes = std::get<ui::UiReport>(opened).notes;
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.front(), export_::kReopenedNote);
+    const auto again = call(*state, shell, "toggle_day_off", R"({"date":"2026-10-07"})");
+    ASSERT_TRUE(again.ok);
+    EXPECT_NE(again.text.find(std::string(export_::kReopenedNote)), std::string::npos);
+
+    const auto fallback = commands::open_path(*state, shell, refused);
+    ASSERT_TRUE(std::holds_alternative<ui::UiReport>(fallback));
+    const auto& report_notes = std::get<ui::UiReport>(fallback).notes;
+    ASSERT_FALSE(report_notes.empty());
+    EXPECT_EQ(report_notes.front(), "The saved answers and settings in this file could not be restored, because it "
+                                    "was saved by a newer version of Crewlark. Its visible sheets were read as a new "
+                                    "schedule.");
+    EXPECT_EQ(std::get<ui::UiReport>(fallback).name, "later.xlsx");
+
+    const auto plain = commands::open_path(*state, shell, dir.write("week.csv", "Name,Date,Job\nAna,2025-03-10,Oak\n"));
+    ASSERT_TRUE(std::holds_alternative<ui::UiReport>(plain));
+    for (const auto& note : std::get<ui::UiReport>(plain).notes) EXPECT_EQ(note.find("saved"), std::string::npos);
+}
+
 TEST(open_path, new_sessions_carry_today_and_workdays_but_no_days_off) {
     FakeShell shell;
     const auto state = fresh_state();

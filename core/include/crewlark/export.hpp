@@ -9,10 +9,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "crewlark/model.hpp"
 #include "crewlark/session.hpp"
 #include "crewlark/settings.hpp"
+
+struct stat;
 
 namespace crewlark::export_ {
 
@@ -50,18 +53,43 @@ public:
     virtual int close(int fd);
     virtual int rename(const char* from, const char* to);
     virtual int unlink(const char* path);
-    // The permission bits of the file at `path` (following a link); -1 when there is none.
-    virtual int permissions(const char* path, unsigned& mode);
+    // stat (following links) or lstat (not following them).
+    virtual int stat(const char* path, struct ::stat& info, bool follow);
+    virtual long readlink(const char* path, char* buffer, std::size_t size);
+    virtual int access(const char* path, int mode);
+    // The names in a folder, without "." and ".."; empty when it cannot be listed.
+    virtual std::vector<std::string> names(const char* folder);
+    // True when no process with this id runs any more.
+    virtual bool ended(long pid);
 };
 
-// Writes `bytes` to `target` through a temporary file beside it and a rename, so a failed save leaves
-// an existing file as it was. Answers none on success, else the sentence to show the user.
+// Writes `bytes` to `target` through a temporary file of its own beside it and a rename, so a failed
+// save leaves an existing file byte for byte as it was; the target is never written in place. A
+// target that is a link is saved to the file it names and stays a link. Saves to one file in this
+// process run one after another. Answers none on success, else the sentence to show the user.
 std::optional<std::string> save(const std::filesystem::path& target, std::string_view bytes);
 std::optional<std::string> save(const std::filesystem::path& target, std::string_view bytes, FileSystem& files);
 
 // ---- Restore (restore.cpp) ----
 
-// The session a saved check carries in its state sheet; none for any other file.
+// What the user is told on opening a saved check that restores: the visible sheets are a record of
+// the check, and the check itself comes back from its hidden state.
+inline constexpr std::string_view kReopenedNote =
+    "This is the saved check as it was saved: changes made to its sheets elsewhere are not read.";
+
+// A file that is a saved check (it has the state sheet).
+struct SavedCheck {
+    // The session it carries; none when its state is refused (a later version, damage, a state that
+    // does not read back whole), and the file is then opened as a new schedule of its visible sheets.
+    std::optional<session::Session> session;
+    // The note for the user: kReopenedNote, or that the saved answers and settings could not be
+    // restored and why.
+    std::string note;
+};
+
+// The saved check the file is; none for any other file.
+std::optional<SavedCheck> open_saved_check(std::string_view bytes);
+// The session a saved check carries in its state sheet; none for any other file and for a refused state.
 std::optional<session::Session> restore(std::string_view bytes);
 
 }  // namespace crewlark::export_

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -137,7 +138,9 @@ struct Answer {
     bool operator==(const Answer&) const = default;
 };
 
-// The answers in the order they were given; the latest pair with a subject wins.
+// The answers in the order they were given; the latest pair with a subject wins. `items` is read
+// freely but changed only through push and forget, which keep the index that finds the latest pair of
+// a subject without going through every answer (a check asks for answers many times).
 struct Answers {
     std::vector<std::pair<Question, Answer>> items;
 
@@ -149,7 +152,24 @@ struct Answers {
     void push(Question q, Answer a);
     // Removes every pair with this subject; the others keep their order.
     void forget(std::string_view subject);
-    bool operator==(const Answers&) const = default;
+    // The subject of the pair at `index`, made once when the pair was added: a view into the list's
+    // own copy, or into `scratch` for a list changed around push and forget.
+    std::string_view subject_of(std::size_t index, std::string& scratch) const;
+    // Equal pairs in the same order.
+    bool operator==(const Answers& other) const { return items == other.items; }
+
+private:
+    struct SubjectHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // Subject to the position in `items` of its latest pair, and each pair's subject, valid while
+    // `indexed_` equals the number of items; a list changed around push and forget is looked through
+    // instead.
+    std::unordered_map<std::string, std::size_t, SubjectHash, std::equal_to<>> latest_;
+    std::vector<std::string> subjects_;
+    std::size_t indexed_ = 0;
+    void index_from(std::size_t first);
 };
 
 // ---- Inputs and readings ----

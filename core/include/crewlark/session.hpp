@@ -60,6 +60,9 @@ struct Session {
     // both it and the schedule inside; none otherwise. Not part of the JSON form: a check saved
     // again and reopened takes the name it is reopened under.
     std::optional<std::string> reopened_from;
+    // What the user is told about where the session came from (a saved check reopened, or one whose
+    // saved state was refused), shown with the reading's notes. Not saved, and not part of equality.
+    std::vector<std::string> notes;
 
     // Version 1, the example week for the settings' today as a table named "Example week", no answers.
     static Session example(settings::Settings settings);
@@ -90,12 +93,18 @@ struct Session {
     // An independent deep copy.
     Session clone() const { return *this; }
 
-    bool operator==(const Session&) const = default;
+    bool operator==(const Session& other) const {
+        return version == other.version && source == other.source && answers == other.answers &&
+               settings == other.settings;
+    }
 };
 
 // Free forms of the JSON pair, for callers that prefer them.
 std::string to_json(const Session& session);
 std::optional<Session> from_json(std::string_view text);
+// The session of a JSON text, or why it is refused, in words for the note on a saved check whose state
+// is refused ("it was saved by a newer version of Crewlark").
+std::variant<Session, std::string> read_json(std::string_view text);
 
 // Standard Base64 (RFC 4648) with padding and no line breaks; no bytes give the empty text.
 std::string b64(std::string_view bytes);

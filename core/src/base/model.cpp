@@ -103,18 +103,60 @@ bool push_question(std::vector<Question>& list, Question q) {
     return true;
 }
 
-const Answer* Answers::get(const Question& q) const { return get_subject(q.subject()); }
+const Answer* Answers::get(const Question& q) const {
+    // Most checks have no answers at all: no key is made for them.
+    if (items.empty()) return nullptr;
+    return get_subject(q.subject());
+}
 
 const Answer* Answers::get_subject(std::string_view subject) const {
+    if (items.empty()) return nullptr;
+    if (indexed_ == items.size()) {
+        const auto found = latest_.find(subject);
+        return found == latest_.end() ? nullptr : &items[found->second].second;
+    }
     for (auto it = items.rbegin(); it != items.rend(); ++it)
         if (it->first.subject() == subject) return &it->second;
     return nullptr;
 }
 
-void Answers::push(Question q, Answer a) { items.emplace_back(std::move(q), std::move(a)); }
+void Answers::index_from(std::size_t first) {
+    subjects_.resize(first);
+    for (std::size_t i = first; i < items.size(); ++i) {
+        subjects_.push_back(items[i].first.subject());
+        latest_.insert_or_assign(subjects_.back(), i);
+    }
+    indexed_ = items.size();
+}
+
+std::string_view Answers::subject_of(std::size_t index, std::string& scratch) const {
+    if (indexed_ == items.size()) return subjects_[index];
+    scratch = items[index].first.subject();
+    return scratch;
+}
+
+void Answers::push(Question q, Answer a) {
+    items.emplace_back(std::move(q), std::move(a));
+    // A list changed directly since the last index is indexed again whole.
+    if (indexed_ + 1 == items.size()) {
+        index_from(indexed_);
+    } else {
+        latest_.clear();
+        index_from(0);
+    }
+}
 
 void Answers::forget(std::string_view subject) {
-    std::erase_if(items, [&](const auto& pair) { return pair.first.subject() == subject; });
+    std::string scratch;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (subject_of(i, scratch) != subject) {
+            if (kept != i) items[kept] = std::move(items[i]);
+            ++kept;
+        }
+    items.resize(kept);
+    latest_.clear();
+    index_from(0);
 }
 
 }  // namespace crewlark::model

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <climits>
 
+#include <fmt/format.h>
+
 #include "crewlark/export.hpp"
+#include "export/state.hpp"
 #include "read/spreadsheet/spreadsheet.hpp"
 
 namespace crewlark::export_ {
@@ -10,56 +13,136 @@ namespace {
 
 constexpr std::string_view kStateSheet = "CrewlarkState";
 
+// The state of the largest check that saves: a file of the largest size opened, as Base64 (four
+// characters for three bytes), with room for its answers. The state sheet is read under this bound
+// rather than the one for schedules, and its part may inflate to twice it (XML escapes included).
+constexpr std::size_t kStateTextLimit = std::size_t{384} << 20;
+constexpr std::size_t kStatePackageLimit = 2 * kStateTextLimit;
+
 // A cell that holds text, including one whose text is only white space (a piece of the JSON may be).
-const std::string* text_of(const read::Cell& cell) {
+std::string* text_of(read::Cell& cell) {
     const bool text = std::holds_alternative<read::value::Text>(cell.value) ||
                       (std::holds_alternative<read::value::Blank>(cell.value) && !cell.text.empty());
     return text ? &cell.text : nullptr;
 }
 
-// One text per row: the cell of the sheet's first used column, when it holds text.
-std::string first_column(std::vector<read::PlacedCell>& cells) {
-    if (cells.empty()) return {};
+// The most UTF-16 units a spreadsheet program keeps in one cell: a longer text is cut to it.
+constexpr std::size_t kCellUnits = 32767;
+
+// The joined pieces of the first used column, and the check cell beside the first piece.
+struct StateText {
+    std::string joined;
+    std::optional<std::string> check;
+    // A piece as long as a spreadsheet program's cell, or one unit short of it where a character of
+    // two units would not fit: the program cut it (no piece is written that long).
+    bool cut_piece = false;
+};
+
+std::size_t utf16_units(std::string_view text) {
+    std::size_t units = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+// Appends a piece and frees it, so the sheet's texts and the joined text are not held twice over.
+void take(StateText& out, std::string& piece) {
+    const std::size_t units = utf16_units(piece);
+    if (units == kCellUnits || units == kCellUnits - 1) out.cut_piece = true;
+    out.joined += piece;
+    std::string().swap(piece);
+}
+
+StateText first_column(std::vector<read::PlacedCell>& cells) {
+    StateText out;
+    if (cells.empty()) return out;
     if (!std::is_sorted(cells.begin(), cells.end(), read::before_on_sheet))
         std::stable_sort(cells.begin(), cells.end(), read::before_on_sheet);
     uint32_t first = UINT32_MAX;
     for (const auto& c : cells) first = std::min(first, c.col);
-    std::string joined;
-    for (const auto& c : cells)
-        if (c.col == first)
-            if (const std::string* text = text_of(c.cell)) joined += *text;
-    return joined;
+    const uint32_t first_row = cells.front().row;
+    for (auto& c : cells) {
+        std::string* text = text_of(c.cell);
+        if (!text) continue;
+        if (c.col == first) take(out, *text);
+        else if (c.col == first + 1 && c.row == first_row) out.check = *text;
+    }
+    return out;
 }
 
-std::string state_text(read::RawSheet& sheet) {
-    if (sheet.ordered.cells > 0) {
-        std::size_t first = SIZE_MAX;
-        for (const auto& row : sheet.ordered.rows)
-            for (std::size_t c = 0; c < row.size() && c < first; ++c)
-                if (!row[c].text.empty()) first = c;
-        std::string joined;
-        for (const auto& row : sheet.ordered.rows)
-            if (first < row.size())
-                if (const std::string* text = text_of(row[first])) joined += *text;
-        return joined;
+StateText state_text(read::RawSheet& sheet) {
+    if (sheet.ordered.cells == 0) return first_column(sheet.placed);
+    StateText out;
+    std::size_t first = SIZE_MAX;
+    for (const auto& row : sheet.ordered.rows)
+        for (std::size_t c = 0; c < row.size() && c < first; ++c)
+            if (!row[c].text.empty()) first = c;
+    bool first_row = true;
+    for (auto& row : sheet.ordered.rows) {
+        if (first >= row.size()) continue;
+        if (first_row && first + 1 < row.size())
+            if (std::string* check = text_of(row[first + 1])) out.check = *check;
+        if (std::string* text = text_of(row[first])) take(out, *text);
+        first_row = false;
     }
-    return first_column(sheet.placed);
+    return out;
+}
+
+SavedCheck refused(std::string_view why) {
+    return SavedCheck{std::nullopt,
+                      fmt::format("The saved answers and settings in this file could not be restored, because {}. "
+                                  "Its visible sheets were read as a new schedule.",
+                                  why)};
 }
 
 }  // namespace
 
-std::optional<session::Session> restore(std::string_view bytes) {
+std::optional<SavedCheck> open_saved_check(std::string_view bytes) {
     // Only a ZIP package can be a saved check: older workbooks and text files stop here unparsed.
     if (!bytes.starts_with(std::string_view("PK\x03\x04", 4))) return std::nullopt;
-    const auto backend = read::open_spreadsheet(bytes);
-    if (!backend) return std::nullopt;
-    const auto& sheets = backend->sheets();
-    const auto state =
-        std::find_if(sheets.begin(), sheets.end(), [](const read::SheetEntry& s) { return s.name == kStateSheet; });
-    if (state == sheets.end()) return std::nullopt;
-    auto sheet = backend->read_sheet(static_cast<std::size_t>(state - sheets.begin()), read::kWorkbookCellLimit);
-    if (!sheet || sheet->cut) return std::nullopt;
-    return session::Session::from_json(state_text(*sheet));
+    // Any workbook is opened under the usual bounds; only a saved check is opened again under the
+    // state's own, so an ordinary file costs no more than before.
+    const auto state_index = [](const read::SpreadsheetBackend& backend) -> std::optional<std::size_t> {
+        const auto& sheets = backend.sheets();
+        const auto state =
+            std::find_if(sheets.begin(), sheets.end(), [](const read::SheetEntry& s) { return s.name == kStateSheet; });
+        if (state == sheets.end()) return std::nullopt;
+        return static_cast<std::size_t>(state - sheets.begin());
+    };
+    {
+        const auto backend = read::open_spreadsheet(bytes);
+        if (!backend || !state_index(*backend)) return std::nullopt;
+    }
+    const auto backend = read::open_spreadsheet(bytes, read::ReadBounds{kStateTextLimit, kStatePackageLimit});
+    const auto index = backend ? state_index(*backend) : std::nullopt;
+
+    // From here on the file is a saved check: whatever fails is told, never passed over.
+    if (!index) return refused("its hidden state sheet cannot be read");
+    auto sheet = backend->read_sheet(*index, read::kWorkbookCellLimit);
+    if (!sheet) return refused("its hidden state sheet cannot be read");
+    if (sheet->cut) return refused("its hidden state sheet is larger than any check saves");
+    StateText text = state_text(*sheet);
+    sheet.reset();
+    // Files saved before the check was kept have none; their state is taken as it reads, unless a
+    // spreadsheet program plainly cut one of its pieces.
+    constexpr std::string_view kChanged = "its hidden state was changed or cut short after it was saved";
+    if (text.check) {
+        const auto check = read_state_check(*text.check);
+        if (!check || !state_matches(*check, text.joined)) return refused(kChanged);
+    } else if (text.cut_piece) {
+        return refused(kChanged);
+    }
+    auto read = session::read_json(text.joined);
+    if (auto* why = std::get_if<std::string>(&read)) return refused(*why);
+    return SavedCheck{std::move(std::get<session::Session>(read)), std::string(kReopenedNote)};
+}
+
+std::optional<session::Session> restore(std::string_view bytes) {
+    auto saved = open_saved_check(bytes);
+    if (!saved) return std::nullopt;
+    return std::move(saved->session);
 }
 
 }  // namespace crewlark::export_

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cctype>
 #include <numeric>
 
 #include <fmt/format.h>
@@ -9,9 +8,9 @@
 #include "crewlark/describe.hpp"
 #include "export/findings.hpp"
 #include "export/package.hpp"
-#include "crewlark/unicode.hpp"
 #include "crewlark/view.hpp"
 #include "export/sheets.hpp"
+#include "export/state.hpp"
 #include "export/text.hpp"
 
 namespace crewlark::export_ {
@@ -19,10 +18,6 @@ namespace crewlark::export_ {
 namespace {
 
 using Row = std::vector<SheetXml::CellXml>;
-
-// How many characters of the session's JSON one state-sheet cell holds, well below the 32767 a
-// spreadsheet cell may hold.
-constexpr std::size_t kStatePiece = 30000;
 
 constexpr std::string_view kDayFormat = "%a %-m/%-d";
 
@@ -153,52 +148,6 @@ SheetXml matches_sheet(const session::Session& session, const model::Report& rep
                                      {describe::question(question).text, Style::Wrapped},
                                      {describe::answer(answer), Style::Normal},
                                      {}});
-    }
-    return sheet;
-}
-
-// Spreadsheet readers may take "_x0041_" in a cell for the escaped character "A", which would change a
-// session text holding it. Inside JSON strings (and every underscore of compact JSON is in one) the
-// underscore that starts such a sequence can be written as the equal escape \u005F instead.
-std::string without_xml_escapes(std::string json) {
-    const auto is_hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
-    std::string out;
-    std::size_t copied = 0;
-    for (std::size_t at = json.find("_x"); at != std::string::npos; at = json.find("_x", at + 1)) {
-        if (at + 7 > json.size() || json[at + 6] != '_' ||
-            !std::all_of(json.begin() + at + 2, json.begin() + at + 6, is_hex))
-            continue;
-        out.append(json, copied, at - copied);
-        out += "\\u005F";
-        copied = at + 1;
-    }
-    if (copied == 0) return json;
-    out.append(json, copied);
-    return out;
-}
-
-// The session's JSON in pieces of kStatePiece characters, one per row of column A; joined again they
-// give the JSON back exactly.
-SheetXml state_sheet(const session::Session& session) {
-    SheetXml sheet{"CrewlarkState", {}, {}, true};
-    std::string json = session.to_json();
-    if (!unicode::is_valid_utf8(json)) {
-        std::string repaired;
-        append_valid_utf8(repaired, json);
-        json = std::move(repaired);
-    }
-    json = without_xml_escapes(std::move(json));
-    std::size_t start = 0;
-    while (start < json.size()) {
-        // Characters are counted by their first bytes, so a piece never splits one.
-        std::size_t end = start;
-        std::size_t characters = 0;
-        while (end < json.size()) {
-            if ((static_cast<unsigned char>(json[end]) & 0xC0) != 0x80 && characters++ == kStatePiece) break;
-            ++end;
-        }
-        sheet.rows.push_back(Row{{json.substr(start, end - start), Style::Normal}});
-        start = end;
     }
     return sheet;
 }

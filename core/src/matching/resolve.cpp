@@ -24,8 +24,10 @@ class AnswerIndex {
 public:
     AnswerIndex(MergeKind kind, const model::Answers& answers) : kind_(kind) {
         const auto wanted = kind == MergeKind::Job ? model::QuestionKind::SameSite : model::QuestionKind::SamePerson;
-        for (const auto& [question, answer] : answers.items)
-            if (question.kind() == wanted) latest_[question.subject()] = answer.kind;
+        std::string scratch;
+        for (std::size_t i = 0; i < answers.items.size(); ++i)
+            if (answers.items[i].first.kind() == wanted)
+                latest_[std::string(answers.subject_of(i, scratch))] = answers.items[i].second.kind;
     }
 
     // True for yes, false for no, none when the pair has no yes-or-no answer.
@@ -383,9 +385,10 @@ std::vector<std::pair<std::string, std::string>> answered_no(MergeKind kind, con
     std::set<std::string, std::less<>> seen;
     std::vector<std::pair<std::string, std::string>> out;
     // Newest first, so that only the latest answer of each subject counts.
-    for (auto it = answers.items.rbegin(); it != answers.items.rend(); ++it) {
-        const auto& [question, answer] = *it;
-        if (question.kind() != wanted || !seen.insert(question.subject()).second) continue;
+    std::string scratch;
+    for (std::size_t i = answers.items.size(); i-- > 0;) {
+        const auto& [question, answer] = answers.items[i];
+        if (question.kind() != wanted || !seen.insert(std::string(answers.subject_of(i, scratch))).second) continue;
         if (answer.kind != model::Answer::Kind::No) continue;
         if (const auto* q = question.as<model::question::SamePerson>())
             out.emplace_back(subject_form(q->a), subject_form(q->b));

@@ -92,7 +92,7 @@ std::optional<model::Answers> read_answers(const Value& value) {
     for (const auto& item : (*f)[0]->items) {
         auto pair = read_pair(item);
         if (!pair) return std::nullopt;
-        answers.items.push_back(std::move(*pair));
+        answers.push(std::move(pair->first), std::move(pair->second));
     }
     return answers;
 }
@@ -143,23 +143,36 @@ std::string to_json(const Session& session) {
     return compact(out);
 }
 
-std::optional<Session> from_json(std::string_view text) {
-    const auto root = strict::parse(text);
-    if (!root) return std::nullopt;
+std::variant<Session, std::string> read_json(std::string_view text) {
+    using Result = std::variant<Session, std::string>;
+    const auto refused = [](std::string_view why) { return Result(std::in_place_index<1>, why); };
+    strict::Refusal why = strict::Refusal::NotJson;
+    const auto root = strict::parse(text, &why);
+    if (!root && why == strict::Refusal::TooManyValues) return refused("the saved state holds far more than a saved check does");
+    if (!root) return refused(text.empty() ? "the saved state is empty" : "the saved state is damaged");
     const auto f = records::fields(*root, kSessionFields);
-    if (!f) return std::nullopt;
+    if (!f) return refused("a part of the saved state is missing or given twice");
     const auto version = records::u32(*(*f)[0]);
-    if (!version || *version > kLatestVersion) return std::nullopt;
+    if (!version) return refused("the saved state's version cannot be read");
+    if (*version > kLatestVersion) return refused("it was saved by a newer version of Crewlark");
     auto source = read_source(*(*f)[1]);
+    if (!source) return refused("the schedule kept in it cannot be read");
     auto answers = read_answers(*(*f)[2]);
+    if (!answers) return refused("one of the saved answers cannot be read");
     auto settings = read_settings(*(*f)[3]);
-    if (!source || !answers || !settings) return std::nullopt;
+    if (!settings) return refused("the saved working days, days off or date cannot be read");
     Session session;
     session.version = *version;
     session.source = std::move(*source);
     session.answers = std::move(*answers);
     session.settings = std::move(*settings);
     return session;
+}
+
+std::optional<Session> from_json(std::string_view text) {
+    auto read = read_json(text);
+    if (auto* session = std::get_if<Session>(&read)) return std::move(*session);
+    return std::nullopt;
 }
 
 }  // namespace crewlark::session

@@ -1,5 +1,7 @@
 #include "session/strict_json.hpp"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 namespace crewlark::session::strict {
@@ -11,6 +13,9 @@ namespace {
 class TreeBuilder {
 public:
     using json = nlohmann::json;
+
+    explicit TreeBuilder(std::size_t budget) : left_(budget) {}
+    bool over_budget() const { return over_; }
 
     bool null() { return add(Value{}); }
     bool boolean(bool b) {
@@ -56,8 +61,17 @@ public:
     std::optional<Value> take() { return std::move(root_); }
 
 private:
+    // Counts one more value; false once the budget is spent, which stops the parse.
+    bool take_one() {
+        if (left_ == 0) {
+            over_ = true;
+            return false;
+        }
+        --left_;
+        return true;
+    }
     bool open(Value::Type type) {
-        if (stack_.size() >= kMaxDepth) return false;
+        if (stack_.size() >= kMaxDepth || !take_one()) return false;
         Value v;
         v.type = type;
         stack_.push_back(std::move(v));
@@ -69,6 +83,8 @@ private:
         return add(std::move(v));
     }
     bool add(Value v) {
+        // A container was counted when it opened.
+        if (v.type != Value::Type::Array && v.type != Value::Type::Object && !take_one()) return false;
         if (stack_.empty()) {
             root_ = std::move(v);
             return true;
@@ -81,19 +97,29 @@ private:
 
     std::vector<Value> stack_;
     std::optional<Value> root_;
+    std::size_t left_;
+    bool over_ = false;
 };
 
 }  // namespace
 
-std::optional<Value> parse(std::string_view text) {
+std::size_t value_budget(std::size_t text_size) {
+    return std::min(kMaxValues, text_size / kMinBytesPerValue + kFreeValues);
+}
+
+std::optional<Value> parse(std::string_view text, Refusal* why) {
+    if (why) *why = Refusal::NotJson;
     // The library's parser skips a leading byte-order mark; the session text never has one.
     if (text.starts_with("\xEF\xBB\xBF")) return std::nullopt;
-    TreeBuilder builder;
+    TreeBuilder builder(value_budget(text.size()));
     try {
         const bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder,
                                                   nlohmann::json::input_format_t::json,
                                                   /*strict=*/true, /*ignore_comments=*/false);
-        if (!ok) return std::nullopt;
+        if (!ok) {
+            if (why && builder.over_budget()) *why = Refusal::TooManyValues;
+            return std::nullopt;
+        }
     } catch (const nlohmann::json::exception&) {
         // The event interface reports errors through parse_error; this only guards the library's edges.
         return std::nullopt;

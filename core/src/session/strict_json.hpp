@@ -27,7 +27,20 @@ struct Value {
     std::vector<Value> values;       // the value of each key
 };
 
-// The one value of `text`, or none when the text is not exactly one strict JSON value.
-std::optional<Value> parse(std::string_view text);
+// Values a text may hold: one per kMinBytesPerValue bytes of it (the densest record, an answer with
+// one-letter names written as an array, takes five) and never more than kMaxValues, so the tree costs
+// a small multiple of the text (a value costs about thirty times its four bytes) and at most about
+// half a gigabyte, however the text is made up.
+inline constexpr std::size_t kMinBytesPerValue = 4;
+inline constexpr std::size_t kMaxValues = std::size_t{4} << 20;
+inline constexpr std::size_t kFreeValues = 1024;
+std::size_t value_budget(std::size_t text_size);
+
+// Why a text was not read.
+enum class Refusal : uint8_t { NotJson, TooManyValues };
+
+// The one value of `text`, or none when the text is not exactly one strict JSON value or holds more
+// values than value_budget allows; `why` (when given) then tells which.
+std::optional<Value> parse(std::string_view text, Refusal* why = nullptr);
 
 }  // namespace crewlark::session::strict

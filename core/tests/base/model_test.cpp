@@ -75,6 +75,23 @@ TEST(Answers, LatestWinsAndForgettingKeepsOrder) {
     EXPECT_EQ(answers.items[1].first.kind(), QuestionKind::PickLayout);
     EXPECT_EQ(answers.items[2].first.kind(), QuestionKind::PickSheet);
     EXPECT_EQ(answers.get_subject("same_person:a|b"), nullptr);
+
+    // Lookups stay right after forgetting, in copies and moves, and after a pair appended directly.
+    answers.push(question::SamePerson{"A", "B"}, Answer::yes());
+    EXPECT_EQ(*answers.get_subject("same_person:a|b"), Answer::yes());
+    EXPECT_EQ(*answers.get(layout), Answer::no());
+    Answers copy = answers;
+    copy.push(layout, Answer::yes());
+    EXPECT_EQ(*copy.get(layout), Answer::yes());
+    EXPECT_EQ(*answers.get(layout), Answer::no());
+    Answers moved = std::move(copy);
+    EXPECT_EQ(*moved.get(layout), Answer::yes());
+    EXPECT_EQ(*moved.get_subject("pick_sheet"), Answer::pick("S"));
+    moved.items.emplace_back(layout, Answer::pick("x"));
+    EXPECT_EQ(*moved.get(layout), Answer::pick("x"));
+    moved.push(question::PickSheet{{"T"}, "T"}, Answer::pick("T"));
+    EXPECT_EQ(*moved.get(layout), Answer::pick("x"));
+    EXPECT_EQ(*moved.get_subject("pick_sheet"), Answer::pick("T"));
 }
 
 TEST(ModelNames, LabelsAndDiagnosticNames) {

@@ -1,6 +1,6 @@
 """Opens saved checks in real spreadsheet programs: LibreOffice (headless) and openpyxl.
 
-usage: real_clients.py INSPECT FIXTURES read|resave
+usage: real_clients.py INSPECT FIXTURES read|resave|emoji
 
 read:   a check of export_texts.csv is saved; LibreOffice turns every sheet into CSV in one run, and
         each sheet must read the same there as in openpyxl, with the awkward texts intact (quotes,
@@ -8,6 +8,9 @@ read:   a check of export_texts.csv is saved; LibreOffice turns every sheet into
         must also see the very hidden state sheet, the frozen panes, the fills and the widths.
 resave: a check with an answer is saved, LibreOffice saves it again (shared strings, the state
         sheet merely hidden), and the resaved file must restore to the same check.
+emoji:  a pasted schedule full of emoji (two UTF-16 units each, which is how spreadsheet programs
+        count a cell's length) is saved and saved again by LibreOffice; the resaved file must
+        restore the paste whole, character for character.
 """
 import csv
 import glob
@@ -114,12 +117,44 @@ def resave_mode(inspect, fixtures, work):
         check(again == first, path + " checks differently after restoring")
 
 
+def emoji_mode(inspect, fixtures, work):
+    # About 120,000 characters, most of them emoji: with pieces counted in characters, LibreOffice
+    # would cut each cell at 32,767 UTF-16 units and drop a third of the text.
+    faces = "".join(chr(0x1F600 + i % 64) for i in range(36))
+    lines = ["Name,Date,Job,Note"]
+    for i in range(3000):
+        lines.append("Ana Ruiz %d,2025-03-%02d,Maple St %s,%s" % (i, 10 + i % 5, chr(0x1F3D7), faces))
+    paste = "\n".join(lines) + "\n"
+    pasted = os.path.join(work, "paste.txt")
+    with open(pasted, "w", encoding="utf-8") as f:
+        f.write(paste)
+    saved = os.path.join(work, "check.xlsx")
+    session = os.path.join(work, "session.json")
+    run(inspect, "--today", "2025-03-10", "--paste", "--save", saved, "--session-out", session, pasted)
+    out = os.path.join(work, "resaved")
+    soffice(work, "xlsx:Calc Office Open XML", saved, out)
+    resaved = os.path.join(out, "check.xlsx")
+    book = openpyxl.load_workbook(resaved)
+    pieces = [r[0] for r in openpyxl_rows(book["CrewlarkState"])]
+    check(len(pieces) > 1, "the state fits one cell: the test says nothing")
+    check(all(len(p.encode("utf-16-le")) // 2 <= 32767 for p in pieces), "a piece longer than a cell")
+    again = os.path.join(work, "again.json")
+    report = json.loads(run(inspect, "--report", "--session-out", again, resaved))
+    check(report.get("restored") is not None, "the resaved check did not restore")
+    with open(session, encoding="utf-8") as f:
+        written = json.load(f)
+    with open(again, encoding="utf-8") as f:
+        restored = json.load(f)
+    check(written["source"]["text"] == paste, "the paste was not saved whole")
+    check(restored == written, "the resaved check restores a different session")
+
+
 def main():
     inspect, fixtures, mode = sys.argv[1:4]
     check(shutil.which("soffice") is not None, "LibreOffice (soffice) is not installed: run scripts/install-deps")
     work = tempfile.mkdtemp(prefix="crewlark-real-clients-")
     try:
-        {"read": read_mode, "resave": resave_mode}[mode](inspect, fixtures, work)
+        {"read": read_mode, "resave": resave_mode, "emoji": emoji_mode}[mode](inspect, fixtures, work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     print("ok")

@@ -4,7 +4,12 @@
 
 #include <cerrno>
 #include <fstream>
+#include <atomic>
 #include <functional>
+#include <set>
+#include <thread>
+
+#include <fmt/format.h>
 
 #include "crewlark/export.hpp"
 
@@ -41,6 +46,12 @@ struct Faulty : export_::FileSystem {
         return failed(std::string("rename ") + b) ? -1 : FileSystem::rename(a, b);
     }
     int unlink(const char* p) override { return failed(std::string("unlink ") + p) ? -1 : FileSystem::unlink(p); }
+    int access(const char* p, int mode) override {
+        return failed(std::string("access ") + p) ? -1 : FileSystem::access(p, mode);
+    }
+    // Process ids listed here count as ended, every other one as running.
+    std::set<long> ended_ids;
+    bool ended(long pid) override { return ended_ids.contains(pid); }
 };
 
 class ExportSave : public ::testing::Test {
@@ -50,12 +61,16 @@ protected:
         ASSERT_TRUE(mkdtemp(name));
         dir_ = name;
         target_ = dir_ / "week.xlsx";
-        temporary_ = dir_ / fmt_temporary("week.xlsx");
+        temporary_ = (dir_ / ("." + std::string("week.xlsx") + "." + std::to_string(getpid()) + "-")).string();
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    static std::string fmt_temporary(const std::string& name) {
-        return "." + name + "." + std::to_string(getpid()) + ".saving";
+    // The temporary files a save opened, in order.
+    static std::vector<std::string> temporaries(const Faulty& files) {
+        std::vector<std::string> out;
+        for (const auto& call : files.calls)
+            if (call.starts_with("open ") && call.ends_with(".saving")) out.push_back(call.substr(5));
+        return out;
     }
     static std::string read(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
@@ -70,7 +85,8 @@ protected:
         return names;
     }
 
-    fs::path dir_, target_, temporary_;
+    fs::path dir_, target_;
+    std::string temporary_;  // how this process's temporaries for the target begin
 };
 
 const std::string kCantWrite = "That folder can't be written to. Choose another place, such as Documents.";
@@ -96,13 +112,21 @@ TEST_F(ExportSave, WritesANewFileAndReplacesAnOldOneKeepingItsPermissions) {
 }
 
 TEST_F(ExportSave, ALinkPlantedUnderTheTemporaryNameRedirectsNothing) {
+    // Saves in one thread number their temporaries one after another, so the next name is known.
+    Faulty first;
+    EXPECT_EQ(export_::save(target_, "first", first), std::nullopt);
+    const auto used = temporaries(first);
+    ASSERT_EQ(used.size(), 1u);
+    const std::string stem = used[0].substr(0, used[0].rfind('-') + 1);
+    const uint64_t number = std::stoull(used[0].substr(stem.size()));
     const auto victim = dir_ / "victim";
     write(victim, "keep me");
-    fs::create_symlink(victim, temporary_);
+    fs::create_symlink(victim, stem + std::to_string(number + 1) + ".saving");
     EXPECT_EQ(export_::save(target_, "saved"), std::nullopt);
     EXPECT_EQ(read(victim), "keep me");
     EXPECT_EQ(read(target_), "saved");
     EXPECT_FALSE(fs::is_symlink(target_));
+    fs::remove(stem + std::to_string(number + 1) + ".saving");
     EXPECT_EQ(listing(), (std::vector<std::string>{"victim", "week.xlsx"}));
 }
 
@@ -111,8 +135,9 @@ TEST_F(ExportSave, AMissingFolderCreatesNothing) {
     EXPECT_TRUE(listing().empty());
 }
 
-// Faults put into one call, with what the user is told and what the target then holds.
-TEST_F(ExportSave, FailuresAreSentencesAndLeaveTheTargetOrFallBack) {
+// Faults put into one call, with what the user is told and what the target then holds. The target
+// is only ever replaced whole: whatever fails, it keeps its old bytes.
+TEST_F(ExportSave, FailuresAreSentencesAndLeaveTheTargetAsItWas) {
     struct Case {
         const char* what;
         std::string call;  // the first call failed, by its start
@@ -121,18 +146,21 @@ TEST_F(ExportSave, FailuresAreSentencesAndLeaveTheTargetOrFallBack) {
         std::optional<std::string> message;
         std::string target;  // what the target holds afterwards
     };
-    const std::string tmp = temporary_.string();
+    const std::string tmp = "open " + temporary_;
     const std::string tgt = target_.string();
     const Case cases[] = {
         {"interrupted calls are repeated", "write", EINTR, 3, std::nullopt, "new"},
         {"interrupted flush", "fsync", EINTR, 2, std::nullopt, "new"},
-        {"refused temporary file: the target is written in place", "open " + tmp, EACCES, 1, std::nullopt, "new"},
-        {"not permitted: the same", "open " + tmp, EPERM, 1, std::nullopt, "new"},
-        {"refused temporary file and target", "open ", EACCES, 9, kCantWrite, "old"},
-        {"read-only file system: no fallback", "open " + tmp, EROFS, 1, kCantWrite, "old"},
+        {"interrupted rename", "rename " + tgt, EINTR, 1, std::nullopt, "new"},
+        {"refused temporary file: the target is not written in place", tmp, EACCES, 1, kCantWrite, "old"},
+        {"not permitted: the same", tmp, EPERM, 1, kCantWrite, "old"},
+        {"read-only file system", tmp, EROFS, 1, kCantWrite, "old"},
         {"disk full while writing", "write", ENOSPC, 1, "The disk is full.", "old"},
         {"disk full while flushing", "fsync", ENOSPC, 1, "The disk is full.", "old"},
-        {"refused rename: no fallback", "rename " + tgt, EACCES, 1, kCantWrite, "old"},
+        {"disk full on the last of many writes", "write", ENOSPC, 1, "The disk is full.", "old"},
+        {"refused rename", "rename " + tgt, EACCES, 1, kCantWrite, "old"},
+        {"target refused to this user", "access " + tgt, EACCES, 1, "That file is read-only.", "old"},
+        {"target on a read-only file system", "access " + tgt, EROFS, 1, kCantWrite, "old"},
         {"any other error", "write", EIO, 1, "The file couldn't be saved (Input/output error (os error 5)).", "old"},
     };
     for (const auto& c : cases) {
@@ -144,6 +172,8 @@ TEST_F(ExportSave, FailuresAreSentencesAndLeaveTheTargetOrFallBack) {
         EXPECT_EQ(export_::save(target_, "new", files), c.message);
         EXPECT_EQ(read(target_), c.target);
         EXPECT_EQ(listing(), std::vector<std::string>{"week.xlsx"});
+        // Whatever failed, the target itself was never opened for writing.
+        EXPECT_EQ(std::count(files.calls.begin(), files.calls.end(), "open " + tgt), 0);
     }
 }
 
@@ -156,23 +186,161 @@ TEST_F(ExportSave, AWriteThatMakesNoProgressEnds) {
     EXPECT_EQ(listing(), std::vector<std::string>{"week.xlsx"});
 }
 
-TEST_F(ExportSave, TemporaryNamesOfBareAndOddTargets) {
+// Targets that name no file, or something that is not a file, are answered with what is wrong.
+TEST_F(ExportSave, TargetsThatAreNotAFileSaySo) {
+    fs::create_directory(dir_ / "folder");
+    ASSERT_EQ(mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+    write(dir_ / "locked.xlsx", "old");
+    ASSERT_EQ(chmod((dir_ / "locked.xlsx").c_str(), 0444), 0);
+    const std::string long_name(256, 'n');
     struct Case {
         fs::path target;
-        std::string temporary;
+        std::string message;
     };
     const Case cases[] = {
-        {"week.xlsx", "./" + fmt_temporary("week.xlsx")},
-        {"/nowhere/..", "/nowhere/" + fmt_temporary("schedule-check")},
-        {"/nowhere/bad\xFFname.csv", "/nowhere/" + fmt_temporary("bad\xEF\xBF\xBDname.csv")},
+        {"", "There's no file name to save to. Choose a name for the file."},
+        {dir_ / "gone" / "..", "There's no file name to save to. Choose a name for the file."},
+        {dir_ / "..", "That's a folder. Choose a file name to save to."},
+        {dir_ / "folder", "That's a folder. Choose a file name to save to."},
+        {dir_ / "folder" / "", "That's a folder. Choose a file name to save to."},
+        {dir_ / "pipe", "That isn't an ordinary file, so it can't be saved over. Choose another name."},
+        {dir_ / "locked.xlsx", "That file is read-only."},
+        {dir_ / long_name, "That file name is too long. Choose a shorter one."},
+        {dir_ / "locked.xlsx" / "week.xlsx", "That folder no longer exists."},
     };
     for (const auto& c : cases) {
-        Faulty files;
-        files.fault = [](const std::string& call) { return call.starts_with("open") ? ENOENT : 0; };
-        EXPECT_EQ(export_::save(c.target, "x", files), "That folder no longer exists.");
-        EXPECT_NE(std::find(files.calls.begin(), files.calls.end(), "open " + c.temporary), files.calls.end())
-            << c.target;
+        EXPECT_EQ(export_::save(c.target, "new"), c.message) << c.target;
     }
+    EXPECT_EQ(read(dir_ / "locked.xlsx"), "old");
+    EXPECT_EQ(listing(), (std::vector<std::string>{"folder", "locked.xlsx", "pipe"}));
+    EXPECT_TRUE(fs::is_empty(dir_ / "folder"));
+}
+
+// A link is saved through: the file it names gets the bytes, replaced beside itself, and the link
+// stays a link, also through a chain of links and a relative one into another folder.
+TEST_F(ExportSave, ALinkedTargetSavesToTheFileItNames) {
+    fs::create_directory(dir_ / "real");
+    write(dir_ / "real" / "week.xlsx", "old");
+    ASSERT_EQ(chmod((dir_ / "real" / "week.xlsx").c_str(), 0640), 0);
+    fs::create_symlink("real/week.xlsx", dir_ / "middle.xlsx");
+    fs::create_symlink(dir_ / "middle.xlsx", target_);
+    EXPECT_EQ(export_::save(target_, "new"), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(target_));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "middle.xlsx"));
+    EXPECT_EQ(read(dir_ / "real" / "week.xlsx"), "new");
+    EXPECT_EQ(fs::status(dir_ / "real" / "week.xlsx").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(listing(), (std::vector<std::string>{"middle.xlsx", "real", "week.xlsx"}));
+    EXPECT_EQ(fs::directory_iterator(dir_ / "real")->path().filename(), "week.xlsx");
+
+    // A link to a file not made yet makes it; a loop of links is refused.
+    fs::create_symlink("later.xlsx", dir_ / "early.xlsx");
+    EXPECT_EQ(export_::save(dir_ / "early.xlsx", "made"), std::nullopt);
+    EXPECT_EQ(read(dir_ / "later.xlsx"), "made");
+    EXPECT_TRUE(fs::is_symlink(dir_ / "early.xlsx"));
+    fs::create_symlink("loop-b", dir_ / "loop-a");
+    fs::create_symlink("loop-a", dir_ / "loop-b");
+    EXPECT_EQ(export_::save(dir_ / "loop-a", "x"),
+              "The file couldn't be saved (Too many levels of symbolic links (os error 40)).");
+}
+
+// The temporary's name is never longer than the target's, so the longest names a folder takes save,
+// and a name cut short keeps whole characters.
+TEST_F(ExportSave, TheLongestNamesSave) {
+    const std::string accented = "\xC3\xA9";  // é, two bytes
+    for (const std::size_t length : {243u, 250u, 254u, 255u}) {
+        for (const bool multibyte : {false, true}) {
+            std::string name = multibyte ? std::string() : std::string(length - 5, 'w');
+            while (multibyte && name.size() + 2 <= length - 5) name += accented;
+            name += std::string(length - 5 - name.size(), 'x') + ".xlsx";
+            ASSERT_EQ(name.size(), length);
+            Faulty files;
+            EXPECT_EQ(export_::save(dir_ / name, "saved", files), std::nullopt) << length;
+            EXPECT_EQ(read(dir_ / name), "saved");
+            for (const auto& t : temporaries(files)) {
+                const std::string temporary = fs::path(t).filename().string();
+                EXPECT_LE(temporary.size(), name.size());
+                const auto tail = temporary.rfind("." + std::to_string(getpid()) + "-");
+                ASSERT_NE(tail, std::string::npos);
+                EXPECT_NE(static_cast<unsigned char>(temporary[tail - 1]), 0xC3) << "a character cut in two";
+            }
+            fs::remove(dir_ / name);
+        }
+    }
+    // A bare name uses the current folder; a name that is not UTF-8 is written with U+FFFD in its temporary.
+    Faulty files;
+    files.fault = [](const std::string& call) { return call.starts_with("open") ? ENOENT : 0; };
+    EXPECT_EQ(export_::save("week.xlsx", "x", files), "That folder no longer exists.");
+    EXPECT_TRUE(temporaries(files).at(0).starts_with("./.week.xlsx." + std::to_string(getpid()) + "-"));
+    Faulty odd;
+    odd.fault = files.fault;
+    EXPECT_EQ(export_::save("/nowhere/bad\xFFname.csv", "x", odd), "That folder no longer exists.");
+    EXPECT_TRUE(temporaries(odd).at(0).starts_with("/nowhere/.bad\xEF\xBF\xBDname.csv."));
+}
+
+// Temporaries left by saves whose process ended are removed by the next save to the folder; those of
+// a running process, another program's files and links stay.
+TEST_F(ExportSave, LeftoversOfEndedSavesAreRemoved) {
+    const std::string own = std::to_string(getpid());
+    write(dir_ / ".week.xlsx.999001.saving", "killed, old name form");
+    write(dir_ / ".other.csv.999002-7.saving", "killed");
+    write(dir_ / (".week.xlsx.999003-1.saving"), "still saving");
+    write(dir_ / (".week.xlsx." + own + "-999.saving"), "this process");
+    write(dir_ / "notes.999001.saving", "not a temporary: no leading dot");
+    write(dir_ / ".week.xlsx.999001.saving.bak", "not a temporary");
+    write(dir_ / ".week.xlsx.99x001.saving", "not a process id");
+    fs::create_symlink("somewhere", dir_ / ".link.999001.saving");
+    Faulty files;
+    files.ended_ids = {999001, 999002};
+    EXPECT_EQ(export_::save(target_, "new", files), std::nullopt);
+    std::vector<std::string> left = {".link.999001.saving",         ".week.xlsx.99x001.saving",
+                                      ".week.xlsx.999001.saving.bak", ".week.xlsx.999003-1.saving",
+                                      ".week.xlsx." + own + "-999.saving", "notes.999001.saving", "week.xlsx"};
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(listing(), left);
+    // The real check asks the system: no process runs under the largest id.
+    EXPECT_TRUE(export_::FileSystem{}.ended(4194304 + 1000));
+    EXPECT_FALSE(export_::FileSystem{}.ended(getpid()));
+}
+
+// Saves to one file from many threads: each has a temporary of its own, none reports a false
+// failure, they run one at a time, and the file holds one save whole.
+TEST_F(ExportSave, SavesToOneFileRunOneAfterAnother) {
+    struct Watching : export_::FileSystem {
+        std::atomic<int> inside{0}, most{0};
+        int open(const char* p, int flags, unsigned mode) override {
+            const int fd = FileSystem::open(p, flags, mode);
+            if (fd >= 0 && std::string_view(p).ends_with(".saving")) {
+                const int now = ++inside;
+                int seen = most.load();
+                while (now > seen && !most.compare_exchange_weak(seen, now)) {}
+            }
+            return fd;
+        }
+        int rename(const char* a, const char* b) override {
+            std::this_thread::yield();
+            const int r = FileSystem::rename(a, b);
+            --inside;
+            return r;
+        }
+    };
+    Watching files;
+    std::vector<std::thread> threads;
+    std::atomic<int> failures{0};
+    for (int t = 0; t < 6; ++t)
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 15; ++round) {
+                const std::string bytes = fmt::format("{}:{}:", t, round) + std::string(4096, static_cast<char>('a' + t));
+                if (export_::save(target_, bytes, files)) ++failures;
+            }
+        });
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(files.most.load(), 1);
+    EXPECT_EQ(listing(), std::vector<std::string>{"week.xlsx"});
+    const std::string kept = read(target_);
+    ASSERT_GE(kept.size(), 4096u);
+    EXPECT_EQ(kept.substr(kept.size() - 4096), std::string(4096, kept.back()));
 }
 
 }  // namespace

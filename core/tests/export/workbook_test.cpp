@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "export/package.hpp"
+#include "export/state.hpp"
 #include "crewlark/lib.hpp"
 #include "read/spreadsheet/spreadsheet.hpp"
 #include "read/container/zip.hpp"
@@ -122,21 +125,117 @@ TEST(ExportWorkbook, FindingStylesAndOpenQuestions) {
               std::string::npos);
 }
 
-// The state sheet holds the JSON in pieces of 30000 characters, never splitting one.
+// The state sheet holds the JSON in pieces of at most 30000 UTF-16 units (the count a spreadsheet
+// program keeps 32767 of), never splitting a character; the first row has the check beside it.
 TEST(ExportWorkbook, StatePiecesAndTheirRestore) {
     auto s = file_session("x");
     s.source = session::source::Paste{};
     const std::size_t bare = s.to_json().size();
-    for (const std::size_t length : {std::size_t{30000}, std::size_t{30001}, std::size_t{65000}}) {
+    const auto units = [](const std::string& text) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < text.size(); i += unicode::decode_at(text, i).len)
+            n += unicode::decode_at(text, i).cp > 0xFFFF ? 2 : 1;
+        return n;
+    };
+    struct Case {
+        std::size_t length;  // characters of the JSON
+        std::string unit;    // what fills the paste
+        std::size_t pieces;
+    };
+    const std::string face = "\xF0\x9F\x98\x80";  // one character, two UTF-16 units
+    const Case cases[] = {
+        {30000, "a", 1}, {30001, "a", 2}, {65000, "a", 3},
+        // Emoji count twice: 30000 characters of them need two pieces, 65000 five.
+        {15000, face, 1}, {30000, face, 2}, {65000, face, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
         // An accented letter makes characters and bytes differ: é is two bytes, one character.
-        std::get<session::source::Paste>(s.source).text = "\xC3\xA9" + std::string(length - bare - 1, 'a');
-        ASSERT_EQ(unicode::length(s.to_json()), length);
+        std::string text = "\xC3\xA9";
+        for (std::size_t i = bare + 1; i < c.length; ++i) text += c.unit;
+        std::get<session::source::Paste>(s.source).text = text;
+        ASSERT_EQ(unicode::length(s.to_json()), c.length);
         const auto bytes = export_::workbook(s, model::Report{});
-        const auto state = column(book_of(read::read_spreadsheet(bytes)).sheets[4], 0);
-        ASSERT_EQ(state.size(), (length + 29999) / 30000) << length;
-        EXPECT_EQ(unicode::length(state.front()), std::min<std::size_t>(length, 30000));
+        const auto sheet = book_of(read::read_spreadsheet(bytes)).sheets[4];
+        const auto state = column(sheet, 0);
+        ASSERT_EQ(state.size(), c.pieces);
+        for (const auto& piece : state) EXPECT_LE(units(piece), 30000u);
+        if (c.unit == "a") {
+            EXPECT_EQ(unicode::length(state.front()), std::min<std::size_t>(c.length, 30000));
+        }
+        const std::string joined = std::accumulate(state.begin(), state.end(), std::string());
+        EXPECT_EQ(read::cell_at(sheet, 0, 1).text, export_::state_check(joined));
         EXPECT_EQ(export_::restore(bytes), s);
     }
+}
+
+// A saved check whose state is refused is still known as one: it is opened from its visible sheets,
+// with a note that says the answers and settings were not restored, and why.
+TEST(ExportRestore, ARefusedStateSaysWhy) {
+    const auto saved = file_session("Name,Date\nAna,2025-03-10\n");
+    const std::string json = saved.to_json();
+    const auto state = [](std::vector<std::string> pieces, std::optional<std::string> check) {
+        export_::SheetXml sheet{"CrewlarkState", {}, {}, true};
+        for (auto& piece : pieces) sheet.rows.push_back({{std::move(piece), export_::Style::Normal}});
+        if (check) sheet.rows.front().push_back({*check, export_::Style::Normal});
+        return export_::package({export_::SheetXml{"Findings", {}, {{{"Finding", export_::Style::Header}}}, false},
+                                 std::move(sheet)});
+    };
+    const auto replace = [&](std::string from, std::string to) {
+        std::string text = json;
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return text.replace(at, from.size(), to);
+    };
+    // An unknown key is passed over, but not at any cost: 124 KB of zeros is more than a session holds.
+    std::string junk = json.substr(0, json.size() - 1) + ",\"junk\":[";
+    for (int i = 0; i < 62000; ++i) junk += "0,";
+    junk += "0]}";
+    struct Case {
+        std::vector<std::string> pieces;
+        std::optional<std::string> check;
+        std::string why;
+    };
+    const Case cases[] = {
+        {{replace("\"version\":1", "\"version\":2")}, std::nullopt, "it was saved by a newer version of Crewlark"},
+        {{replace("\"version\":1", "\"version\":1,\"version\":1")}, std::nullopt,
+         "a part of the saved state is missing or given twice"},
+        {{replace("\"today\":\"2025-03-12\"", "\"today\":\"2025-02-30\"")}, std::nullopt,
+         "the saved working days, days off or date cannot be read"},
+        {{json.substr(0, json.size() - 1)}, std::nullopt, "the saved state is damaged"},
+        {{junk}, std::nullopt, "the saved state holds far more than a saved check does"},
+        // With the check beside it, a state that reads as a session but not as saved is refused too.
+        {{json.substr(0, 20), json.substr(21)}, export_::state_check(json),
+         "its hidden state was changed or cut short after it was saved"},
+        {{json}, "length 12 crc32 zz", "its hidden state was changed or cut short after it was saved"},
+        {{json}, export_::state_check(json + " "), "its hidden state was changed or cut short after it was saved"},
+        // Without the check (saved before it was kept), a piece cut to a cell's 32767 UTF-16 units is
+        // still seen, whether the cut fell after a one-unit or before a two-unit character.
+        {{json.substr(0, json.find("\"settings\"")) + "\"junk\":\"" + std::string(32767 - 8 - json.find("\"settings\""), 'x'),
+          "\"," + json.substr(json.find("\"settings\""))},
+         std::nullopt, "its hidden state was changed or cut short after it was saved"},
+        {{json.substr(0, json.find("\"settings\"")) + "\"junk\":\"" + std::string(32766 - 8 - json.find("\"settings\""), 'x'),
+          "\"," + json.substr(json.find("\"settings\""))},
+         std::nullopt, "its hidden state was changed or cut short after it was saved"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto bytes = state(c.pieces, c.check);
+        const auto opened = export_::open_saved_check(bytes);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->session, std::nullopt);
+        EXPECT_EQ(opened->note, "The saved answers and settings in this file could not be restored, because " + c.why +
+                                    ". Its visible sheets were read as a new schedule.");
+        EXPECT_EQ(export_::restore(bytes), std::nullopt);
+    }
+    // One that restores, with or without the check (files saved before it was kept have none).
+    for (const auto& check : {std::optional<std::string>(), std::optional(export_::state_check(json))}) {
+        const auto opened = export_::open_saved_check(state({json.substr(0, 20), json.substr(20)}, check));
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->session, saved);
+        EXPECT_EQ(opened->note, export_::kReopenedNote);
+    }
+    EXPECT_EQ(export_::open_saved_check(export_::package({export_::SheetXml{"Sheet1", {}, {}, false}})), std::nullopt);
 }
 
 TEST(ExportRestore, AnythingElseIsNone) {

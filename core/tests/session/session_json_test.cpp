@@ -372,3 +372,27 @@ TEST(SessionJson, TheWorkdaysChoiceIsKeptAndOlderSessionsStillOpen) {
     wrong.insert(wrong.size() - 2, R"(,"workdays_chosen":"yes")");
     EXPECT_FALSE(Session::from_json(wrong));
 }
+
+namespace {
+
+// The reader's tree is bounded by the text: the densest answers a session can hold read back, while a
+// text made mostly of tiny values is refused before its tree grows, with its reason.
+TEST(SessionJson, ValuesAreBoundedByTheText) {
+    Session dense;
+    for (int i = 0; i < 20000; ++i) dense.answers.push(q::SameSite{"", ""}, model::Answer::no());
+    const auto back = session::read_json(dense.to_json());
+    ASSERT_TRUE(std::holds_alternative<Session>(back));
+    EXPECT_EQ(std::get<Session>(back), dense);
+    EXPECT_EQ(std::get<Session>(back).answers.get_subject("same_site:|"), &std::get<Session>(back).answers.items.back().second);
+
+    std::string junk = Session{}.to_json();
+    junk.pop_back();
+    junk += ",\"junk\":[[";
+    for (int i = 0; i < 100000; ++i) junk += "0,";
+    junk += "0]]}";
+    const auto refused = session::read_json(junk);
+    ASSERT_TRUE(std::holds_alternative<std::string>(refused));
+    EXPECT_EQ(std::get<std::string>(refused), "the saved state holds far more than a saved check does");
+}
+
+}  // namespace

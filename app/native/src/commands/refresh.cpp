@@ -110,11 +110,16 @@ Outcome<ui::UiReport> open_path(AppState& state, app::Shell& shell, const std::s
     if (name.empty()) name = "Schedule";
     const std::string extension = extension_of(name);
 
-    std::optional<session::Session> next = export_::restore(bytes);
-    if (next) {
+    // A saved check comes back as it was saved, or, when its state is refused, as a new schedule of its
+    // visible sheets; either way the user is told which.
+    auto saved = export_::open_saved_check(bytes);
+    std::optional<session::Session> next;
+    if (saved && saved->session) {
+        next = std::move(saved->session);
         state.note(fmt::format("reopened a saved check (.{})", extension));
         next->reopened_from = std::move(name);
     } else {
+        if (saved) state.note("the saved check's state was refused");
         state.note(fmt::format("opened .{} ({} bytes) in {} ms", extension, bytes.size(), whole_ms_since(t0)));
         session::Session fresh;
         fresh.version = 1;
@@ -122,6 +127,7 @@ Outcome<ui::UiReport> open_path(AppState& state, app::Shell& shell, const std::s
         fresh.settings = settings_for_new(state);
         next = std::move(fresh);
     }
+    if (saved) next->notes.push_back(std::move(saved->note));
     // A reopened check is the file as saved, and a new file holds itself: neither is unsaved.
     put_session(state, std::move(*next), false);
     return refresh(state, shell);

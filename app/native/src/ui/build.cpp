@@ -59,9 +59,10 @@ std::vector<UiAnswered> answered(const model::Answers& answers, const std::vecto
     for (const auto& q : open) open_subjects.insert(q.subject());
     std::set<std::string> seen;
     std::vector<UiAnswered> out;
-    for (auto it = answers.items.rbegin(); it != answers.items.rend(); ++it) {
-        const auto& [question, answer] = *it;
-        std::string subject = question.subject();
+    std::string scratch;
+    for (std::size_t i = answers.items.size(); i-- > 0;) {
+        const auto& [question, answer] = answers.items[i];
+        std::string subject(answers.subject_of(i, scratch));
         if (!seen.insert(subject).second || is_setting_choice(question)) continue;
         const bool pair_kind = question.kind() == model::QuestionKind::SamePerson ||
                                question.kind() == model::QuestionKind::SameSite;
@@ -144,7 +145,8 @@ UiReport build(const session::Session& session, const model::Report& report, uin
     out.status_line = std::string(kStatusLine);
     out.name = schedule_name(session);
     if (report.error) out.error = std::string(error_message(*report.error));
-    out.notes = report.reading.notes;
+    out.notes = session.notes;
+    out.notes.insert(out.notes.end(), report.reading.notes.begin(), report.reading.notes.end());
 
     out.flags.reserve(report.flags.size());
     for (const auto& f : report.flags)

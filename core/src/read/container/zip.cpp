@@ -141,7 +141,7 @@ struct ZipArchive::Handle {
     }
 };
 
-std::unique_ptr<ZipArchive> ZipArchive::open(std::string_view bytes) {
+std::unique_ptr<ZipArchive> ZipArchive::open(std::string_view bytes, std::size_t package_limit) {
     // libzip takes an empty source for a new, empty archive; every real archive holds at least the
     // 22-byte end-of-directory record.
     if (bytes.size() < 22) return nullptr;
@@ -162,6 +162,7 @@ std::unique_ptr<ZipArchive> ZipArchive::open(std::string_view bytes) {
     out->handle_ = std::make_unique<Handle>();
     out->handle_->archive = za;
     out->handle_->bytes = bytes.size();
+    out->handle_->inflated_left = package_limit;
     const zip_int64_t count = zip_get_num_entries(za, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         // ZIP_FL_ENC_GUESS: UTF-8 when flagged or valid as UTF-8, else code page 437 converted to UTF-8.

@@ -24,10 +24,11 @@ inline constexpr std::size_t kZipPackageLimit = kZipMemberLimit;
 // An opened archive over bytes that the caller keeps alive. One archive is used by one thread.
 class ZipArchive {
 public:
-    // Opens the archive, or gives null when the bytes are not a readable ZIP archive.
-    static std::unique_ptr<ZipArchive> open(std::string_view bytes);
+    // Opens the archive, or gives null when the bytes are not a readable ZIP archive. Its members give
+    // at most `package_limit` bytes together.
+    static std::unique_ptr<ZipArchive> open(std::string_view bytes, std::size_t package_limit = kZipPackageLimit);
     // The archive reads the caller's bytes where they are: they must outlive it, so a temporary will not do.
-    static std::unique_ptr<ZipArchive> open(std::string&& bytes) = delete;
+    static std::unique_ptr<ZipArchive> open(std::string&& bytes, std::size_t package_limit = kZipPackageLimit) = delete;
     ~ZipArchive();
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;

@@ -372,13 +372,13 @@ Cell convert_value(RawValue v, bool date1904) {
     return Cell{};
 }
 
-std::unique_ptr<SpreadsheetBackend> open_spreadsheet(std::string_view bytes) {
+std::unique_ptr<SpreadsheetBackend> open_spreadsheet(std::string_view bytes, const ReadBounds& bounds) {
     if (bytes.starts_with(std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8))) return open_xls(bytes);
     const auto archive = ZipArchive::open(bytes);
     if (!archive) return nullptr;
     const auto& names = archive->names();
     const auto has = [&](std::string_view name) { return std::find(names.begin(), names.end(), name) != names.end(); };
-    if (has("xl/workbook.xml")) return open_xlsx(bytes);
+    if (has("xl/workbook.xml")) return open_xlsx(bytes, bounds);
     if (has("xl/workbook.bin")) return open_xlsb(bytes);
     if (has("content.xml")) return open_ods(bytes);
     return nullptr;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "crewlark/read/workbook.hpp"
+#include "read/container/zip.hpp"
 
 namespace crewlark::read {
 
@@ -119,9 +120,17 @@ inline constexpr std::size_t kWorkbookCellLimit = 2'000'000;
 // small file give one long text to millions of cells, and each cell keeps a copy of its own.
 inline constexpr std::size_t kWorkbookTextLimit = std::size_t{128} << 20;
 
+// What one reading of a workbook may take: the cell text its backend keeps and the bytes its package
+// gives. Only a caller that reads one sheet it knows (a saved check's state) asks for more.
+struct ReadBounds {
+    std::size_t text = kWorkbookTextLimit;
+    std::size_t package = kZipPackageLimit;
+};
+
 // Backends: each gives null when the bytes are not a workbook of its format it can open. A backend
 // reads from the caller's bytes, which must outlive it.
 std::unique_ptr<SpreadsheetBackend> open_xlsx(std::string_view bytes);  // xlsx and xlsm
+std::unique_ptr<SpreadsheetBackend> open_xlsx(std::string_view bytes, const ReadBounds& bounds);
 std::unique_ptr<SpreadsheetBackend> open_xlsb(std::string_view bytes);
 std::unique_ptr<SpreadsheetBackend> open_ods(std::string_view bytes);
 std::unique_ptr<SpreadsheetBackend> open_xls(std::string_view bytes);
@@ -134,7 +143,8 @@ Result read_spreadsheet(std::string_view bytes);
 // stay below twice that.
 Result read_workbook(SpreadsheetBackend& backend, std::size_t cell_limit = kWorkbookCellLimit);
 // The backend for the bytes: a compound file is xls; a ZIP package is xlsx, xlsb or ods by its members.
-std::unique_ptr<SpreadsheetBackend> open_spreadsheet(std::string_view bytes);
+// Wider bounds reach the xlsx backend only; the others keep the usual ones.
+std::unique_ptr<SpreadsheetBackend> open_spreadsheet(std::string_view bytes, const ReadBounds& bounds = {});
 // A number as a sheet shows it, whatever format it came from: whole numbers below 1e15 as integers,
 // others as the shortest decimal that reads back as the same number, written without an exponent;
 // not-a-number as "NaN" and the infinities as "inf" and "-inf".

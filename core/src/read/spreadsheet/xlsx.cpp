@@ -257,7 +257,7 @@ private:
 
 class XlsxBackend final : public SpreadsheetBackend {
 public:
-    static std::unique_ptr<XlsxBackend> open(std::string_view bytes, CellPath path);
+    static std::unique_ptr<XlsxBackend> open(std::string_view bytes, CellPath path, const ReadBounds& bounds = {});
 
     const std::vector<SheetEntry>& sheets() const override { return sheets_; }
     bool date1904() const override { return date1904_; }
@@ -299,10 +299,11 @@ private:
     std::vector<numfmt::Kind> formats_;
 };
 
-std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes, CellPath path) {
-    auto zip = ZipArchive::open(bytes);
+std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes, CellPath path, const ReadBounds& bounds) {
+    auto zip = ZipArchive::open(bytes, bounds.package);
     if (!zip) return nullptr;
     std::unique_ptr<XlsxBackend> backend(new XlsxBackend());
+    backend->text_left_ = bounds.text;
     const auto workbook = backend->xml_part(*zip, "xl/workbook.xml");
     if (!workbook) return nullptr;
 
@@ -721,6 +722,10 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
 
 std::unique_ptr<SpreadsheetBackend> open_xlsx(std::string_view bytes) {
     return XlsxBackend::open(bytes, CellPath::Scanner);
+}
+
+std::unique_ptr<SpreadsheetBackend> open_xlsx(std::string_view bytes, const ReadBounds& bounds) {
+    return XlsxBackend::open(bytes, CellPath::Scanner, bounds);
 }
 
 std::unique_ptr<SpreadsheetBackend> open_xlsx(std::string_view bytes, CellPath path) {
