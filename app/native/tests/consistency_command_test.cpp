@@ -47,7 +47,7 @@ TEST(consistent_pair, a_slow_check_ending_last_leaves_answer_undo_table_and_save
 
         // The example's own question, answered: the report stored is the example's, not the list's.
         const auto answered =
-            call(*state, shell, "answer", R"({"subject":"same_site:1420 johnson street|johnson job","option":"No"})");
+            call(*state, shell, "answer", R"({"subject":"same_site:1420 johnson st|johnson job","option":"No"})");
         ASSERT_TRUE(answered.ok) << answered.text;
         // Chip 0 of the example is Bob H for Robert Hayes; of the list it would be Ben Carter.
         const auto undone = ok_json(call(*state, shell, "undo_chip", R"({"index":0})"));
@@ -113,7 +113,7 @@ TEST(consistent_pair, answers_and_undos_of_a_replaced_schedule_are_refused) {
         ++state->schedule;
         ++state->revision;
     }
-    EXPECT_EQ(call(*state, shell, "answer", R"({"subject":"same_site:1420 johnson street|johnson job","option":"No"})").text,
+    EXPECT_EQ(call(*state, shell, "answer", R"({"subject":"same_site:1420 johnson st|johnson job","option":"No"})").text,
               "That question was already settled.");
     EXPECT_EQ(call(*state, shell, "undo_chip", R"({"index":0})").text, "That match is gone.");
     EXPECT_TRUE(state->session.lock()->value().answers.items.empty());

@@ -32,7 +32,7 @@ TEST(unsaved, follows_every_change_and_every_file_that_holds_the_check) {
         bool unsaved;
     } steps[] = {
         {"start", R"({"todayIso":"2026-10-10"})", {}, false},  // the example as started
-        {"answer", R"({"subject":"same_site:1420 johnson street|johnson job","option":"No"})", {}, true},
+        {"answer", R"({"subject":"same_site:1420 johnson st|johnson job","option":"No"})", {}, true},
         {"save", "{}", dir.file("check.xlsx"), false},
         // The days shown, now chosen: the check holds quiet weekends against nobody no longer.
         {"set_workdays", R"({"days":[true,true,true,true,true,true,true]})", {}, true},
