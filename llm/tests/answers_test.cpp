@@ -123,20 +123,7 @@ TEST(Answers, VerdictsOfTheScriptedModel) {
 }
 
 TEST(Answers, FreeTextOfTheScriptedModel) {
-    // {"groups":[{"site":"Oak","days":["Mon"],"people":["Dana","Ben"]}]}
-    const TinyModel model{{{"\n", "{\"groups\":[", 5.0F},
-                           {"{\"groups\":[", "{\"site\":\"", 5.0F},
-                           {"{\"site\":\"", "Oak", 5.0F},
-                           {"Oak", "\",\"days\":[\"", 5.0F},
-                           {"\",\"days\":[\"", "M", 5.0F},
-                           {"M", "o", 5.0F},
-                           {"o", "n", 5.0F},
-                           {"n", "\"],\"people\":[\"", 5.0F},
-                           {"\"],\"people\":[\"", "Dana", 5.0F},
-                           {"Dana", "\",\"", 5.0F},
-                           {"\",\"", "Ben", 5.0F},
-                           {"Ben", "\"]}", 5.0F},
-                           {"\"]}", "]}", 5.0F}}};
+    const TinyModel model{testing::dana_and_ben_at_oak_on_mon()};
     const auto engine = scripted_engine(model);
     EXPECT_EQ(engine->free_text("Mon Dana Ben Oak", {}, {}),
               (std::optional<std::vector<TextEntry>>{{{"Dana", "Mon", "Oak", std::nullopt}, {"Ben", "Mon", "Oak", std::nullopt}}}));

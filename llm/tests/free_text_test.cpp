@@ -13,20 +13,7 @@ namespace crewlark::llm {
 namespace {
 
 TEST(FreeTextReading, PastedMessageThroughTheScriptedModel) {
-    // {"groups":[{"site":"Oak","days":["Mon"],"people":["Dana","Ben"]}]}, the day as the line has it.
-    const testing::TinyModel model{{{"\n", "{\"groups\":[", 5.0F},
-                                    {"{\"groups\":[", "{\"site\":\"", 5.0F},
-                                    {"{\"site\":\"", "Oak", 5.0F},
-                                    {"Oak", "\",\"days\":[\"", 5.0F},
-                                    {"\",\"days\":[\"", "M", 5.0F},
-                                    {"M", "o", 5.0F},
-                                    {"o", "n", 5.0F},
-                                    {"n", "\"],\"people\":[\"", 5.0F},
-                                    {"\"],\"people\":[\"", "Dana", 5.0F},
-                                    {"Dana", "\",\"", 5.0F},
-                                    {"\",\"", "Ben", 5.0F},
-                                    {"Ben", "\"]}", 5.0F},
-                                    {"\"]}", "]}", 5.0F}}};
+    const testing::TinyModel model{testing::dana_and_ben_at_oak_on_mon()};
     const auto engine = testing::scripted_engine(model);
     settings::Settings s;
     s.today = *calendar::make(2025, 3, 12);

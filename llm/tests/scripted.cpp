@@ -55,6 +55,22 @@ std::vector<Bigram> answering(const std::string& word, const std::string& after)
     return {{after, "{\"answer\":\"", 5.0F}, {"{\"answer\":\"", word, 5.0F}, {word, "\"}", 5.0F}};
 }
 
+std::vector<Bigram> dana_and_ben_at_oak_on_mon() {
+    return {{"\n", "{\"groups\":[", 5.0F},
+            {"{\"groups\":[", "{\"site\":\"", 5.0F},
+            {"{\"site\":\"", "Oak", 5.0F},
+            {"Oak", "\",\"days\":[\"", 5.0F},
+            {"\",\"days\":[\"", "M", 5.0F},
+            {"M", "o", 5.0F},
+            {"o", "n", 5.0F},
+            {"n", "\"],\"people\":[\"", 5.0F},
+            {"\"],\"people\":[\"", "Dana", 5.0F},
+            {"Dana", "\",\"", 5.0F},
+            {"\",\"", "Ben", 5.0F},
+            {"Ben", "\"]}", 5.0F},
+            {"\"]}", "]}", 5.0F}};
+}
+
 std::vector<std::string> split_debug(const std::string& captured) {
     std::vector<std::string> lines;
     std::istringstream in(captured);

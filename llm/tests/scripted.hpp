@@ -28,6 +28,10 @@ std::vector<std::string> debug_lines(F&& run);
 // The script of an answer {"answer":"<word>"} written after the chat template's last token.
 std::vector<Bigram> answering(const std::string& word, const std::string& after = "\n");
 
+// The script of a free-text answer that puts Dana and Ben on Oak on Monday, the weekday written as
+// the message writes it: {"groups":[{"site":"Oak","days":["Mon"],"people":["Dana","Ben"]}]}.
+std::vector<Bigram> dana_and_ben_at_oak_on_mon();
+
 std::vector<std::string> split_debug(const std::string& captured);
 void set_debug(bool on);
 
