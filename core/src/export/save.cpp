@@ -280,7 +280,9 @@ std::optional<std::string> save(const std::filesystem::path& target, std::string
     remove_leftovers(files, folder);
     const auto made = make_temporary(files, folder, file.filename().native());
     if (const auto* failure = std::get_if<Failure>(&made)) return message(*failure);
-    const auto& [temporary, fd] = std::get<std::pair<std::string, int>>(made);
+    // Named, not bound: a lambda below captures the name, which clang 14 refuses for a binding.
+    const std::string& temporary = std::get<std::pair<std::string, int>>(made).first;
+    const int fd = std::get<std::pair<std::string, int>>(made).second;
 
     if (const auto failure = fill(files, fd, bytes, kept)) {
         files.unlink(temporary.c_str());
