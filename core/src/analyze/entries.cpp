@@ -174,7 +174,7 @@ Collections collect(const model::Reading& reading, const settings::Settings& set
     // (rank of the person or site, date) packed, then the entry: sorting puts each collection in key
     // order, with entries in reading order within one key.
     using Key = std::pair<uint64_t, std::size_t>;
-    std::vector<Key> works, statuses, site_entries;
+    std::vector<Key> works, statuses;
     std::vector<Id> booked_people;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& a = entries[i];
@@ -186,15 +186,12 @@ Collections collect(const model::Reading& reading, const settings::Settings& set
                 break;
             case Counts::OpenSlot:
                 c.open_slot_days.add(pack(site[i], a.date));
-                site_entries.emplace_back(pack(lookup.sites.rank_of(site[i]), a.date), i);
+                c.open_slots.emplace_back(a.date, site[i]);
                 break;
-            case Counts::Unmanned:
-                site_entries.emplace_back(pack(lookup.sites.rank_of(site[i]), a.date), i);
-                break;
+            case Counts::Unmanned: c.unmanned.emplace_back(a.date, site[i]); break;
             case Counts::Status: statuses.emplace_back(pack(lookup.people.rank_of(person[i]), a.date), i); break;
             case Counts::Work:
                 c.staffed.add(pack(site[i], a.date));
-                site_entries.emplace_back(pack(lookup.sites.rank_of(site[i]), a.date), i);
                 works.emplace_back(pack(lookup.people.rank_of(person[i]), a.date), i);
                 break;
         }
@@ -205,7 +202,6 @@ Collections collect(const model::Reading& reading, const settings::Settings& set
     c.no_work.seal();
     std::sort(works.begin(), works.end());
     std::sort(statuses.begin(), statuses.end());
-    std::sort(site_entries.begin(), site_entries.end());
 
     c.pieces.reserve(works.size());
     for (const auto& [key, i] : works) {
@@ -226,13 +222,6 @@ Collections collect(const model::Reading& reading, const settings::Settings& set
         }
         c.status_list.emplace_back(*a.status, a.part);
         ++c.statuses.back().count;
-    }
-    for (const auto& [key, i] : site_entries) {
-        const auto& a = entries[i];
-        if (c.site_days.empty() || c.site_days.back().first != site[i]) c.site_days.emplace_back(site[i], std::vector<Date>{});
-        auto& dates = c.site_days.back().second;
-        if (dates.empty() || dates.back() != a.date) dates.push_back(a.date);
-        if (a.unstaffed) c.open_slots.emplace_back(a.date, site[i]);
     }
     std::sort(c.open_slots.begin(), c.open_slots.end(), [&](const auto& a, const auto& b) {
         return std::pair{a.first, lookup.sites.rank_of(a.second)} < std::pair{b.first, lookup.sites.rank_of(b.second)};

@@ -141,7 +141,7 @@ struct Collections {
     KeySet staffed;                              // (site, date) with someone working there
     KeySet open_slot_days;                       // (site, date) with an open slot
     std::vector<std::pair<Date, Id>> open_slots;        // by date, then site key bytes; each once
-    std::vector<std::pair<Id, std::vector<Date>>> site_days;  // by site key bytes; dates ascending, each once
+    std::vector<std::pair<Date, Id>> unmanned;   // (date, site) of a job written with nobody on it
     std::vector<Id> people;                      // people to check, by key bytes
     std::vector<Date> working_dates;             // ascending
     std::vector<std::pair<Id, bool>> labels;     // job labels: site and whether written as an own place

@@ -1,5 +1,5 @@
 // What is missing rather than written: people with nothing on a working date, jobs that still need
-// someone, and jobs with nobody on them on a day they are otherwise worked.
+// someone, and jobs with nobody on them on a day the sheet shows them running.
 
 #include <algorithm>
 #include <map>
@@ -44,21 +44,14 @@ void check_unstaffed(const Collections& c, Lookup& lookup, Result& out) {
             if (!c.no_work.contains(pack(site, d)) && uncovered(site, d)) nobody.emplace_back(d, site);
     }
 
-    // A job worked on some days of a week is expected on the working dates between its first and
-    // its last day of that week, except a day the sheet says nobody works there («Rain day»).
-    for (const auto& [site, dates] : c.site_days) {
-        if (lookup.is_own_place(site)) continue;
-        std::map<Date, std::pair<Date, Date>> weeks;  // Monday -> first and last worked date
-        for (const Date d : dates) {
-            if (!std::binary_search(c.working_dates.begin(), c.working_dates.end(), d)) continue;
-            const auto [it, added] = weeks.try_emplace(calendar::monday_of(d), d, d);
-            if (!added) it->second.second = d;  // dates come ascending
-        }
-        for (const auto& [monday, span] : weeks) {
-            const auto from = std::lower_bound(c.working_dates.begin(), c.working_dates.end(), span.first);
-            for (auto it = from; it != c.working_dates.end() && *it <= span.second; ++it)
-                if (!c.no_work.contains(pack(site, *it)) && uncovered(site, *it)) nobody.emplace_back(*it, site);
-        }
+    // A job written on a day with nobody on it (a row of a list, a line of a day's plan) is a job
+    // nobody is on that day. A job is expected only where the sheet shows it: on its own row or
+    // column, or on such a line. A day between two worked days of a job without a row of its own is
+    // no day it runs: a customer called on Tuesday and Thursday needs nobody on Wednesday.
+    for (const auto& [date, site] : c.unmanned) {
+        if (lookup.is_own_place(site) || !std::binary_search(c.working_dates.begin(), c.working_dates.end(), date))
+            continue;
+        if (!c.no_work.contains(pack(site, date)) && uncovered(site, date)) nobody.emplace_back(date, site);
     }
 
     // One finding per job and date, by date and then by the bytes of the site key.

@@ -308,15 +308,17 @@ TEST(AnalyzeUnstaffed, OpenSlotsAndNobody) {
                          Entry({}, "Oak St", mar(12)).open(), Entry("Ana Ruiz", "Oak St", mar(12)),
                          Entry("Ana Ruiz", "Oak St", mar(13)), Entry("Ana Ruiz", "Oak St", mar(14)),
                          Entry("Ben Carter", "Elm St", mar(15)).open(), Entry({}, "Shop", mar(13)).open(),
-                         // Pine Rd worked Monday and Thursday, with a closed Tuesday.
+                         // Pine Rd worked Monday and Thursday and written with nobody on it Tuesday,
+                         // which the sheet says is closed, and Wednesday.
                          Entry("Ben Carter", "Pine Rd", mar(10)), Entry("Ben Carter", "Pine Rd", mar(13)),
+                         Entry({}, "Pine Rd", mar(11)), Entry({}, "Pine Rd", mar(12)),
                          Entry("Ben Carter", "Travel", mar(11)), Entry("Ben Carter", "Shop", mar(12)),
                          Entry("Ben Carter", "Travel", mar(14))},
                         dates);
     r.jobs = {"Oak St", "Cedar Ln", "the yard"};
     r.inactive_days = {{"Cedar  Ln", mar(11)}, {"Pine Rd", mar(11)}};
     const auto flags = of_kind(check(r, s).flags, FlagKind::Unstaffed);
-    // Pine Rd's gap on Tuesday is a day the sheet says nobody works there.
+    // Pine Rd's empty Tuesday is a day the sheet says nobody works there.
     EXPECT_EQ(messages(flags), (Strings{"Nobody is on Cedar Ln on Mon 3/10.",
                                         "Nobody is on Cedar Ln on Wed 3/12.", "Oak St still needs someone on Wed 3/12.",
                                         "Nobody is on Pine Rd on Wed 3/12.", "Nobody is on Cedar Ln on Thu 3/13.",
@@ -337,20 +339,25 @@ TEST(AnalyzeUnstaffed, OpenSlotsAndNobody) {
                        "Elm St still needs someone on Sat 3/15."}));
 }
 
-TEST(AnalyzeUnstaffed, GapsStayInsideOneWeek) {
-    // Worked Friday 3/14 and Monday 3/17: nothing between them, weekend or not.
+TEST(AnalyzeUnstaffed, OnlyAJobWrittenOnTheDayCanLackPeople) {
+    // A job without a row of its own runs on the days it is written: the days between two of them
+    // are no days it needs anyone (a customer called Thursday and Saturday needs nobody on Friday).
     std::vector<Date> dates;
     for (unsigned d = 13; d <= 18; ++d) dates.push_back(mar(d));
-    const auto r = reading_of({Entry("Ana Ruiz", "Oak St", mar(14)), Entry("Ana Ruiz", "Oak St", mar(17)),
-                               Entry("Ana Ruiz", "Elm St", mar(13)), Entry("Ana Ruiz", "Elm St", mar(15)),
-                               Entry("Ana Ruiz", "Elm St", mar(16)), Entry("Ana Ruiz", "Elm St", mar(18))},
-                              dates);
+    auto r = reading_of({Entry("Ana Ruiz", "Oak St", mar(14)), Entry("Ana Ruiz", "Oak St", mar(17)),
+                         Entry("Ana Ruiz", "Elm St", mar(13)), Entry("Ana Ruiz", "Elm St", mar(15)),
+                         Entry("Ana Ruiz", "Elm St", mar(16)), Entry("Ana Ruiz", "Elm St", mar(18))},
+                        dates);
     settings::Settings weekdays;
     weekdays.workdays = {true, true, true, true, true, false, false};
     EXPECT_TRUE(of_kind(check(r, weekdays).flags, FlagKind::Unstaffed).empty());
-    // With every day a working day the weekend between Elm St's days is a gap, but Oak St's week
-    // still ends on Sunday.
-    EXPECT_EQ(messages(of_kind(check(r).flags, FlagKind::Unstaffed)), (Strings{"Nobody is on Elm St on Fri 3/14."}));
+    EXPECT_TRUE(of_kind(check(r).flags, FlagKind::Unstaffed).empty());
+    // Written with nobody on it: a finding on a working date only.
+    r.assignments.push_back(Entry({}, "Elm St", mar(14)));
+    r.assignments.push_back(Entry({}, "Oak St", mar(15)));
+    EXPECT_EQ(messages(of_kind(check(r, weekdays).flags, FlagKind::Unstaffed)), (Strings{"Nobody is on Elm St on Fri 3/14."}));
+    EXPECT_EQ(messages(of_kind(check(r).flags, FlagKind::Unstaffed)),
+              (Strings{"Nobody is on Elm St on Fri 3/14.", "Nobody is on Oak St on Sat 3/15."}));
 }
 
 TEST(AnalyzeEntries, HoursWithNoJobBookThePersonAndStaffNothing) {
@@ -363,8 +370,9 @@ TEST(AnalyzeEntries, HoursWithNoJobBookThePersonAndStaffNothing) {
                                Entry("Dee Fox", {}, mar(10))},
                               dates);
     const auto result = check(r);
-    // Dee Fox has an entry with neither job nor times nor status: nothing to check.
-    EXPECT_EQ(messages(result.flags), (Strings{"Nobody is on Oak St on Tue 3/11."}));
+    // Dee Fox has an entry with neither job nor times nor status: nothing to check. Oak St, with no
+    // row of its own, is no job that runs on Tuesday.
+    EXPECT_TRUE(messages(result.flags).empty());
     EXPECT_TRUE(result.infos.empty());
 }
 

@@ -84,16 +84,17 @@ TEST(OfficeHabits, StatusWordBeforeTheNameInAMonthCalendar) {
 }
 
 TEST(OfficeHabits, HoursWithNoJobBookThePersonAndStaffNoJob) {
-    // Ana's Tuesday reads only «7-3:30»: she works, but Elm St, her job around it, has nobody.
+    // Ana's Tuesday reads only «7-3:30»: she works, though at no job the sheet names. Elm St, her
+    // job around it, has no row of its own and so no day on which it lacks people.
     const auto s = session_of("office_time_only.csv");
     const auto r = check_of(s);
     ASSERT_FALSE(r.error);
-    EXPECT_EQ(messages(r.flags), (Strings{"Nobody is on Elm St on Tue 3/3."}));
+    EXPECT_TRUE(messages(r.flags).empty());
     EXPECT_EQ(week_row(r, "Ana Ruiz").at(1), (Strings{" 7a\u20133:30p"}));
     ASSERT_FALSE(r.week_view.jobs.empty());
     EXPECT_EQ(r.week_view.jobs[0].name, "Elm St");
     EXPECT_TRUE(r.week_view.jobs[0].cells[1].people.empty());
-    EXPECT_TRUE(r.week_view.jobs[0].cells[1].unstaffed);
+    EXPECT_FALSE(r.week_view.jobs[0].cells[1].unstaffed);
     EXPECT_EQ(cleaned_row(r, "Ana Ruiz", "2026-03-03"), (Strings{"", "07:00", "15:30"}));
     expect_saved_check_reopens(s, r);
 }

@@ -151,8 +151,8 @@ TEST(OfficeWeeks, WeekdayRangesCoverEachDayOfTheWeek) {
         EXPECT_EQ(raj, (std::vector<std::string>{"Shop 2025-03-10", "Shop 2025-03-12", "Shop 2025-03-14",
                                                  "Cedar Ln 2025-03-11", "Cedar Ln 2025-03-13"}))
             << fixture;
-        EXPECT_EQ(messages(r), (std::vector<std::string>{"Dana Ruiz is at Elm Ct and Pine Rd on Wed 3/12.",
-                                                         "Nobody is on Cedar Ln on Wed 3/12."}))
+        // Cedar Ln's crew is there Tuesday and Thursday only: Wednesday is no day of the job.
+        EXPECT_EQ(messages(r), (std::vector<std::string>{"Dana Ruiz is at Elm Ct and Pine Rd on Wed 3/12."}))
             << fixture;
     }
     // Without a week title the days fall in the week of the check.

@@ -74,7 +74,6 @@ TEST(QaCheck, OnePersonSpelledSeveralWaysAndANickname) {
                                "Mike Johnson is at 123 Main St. and Oak Ridge on Mon 3/2.",
                                "Robert Diaz has nothing on Mon 3/2.",
                                "Mike has nothing on Tue 3/3.",
-                               "Nobody is on Oak Ridge on Tue 3/3.",
                                "Mike has nothing on Wed 3/4.",
                            }));
     EXPECT_EQ(r.flags[0].merges_used, (std::vector<std::size_t>{1, 2, 3}));
@@ -100,7 +99,6 @@ TEST(QaCheck, UndoneMergesStayUndoneInTheNextCheck) {
                                "Robert Diaz has nothing on Mon 3/2.",
                                "mike j. has nothing on Mon 3/2.",
                                "Mike Johnson has nothing on Tue 3/3.",
-                               "Nobody is on Oak Ridge on Tue 3/3.",
                                "mike j. has nothing on Wed 3/4.",
                            }));
     std::vector<std::string> jobs;
@@ -138,6 +136,8 @@ TEST(QaCheck, JobNumbersAndOrdinalStreets) {
                              "Smith -> Smith 4521 (" + reason(kJobNumber) + ")",
                          }));
     EXPECT_TRUE(r.questions.empty());  // 2nd and 3rd Street are never the same place
+    // 12 2nd St is written on Tuesday with nobody on it; the days between a job's rows are no days
+    // it runs, so the Tuesday of 12 3rd St is nothing.
     EXPECT_EQ(messages(r), (std::vector<std::string>{
                                "Nobody is on 12 2nd Street on Tue 3/3.",
                                "Dan Ortiz has nothing on Wed 3/4.",
