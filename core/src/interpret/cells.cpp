@@ -193,6 +193,28 @@ void cut_all(Views& pieces, std::string_view sep) {
     pieces.swap(out);
 }
 
+// The first slash at or after `from` that parts two things: the slash of «w/» («Carlos w/ Rosa»,
+// «Dr appt w/ kid») says "with" and is passed over.
+std::size_t parting_slash(std::string_view s, std::size_t from) {
+    std::size_t at = s.find('/', from);
+    while (at != std::string_view::npos && at > 0 && (s[at - 1] | 0x20) == 'w' && (at == 1 || s[at - 2] == ' '))
+        at = s.find('/', at + 1);
+    return at;
+}
+
+// Replaces every piece by its parts at every parting slash.
+void cut_slashes(Views& pieces) {
+    Views out;
+    out.reserve(pieces.size() + 2);
+    for (std::string_view p : pieces) {
+        std::size_t start = 0;
+        for (std::size_t pos; (pos = parting_slash(p, start)) != std::string_view::npos; start = pos + 1)
+            out.push_back(p.substr(start, pos - start));
+        out.push_back(p.substr(start));
+    }
+    pieces.swap(out);
+}
+
 Views trimmed_non_empty(const Views& pieces) {
     Views out;
     out.reserve(pieces.size());
@@ -216,7 +238,7 @@ Views people_segments(std::string_view s, const SurnameFirst& names) {
     if (!contains(s, ",")) return trimmed_non_empty(cut_every({s}));
     Views groups{s};
     cut_all(groups, ";");
-    cut_all(groups, "/");
+    cut_slashes(groups);
     Views pieces;
     for (std::string_view group : groups) {
         const bool listed = std::any_of(kPeopleConjunctions.begin(), kPeopleConjunctions.end(),
@@ -382,12 +404,14 @@ bool is_time_word(std::string_view word) {
 }
 
 // Whether a text reads as an appointment, a course or leave («DR APPT 10-12», «dentist 2pm»,
-// «training day», «Funeral - family»): an appointment word, with nothing beside it but the words that
-// go with one, times and parts of the day. A name that holds the word («Oak Dentist», «Dentist
+// «training day», «Dr appt for Maria», «Dentist (kid)»): an appointment word, with nothing beside it
+// but the words that go with one, times and parts of the day; whom or what it is for, after «for» or
+// «w/», and a closing parenthesis are its own. A name that holds the word («Oak Dentist», «Dentist
 // office», «Funeral home», «Training Center», «Smith Appt Bldg», «Doctor Ramos») is a job.
 bool is_appointment_text(std::string_view key) {
     if (!lexicon::is_appointment(key)) return false;
     std::string rest(key);
+    if (const auto paren = paren_view(rest)) rest.resize(paren->before.size());
     while (const auto found = times::find_range(rest))
         rest = rest.substr(0, found->from) + " " + rest.substr(found->to);
     bool named = false;
@@ -395,6 +419,8 @@ bool is_appointment_text(std::string_view key) {
     while (start < rest.size()) {
         std::size_t end = rest.find_first_of(" /,;()", start);
         if (end == std::string::npos) end = rest.size();
+        // «w/» is one word, "with".
+        if (end < rest.size() && rest[end] == '/' && end == start + 1 && rest[start] == 'w') ++end;
         std::string_view word = text::strip(std::string_view(rest).substr(start, end - start), ".:!?*\"'");
         start = end + 1;
         for (std::string_view possessive : {"'s", "\u2019s"})
@@ -404,6 +430,7 @@ bool is_appointment_text(std::string_view key) {
             named = true;
             continue;
         }
+        if (named && (word == "for" || word == "w/" || word == "with" || word == "para" || word == "con")) return true;
         if (lexicon::goes_with_appointment(word) || lexicon::part_word(word) || is_time_word(word)) continue;
         return false;
     }
@@ -452,11 +479,7 @@ std::optional<std::string> take_appointments(std::string& line, bool& mixed) {
         std::size_t best = std::string_view::npos;
         std::string_view best_sep;
         for (std::string_view sep : kAppointmentCuts) {
-            std::size_t at = all.find(sep, start);
-            // «Dr appt w/ kid»: the slash of «w/» says "with", it parts nothing.
-            while (sep == "/" && at != std::string_view::npos && at > 0 && (all[at - 1] | 0x20) == 'w' &&
-                   (at == 1 || all[at - 2] == ' '))
-                at = all.find(sep, at + 1);
+            const std::size_t at = sep == "/" ? parting_slash(all, start) : all.find(sep, start);
             if (at < best) {
                 best = at;
                 best_sep = sep;

@@ -263,12 +263,13 @@ private:
 
     // «Maple: Mike, Jose / Oak: Tom, Luis»: a line of several jobs with their people, parted by
     // slashes or semicolons, is one line per job. A slash between people («Oak: Mike / Jose») parts
-    // no such groups, as the piece after it names no job.
+    // no such groups, as the piece after it names no job; nor does the slash of «w/».
     static std::vector<std::string_view> groups_of(std::string_view line) {
         std::vector<std::string_view> groups;
         std::size_t start = 0;
         for (std::size_t at = line.find_first_of("/;"); at != std::string_view::npos;
              at = line.find_first_of("/;", at + 1)) {
+            if (line[at] == '/' && at > 0 && (line[at - 1] | 0x20) == 'w' && (at == 1 || line[at - 2] == ' ')) continue;
             groups.push_back(unicode::trim(line.substr(start, at - start)));
             start = at + 1;
         }
