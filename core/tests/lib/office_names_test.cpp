@@ -216,6 +216,23 @@ TEST(OfficeNames, AppointmentWordsInsideJobNames) {
                     << fixture << ": " << job;
             }
         }
+
+    // A month calendar's lines: a job named after a dentist is where Ben works, an appointment or a
+    // status on the place side of a line takes him out.
+    const auto calendar = check_office(
+        "march.csv",
+        "March 2025,,,,,,\nSunday,Monday,Tuesday,Wednesday,Thursday,Friday,Saturday\n9,10,11,12,13,14,15\n"
+        ",Ben @ Oak Dentist,Ben - dentist 2pm,Ben @ Funeral home,Ben: PTO am,Ben @ Training Center,\n"
+        ",Ana @ Elm St,Ana @ Oak Dentist,Ana @ Elm St,Ana @ Elm St,Ana @ Elm St,\n"
+        "16,17,18,19,20,21,22\n,Ben @ Oak Dentist,Ana @ Elm St,,,,\n",
+        ymd(2025, 3, 12));
+    ASSERT_FALSE(calendar.error);
+    const auto entries = office_entries(calendar);
+    for (const std::string expected : {"Ben @ Oak Dentist 3/10", "Ben: Out 3/11", "Ben @ Funeral home 3/12",
+                                       "Ben: Pto 3/13", "Ben @ Training Center 3/14", "Ana @ Oak Dentist 3/11"})
+        EXPECT_TRUE(entries.contains(expected)) << expected;
+    for (const char* day : {"Mon 3/10", "Tue 3/11", "Wed 3/12", "Thu 3/13", "Fri 3/14"})
+        EXPECT_FALSE(says(calendar, std::string("Ben has nothing on ") + day)) << ::testing::PrintToString(messages(calendar));
 }
 
 // A board that writes «Mike Brennan» once and «Brennan» on the other days names him Mike Brennan
