@@ -410,10 +410,14 @@ bool is_time_word(std::string_view word) {
 // office», «Funeral home», «Training Center», «Smith Appt Bldg», «Doctor Ramos») is a job.
 bool is_appointment_text(std::string_view key) {
     if (!lexicon::is_appointment(key)) return false;
-    std::string rest(key);
-    if (const auto paren = paren_view(rest)) rest.resize(paren->before.size());
-    while (const auto found = times::find_range(rest))
-        rest = rest.substr(0, found->from) + " " + rest.substr(found->to);
+    std::string_view left = key;
+    if (const auto paren = paren_view(left)) left = paren->before;
+    std::string rest;  // the key without its times
+    while (const auto found = times::find_range(left)) {
+        rest.append(left.substr(0, found->from)).push_back(' ');
+        left.remove_prefix(found->to);
+    }
+    rest.append(left);
     bool named = false;
     std::size_t start = 0;
     while (start < rest.size()) {

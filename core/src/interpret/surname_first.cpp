@@ -3,6 +3,7 @@
 
 #include "interpret/surname_first.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "crewlark/lexicon.hpp"
@@ -160,9 +161,11 @@ SurnameFirst SurnameFirst::of(const std::vector<std::string_view>& keys) {
     // written so beyond doubt («Ng, Ana»: no first name begins it).
     out.sheet_wide = written > two_first && (2 * written > naming || plain > 0);
     if (out.sheet_wide) return out;
+    // Each name once: a long list writes the same few names on many rows.
+    std::sort(either.begin(), either.end());
+    either.erase(std::unique(either.begin(), either.end()), either.end());
     for (const auto& [surname, first] : either) {
         std::string reversed = first + " " + surname;
-        if (out.elsewhere.contains(reversed)) continue;
         for (const std::string_view key : keys)
             if (has_words(key, reversed)) {
                 out.elsewhere.insert(std::move(reversed));
