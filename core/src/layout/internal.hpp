@@ -95,21 +95,6 @@ using TextFactTable = std::vector<TextFacts>;
 // The facts of each of a grid's texts, with `today` the reference date of the check.
 std::shared_ptr<const TextFactTable> text_facts(const std::vector<std::string>& texts, Date today);
 
-// How a sheet writes a person's name around a comma. «Lee, John» is one person written surname
-// first when «Lee» is a known surname and «John» a known first name, and either most of the sheet's
-// names are written that way (an export writes every name so) or «John Lee» is written elsewhere on
-// the sheet; otherwise the comma parts two people, as in «Ana, Ben».
-struct SurnameFirst {
-    bool sheet_wide = false;               // most of the sheet's names are written surname first
-    std::unordered_set<std::string> elsewhere;  // "john lee": the reversed keys the sheet also writes
-
-    // Judges a grid's texts, with their facts (the text keys). Cheap when no text holds a comma
-    // between a surname and a first name.
-    static SurnameFirst of(const std::vector<std::string>& texts, const TextFactTable& facts);
-    // Whether a people text (a cell, or the people side of a line) is one person written surname first.
-    bool one_person(std::string_view text) const;
-};
-
 // What every reader needs to know about one grid (upright or transposed) before it reads it. Built
 // once, then only read. It refers to the grid, the answers and the tiebreaker without owning them.
 struct SheetCtx {
@@ -123,7 +108,7 @@ struct SheetCtx {
     const matching::Tiebreaker& tiebreaker;  // handed on to the readers; the context never calls it
     Date today;                              // the reference date of the check
     bool day_first = false;                  // numeric dates such as «5/6» are day first on this sheet
-    SurnameFirst surname_first;              // whether «Lee, John» is one person on this sheet
+    cells::SurnameFirst surname_first;       // whether «Lee, John» is one person on this sheet
 
     // Finds the week titles, crew lists, roster block and the day-first flag. Never fails. `facts`, when
     // given, is text_facts(grid.texts, today) already worked out for the other orientation of the sheet.
@@ -153,9 +138,11 @@ private:
     const Anchor* anchor_at(std::size_t row, std::size_t first, std::size_t end) const;
 };
 
-// The people a people text names: one person when the sheet writes the text surname first
-// («Lee, John»), otherwise the text split as usual.
-cells::Parsed people_in(const SheetCtx& ctx, std::string_view text);
+// The people a people text names (a cell, the people side of a line, a crew's members), names
+// written surname first kept whole as the sheet writes them.
+inline cells::Parsed people_in(const SheetCtx& ctx, std::string_view text) {
+    return cells::parse_cell(text, cells::Mode::People, ctx.surname_first);
+}
 
 // The run of filled cells around `column` in `row` that stand side by side in the sheet, as an
 // ascending list of grid columns; it always holds `column`, even when that cell is blank.

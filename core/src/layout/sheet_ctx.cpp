@@ -306,7 +306,7 @@ private:
         const std::string_view name = std::string_view(t).substr(0, colon);
         const std::string_view after = std::string_view(t).substr(colon + 1);
         if (unicode::is_blank(after)) return false;
-        const auto parsed = cells::parse_cell(after, cells::Mode::People);
+        const auto parsed = people_in(ctx_, after);
         for (const auto& item : parsed.items)
             if (!looks_like_person(item.text)) return false;
         register_crew(name, item_texts(parsed));
@@ -537,7 +537,10 @@ SheetCtx::SheetCtx(const grid::Grid& grid, Date today, const model::Answers& ans
     : grid(grid), facts(std::move(facts)), answers(answers), tiebreaker(tiebreaker), today(today) {
     // A table for another grid cannot serve; the size is the one mismatch that could be seen.
     if (!this->facts || this->facts->size() != grid.texts().size()) this->facts = text_facts(grid.texts(), today);
-    surname_first = SurnameFirst::of(grid.texts(), *this->facts);
+    std::vector<std::string_view> keys;
+    keys.reserve(this->facts->size());
+    for (const TextFacts& f : *this->facts) keys.push_back(f.key);
+    surname_first = cells::SurnameFirst::of(keys);
     Builder(*this).run();
 }
 

@@ -254,10 +254,30 @@ private:
             const auto lf = text.find('\n', from);
             const std::string_view piece = text.substr(from, lf == std::string_view::npos ? std::string_view::npos : lf - from);
             const std::string line = text::clean(piece);
-            if (!line.empty()) one_line(line, date, ref);
+            if (!line.empty())
+                for (const std::string_view group : groups_of(line)) one_line(std::string(group), date, ref);
             if (lf == std::string_view::npos) break;
             from = lf + 1;
         }
+    }
+
+    // «Maple: Mike, Jose / Oak: Tom, Luis»: a line of several jobs with their people, parted by
+    // slashes or semicolons, is one line per job. A slash between people («Oak: Mike / Jose») parts
+    // no such groups, as the piece after it names no job; nor does the slash of «w/».
+    static std::vector<std::string_view> groups_of(std::string_view line) {
+        std::vector<std::string_view> groups;
+        std::size_t start = 0;
+        for (std::size_t at = line.find_first_of("/;"); at != std::string_view::npos;
+             at = line.find_first_of("/;", at + 1)) {
+            if (line[at] == '/' && at > 0 && (line[at - 1] | 0x20) == 'w' && (at == 1 || line[at - 2] == ' ')) continue;
+            groups.push_back(unicode::trim(line.substr(start, at - start)));
+            start = at + 1;
+        }
+        if (groups.empty()) return {line};
+        groups.push_back(unicode::trim(line.substr(start)));
+        for (const std::string_view group : groups)
+            if (!split_line(group)) return {line};
+        return groups;
     }
 
     void statuses(std::string_view people, model::Status status, Date date, model::CellRef ref) {
@@ -310,6 +330,15 @@ private:
         const Sides sides = sides_of(*split);
         const cells::Parsed people = layout::people_in(ctx_, sides.person);
         const cells::Parsed sites = cells::parse_cell(sides.site, cells::Mode::Sites);
+        // «Ana - dentist 2pm», «Ben: PTO am»: the place side says the people are away.
+        if (!people.items.empty() && sites.items.empty() && sites.status) {
+            for (const cells::Item& person : people.items)
+                sink_.status(ctx_.crews, person.text, date, sites.status->status,
+                             sites.status->part ? sites.status->part : person.part,
+                             sites.note ? sites.note : person.note, ref);
+            ++sink_.cells_read;
+            return;
+        }
         if (people.items.empty() || sites.items.empty()) {
             ++sink_.cells_unplaced;
             return;

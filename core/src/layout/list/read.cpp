@@ -117,7 +117,6 @@ public:
         fill_jobs();
         fill_people();
         limit_long_file();
-        judge_surname_first();
         for (std::size_t i = 0; i < rows_.size(); ++i) read_row(i);
         finish();
         layout::Candidate candidate{std::move(sink_), model::Arrangement::Single, model::Layout::LongList};
@@ -137,8 +136,6 @@ private:
     std::vector<Role> roles_;
     std::optional<std::size_t> date_col_, day_col_, job_col_;
     std::vector<std::size_t> person_cols_;
-    bool surname_first_sheet_ = false;          // the people cells are mostly «Surname, First»
-    std::unordered_set<std::string> rejoined_keys_;  // else: the keys of the people cells' texts
     bool day_first_ = false;
     std::vector<Row> rows_;
     std::vector<uint32_t> job_labels_;  // per Row, the text of its job label, when there is a job column
@@ -435,37 +432,6 @@ private:
         return last_monday_;
     }
 
-    // «Williams, Joe» is one person written surname first, though «Williams» is a first name too,
-    // when the people cells are mostly written that way (a payroll export writes every name so) or
-    // when «Joe Williams» is written elsewhere in the list; «Ana, Ben», whose first word is no
-    // surname, stays two people.
-    void judge_surname_first() {
-        std::size_t written = 0, surname_first = 0;
-        std::unordered_set<std::string> keys;  // the keys of the texts of the people cells
-        for (std::size_t c : person_cols_) {
-            for (const CellCount& cell : texts_.counted_cells(data_, c)) {
-                const uint32_t id = ctx_.grid.distinct->text_ids[cell.cell];
-                if (texts_.blank(id)) continue;
-                written += cell.rows;
-                if (texts_.as_surname_first(id)) surname_first += cell.rows;
-                keys.insert(texts_.words(id).key);
-            }
-        }
-        surname_first_sheet_ = written > 0 && 2 * surname_first > written;
-        if (!surname_first_sheet_) rejoined_keys_ = std::move(keys);
-    }
-
-    // The reading of a people cell as one person written surname first, if the sheet says it is one.
-    const std::optional<cells::Parsed>& surname_first(uint32_t id) {
-        static const std::optional<cells::Parsed> kNone;
-        const auto& whole = texts_.as_surname_first(id);
-        if (!whole || surname_first_sheet_) return whole;
-        const auto words = text::tokens(whole->items.front().text);
-        // The key of the text is "williams joe"; written the other way round it is "joe williams".
-        if (words.size() == 2 && rejoined_keys_.contains(words[1] + " " + words[0])) return whole;
-        return kNone;
-    }
-
     // A very long list is read for four of its weeks: this week and the three after it, so that a
     // running list is checked where the work is now, whichever way it is sorted. A list that ends
     // before this week gives its last four weeks; one that starts after it, its first four.
@@ -552,8 +518,7 @@ private:
         for (std::size_t c : person_cols_) {
             const uint32_t id = c == person_cols_.front() && row.person_above ? *row.person_above : texts_.id(r, c);
             if (texts_.blank(id)) continue;
-            const auto& whole = surname_first(id);
-            const cells::Parsed& p = whole ? *whole : texts_.parsed(id, cells::Mode::People);
+            const cells::Parsed& p = texts_.parsed(id, cells::Mode::People);
             if (p.open_slot) marked = c;
             if (p.status && p.items.empty()) people_status = p.status;
             if (!part && p.part) part = p.part;
