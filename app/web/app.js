@@ -128,11 +128,13 @@ function el(tag, attributes, children) {
   return node;
 }
 
-// "Mon 10/5" for 2026-10-05, computed on the calendar date so no time zone can shift the day.
+// "Mon 10/5" for 2026-10-05, computed on the calendar date so no time zone can shift the day; a date
+// outside today's year names its year ("Mon 3/8/2027"), as the findings do.
 function dayLabel(iso) {
   const [year, month, day] = iso.split('-').map(Number);
   const weekday = new Date(Date.UTC(year, month - 1, day)).getUTCDay();
-  return `${WEEKDAY_SHORT[weekday]} ${month}/${day}`;
+  const label = `${WEEKDAY_SHORT[weekday]} ${month}/${day}`;
+  return String(year) === todayIso().slice(0, 4) ? label : `${label}/${year}`;
 }
 
 function srText(text) {
@@ -581,7 +583,10 @@ function answerCommand(subject, promise) {
 function renderQuestions(report) {
   $('questions-count').textContent = `(${report.questions.length})`;
   const content = [];
-  if (report.questions.length === 0) content.push(emptyState('Nothing to ask. Everything was clear.'));
+  // "Everything was clear" only of a schedule that was read: of nothing, nothing can be said.
+  if (report.questions.length === 0) {
+    content.push(emptyState(hasSchedule(report) ? 'Nothing to ask. Everything was clear.' : 'No questions yet: nothing was read.'));
+  }
   for (const question of report.questions) {
     const answers = question.options.length === 0 ? null : el('div', { class: 'answers' },
       question.options.map((option) => el('button', {
@@ -673,6 +678,8 @@ function renderRead(report) {
   if (reading.sheets.length > 1) {
     content.push(readRow('Sheet', picker('Sheet', 'sheet', reading.sheets, reading.sheet,
       (sheet) => changeReading(commands.setSheet(sheet)))));
+  } else if (reading.sheets.length === 1) {
+    content.push(readRow('Sheet', el('span', { class: 'value' }, reading.sheet)));
   }
   let layouts = [];
   if (reading.layout_options.length > 0) layouts = reading.layout_options;
@@ -1075,6 +1082,8 @@ function listenToEvents() {
     });
   });
   bridge.listen('problem', (text) => showToast(errorText(text), true));
+  // Something worth knowing that went right, such as the first of several dropped files opening.
+  bridge.listen('notice', (text) => showToast(errorText(text), false));
   bridge.listen('drag', (over) => {
     $('drop-overlay').hidden = !over;
   });

@@ -195,7 +195,7 @@ test('About shows the version, the privacy line and the licences; diagnostics sh
   await expectClean(page, assert);
 });
 
-test('events: drag shows and hides the overlay, model redraws the status, problem toasts', async () => {
+test('events: drag shows and hides the overlay, model redraws the status, problem and notice toasts', async () => {
   const grid = dump('week_grid');
   const page = await openPage(browser, grid);
   await emit(page, 'drag', true);
@@ -205,6 +205,11 @@ test('events: drag shows and hides the overlay, model redraws the status, proble
   await emit(page, 'problem', 'Only the first file is opened.');
   const [overlay, toast] = await page.evaluate(() => ['drop-overlay', 'toast'].map((id) => Number(getComputedStyle(document.getElementById(id)).zIndex)));
   assert.ok(toast > overlay);
+  assert.equal(await page.getAttribute('#toast', 'class'), 'toast problem');
+  // A notice, such as the first of several dropped files opening, is no problem.
+  await emit(page, 'notice', 'You dropped 2 files; I opened only the first, “a.csv”. Drop one file at a time to check another.');
+  assert.equal(await page.getAttribute('#toast', 'class'), 'toast');
+  assert.match(await page.textContent('#toast'), /^You dropped 2 files/);
   await emit(page, 'drag', false);
   assert.equal(await page.isHidden('#drop-overlay'), true);
   await page.evaluate(() => { document.getElementById('smart-status').textContent = ''; });
