@@ -15,7 +15,6 @@
 const PRODUCT = 'Crewlark';
 const MAKER = 'Quillfen';
 const MAKER_WEB = 'quillfen.com/crewlark';
-const WINDOW_SHELL_LICENSE = 'WebKitGTK: LGPL-2.1 and BSD-2-Clause';
 const EXAMPLE_NAME = 'Example week';
 const TABLE_SEND_DELAY_MS = 400;
 const TOAST_MS = 5000;
@@ -940,12 +939,15 @@ async function showAbout() {
     hasModel ? el('p', null, `Model: ${about.model_name} (license: ${about.model_license})`) : null,
     about.built_with_llama ? el('p', null, 'Built with Llama.') : null,
     el('h3', null, 'Licenses'),
-    el('ul', null, [
-      el('li', null, 'llama.cpp: MIT License'),
-      el('li', null, WINDOW_SHELL_LICENSE),
+    el('p', null, `${PRODUCT} is built with:`),
+    el('ul', { class: 'components' }, [
+      ...about.components.map((c) => el('li', null, `${c.name}: ${c.license}`)),
+      about.built_with_llama ? el('li', null, 'llama.cpp: MIT License') : null,
       hasModel ? el('li', null, `${about.model_name}: ${about.model_license}`) : null,
-      el('li', null, "The full license texts ship in the app's Licenses folder."),
-    ]),
+    ].filter(Boolean)),
+    el('p', null, about.licenses_folder
+      ? `Their full license texts are in the folder ${about.licenses_folder}.`
+      : 'Their full license texts are not beside this copy of the program.'),
   ].filter(Boolean));
   showDialog('about-dialog');
 }

@@ -161,18 +161,18 @@ test('About shows the version, the privacy line and the licences; diagnostics sh
   await page.waitForSelector('#about-dialog[open]');
   // Every node, text ones too: an item left out must not turn up as a stray text such as "null".
   const about = await page.$eval('#about-body', (body) => [...body.childNodes].map((n) => [n.nodeName, n.className ?? '', n.textContent]));
-  assert.deepEqual(about.map(([tag]) => tag), ['P', 'P', 'P', 'H3', 'P', 'H3', 'UL']);
+  assert.deepEqual(about.map(([tag]) => tag), ['P', 'P', 'P', 'H3', 'P', 'H3', 'P', 'UL', 'P']);
   assert.doesNotMatch(await page.textContent('#about-dialog'), /null|undefined/);
   assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Close', 'About opens on its safe button');
   assert.equal(about[0][2], 'Crewlark 0.1.0, a free tool from Quillfen.');
   assert.deepEqual(about[2], ['P', 'privacy', 'Nothing leaves this computer. The app has no internet code at all. To check, turn Wi-Fi off: everything still works.']);
   assert.equal(about[3][2], 'Unsure names and sites');
   assert.match(about[4][2], /^Names and sites I'm unsure of come to you/);
+  // The components the program is built from, and where their texts are; no model, no llama.cpp.
   const licences = await page.$$eval('#about-body li', (lis) => lis.map((li) => li.textContent));
-  assert.equal(licences.length, 3);
-  assert.equal(licences[0], 'llama.cpp: MIT License');
-  assert.match(licences[1], /^[^:]+: \S/);
-  assert.equal(licences[2], "The full license texts ship in the app's Licenses folder.");
+  assert.deepEqual(licences, ['ICU: Unicode License (ICU)', 'PCRE2: BSD-3-Clause with the PCRE2 exception',
+    'WebKitGTK: LGPL-2.1 and BSD-2-Clause']);
+  assert.equal(about[8][2], 'Their full license texts are in the folder /opt/crewlark/licenses.');
 
   const text = 'Crewlark diagnostics\n\n<b>Person 1</b> & Site 2';
   await setAnswer(page, 'diagnostics', { value: text });
