@@ -25,6 +25,8 @@ const SAVE_TITLE = 'Save the check as a workbook (Ctrl+S / ⌘S)';
 const NOTHING_TO_SAVE = "There's no schedule to save yet: open or paste one first.";
 const PASTE_HINT = 'Copy the cells in Excel, Google Sheets or Numbers, then paste them here.';
 const PASTE_HINT_MODEL = `${PASTE_HINT} Lines from a text message work too.`;
+// Pasted text from this length on goes straight to the check rather than into the paste box.
+const LARGE_PASTE_CHARS = 100000;
 
 const DAY_SHORT = ['M', 'T', 'W', 'Th', 'F', 'Sa', 'Su'];
 const DAY_FULL = ['Monday', 'Tuesday', 'Wednesday', 'Thursday', 'Friday', 'Saturday', 'Sunday'];
@@ -1004,6 +1006,18 @@ function wireControls() {
   $('paste').addEventListener('click', openPasteDialog);
   $('paste-text').addEventListener('input', () => {
     $('paste-problem').hidden = true;
+  });
+  // A paste of many rows would take the web view minutes to lay out as text in the box: it is
+  // checked at once instead, as the same rows opened from a file are.
+  $('paste-text').addEventListener('paste', (event) => {
+    const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+    if (text.length < LARGE_PASTE_CHARS) return;
+    event.preventDefault();
+    const box = $('paste-text');
+    const whole = box.value.slice(0, box.selectionStart) + text + box.value.slice(box.selectionEnd);
+    box.value = '';
+    $('paste-dialog').close();
+    checkPasted(whole);
   });
   $('paste-go').addEventListener('click', () => {
     const text = $('paste-text').value;

@@ -104,6 +104,34 @@ test('pasting: anywhere on the page checks the text; in a field it only fills th
   await expectClean(page, assert);
 });
 
+test('a paste of many rows into the paste box is checked at once, not laid out in the box', async () => {
+  const page = await openPage(browser, dump('week_grid'), { answers: { paste: { value: dump('week') } } });
+  await page.click('#paste');
+  await page.waitForSelector('#paste-dialog[open]');
+  const rows = Array.from({ length: 4000 }, (_, i) => `3/${10 + (i % 5)}/2025\tWorker ${i}\tJob ${i % 40}`).join('\n');
+  await page.fill('#paste-text', 'Date\tName\tJob\n');
+  await page.$eval('#paste-text', (box, text) => {
+    box.setSelectionRange(box.value.length, box.value.length);
+    const data = new DataTransfer();
+    data.setData('text/plain', text);
+    box.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+  }, rows);
+  await page.waitForFunction(() => window.__stub.calls.some((c) => c.command === 'paste'));
+  assert.deepEqual((await calls(page, 'paste')).map((c) => c.args.text), [`Date\tName\tJob\n${rows}`]);
+  assert.equal(await page.evaluate(() => document.getElementById('paste-dialog').open), false);
+  assert.equal(await page.inputValue('#paste-text'), '');
+  // A few rows go into the box as usual, for the user to look at before checking.
+  await page.click('#paste');
+  await page.$eval('#paste-text', (box) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', 'Date\tName\tJob');
+    box.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+  });
+  assert.equal(await page.evaluate(() => document.getElementById('paste-dialog').open), true);
+  assert.equal((await calls(page, 'paste')).length, 1);
+  await expectClean(page, assert);
+});
+
 test('saving tells what was saved; a failed save says so; Ctrl or Cmd with S saves', async () => {
   const page = await openPage(browser, dump('week_grid'));
   const cases = [
