@@ -41,6 +41,7 @@ struct Parsed {
     std::optional<times::Span> span;  // a span that belongs to no item
     std::optional<StatusPart> status;
     bool open_slot = false;  // the job still needs someone («TBD», "need a guy")
+    uint8_t open_slots = 0;  // how many such marks the cell holds: «TBD; TBD» wants two people
     bool inactive = false;   // no work happens there ("done", "on hold", «x»)
     std::optional<model::Part> part;  // a part of the day stated outside items and status
     bool operator==(const Parsed&) const = default;

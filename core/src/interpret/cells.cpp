@@ -535,6 +535,12 @@ bool is_site_job_number(std::string_view text, Mode mode) {
     return mode == Mode::Sites && lexicon::is_job_number(text::key(text));
 }
 
+// One more «TBD» in the cell: one more person the job still needs.
+void mark_open_slot(Parsed& out) {
+    out.open_slot = true;
+    if (out.open_slots < UINT8_MAX) ++out.open_slots;
+}
+
 // `known_key` is the key of `segment` when the caller has it already (empty otherwise).
 void read_segment(std::string_view segment, std::string_view known_key, bool own_spans,
                   const std::optional<std::string>& line_note, Mode mode, Parsed& out) {
@@ -551,7 +557,7 @@ void read_segment(std::string_view segment, std::string_view known_key, bool own
         return;
     }
     if (lexicon::is_unstaffed_marker(seg_key)) {
-        out.open_slot = true;
+        mark_open_slot(out);
         return;
     }
     if (auto part = lexicon::part_word(seg_key)) {
@@ -625,7 +631,7 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
             return;
         }
         if (lexicon::is_unstaffed_marker(line_key)) {
-            out.open_slot = true;
+            mark_open_slot(out);
             return;
         }
         if (lexicon::is_inactive_marker(line_key)) {

@@ -342,7 +342,14 @@ model::Reading read_workbook(const read::Workbook& workbook, const settings::Set
             if (auto candidate = read_sheet(grid, settings, answers, tiebreaker))
                 found.push_back({static_cast<uint16_t>(i), purchase, std::move(*candidate)});
         }
-        return choose_sheet(std::move(found), names, workbook.notes, answers, {settings.today, workbook.active_sheet});
+        auto reading =
+                choose_sheet(std::move(found), names, workbook.notes, answers, {settings.today, workbook.active_sheet});
+        // A workbook of one sheet still names it, so that the user sees which sheet was read; a text
+        // file or a document has no sheets to speak of.
+        const bool sheets_shown =
+                workbook.kind == read::SourceKind::Spreadsheet || workbook.kind == read::SourceKind::Numbers;
+        if (sheets_shown && !reading.sheet.empty()) reading.sheets = {reading.sheet};
+        return reading;
     }
 
     // A workbook may list its crews (or spell out its initials) on a tab of their own: every sheet's

@@ -146,8 +146,8 @@ def drop_case(program, close_tool, tmpdir, drag_source):
     # The drop's second file is never opened, and the page says so.
     source = open_drag_source(drag_source, dropped, "/second/file/of/the/drop.csv")
     drag()
-    expect(probe.wait_for("page: problem \"You dropped 2 files") ==
-           'page: problem "You dropped 2 files; I opened only the first, “Crew week #1.csv”. Drop one file at a '
+    expect(probe.wait_for("page: notice \"You dropped 2 files") ==
+           'page: notice "You dropped 2 files; I opened only the first, “Crew week #1.csv”. Drop one file at a '
            'time to check another."', "the second file is not passed over in silence")
     # The application opened it: its report object, numbered by its refresh, names the file.
     report = json.loads(probe.wait_for("page: report ").split(" ", 2)[2])
