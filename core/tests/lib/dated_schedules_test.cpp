@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include <string>
 #include <vector>
 
@@ -58,15 +56,8 @@ struct SeenReading {
     bool operator==(const SeenReading&) const = default;
 };
 
-// A finding's message without the year it names when the check runs in another year than the date's.
-std::string without_year(const std::string& message) {
-    static const std::regex year(R"((\b\d{1,2}/\d{1,2})/\d{4}\b)");
-    return std::regex_replace(message, year, "$1");
-}
-
 SeenReading seen(const model::Report& r) {
-    SeenReading out{dated_iso(r), {}, {}, {}, {}};
-    for (const auto& m : crewlark::testing::messages(r)) out.findings.push_back(without_year(m));
+    SeenReading out{dated_iso(r), {}, {}, crewlark::testing::messages_any_year(r), {}};
     for (const auto& n : r.reading.notes)
         if (!is_year_note(n)) out.notes.push_back(n);
     for (const auto& q : r.questions) out.questions.push_back(q.subject());

@@ -37,7 +37,7 @@ std::set<std::string> written_people(const model::Report& r) {
 }
 
 bool says(const model::Report& r, const std::string& part) {
-    const auto said = messages(r);
+    const auto said = crewlark::testing::messages_any_year(r);
     return std::any_of(said.begin(), said.end(), [&](const std::string& m) { return m.find(part) != std::string::npos; });
 }
 
@@ -155,7 +155,7 @@ TEST(OfficeNames, SurnameFirstOnAJobBoardIsOnePerson) {
 TEST(OfficeNames, HolidayColumnOfAJobBoard) {
     const auto r = check_office("board.xlsx", fixture_bytes("office_names_holiday_board.xlsx"), ymd(2025, 7, 1));
     ASSERT_FALSE(r.error);
-    EXPECT_EQ(messages(r), (std::vector<std::string>{"Ben Cole has nothing on Wed 7/2.", "Nobody is on Elm St on Wed 7/2."}));
+    EXPECT_EQ(crewlark::testing::messages_any_year(r), (std::vector<std::string>{"Ben Cole has nothing on Wed 7/2.", "Nobody is on Elm St on Wed 7/2."}));
 
     struct Case {
         const char* what;
@@ -241,7 +241,7 @@ TEST(OfficeNames, ASurnameAloneIsNeverShownForTheFullName) {
     for (const Date today : kCheckDays) {
         const auto r = check_office("board.xlsx", fixture_bytes("office_names_surname_alone.xlsx"), today);
         ASSERT_FALSE(r.error);
-        EXPECT_EQ(messages(r), (std::vector<std::string>{"Mike Brennan is at Oak St and Pine Rd on Thu 3/13.",
+        EXPECT_EQ(crewlark::testing::messages_any_year(r), (std::vector<std::string>{"Mike Brennan is at Oak St and Pine Rd on Thu 3/13.",
                                                          "Dana Park has nothing on Thu 3/13."}));
         EXPECT_EQ(office_merges(r), (std::vector<std::string>{"Brennan -> Mike Brennan", "J Ruiz -> Jorge Ruiz"}));
         for (const auto& row : r.week_view.people) EXPECT_NE(row.name, "Brennan");
@@ -258,7 +258,7 @@ TEST(OfficeNames, FirstNamesAroundACommaAreTwoPeople) {
         EXPECT_EQ(written_people(r), (std::set<std::string>{"Mike", "Jose", "Tom", "Luis"}));
         EXPECT_TRUE(r.merges.empty());
         EXPECT_TRUE(r.questions.empty());
-        EXPECT_EQ(messages(r),
+        EXPECT_EQ(crewlark::testing::messages_any_year(r),
                   (std::vector<std::string>{"Luis has nothing on Tue 3/11.", "Luis has nothing on Wed 3/19."}));
         EXPECT_TRUE(office_entries(r).contains("Tom @ Oak 3/17"));
         EXPECT_TRUE(office_entries(r).contains("Jose @ Maple 3/17"));
@@ -272,7 +272,7 @@ TEST(OfficeNames, SurnameFirstWithHoursAndInCrewLists) {
     for (const Date today : kCheckDays) {
         const auto r = check_office("board.xlsx", fixture_bytes("office_names_surname_first_crews.xlsx"), today);
         ASSERT_FALSE(r.error);
-        EXPECT_EQ(messages(r), (std::vector<std::string>{"Ng, Ana is at Elm St and Pine Rd on Wed 3/12."}));
+        EXPECT_EQ(crewlark::testing::messages_any_year(r), (std::vector<std::string>{"Ng, Ana is at Elm St and Pine Rd on Wed 3/12."}));
         EXPECT_EQ(written_people(r), (std::set<std::string>{"Lee, John", "Ng, Ana", "Ramos, Luis"}));
         bool seen = false;
         for (const auto& a : r.reading.assignments)
