@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,10 +58,11 @@ TEST(OfficeWeeks, AQuietWeekendAsksNobodyToBeBooked) {
 }
 
 // A former employee's row and last week's column, hidden rather than deleted, are not read in any
-// spreadsheet format; one note counts them.
+// workbook format, a Numbers document's too; one note counts them.
 TEST(OfficeWeeks, HiddenRowsAndColumnsAreNotRead) {
-    for (const std::string format : {"xlsx", "ods", "xls", "xlsb"}) {
-        const auto r = check_week_fixture("week_hidden." + format, on_day(ymd(2025, 3, 12)));
+    for (const std::string format :
+         {"week_hidden.xlsx", "week_hidden.ods", "week_hidden.xls", "week_hidden.xlsb", "numbers_hidden.numbers"}) {
+        const auto r = check_week_fixture(format, on_day(ymd(2025, 3, 12)));
         ASSERT_FALSE(r.error) << format;
         EXPECT_EQ(r.reading.dates.front(), ymd(2025, 3, 10)) << format;
         EXPECT_EQ(r.reading.dates.size(), 5u) << format;
@@ -68,6 +70,40 @@ TEST(OfficeWeeks, HiddenRowsAndColumnsAreNotRead) {
         for (const auto& a : r.reading.assignments) EXPECT_NE(a.person.value_or(""), "Carl Webb") << format;
         EXPECT_EQ(r.reading.notes, std::vector<std::string>{"“Schedule”: 1 hidden row and 1 hidden column were skipped."})
             << format;
+    }
+}
+
+// Every place shown in what was read is the sheet's own row and column, hidden ones counted: the
+// columns read across the top, the names' row of a days-down sheet, the cell of each entry.
+TEST(OfficeWeeks, PlacesAreTheSheetsOwnRowsAndColumns) {
+    using Columns = std::vector<std::pair<std::string, uint32_t>>;
+    auto columns = [](const model::Report& r) {
+        Columns out;
+        for (const auto& c : r.reading.columns) out.emplace_back(c.header, c.column);
+        return out;
+    };
+    auto cell_of = [](const model::Report& r, const std::string& person, Date date) {
+        for (const auto& a : r.reading.assignments)
+            if (a.person == person && a.date == date) return std::optional<model::CellRef>(a.cell);
+        return std::optional<model::CellRef>();
+    };
+    for (const std::string format : {"xlsx", "ods", "xls", "xlsb"}) {
+        // Column B (last Friday) hidden: the days stand in columns C to G.
+        const auto across = check_week_fixture("week_hidden." + format, on_day(ymd(2025, 3, 12)));
+        EXPECT_EQ(columns(across), (Columns{{"Name", 0}, {"Mon 3/10", 2}, {"Tue 3/11", 3}, {"Wed 3/12", 4},
+                                            {"Thu 3/13", 5}, {"Fri 3/14", 6}}))
+            << format;
+        // Ben Ortiz is on row 4, under a hidden row: his Tuesday is the sheet's D4.
+        EXPECT_EQ(cell_of(across, "Ben Ortiz", ymd(2025, 3, 11)), (model::CellRef{0, 3, 3})) << format;
+
+        // Row 2 and column C hidden: the names stand in row 4, the days in rows 5 to 9.
+        const auto down = check_week_fixture("week_hidden_days_down." + format, on_day(ymd(2025, 3, 12)));
+        ASSERT_FALSE(down.error) << format;
+        EXPECT_EQ(columns(down), (Columns{{"Row 4, across the top", 3}, {"Mon 3/10", 4}, {"Tue 3/11", 5},
+                                          {"Wed 3/12", 6}, {"Thu 3/13", 7}, {"Fri 3/14", 8}}))
+            << format;
+        EXPECT_EQ(cell_of(down, "Ben Ortiz", ymd(2025, 3, 12)), (model::CellRef{0, 6, 3})) << format;
+        for (const auto& a : down.reading.assignments) EXPECT_NE(a.person.value_or(""), "Carl Webb") << format;
     }
 }
 

@@ -195,7 +195,7 @@ public:
             const std::string_view name = calendar::weekday_name(dates::number(wc.day)).substr(0, 3);
             // Each column holds the dated days of one weekday: a day column, like a grid's.
             sink_.columns.push_back({text::clean(g_.text_or_empty(header_, wc.column)), fmt::format("Day {}", name),
-                                     g_.column_numbers[wc.column]});
+                                     g_.own_column(wc.column)});
         }
         sink_.cover_dates();
 

@@ -436,7 +436,7 @@ private:
         if (s.label && !shared_label) {
             // With the days down the side the labels are a row of the sheet, the names across the top;
             // the cell above them in this orientation is the corner, which heads the days.
-            const uint32_t at = g_.column_numbers[*s.label];
+            const uint32_t at = g_.own_column(*s.label);
             std::string header = g_.is_transposed ? fmt::format("Row {}, across the top", at + 1)
                                                   : text::clean(g_.text_or_empty(s.header_row, *s.label));
             sink_.columns.push_back({std::move(header), jobs_ ? "Job" : "Person", at});
@@ -445,7 +445,7 @@ private:
             if (d.subs.empty()) continue;
             const std::size_t c = d.subs.front().column;
             sink_.columns.push_back({text::clean(g_.text_or_empty(s.header_row, c)),
-                                     "Day " + calendar::format(d.date, "%a %-m/%-d"), g_.column_numbers[c]});
+                                     "Day " + calendar::format(d.date, "%a %-m/%-d"), g_.own_column(c)});
         }
     }
 
@@ -483,8 +483,10 @@ model::Arrangement arrangement(const grid::Grid& grid, const std::vector<Run>& r
     for (const Run& run : runs) {
         header_rows.insert(run.row);
         for (std::size_t i = 0; i + 1 < run.cols.size() && !two_weeks; ++i) {
-            const auto left = grid.cell_ref(run.row, run.cols[i]).column;
-            const auto right = grid.cell_ref(run.row, run.cols[i + 1]).column;
+            // Side by side as the sheet is shown: a hidden column between two days parts nothing.
+            const auto shown = [&](std::size_t c) { return grid.is_transposed ? grid.row_numbers[run.row] : grid.column_numbers[c]; };
+            const auto left = shown(run.cols[i]);
+            const auto right = shown(run.cols[i + 1]);
             // Dates in different Monday-to-Sunday weeks are in different ISO weeks.
             two_weeks = right > left + 1 && calendar::monday_of(run.dates[i]) != calendar::monday_of(run.dates[i + 1]);
         }
