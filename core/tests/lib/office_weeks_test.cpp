@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -104,6 +106,49 @@ TEST(OfficeWeeks, PlacesAreTheSheetsOwnRowsAndColumns) {
             << format;
         EXPECT_EQ(cell_of(down, "Ben Ortiz", ymd(2025, 3, 12)), (model::CellRef{0, 6, 3})) << format;
         for (const auto& a : down.reading.assignments) EXPECT_NE(a.person.value_or(""), "Carl Webb") << format;
+    }
+}
+
+// A tab per week whose weekday headers name no dates: the tab's name says the week, a week number or
+// the week's Monday, as a title would; the tab of this week is read first, else the next, else the one
+// the workbook was saved on. A week number without its year too far from this week dates nothing, and
+// a tab it would have dated is no candidate for this week.
+TEST(OfficeWeeks, TheTabsNameTheirWeeks) {
+    struct Case {
+        std::string fixture;
+        Date today;
+        std::string sheet;
+        std::string first;
+        std::vector<std::string> notes;
+    };
+    std::vector<Case> cases;
+    for (const std::string format : {"xlsx", "xls"}) {
+        const std::string numbered = "week_tabs_numbered." + format, mondays = "week_tabs_mondays." + format;
+        auto week = [](int n, const char* days) {
+            return std::vector<std::string>{fmt::format("The sheet name says week {}, so I read the days as {}.", n, days)};
+        };
+        cases.push_back({numbered, ymd(2025, 3, 12), "Week 11", "2025-03-10", week(11, "3/10 to 3/14/2025")});
+        cases.push_back({numbered, ymd(2025, 3, 16), "Week 11", "2025-03-10", week(11, "3/10 to 3/14/2025")});
+        cases.push_back({numbered, ymd(2025, 3, 17), "Week 12", "2025-03-17", week(12, "3/17 to 3/21/2025")});
+        cases.push_back({numbered, ymd(2025, 2, 26), "Week 10", "2025-03-03", week(10, "3/3 to 3/7/2025")});
+        // Every tab's week too far off: none is this week's; the tab it was saved on, dated by this week.
+        cases.push_back({numbered, ymd(2026, 12, 17), "Week 10", "2026-12-14",
+                         {"The sheet name says week 10 without a year, more than eight weeks from this week, so I "
+                          "didn't date the days by it."}});
+        cases.push_back({mondays, ymd(2025, 3, 12), "Wk 3-10", "2025-03-10", {}});
+        cases.push_back({mondays, ymd(2025, 3, 18), "Wk 3-17", "2025-03-17", {}});
+        cases.push_back({mondays, ymd(2025, 2, 26), "Wk 3-3", "2025-03-03", {}});
+        // Long after: the Mondays of 2025, and the tab it was saved on.
+        cases.push_back({mondays, ymd(2026, 12, 17), "Wk 3-3", "2025-03-03", {}});
+    }
+    for (const auto& c : cases) {
+        const std::string at = c.fixture + " " + calendar::iso(c.today);
+        const auto r = check_week_fixture(c.fixture, on_day(c.today));
+        ASSERT_FALSE(r.error) << at;
+        EXPECT_EQ(r.reading.sheet, c.sheet) << at;
+        ASSERT_FALSE(r.reading.dates.empty()) << at;
+        EXPECT_EQ(calendar::iso(r.reading.dates.front()), c.first) << at;
+        EXPECT_EQ(r.reading.notes, c.notes) << at;
     }
 }
 

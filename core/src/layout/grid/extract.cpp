@@ -1,6 +1,7 @@
 // Extraction: the sections' cells turned into work entries, status entries and open slots, with the
 // weekday questions of the headers, the crew-name notes, the column readings and the arrangement.
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -73,10 +74,14 @@ public:
         : ctx_(ctx), g_(ctx.grid), jobs_(jobs), texts_(texts) {}
 
     void weekday_questions(const std::vector<Run>& runs) {
+        week_notes(runs);
+        // One note names every year the written weekdays chose («2025 and 2026» across New Year).
+        std::set<int> years;
+        for (const Run& run : runs) years.insert(run.weekday_years.begin(), run.weekday_years.end());
         for (const Run& run : runs) {
-            if (run.weekday_year)
+            if (!run.weekday_years.empty())
                 sink_.note(fmt::format("The day headers name their weekdays as in {0}, so I read the dates as {0}.",
-                                       *run.weekday_year));
+                                       layout::years_text(years)));
             for (std::size_t i = 0; i < run.tokens.size(); ++i) {
                 if (!run.by_place.empty() && run.by_place[i])
                     sink_.note(fmt::format("The day header \u201c{}\u201d lies outside the week of the headers beside "
@@ -90,6 +95,16 @@ public:
                                          text::clean(g_.text_or_empty(run.row, run.cols[i])), run.resolved[i]});
             }
         }
+    }
+
+    // Weekday headers take their dates from a week title: a week number says so, with the days it
+    // gave (all the runs it placed, a second week under it too); a week number not taken says why.
+    void week_notes(const std::vector<Run>& runs) {
+        layout::WeekNotes notes;
+        for (const Run& run : runs)
+            if (run.weekdays_only)
+                for (const Date d : run.dates) notes.placed(run.placed_by, d);
+        notes.write(sink_, ctx_);
     }
 
     void section(const Section& s) {
