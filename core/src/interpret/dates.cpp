@@ -323,8 +323,26 @@ bool is_title_word(std::string_view w) {
     return std::find(std::begin(kWords), std::end(kWords), w) != std::end(kWords);
 }
 
+// Whether the key before position `at` ends with a week word and what may follow one before its
+// number («week», «wk.», «week no.», «semana #»): a colon or dash there belongs to the number.
+bool after_week_word(std::string_view key, std::size_t at) {
+    std::string_view before = text::strip_back(key.substr(0, at), " .#");
+    for (const std::string_view label : {"no", "nr", "num", "number"})
+        if (before.ends_with(label)) {
+            before = text::strip_back(before.substr(0, before.size() - label.size()), " .");
+            break;
+        }
+    for (const std::string_view word : {"week", "wk", "semana", "sem"}) {
+        if (!before.ends_with(word)) continue;
+        const std::size_t start = before.size() - word.size();
+        if (start == 0 || !is_ascii_lower(before[start - 1])) return true;
+    }
+    return false;
+}
+
 // The parts of a title key, cut where a title sets parts apart: a colon, a bar, a comma, brackets,
-// a long dash, a hyphen with a space beside it. «Week 11 - 2025» is two parts, «week 11-2025» one.
+// a long dash, a hyphen with a space beside it. «Week 11 - 2025» is two parts, «week 11-2025» and
+// «Week: 11» one.
 std::vector<std::string_view> title_parts(std::string_view key) {
     std::vector<std::string_view> parts;
     std::size_t from = 0;
@@ -334,7 +352,9 @@ std::vector<std::string_view> title_parts(std::string_view key) {
     };
     for (std::size_t i = 0; i < key.size();) {
         const char c = key[i];
-        if (c == ':' || c == '|' || c == ',' || c == '(' || c == ')' || c == '[' || c == ']') {
+        if ((c == ':' || c == '-') && after_week_word(key, i)) {
+            ++i;
+        } else if (c == ':' || c == '|' || c == ',' || c == '(' || c == ')' || c == '[' || c == ']') {
             cut(i, 1);
             i = from;
         } else if (c == '-' && ((i > 0 && key[i - 1] == ' ') || (i + 1 < key.size() && key[i + 1] == ' '))) {
@@ -402,6 +422,8 @@ std::optional<WrittenWeek> written_week(std::string_view key) {
                 year_part = year;
                 continue;
             }
+        // The week's days beside its number («Week 11 (3/10 - 3/14)»).
+        if (const auto tok = parse(rest); tok && is_dated(*tok)) continue;
         other_words = true;
     }
     if (!found) return std::nullopt;

@@ -436,6 +436,9 @@ TEST(DatesWeekNumber, PlainWeekNumbersOnly) {
         {"Week 11 - 2025", 11, ymd(2025, 3, 10)},
         {"Week 11 (2025)", 11, ymd(2025, 3, 10)},
         {"Week 11/2025", 11, ymd(2025, 3, 10)},
+        {"WEEK: 11", 11, ymd(2025, 3, 10)},
+        {"Week - 11", 11, ymd(2025, 3, 10)},
+        {"Week 11 (3/10 - 3/14)", 11, ymd(2025, 3, 10)},  // its days beside it
         {"Sem 11", 11, ymd(2025, 3, 10)},
         {"Crew Schedule - Week 11", 11, ymd(2025, 3, 10)},
         {"Crew Schedule Week 11", 11, ymd(2025, 3, 10)},
