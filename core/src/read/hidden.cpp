@@ -23,15 +23,28 @@ std::vector<Span> joined_spans(std::vector<Span> spans) {
     return out;
 }
 
-// How many positions below `i` the spans hide.
-uint64_t hidden_before(const std::vector<Span>& spans, uint64_t i) {
-    uint64_t n = 0;
-    for (const auto& [first, last] : spans) {
-        if (first >= i) break;
-        n += std::min<uint64_t>(last, i - 1) - first + 1;
+// Sorted, disjoint spans with how many positions the spans before each hide, so that the positions
+// hidden below any number are counted without walking every span (a sheet may hide every other row
+// and merge many cells).
+struct CountedSpans {
+    const std::vector<Span>& spans;
+    std::vector<uint64_t> before;  // per span, the positions all earlier spans hide
+
+    explicit CountedSpans(const std::vector<Span>& s) : spans(s), before(s.size()) {
+        uint64_t n = 0;
+        for (std::size_t k = 0; k < s.size(); ++k) {
+            before[k] = n;
+            n += uint64_t{s[k].second} - s[k].first + 1;
+        }
     }
-    return n;
-}
+    // How many positions below `i` the spans hide.
+    uint64_t hidden_before(uint64_t i) const {
+        const auto it = std::lower_bound(spans.begin(), spans.end(), i, [](const Span& s, uint64_t x) { return s.first < x; });
+        if (it == spans.begin()) return 0;
+        const std::size_t k = static_cast<std::size_t>(it - spans.begin()) - 1;
+        return before[k] + std::min<uint64_t>(spans[k].second, i - 1) - spans[k].first + 1;
+    }
+};
 
 bool is_hidden(const std::vector<Span>& spans, uint64_t i) {
     const auto it = std::upper_bound(spans.begin(), spans.end(), i, [](uint64_t x, const Span& s) { return x < s.first; });
@@ -82,16 +95,17 @@ Skipped leave_out_hidden(Sheet& sheet, std::vector<Span> hidden_rows, std::vecto
     while (!sheet.rows.empty() && sheet.rows.back().empty()) sheet.rows.pop_back();
 
     // A merge keeps the part of it that is still shown.
-    auto moved = [](const std::vector<Span>& spans, uint32_t first, uint32_t last) -> std::optional<Span> {
-        const uint64_t from = first - hidden_before(spans, first);
-        const uint64_t past = uint64_t{last} + 1 - hidden_before(spans, uint64_t{last} + 1);
+    const CountedSpans counted_rows(rows_hidden), counted_cols(cols_hidden);
+    auto moved = [](const CountedSpans& spans, uint32_t first, uint32_t last) -> std::optional<Span> {
+        const uint64_t from = first - spans.hidden_before(first);
+        const uint64_t past = uint64_t{last} + 1 - spans.hidden_before(uint64_t{last} + 1);
         if (past <= from) return std::nullopt;
         return Span{static_cast<uint32_t>(from), static_cast<uint32_t>(past - 1)};
     };
     std::vector<Merge> merges;
     for (const Merge& m : sheet.merges) {
-        const auto rows = moved(rows_hidden, m.first_row, m.last_row);
-        const auto cols = moved(cols_hidden, m.first_col, m.last_col);
+        const auto rows = moved(counted_rows, m.first_row, m.last_row);
+        const auto cols = moved(counted_cols, m.first_col, m.last_col);
         if (rows && cols) merges.push_back(Merge{rows->first, cols->first, rows->second, cols->second});
     }
     sheet.merges = std::move(merges);
