@@ -316,10 +316,10 @@ const std::array<int, 20>& year_moves() {
 // «Job week 3».
 bool is_title_word(std::string_view w) {
     static constexpr std::string_view kWords[] = {
-        "schedule", "schedules", "sched", "crew",   "crews",    "work",   "weekly",   "horario", "calendar",
-        "calendario", "dispatch", "board", "plan",  "planning", "roster", "staff",    "staffing", "field",
-        "team",     "labor",     "labour", "manpower", "for",   "the",    "de",       "del",     "la",
-        "el",       "semanal"};
+        "schedule", "schedules",  "sched",    "crew",  "crews",  "work",     "weekly", "horario",
+        "calendar", "calendario", "dispatch", "board", "plan",   "planning", "roster", "staff",
+        "staffing", "field",      "team",     "labor", "labour", "manpower", "for",    "the",
+        "de",       "del",        "la",       "el",    "semanal"};
     return std::find(std::begin(kWords), std::end(kWords), w) != std::end(kWords);
 }
 
@@ -465,8 +465,9 @@ std::optional<WeekNumber> week_number_of_key(std::string_view key, Date today) {
 
 // Whether a key may write a week number: a week word and an ASCII digit.
 bool may_write_week_number(std::string_view key) {
-    return has_ascii_digit(key) && (key.find("we") != std::string_view::npos || key.find("wk") != std::string_view::npos ||
-                                    key.find("sem") != std::string_view::npos);
+    return has_ascii_digit(key) &&
+           (key.find("we") != std::string_view::npos || key.find("wk") != std::string_view::npos ||
+            key.find("sem") != std::string_view::npos);
 }
 
 }  // namespace

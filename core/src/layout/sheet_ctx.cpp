@@ -186,9 +186,9 @@ private:
                 } else if (f.week_label) {
                     if (auto beside = date_beside(r, c)) {
                         const dates::WeekTitle title{beside->first, *f.week_label, beside->second, std::nullopt};
-                        ctx_.anchors.push_back(Anchor{r, c, dates::week_start(title),
-                                                      beside->second ? std::optional<Date>(beside->first) : std::nullopt,
-                                                      title, false});
+                        ctx_.anchors.push_back(
+                            Anchor{r, c, dates::week_start(title),
+                                   beside->second ? std::optional<Date>(beside->first) : std::nullopt, title, false});
                     }
                 } else if (f.far_week && !ctx_.far_week) {
                     ctx_.far_week = FarWeek{*f.far_week, false};
@@ -557,8 +557,12 @@ SheetCtx::SheetCtx(const grid::Grid& grid, Date today, const model::Answers& ans
     // stands for the title a sheet without one would carry.
     if (grid.named_tab) {
         if (auto title = dates::name_title(grid.name, today)) {
-            name_anchor = Anchor{0, 0, dates::week_start(*title),
-                                 title->year_stated ? std::optional<Date>(title->named) : std::nullopt, title, true};
+            name_anchor = Anchor{0,
+                                 0,
+                                 dates::week_start(*title),
+                                 title->year_stated ? std::optional<Date>(title->named) : std::nullopt,
+                                 title,
+                                 true};
         } else if (auto number = dates::week_number(grid.name, today); number && !number->monday && !far_week) {
             far_week = FarWeek{number->week, true};
         }
@@ -601,7 +605,8 @@ std::string week_number_note(const Anchor& anchor, Date first, Date last) {
     const char* who = anchor.from_name ? "The sheet name" : "The title";
     const int week = anchor.title && anchor.title->week ? *anchor.title->week : 0;
     if (first == last)
-        return fmt::format("{} says week {}, so I read the days as {}.", who, week, calendar::format(first, "%-m/%-d/%Y"));
+        return fmt::format("{} says week {}, so I read the days as {}.", who, week,
+                           calendar::format(first, "%-m/%-d/%Y"));
     return fmt::format("{} says week {}, so I read the days as {} to {}.", who, week,
                        calendar::format(first, first.year() == last.year() ? "%-m/%-d" : "%-m/%-d/%Y"),
                        calendar::format(last, "%-m/%-d/%Y"));
@@ -609,9 +614,10 @@ std::string week_number_note(const Anchor& anchor, Date first, Date last) {
 
 std::string far_week_note(const FarWeek& far) {
     static_assert(dates::kNearWeeks == 8, "the note names the number of weeks in words");
-    return fmt::format("{} says week {} without a year, more than eight weeks from this week, so I didn't date "
-                       "the days by it.",
-                       far.from_name ? "The sheet name" : "The title", far.week);
+    return fmt::format(
+        "{} says week {} without a year, more than eight weeks from this week, so I didn't date "
+        "the days by it.",
+        far.from_name ? "The sheet name" : "The title", far.week);
 }
 
 std::string years_text(const std::set<int>& years) {

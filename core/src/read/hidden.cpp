@@ -17,8 +17,7 @@ std::vector<Span> joined_spans(std::vector<Span> spans) {
         if (s.second < s.first) continue;
         if (!out.empty() && uint64_t{s.first} <= uint64_t{out.back().second} + 1)
             out.back().second = std::max(out.back().second, s.second);
-        else
-            out.push_back(s);
+        else out.push_back(s);
     }
     return out;
 }
@@ -39,7 +38,8 @@ struct CountedSpans {
     }
     // How many positions below `i` the spans hide.
     uint64_t hidden_before(uint64_t i) const {
-        const auto it = std::lower_bound(spans.begin(), spans.end(), i, [](const Span& s, uint64_t x) { return s.first < x; });
+        const auto it =
+            std::lower_bound(spans.begin(), spans.end(), i, [](const Span& s, uint64_t x) { return s.first < x; });
         if (it == spans.begin()) return 0;
         const std::size_t k = static_cast<std::size_t>(it - spans.begin()) - 1;
         return before[k] + std::min<uint64_t>(spans[k].second, i - 1) - spans[k].first + 1;
@@ -47,7 +47,8 @@ struct CountedSpans {
 };
 
 bool is_hidden(const std::vector<Span>& spans, uint64_t i) {
-    const auto it = std::upper_bound(spans.begin(), spans.end(), i, [](uint64_t x, const Span& s) { return x < s.first; });
+    const auto it =
+        std::upper_bound(spans.begin(), spans.end(), i, [](uint64_t x, const Span& s) { return x < s.first; });
     return it != spans.begin() && i <= std::prev(it)->second;
 }
 
@@ -58,7 +59,8 @@ void trim_blank_end(std::vector<Cell>& row) {
 }  // namespace
 
 Skipped leave_out_hidden(Sheet& sheet, std::vector<Span> hidden_rows, std::vector<Span> hidden_columns) {
-    const auto rows_hidden = joined_spans(std::move(hidden_rows)), cols_hidden = joined_spans(std::move(hidden_columns));
+    const auto rows_hidden = joined_spans(std::move(hidden_rows)),
+               cols_hidden = joined_spans(std::move(hidden_columns));
     Skipped skipped;
     if (rows_hidden.empty() && cols_hidden.empty()) return skipped;
     std::vector<std::vector<Cell>> kept;
@@ -115,11 +117,13 @@ Skipped leave_out_hidden(Sheet& sheet, std::vector<Span> hidden_rows, std::vecto
 }
 
 std::string hidden_note(std::string_view sheet, const Skipped& skipped) {
-    auto count = [](std::size_t n, std::string_view what) { return fmt::format("{} hidden {}{}", n, what, n == 1 ? "" : "s"); };
+    auto count = [](std::size_t n, std::string_view what) {
+        return fmt::format("{} hidden {}{}", n, what, n == 1 ? "" : "s");
+    };
     const std::size_t rows = skipped.rows, cols = skipped.columns;
     const std::string what = rows > 0 && cols > 0 ? count(rows, "row") + " and " + count(cols, "column")
-                             : rows > 0          ? count(rows, "row")
-                                                 : count(cols, "column");
+                             : rows > 0           ? count(rows, "row")
+                                                  : count(cols, "column");
     return fmt::format("“{}”: {} {} skipped.", sheet, what, rows + cols == 1 ? "was" : "were");
 }
 

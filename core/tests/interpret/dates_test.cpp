@@ -444,11 +444,11 @@ TEST(DatesWeekNumber, PlainWeekNumbersOnly) {
         {"Crew Schedule Week 11", 11, ymd(2025, 3, 10)},
         {"Week 11 Schedule", 11, ymd(2025, 3, 10)},
         {"Acme Plumbing | Week 11 | 2025", 11, ymd(2025, 3, 10)},  // beside its year, a firm's name is fine
-        {"Week 19", 19, ymd(2025, 5, 5)},                           // eight weeks ahead: taken
-        {"Week 3", 3, ymd(2025, 1, 13)},                            // eight weeks back: taken
-        {"Week 2", 2, std::nullopt},                                // nine weeks back: not taken
+        {"Week 19", 19, ymd(2025, 5, 5)},                          // eight weeks ahead: taken
+        {"Week 3", 3, ymd(2025, 1, 13)},                           // eight weeks back: taken
+        {"Week 2", 2, std::nullopt},                               // nine weeks back: not taken
         {"Week 20", 20, std::nullopt},
-        {"Week 2 - 2025", 2, ymd(2025, 1, 6)},                      // its year written: always taken
+        {"Week 2 - 2025", 2, ymd(2025, 1, 6)},  // its year written: always taken
         {"Pay week 6", std::nullopt, std::nullopt},
         {"Week 2 of 6", std::nullopt, std::nullopt},
         {"Week 3 of job", std::nullopt, std::nullopt},
@@ -476,11 +476,19 @@ TEST(DatesWeekNumber, SheetNamesThatNameTheirWeek) {
         std::optional<Date> start;
     };
     const std::vector<Case> cases = {
-        {"Week 11", ymd(2025, 3, 10)},   {"Wk 3-10", ymd(2025, 3, 10)}, {"3-10", ymd(2025, 3, 10)},
-        {"3.10.25", ymd(2025, 3, 10)},   {"Mar 10", ymd(2025, 3, 10)},  {"Mar 10-14", ymd(2025, 3, 10)},
-        {"3-10 to 3-14", ymd(2025, 3, 10)}, {"Week of 3-12", ymd(2025, 3, 10)},
-        {"Sheet1", std::nullopt},        {"June 2025", std::nullopt},   {"2025", std::nullopt},
-        {"Week 2", std::nullopt},        {"Crew", std::nullopt},
+        {"Week 11", ymd(2025, 3, 10)},
+        {"Wk 3-10", ymd(2025, 3, 10)},
+        {"3-10", ymd(2025, 3, 10)},
+        {"3.10.25", ymd(2025, 3, 10)},
+        {"Mar 10", ymd(2025, 3, 10)},
+        {"Mar 10-14", ymd(2025, 3, 10)},
+        {"3-10 to 3-14", ymd(2025, 3, 10)},
+        {"Week of 3-12", ymd(2025, 3, 10)},
+        {"Sheet1", std::nullopt},
+        {"June 2025", std::nullopt},
+        {"2025", std::nullopt},
+        {"Week 2", std::nullopt},
+        {"Crew", std::nullopt},
     };
     for (const auto& c : cases) {
         const auto title = dates::name_title(c.in, today);
@@ -502,7 +510,10 @@ TEST(DatesWeekTitleYear, TheTitleNamesTheFirstDayOfItsWeek) {
     const std::vector<Case> cases = {
         {"Monday 3/10, checked long after", ymd(2027, 3, 10), {Day::Monday}, ymd(2026, 12, 17), ymd(2025, 3, 10)},
         {"fits the nearest year already", ymd(2025, 3, 10), {Day::Monday}, ymd(2025, 9, 1), ymd(2025, 3, 10)},
-        {"this week's sheet, a Tuesday after a holiday", ymd(2025, 3, 11), {Day::Monday}, ymd(2025, 3, 12),
+        {"this week's sheet, a Tuesday after a holiday",
+         ymd(2025, 3, 11),
+         {Day::Monday},
+         ymd(2025, 3, 12),
          ymd(2025, 3, 11)},
         {"a Sunday-first week", ymd(2027, 3, 9), {Day::Sunday}, ymd(2026, 12, 17), ymd(2025, 3, 9)},
         {"a week ending on Friday", ymd(2027, 3, 14), {Day::Friday}, ymd(2026, 12, 17), ymd(2025, 3, 14)},

@@ -178,7 +178,9 @@ TEST(DatedSchedules, WeekNumbersDateOnlyCalendarWeeks) {
         {"dated_week_eleven.xlsx", december, {"2026-12-14", "2026-12-18", {eleven_far}}},
         {"dated_wk_eleven_list.csv", march, {"2025-03-10", "2025-03-14", {eleven}}},
         {"dated_wk_eleven_list.csv", january, {"2025-01-06", "2025-01-10", {eleven_far}}},
-        {"dated_week_two.xlsx", january, {"2025-01-06", "2025-01-10", {"The title says week 2, so I read the days as 1/6 to 1/10/2025."}}},
+        {"dated_week_two.xlsx",
+         january,
+         {"2025-01-06", "2025-01-10", {"The title says week 2, so I read the days as 1/6 to 1/10/2025."}}},
         {"dated_week_two.xlsx", march, {"2025-03-10", "2025-03-14", {two_far}}},
         // Counts of something else.
         {"dated_pay_week.xlsx", march, {"2025-03-10", "2025-03-14", {}}},
@@ -205,8 +207,8 @@ TEST(DatedSchedules, YearlessWeekTitlesNameTheFirstDayOfTheirWeek) {
     };
     std::vector<Case> cases;
     for (const Date today : {ymd(2025, 3, 12), ymd(2025, 9, 30), ymd(2026, 12, 17), ymd(2028, 6, 1)})
-        for (const std::string fixture : {"dated_week_of_monday.xlsx", "dated_week_of_list.csv", "qa_jobs_sunday_first.csv",
-                                          "qa_title_notes_footer.csv"})
+        for (const std::string fixture : {"dated_week_of_monday.xlsx", "dated_week_of_list.csv",
+                                          "qa_jobs_sunday_first.csv", "qa_title_notes_footer.csv"})
             cases.push_back({fixture, today, fixture == "qa_jobs_sunday_first.csv" ? "2025-03-09" : "2025-03-10"});
     cases.push_back({"dated_week_of_monday.xlsx", ymd(2030, 11, 20), "2031-03-10"});
     cases.push_back({"dated_week_ending_friday.xlsx", ymd(2025, 3, 12), "2025-03-10"});
@@ -229,10 +231,11 @@ TEST(DatedSchedules, YearNotesNameEveryYearRead) {
         std::string last;
     };
     const std::vector<Case> cases = {
-        {"dated_new_year_list.csv", "The dates name their weekdays as in 2025 and 2026, so I read them as 2025 and 2026.",
-         "2026-01-05"},
+        {"dated_new_year_list.csv",
+         "The dates name their weekdays as in 2025 and 2026, so I read them as 2025 and 2026.", "2026-01-05"},
         {"dated_new_year_grid.xlsx",
-         "The day headers name their weekdays as in 2025 and 2026, so I read the dates as 2025 and 2026.", "2026-01-02"},
+         "The day headers name their weekdays as in 2025 and 2026, so I read the dates as 2025 and 2026.",
+         "2026-01-02"},
     };
     for (const auto& c : cases)
         for (const Date today : {ymd(2026, 12, 17), ymd(2028, 6, 1)}) {
@@ -255,34 +258,59 @@ TEST(DatedSchedules, SameReadingOnAnyDayOfTheCheck) {
     };
     const Date march_2025 = ymd(2025, 3, 12), march_5 = ymd(2025, 3, 5), march_2026 = ymd(2026, 3, 4);
     const std::vector<Case> cases = {
-        {"dated_bilingual_headers.xlsx", march_2025}, {"dated_day_first_list.csv", march_5},
-        {"dated_stale_header.xlsx", march_2025},      {"dated_title_year.xlsx", march_5},
-        {"dated_week_number.xlsx", march_2025},       {"dated_weekday_headers.xlsx", march_5},
-        {"dated_weekday_list.csv", march_5},          {"dated_month_calendar.xlsx", ymd(2025, 6, 4)},
+        {"dated_bilingual_headers.xlsx", march_2025},
+        {"dated_day_first_list.csv", march_5},
+        {"dated_stale_header.xlsx", march_2025},
+        {"dated_title_year.xlsx", march_5},
+        {"dated_week_number.xlsx", march_2025},
+        {"dated_weekday_headers.xlsx", march_5},
+        {"dated_weekday_list.csv", march_5},
+        {"dated_month_calendar.xlsx", ymd(2025, 6, 4)},
         {"dated_stacked_titles.xlsx", ymd(2025, 12, 30)},
-        {"dated_week_of_monday.xlsx", march_2025},    {"dated_week_of_list.csv", march_2025},
-        {"dated_new_year_list.csv", ymd(2025, 12, 30)}, {"dated_new_year_grid.xlsx", ymd(2025, 12, 30)},
+        {"dated_week_of_monday.xlsx", march_2025},
+        {"dated_week_of_list.csv", march_2025},
+        {"dated_new_year_list.csv", ymd(2025, 12, 30)},
+        {"dated_new_year_grid.xlsx", ymd(2025, 12, 30)},
         {"qa_title_notes_footer.csv", march_2025},
         {"layout_close_call.csv", march_2025},
-        {"layout_crews.csv", march_2025},             {"layout_day_by_job.csv", march_2025},
-        {"layout_day_by_person.csv", march_2025},     {"layout_job_by_day.csv", march_2025},
-        {"layout_person_by_day.csv", march_2025},     {"layout_roster.csv", march_2025},
-        {"layout_sheets.ods", march_2025},            {"layout_sheets.xls", march_2025},
-        {"layout_sheets.xlsx", march_2025},           {"layout_weekday_mismatch.csv", march_2025},
-        {"numbers_multi.numbers", march_5},           {"numbers_multi.xlsx", march_5},
-        {"numbers_single.numbers", march_5},          {"numbers_single.xlsx", march_5},
-        {"office_blank_marks.csv", march_2026},       {"office_job_number_board.csv", march_2026},
-        {"office_rain_day.csv", march_2026},          {"office_time_only.csv", march_2026},
-        {"qa_check_grid.csv", march_2026},            {"qa_jobs_crews_below.csv", march_2025},
-        {"qa_roster_above_grid.csv", march_2025},     {"qa_spanish_dates.csv", march_2025},
-        {"real_closed_cells.csv", march_2025},        {"real_crew_label_merged.xlsx", march_2025},
-        {"real_headers_bracketed.csv", march_2025},   {"real_headers_dashed.csv", march_2025},
-        {"real_headers_dashed_small.csv", march_5},   {"real_headers_stray.csv", march_2025},
-        {"real_holiday_cells.csv", march_2025},       {"real_holiday_column.csv", march_2025},
-        {"real_holiday_column.xlsx", march_2025},     {"real_merged_days.docx", march_2025},
-        {"real_merged_days.xlsx", march_2025},        {"real_week_ending_grid.csv", march_2025},
-        {"real_week_ending_list.csv", march_2025},    {"real_week_of_label.docx", march_5},
-        {"real_week_of_label.xlsx", march_5},         {"week_grid.csv", march_2025},
+        {"layout_crews.csv", march_2025},
+        {"layout_day_by_job.csv", march_2025},
+        {"layout_day_by_person.csv", march_2025},
+        {"layout_job_by_day.csv", march_2025},
+        {"layout_person_by_day.csv", march_2025},
+        {"layout_roster.csv", march_2025},
+        {"layout_sheets.ods", march_2025},
+        {"layout_sheets.xls", march_2025},
+        {"layout_sheets.xlsx", march_2025},
+        {"layout_weekday_mismatch.csv", march_2025},
+        {"numbers_multi.numbers", march_5},
+        {"numbers_multi.xlsx", march_5},
+        {"numbers_single.numbers", march_5},
+        {"numbers_single.xlsx", march_5},
+        {"office_blank_marks.csv", march_2026},
+        {"office_job_number_board.csv", march_2026},
+        {"office_rain_day.csv", march_2026},
+        {"office_time_only.csv", march_2026},
+        {"qa_check_grid.csv", march_2026},
+        {"qa_jobs_crews_below.csv", march_2025},
+        {"qa_roster_above_grid.csv", march_2025},
+        {"qa_spanish_dates.csv", march_2025},
+        {"real_closed_cells.csv", march_2025},
+        {"real_crew_label_merged.xlsx", march_2025},
+        {"real_headers_bracketed.csv", march_2025},
+        {"real_headers_dashed.csv", march_2025},
+        {"real_headers_dashed_small.csv", march_5},
+        {"real_headers_stray.csv", march_2025},
+        {"real_holiday_cells.csv", march_2025},
+        {"real_holiday_column.csv", march_2025},
+        {"real_holiday_column.xlsx", march_2025},
+        {"real_merged_days.docx", march_2025},
+        {"real_merged_days.xlsx", march_2025},
+        {"real_week_ending_grid.csv", march_2025},
+        {"real_week_ending_list.csv", march_2025},
+        {"real_week_of_label.docx", march_5},
+        {"real_week_of_label.xlsx", march_5},
+        {"week_grid.csv", march_2025},
     };
     for (const auto& c : cases) {
         const SeenReading near = seen(check_dated(c.fixture, c.near));

@@ -92,8 +92,9 @@ TEST(OfficeWeeks, PlacesAreTheSheetsOwnRowsAndColumns) {
     for (const std::string format : {"xlsx", "ods", "xls", "xlsb"}) {
         // Column B (last Friday) hidden: the days stand in columns C to G.
         const auto across = check_week_fixture("week_hidden." + format, on_day(ymd(2025, 3, 12)));
-        EXPECT_EQ(columns(across), (Columns{{"Name", 0}, {"Mon 3/10", 2}, {"Tue 3/11", 3}, {"Wed 3/12", 4},
-                                            {"Thu 3/13", 5}, {"Fri 3/14", 6}}))
+        EXPECT_EQ(
+            columns(across),
+            (Columns{{"Name", 0}, {"Mon 3/10", 2}, {"Tue 3/11", 3}, {"Wed 3/12", 4}, {"Thu 3/13", 5}, {"Fri 3/14", 6}}))
             << format;
         // Ben Ortiz is on row 4, under a hidden row: his Tuesday is the sheet's D4.
         EXPECT_EQ(cell_of(across, "Ben Ortiz", ymd(2025, 3, 11)), (model::CellRef{0, 3, 3})) << format;
@@ -101,8 +102,12 @@ TEST(OfficeWeeks, PlacesAreTheSheetsOwnRowsAndColumns) {
         // Row 2 and column C hidden: the names stand in row 4, the days in rows 5 to 9.
         const auto down = check_week_fixture("week_hidden_days_down." + format, on_day(ymd(2025, 3, 12)));
         ASSERT_FALSE(down.error) << format;
-        EXPECT_EQ(columns(down), (Columns{{"Row 4, across the top", 3}, {"Mon 3/10", 4}, {"Tue 3/11", 5},
-                                          {"Wed 3/12", 6}, {"Thu 3/13", 7}, {"Fri 3/14", 8}}))
+        EXPECT_EQ(columns(down), (Columns{{"Row 4, across the top", 3},
+                                          {"Mon 3/10", 4},
+                                          {"Tue 3/11", 5},
+                                          {"Wed 3/12", 6},
+                                          {"Thu 3/13", 7},
+                                          {"Fri 3/14", 8}}))
             << format;
         EXPECT_EQ(cell_of(down, "Ben Ortiz", ymd(2025, 3, 12)), (model::CellRef{0, 6, 3})) << format;
         for (const auto& a : down.reading.assignments) EXPECT_NE(a.person.value_or(""), "Carl Webb") << format;
@@ -125,14 +130,18 @@ TEST(OfficeWeeks, TheTabsNameTheirWeeks) {
     for (const std::string format : {"xlsx", "xls"}) {
         const std::string numbered = "week_tabs_numbered." + format, mondays = "week_tabs_mondays." + format;
         auto week = [](int n, const char* days) {
-            return std::vector<std::string>{fmt::format("The sheet name says week {}, so I read the days as {}.", n, days)};
+            return std::vector<std::string>{
+                fmt::format("The sheet name says week {}, so I read the days as {}.", n, days)};
         };
         cases.push_back({numbered, ymd(2025, 3, 12), "Week 11", "2025-03-10", week(11, "3/10 to 3/14/2025")});
         cases.push_back({numbered, ymd(2025, 3, 16), "Week 11", "2025-03-10", week(11, "3/10 to 3/14/2025")});
         cases.push_back({numbered, ymd(2025, 3, 17), "Week 12", "2025-03-17", week(12, "3/17 to 3/21/2025")});
         cases.push_back({numbered, ymd(2025, 2, 26), "Week 10", "2025-03-03", week(10, "3/3 to 3/7/2025")});
         // Every tab's week too far off: none is this week's; the tab it was saved on, dated by this week.
-        cases.push_back({numbered, ymd(2026, 12, 17), "Week 10", "2026-12-14",
+        cases.push_back({numbered,
+                         ymd(2026, 12, 17),
+                         "Week 10",
+                         "2026-12-14",
                          {"The sheet name says week 10 without a year, more than eight weeks from this week, so I "
                           "didn't date the days by it."}});
         cases.push_back({mondays, ymd(2025, 3, 12), "Wk 3-10", "2025-03-10", {}});

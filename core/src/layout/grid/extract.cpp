@@ -499,7 +499,9 @@ model::Arrangement arrangement(const grid::Grid& grid, const std::vector<Run>& r
         header_rows.insert(run.row);
         for (std::size_t i = 0; i + 1 < run.cols.size() && !two_weeks; ++i) {
             // Side by side as the sheet is shown: a hidden column between two days parts nothing.
-            const auto shown = [&](std::size_t c) { return grid.is_transposed ? grid.row_numbers[run.row] : grid.column_numbers[c]; };
+            const auto shown = [&](std::size_t c) {
+                return grid.is_transposed ? grid.row_numbers[run.row] : grid.column_numbers[c];
+            };
             const auto left = shown(run.cols[i]);
             const auto right = shown(run.cols[i + 1]);
             // Dates in different Monday-to-Sunday weeks are in different ISO weeks.

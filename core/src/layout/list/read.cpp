@@ -164,7 +164,7 @@ private:
     layout::WeekNotes week_notes_;  // how the list's weekdays were placed in their weeks
     int weekday_years_ = 0;  // see decide_weekday_years
     Date weekday_pivot_;     // the day the years are counted from
-    std::set<int> weekday_note_years_;          // the years yearless dates were read in by their weekdays
+    std::set<int> weekday_note_years_;            // the years yearless dates were read in by their weekdays
     std::optional<std::size_t> weekday_note_at_;  // where the note that names them stands among the notes
 
     // Keeps the year a yearless date was read in by its written weekdays; the note that names them
@@ -180,7 +180,8 @@ private:
     void write_weekday_year_note() {
         if (!weekday_note_at_) return;
         const std::string years = layout::years_text(weekday_note_years_);
-        sink_.notes[*weekday_note_at_] = fmt::format("The dates name their weekdays as in {0}, so I read them as {0}.", years);
+        sink_.notes[*weekday_note_at_] =
+            fmt::format("The dates name their weekdays as in {0}, so I read them as {0}.", years);
     }
     std::optional<PlainDate> last_date_;
     std::optional<Date> last_day_;  // the day monday_of last saw, and its Monday
@@ -372,15 +373,19 @@ private:
             if (g_.filled_counts[r] == 1) {
                 const std::size_t c = *only_filled(g_, r);
                 if (auto title = dates::week_title(text(r, c), ctx_.today)) {
-                    title_row = layout::Anchor{r, c, dates::week_start(*title),
+                    title_row = layout::Anchor{r,
+                                               c,
+                                               dates::week_start(*title),
                                                title->year_stated ? std::optional<Date>(title->named) : std::nullopt,
-                                               title, false};
+                                               title,
+                                               false};
                     last_week.reset();
                     continue;
                 }
                 if (const auto& tok = g_.day_token(r, c)) {
                     const Reading reading = reading_for(titled_at(r));
-                    heading = placed(r, *tok, resolve_tok(reading.reference, *tok, day_first_, week_at(r), reading.years));
+                    heading =
+                        placed(r, *tok, resolve_tok(reading.reference, *tok, day_first_, week_at(r), reading.years));
                     note_weekday_year(*tok, reading.years, heading);
                     continue;
                 }
