@@ -3,6 +3,7 @@
 #include <array>
 
 #include "crewlark/session.hpp"
+#include "crewlark/unicode.hpp"
 #include "session/question_json.hpp"
 #include "session/records.hpp"
 
@@ -23,22 +24,71 @@ constexpr std::array<std::string_view, 2> kFileFields = {"name", "bytes"};
 constexpr std::array<std::string_view, 1> kPasteFields = {"text"};
 constexpr std::array<std::string_view, 2> kTableFields = {"name", "text"};
 
+// The source with its schedule's copy (a file's bytes, a pasted or table text) left empty: write_json
+// puts the copy in its place a slice at a time.
 ordered_json source_json(const Source& source) {
     ordered_json out = ordered_json::object();
     if (const auto* file = std::get_if<source::File>(&source)) {
         out["kind"] = "file";
         out["name"] = file->name;
-        out["bytes"] = b64(file->bytes);
-    } else if (const auto* paste = std::get_if<source::Paste>(&source)) {
+        out["bytes"] = "";
+    } else if (std::holds_alternative<source::Paste>(source)) {
         out["kind"] = "paste";
-        out["text"] = paste->text;
+        out["text"] = "";
     } else {
         const auto& table = std::get<source::Table>(source);
         out["kind"] = "table";
         out["name"] = table.name;
-        out["text"] = table.text;
+        out["text"] = "";
     }
     return out;
+}
+
+// Where a slice of a long text may end: before a character's first byte, so no character is cut in
+// two (an ill-formed run of continuation bytes is cut after three).
+std::size_t slice_end(std::string_view text, std::size_t from) {
+    std::size_t end = std::min(text.size(), from + kJsonSlice);
+    if (end == text.size()) return end;
+    for (int back = 0; back < 3 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80; ++back) --end;
+    return end;
+}
+
+// `text` as a JSON string's content, exactly as compact() writes it: a quote and a backslash after a
+// backslash, the short escapes of JSON, \u00xx for the other control characters, and every ill-formed
+// UTF-8 sequence as U+FFFD.
+void put_escaped(std::string_view text, const std::function<void(std::string_view)>& put) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = slice_end(text, from);
+        const std::string_view raw = text.substr(from, end - from);
+        std::string repaired;
+        const std::string_view slice = unicode::is_valid_utf8(raw) ? raw : (repaired = unicode::to_valid_utf8(raw));
+        out.clear();
+        std::size_t run = 0;
+        for (std::size_t i = 0; i < slice.size(); ++i) {
+            const auto c = static_cast<unsigned char>(slice[i]);
+            if (c >= 0x20 && c != '"' && c != '\\') continue;
+            out.append(slice, run, i - run);
+            run = i + 1;
+            switch (c) {
+                case '"': out += "\\\""; break;
+                case '\\': out += "\\\\"; break;
+                case '\b': out += "\\b"; break;
+                case '\t': out += "\\t"; break;
+                case '\n': out += "\\n"; break;
+                case '\f': out += "\\f"; break;
+                case '\r': out += "\\r"; break;
+                default:
+                    out += "\\u00";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 15];
+            }
+        }
+        out.append(slice, run, slice.size() - run);
+        put(out);
+        from = end;
+    }
 }
 
 ordered_json settings_json(const settings::Settings& s) {
@@ -130,9 +180,17 @@ std::optional<settings::Settings> read_settings(const Value& value) {
     return s;
 }
 
+// Values of a JSON tree, itself included.
+std::size_t count_values(const ordered_json& value) {
+    std::size_t n = 1;
+    if (value.is_structured())
+        for (const auto& item : value) n += count_values(item);
+    return n;
+}
+
 }  // namespace
 
-std::string to_json(const Session& session) {
+std::size_t write_json(const Session& session, const std::function<void(std::string_view)>& put) {
     ordered_json out = ordered_json::object();
     out["version"] = session.version;
     out["source"] = source_json(session.source);
@@ -140,7 +198,29 @@ std::string to_json(const Session& session) {
     for (const auto& [question, answer] : session.answers.items) items.push_back(pair_json(question, answer));
     out["answers"] = ordered_json::object({{"items", std::move(items)}});
     out["settings"] = settings_json(session.settings);
-    return compact(out);
+    const std::string around = compact(out);
+    // The copy's empty string, found by its key: inside a JSON string every quote is escaped, so the
+    // first such text is the source's own field.
+    const bool file = std::holds_alternative<source::File>(session.source);
+    const std::string_view key = file ? R"("bytes":"")" : R"("text":"")";
+    const std::size_t open = around.find(key) + key.size() - 1;
+    put(std::string_view(around).substr(0, open));
+    if (const auto* f = std::get_if<source::File>(&session.source)) {
+        for (std::size_t from = 0; from < f->bytes.size(); from += kJsonSlice)
+            put(b64(std::string_view(f->bytes).substr(from, kJsonSlice)));
+    } else if (const auto* paste = std::get_if<source::Paste>(&session.source)) {
+        put_escaped(paste->text, put);
+    } else {
+        put_escaped(std::get<source::Table>(session.source).text, put);
+    }
+    put(std::string_view(around).substr(open));
+    return count_values(out);
+}
+
+std::string to_json(const Session& session) {
+    std::string out;
+    write_json(session, [&out](std::string_view text) { out += text; });
+    return out;
 }
 
 std::variant<Session, std::string> read_json(std::string_view text) {
