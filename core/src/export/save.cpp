@@ -509,10 +509,20 @@ std::optional<std::string> save(const std::filesystem::path& target, const Produ
         return making_message(*failure);
     }
     const Made temporary = std::move(std::get<Made>(made));
-    const auto discard = [&] {
-        files.close(temporary.fd);
-        files.unlink(dir, temporary.name.c_str());
-    };
+    // The temporary goes on every way out but the rename, an exception from the file's maker included.
+    struct Discard {
+        FileSystem& files;
+        int dir;
+        const Made& temporary;
+        bool kept = false;
+        void operator()() {
+            if (kept) return;
+            kept = true;
+            files.close(temporary.fd);
+            files.unlink(dir, temporary.name.c_str());
+        }
+        ~Discard() { (*this)(); }
+    } discard{files, dir, temporary};
 
     Temporary out(files, temporary.fd, mark_of(temporary.token));
     if (auto failure = out.begin()) {
@@ -533,6 +543,7 @@ std::optional<std::string> save(const std::filesystem::path& target, const Produ
         discard();
         return renaming_message(files, dir, name, renaming);
     }
+    discard.kept = true;
     files.close(temporary.fd);
     flush_folder(files, dir);
     return std::nullopt;

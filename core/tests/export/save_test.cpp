@@ -294,6 +294,14 @@ TEST_F(ExportSave, AFileItsMakerRefusesIsNotSaved) {
     EXPECT_EQ(export_::save(target_, refusing), "Too large to open again.");
     EXPECT_EQ(read(target_), "old");
     EXPECT_EQ(listing(), std::vector<std::string>{"week.xlsx"});
+    // One that fails on its way (out of memory) leaves nothing behind either.
+    const auto throwing = [](export_::Sink& out) -> std::optional<std::string> {
+        out.write(std::string(100'000, 'x'));
+        throw std::bad_alloc();
+    };
+    EXPECT_THROW(export_::save(target_, throwing), std::bad_alloc);
+    EXPECT_EQ(read(target_), "old");
+    EXPECT_EQ(listing(), std::vector<std::string>{"week.xlsx"});
 }
 
 // A save told that no file was there replaces none: not one there by then, nor one that appears while
