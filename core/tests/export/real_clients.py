@@ -145,6 +145,11 @@ def xls_mode(inspect, fixtures, work):
                 check(first_piece is not None, "no first piece in the state sheet")
                 data = text.replace(first_piece.group(0), first_piece.group(1), 1).encode("utf-8")
             dst.writestr(item, data)
+    # The tool tells it as the application does, in our own package too.
+    changed = json.loads(run(inspect, "--report", cut))
+    check(changed["notes"][:1] == ["The saved answers and settings in this file could not be restored, because its "
+                                   "hidden state was changed or cut short after it was saved. Its visible sheets "
+                                   "were read as a new schedule."], "the note: %r" % changed["notes"][:1])
     soffice(work, "xls:MS Excel 97", cut, out)
     refused = json.loads(run(inspect, "--report", os.path.join(out, "cut.xls")))
     check("restored" not in refused, "a cut state restored")
