@@ -97,9 +97,7 @@ public:
             // The bytes of whole characters that still fit, counted at each character's first byte.
             std::size_t take = 0;
             for (; take < text.size(); ++take) {
-                const auto lead = static_cast<unsigned char>(text[take]);
-                if ((lead & 0xC0) == 0x80) continue;
-                const std::size_t width = lead >= 0xF0 ? 2 : 1;
+                const std::size_t width = utf16_width(static_cast<unsigned char>(text[take]));
                 if (units_ + width > kStatePiece) break;
                 units_ += width;
             }
@@ -153,10 +151,7 @@ std::size_t escaping_adds(std::string_view text) {
 
 std::size_t utf16_units(std::string_view text) {
     std::size_t units = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
-    }
+    for (const char c : text) units += utf16_width(static_cast<unsigned char>(c));
     return units;
 }
 

@@ -21,8 +21,11 @@ class ZipWriter;
 // the Basic Multilingual Plane (two units each) it holds.
 inline constexpr std::size_t kStatePiece = 30000;
 
-// UTF-16 units of a UTF-8 text: two for a four-byte character, one for any other (each counted at its
-// first byte, so a text cut inside a character counts what it holds).
+// UTF-16 units a UTF-8 byte starts: two for the first byte of a four-byte character, one for the first
+// byte of any other, none for a byte inside a character. The one count of a cell's length, by which
+// the writer cuts the state into pieces and the restore sees a piece a spreadsheet program cut.
+inline std::size_t utf16_width(unsigned char byte) { return (byte & 0xC0) == 0x80 ? 0 : byte >= 0xF0 ? 2 : 1; }
+// UTF-16 units of a UTF-8 text (a text cut inside a character counts what it holds).
 std::size_t utf16_units(std::string_view text);
 
 // The state text's pieces, in order, as the sheet holds them: the session's JSON, every U+FFFE and
