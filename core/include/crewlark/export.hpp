@@ -145,10 +145,12 @@ inline constexpr long long kLeftoverAge = 24 * 60 * 60;
 inline constexpr std::string_view kReopenedNote =
     "This is the saved check as it was saved: changes made to its sheets elsewhere are not read.";
 
-// A file that is a saved check (it has the state sheet).
+// A file that is a saved check: a workbook with the state sheet, as this program wrote it or as a
+// spreadsheet program saved it again (as .xlsx, .xls, .ods or .xlsb).
 struct SavedCheck {
     // The session it carries; none when its state is refused (a later version, damage, a state that
-    // does not read back whole), and the file is then opened as a new schedule of its visible sheets.
+    // does not read back whole, which the check beside it proves), and the file is then opened as a new
+    // schedule of its visible sheets.
     std::optional<session::Session> session;
     // The note for the user: kReopenedNote, or that the saved answers and settings could not be
     // restored and why.

@@ -112,6 +112,9 @@ std::optional<Session> from_json(std::string_view text);
 // The session of a JSON text, or why it is refused, in words for the note on a saved check whose state
 // is refused ("it was saved by a newer version of Crewlark").
 std::variant<Session, std::string> read_json(std::string_view text);
+// The same, emptying `text` as soon as it is parsed, so that a large state (a saved check of a large
+// schedule) is not held twice over while its session is made.
+std::variant<Session, std::string> read_json_and_free(std::string& text);
 
 // Standard Base64 (RFC 4648) with padding and no line breaks; no bytes give the empty text.
 std::string b64(std::string_view bytes);

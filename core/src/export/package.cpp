@@ -214,7 +214,7 @@ void write_package(ZipWriter& zip, const std::vector<SheetPart>& sheets) {
     part("xl/_rels/workbook.xml.rels", workbook_rels(sheets.size()));
     part("xl/styles.xml", kStyles);
     for (std::size_t i = 0; i < sheets.size(); ++i) {
-        zip.begin(fmt::format("xl/worksheets/sheet{}.xml", i + 1));
+        zip.begin(fmt::format("xl/worksheets/sheet{}.xml", i + 1), sheets[i].may_not_compress);
         sheets[i].write(zip);
         zip.end();
     }
@@ -235,7 +235,8 @@ std::string package(const std::vector<SheetXml>& sheets) {
     std::vector<SheetPart> parts;
     parts.reserve(sheets.size());
     for (const auto& sheet : sheets)
-        parts.push_back(SheetPart{sheet.name, sheet.hidden, [&sheet](ZipWriter& zip) { write_worksheet(zip, sheet); }});
+        parts.push_back(SheetPart{sheet.name, sheet.hidden, [&sheet](ZipWriter& zip) { write_worksheet(zip, sheet); },
+                                  false});
     StringSink out;
     ZipWriter zip(out);
     write_package(zip, parts);

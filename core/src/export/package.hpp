@@ -38,6 +38,7 @@ struct SheetPart {
     std::string name;
     bool hidden = false;
     std::function<void(ZipWriter&)> write;
+    bool may_not_compress = false;  // see ZipWriter::begin
 };
 
 // The workbook package of the given sheets, sheet n written as xl/worksheets/sheet{n}.xml, from the

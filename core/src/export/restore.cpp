@@ -5,6 +5,7 @@
 
 #include "crewlark/export.hpp"
 #include "export/state.hpp"
+#include "export/state_scan.hpp"
 #include "read/container/zip.hpp"
 #include "read/spreadsheet/spreadsheet.hpp"
 
@@ -25,33 +26,6 @@ std::string* text_of(read::Cell& cell) {
     return text ? &cell.text : nullptr;
 }
 
-// The most UTF-16 units a spreadsheet program keeps in one cell: a longer text is cut to it.
-constexpr std::size_t kCellUnits = 32767;
-
-// The joined pieces of the first used column, and the check cell beside the first piece.
-struct StateText {
-    std::string joined;
-    std::optional<std::string> check;
-    // A piece as long as a spreadsheet program's cell, or one unit short of it where a character of
-    // two units would not fit: the program cut it (no piece is written that long).
-    bool cut_piece = false;
-};
-
-// Once the check tells the whole text's length, the joined text is made that large at once rather
-// than grown piece by piece, copying what it holds at every step.
-void found_check(StateText& out, std::string check) {
-    if (const auto read = read_state_check(check)) out.joined.reserve(std::min(read->length, kStateTextLimit));
-    out.check = std::move(check);
-}
-
-// Appends a piece and frees it, so the sheet's texts and the joined text are not held twice over.
-void take(StateText& out, std::string& piece) {
-    const std::size_t units = utf16_units(piece);
-    if (units == kCellUnits || units == kCellUnits - 1) out.cut_piece = true;
-    out.joined += piece;
-    std::string().swap(piece);
-}
-
 StateText first_column(std::vector<read::PlacedCell>& cells) {
     StateText out;
     if (cells.empty()) return out;
@@ -63,7 +37,7 @@ StateText first_column(std::vector<read::PlacedCell>& cells) {
     for (auto& c : cells) {
         std::string* text = text_of(c.cell);
         if (!text) continue;
-        if (c.col == first) take(out, *text);
+        if (c.col == first) take_piece(out, *text);
         else if (c.col == first + 1 && c.row == first_row) found_check(out, *text);
     }
     return out;
@@ -81,7 +55,7 @@ StateText state_text(read::RawSheet& sheet) {
         if (first >= row.size()) continue;
         if (first_row && first + 1 < row.size())
             if (std::string* check = text_of(row[first + 1])) found_check(out, *check);
-        if (std::string* text = text_of(row[first])) take(out, *text);
+        if (std::string* text = text_of(row[first])) take_piece(out, *text);
         first_row = false;
     }
     return out;
@@ -134,18 +108,23 @@ std::optional<SavedCheck> open_saved_check(std::string_view bytes) {
             }
         }
     }
-    const auto backend = read::open_spreadsheet(bytes, read::ReadBounds{kStateTextLimit, kStatePackageLimit});
-    const auto index = backend ? state_index(*backend) : std::nullopt;
-
     // From here on the file is a saved check: whatever fails is told, never passed over. A check saved
     // again in another format comes back when its state reads back whole, as the check beside it proves.
     const bool elsewhere = kind != Kind::Package;
-    if (!index) return refused("its hidden state sheet cannot be read");
-    auto sheet = backend->read_sheet(*index, read::kWorkbookCellLimit);
-    if (!sheet) return refused(elsewhere ? cut_in(kind, extension) : "its hidden state sheet cannot be read");
-    if (sheet->cut) return refused(elsewhere ? cut_in(kind, extension) : "its hidden state sheet is larger than any check saves");
-    StateText text = state_text(*sheet);
-    sheet.reset();
+    // The package as written here is scanned as it inflates; any other is laid out by its reader.
+    std::optional<StateText> scanned;
+    if (!elsewhere) scanned = scan_written_state(bytes);
+    if (!scanned) {
+        const auto backend = read::open_spreadsheet(bytes, read::ReadBounds{kStateTextLimit, kStatePackageLimit});
+        const auto index = backend ? state_index(*backend) : std::nullopt;
+        if (!index) return refused("its hidden state sheet cannot be read");
+        auto sheet = backend->read_sheet(*index, read::kWorkbookCellLimit);
+        if (!sheet) return refused(elsewhere ? cut_in(kind, extension) : "its hidden state sheet cannot be read");
+        if (sheet->cut)
+            return refused(elsewhere ? cut_in(kind, extension) : "its hidden state sheet is larger than any check saves");
+        scanned = state_text(*sheet);
+    }
+    StateText& text = *scanned;
     // Files saved before the check was kept have none; their state is taken as it reads, unless a
     // spreadsheet program plainly cut one of its pieces.
     const std::string changed = elsewhere ? cut_in(kind, extension) : "its hidden state was changed or cut short after it was saved";
@@ -155,8 +134,7 @@ std::optional<SavedCheck> open_saved_check(std::string_view bytes) {
     } else if (text.cut_piece) {
         return refused(changed);
     }
-    auto read = session::read_json(text.joined);
-    std::string().swap(text.joined);
+    auto read = session::read_json_and_free(text.joined);
     if (auto* why = std::get_if<std::string>(&read)) return refused(*why);
     return SavedCheck{std::move(std::get<session::Session>(read)), std::string(kReopenedNote)};
 }

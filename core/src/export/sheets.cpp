@@ -205,10 +205,11 @@ void write_saved_check(const session::Session& session, const model::Report& rep
     const SheetXml cleaned = cleaned_sheet(report);
     const SheetXml matches = matches_sheet(session, report);
     const auto visible = [](const SheetXml& sheet) {
-        return SheetPart{sheet.name, false, [&sheet](ZipWriter& z) { write_worksheet(z, sheet); }};
+        return SheetPart{sheet.name, false, [&sheet](ZipWriter& z) { write_worksheet(z, sheet); }, false};
     };
     write_package(zip, {visible(findings), visible(week), visible(cleaned), visible(matches),
-                        SheetPart{"CrewlarkState", true, [&](ZipWriter& z) { write_state_sheet(z, session, state); }}});
+                        SheetPart{"CrewlarkState", true, [&](ZipWriter& z) { write_state_sheet(z, session, state); },
+                                  true}});
 }
 
 }  // namespace

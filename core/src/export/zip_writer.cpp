@@ -16,6 +16,10 @@ constexpr uint16_t kDate1980 = (0 << 9) | (1 << 5) | 1;  // year 1980, January, 
 constexpr uint16_t kVersion = 20;                        // deflate
 constexpr uint16_t kSizesAfterData = 1 << 3;
 constexpr uint64_t kLargest = std::numeric_limits<uint32_t>::max();
+// How much of a watched part is deflated before it is judged, and what it must shrink to at least:
+// Base64 of bytes that do not compress comes to three quarters of its size, text well below half.
+constexpr uint64_t kWatched = uint64_t{4} << 20;
+constexpr double kIncompressible = 0.6;
 
 void put16(std::string& out, uint16_t v) {
     out += static_cast<char>(v & 0xFF);
@@ -48,7 +52,7 @@ void ZipWriter::emit(std::string_view bytes) {
     out_.write(bytes);
 }
 
-void ZipWriter::begin(std::string_view name) {
+void ZipWriter::begin(std::string_view name, bool may_not_compress) {
     Entry entry;
     entry.name = std::string(name);
     entry.offset = written_;
@@ -72,9 +76,12 @@ void ZipWriter::begin(std::string_view name) {
     if (deflateInit2(&stream_->z, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) deflate_fault();
     stream_->open = true;
     input_.clear();
+    watching_ = may_not_compress;
 }
 
 void ZipWriter::write(std::string_view bytes) {
+    // A sink that failed (a full disk) takes nothing more: the rest is not deflated for nothing.
+    if (out_.failed()) return;
     Entry& entry = entries_.back();
     entry.size += bytes.size();
     inflated_ += bytes.size();
@@ -92,8 +99,28 @@ void ZipWriter::write(std::string_view bytes) {
 // the part's bytes alone and not on how its writers cut them.
 void ZipWriter::deflate_input(bool last) {
     Entry& entry = entries_.back();
+    z_stream& stream = stream_->z;
+    // Judged once, on the part's first bytes: matching strings where there are none is what makes
+    // deflate slow, and Base64 of compressed bytes holds none.
+    if (watching_ && entry.size - input_.size() >= kWatched) {
+        watching_ = false;
+        if (static_cast<double>(stream.total_out) > kIncompressible * static_cast<double>(stream.total_in)) {
+            int result = Z_BUF_ERROR;
+            while (result == Z_BUF_ERROR) {
+                const std::size_t had = output_.size();
+                output_.resize(had + kOutputChunk);
+                stream.next_in = nullptr;
+                stream.avail_in = 0;
+                stream.next_out = reinterpret_cast<Bytef*>(output_.data() + had);
+                stream.avail_out = static_cast<uInt>(kOutputChunk);
+                result = deflateParams(&stream, 6, Z_HUFFMAN_ONLY);
+                output_.resize(had + kOutputChunk - stream.avail_out);
+            }
+            if (result != Z_OK) deflate_fault();
+        }
+    }
     entry.crc = static_cast<uint32_t>(libdeflate_crc32(entry.crc, input_.data(), input_.size()));
-    z_stream& z = stream_->z;
+    z_stream& z = stream;
     z.next_in = reinterpret_cast<Bytef*>(input_.data());
     z.avail_in = static_cast<uInt>(input_.size());
     int result = Z_OK;

@@ -19,8 +19,11 @@ public:
     ZipWriter(const ZipWriter&) = delete;
     ZipWriter& operator=(const ZipWriter&) = delete;
 
-    // Starts the next part, deflated at level 6 and stamped 1980-01-01 00:00:00.
-    void begin(std::string_view name);
+    // Starts the next part, deflated at level 6 and stamped 1980-01-01 00:00:00. A part that may not
+    // compress (the state sheet, whose schedule copy is often a compressed file already) is watched:
+    // when its first megabytes do not compress, the rest is only Huffman-coded, which costs a fraction
+    // of the time and loses nothing on such bytes.
+    void begin(std::string_view name, bool may_not_compress = false);
     // Adds bytes to the part begun last.
     void write(std::string_view bytes);
     // Ends the part begun last.
@@ -55,6 +58,7 @@ private:
     uint64_t written_ = 0;
     uint64_t inflated_ = 0;
     bool too_large_ = false;
+    bool watching_ = false;  // the part begun last may turn to Huffman coding alone
 };
 
 }  // namespace crewlark::export_

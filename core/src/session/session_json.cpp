@@ -106,6 +106,8 @@ ordered_json settings_json(const settings::Settings& s) {
     return out;
 }
 
+// The source of the session's own tree, which it may empty: a long text moves out of the tree, and a
+// file's Base64 is let go as soon as it is decoded, so neither is held twice.
 std::optional<Source> read_source(const Value& value) {
     const auto tagged =
         records::tagged(value, "kind", [](std::string_view tag) -> std::optional<std::span<const std::string_view>> {
@@ -116,20 +118,25 @@ std::optional<Source> read_source(const Value& value) {
         });
     if (!tagged) return std::nullopt;
     const auto& f = tagged->fields;
+    const auto take = [](const Value* field) -> std::optional<std::string> {
+        if (field->type != Value::Type::String) return std::nullopt;
+        return std::move(const_cast<Value*>(field)->string);
+    };
     if (tagged->tag == "paste") {
-        auto text = records::text(*f[0]);
+        auto text = take(f[0]);
         if (!text) return std::nullopt;
         return source::Paste{std::move(*text)};
     }
     auto name = records::text(*f[0]);
     if (!name) return std::nullopt;
     if (tagged->tag == "table") {
-        auto text = records::text(*f[1]);
+        auto text = take(f[1]);
         if (!text) return std::nullopt;
         return source::Table{std::move(*name), std::move(*text)};
     }
-    if (f[1]->type != Value::Type::String) return std::nullopt;
-    auto bytes = b64_decode(f[1]->string);
+    auto base64 = take(f[1]);
+    if (!base64) return std::nullopt;
+    auto bytes = b64_decode(*base64);
     if (!bytes) return std::nullopt;
     return source::File{std::move(*name), std::move(*bytes)};
 }
@@ -223,30 +230,55 @@ std::string to_json(const Session& session) {
     return out;
 }
 
-std::variant<Session, std::string> read_json(std::string_view text) {
-    using Result = std::variant<Session, std::string>;
-    const auto refused = [](std::string_view why) { return Result(std::in_place_index<1>, why); };
+namespace {
+
+using Read = std::variant<Session, std::string>;
+
+Read refusal(std::string_view why) { return Read(std::in_place_index<1>, why); }
+
+std::optional<Value> parse_session(std::string_view text, Read& refused) {
     strict::Refusal why = strict::Refusal::NotJson;
-    const auto root = strict::parse(text, &why);
-    if (!root && why == strict::Refusal::TooManyValues) return refused("the saved state holds far more than a saved check does");
-    if (!root) return refused(text.empty() ? "the saved state is empty" : "the saved state is damaged");
-    const auto f = records::fields(*root, kSessionFields);
-    if (!f) return refused("a part of the saved state is missing or given twice");
+    auto root = strict::parse(text, &why);
+    if (!root && why == strict::Refusal::TooManyValues) refused = refusal("the saved state holds far more than a saved check does");
+    else if (!root) refused = refusal(text.empty() ? "the saved state is empty" : "the saved state is damaged");
+    return root;
+}
+
+Read read_tree(Value& root) {
+    const auto f = records::fields(root, kSessionFields);
+    if (!f) return refusal("a part of the saved state is missing or given twice");
     const auto version = records::u32(*(*f)[0]);
-    if (!version) return refused("the saved state's version cannot be read");
-    if (*version > kLatestVersion) return refused("it was saved by a newer version of Crewlark");
+    if (!version) return refusal("the saved state's version cannot be read");
+    if (*version > kLatestVersion) return refusal("it was saved by a newer version of Crewlark");
     auto source = read_source(*(*f)[1]);
-    if (!source) return refused("the schedule kept in it cannot be read");
+    if (!source) return refusal("the schedule kept in it cannot be read");
     auto answers = read_answers(*(*f)[2]);
-    if (!answers) return refused("one of the saved answers cannot be read");
+    if (!answers) return refusal("one of the saved answers cannot be read");
     auto settings = read_settings(*(*f)[3]);
-    if (!settings) return refused("the saved working days, days off or date cannot be read");
+    if (!settings) return refusal("the saved working days, days off or date cannot be read");
     Session session;
     session.version = *version;
     session.source = std::move(*source);
     session.answers = std::move(*answers);
     session.settings = std::move(*settings);
     return session;
+}
+
+}  // namespace
+
+std::variant<Session, std::string> read_json(std::string_view text) {
+    Read refused;
+    auto root = parse_session(text, refused);
+    if (!root) return refused;
+    return read_tree(*root);
+}
+
+std::variant<Session, std::string> read_json_and_free(std::string& text) {
+    Read refused;
+    auto root = parse_session(text, refused);
+    std::string().swap(text);
+    if (!root) return refused;
+    return read_tree(*root);
 }
 
 std::optional<Session> from_json(std::string_view text) {

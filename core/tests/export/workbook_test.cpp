@@ -4,6 +4,7 @@
 
 #include "export/package.hpp"
 #include "export/state.hpp"
+#include "export/state_scan.hpp"
 #include "crewlark/lib.hpp"
 #include "read/spreadsheet/spreadsheet.hpp"
 #include "read/container/zip.hpp"
@@ -260,6 +261,46 @@ TEST(ExportRestore, AnythingElseIsNone) {
             {export_::SheetXml{"CrewlarkState", {}, {{{"{\"version\":99}", export_::Style::Normal}}}, true}}),
     };
     for (const auto& bytes : cases) EXPECT_EQ(export_::restore(bytes), std::nullopt) << bytes.size();
+}
+
+// A schedule copy that does not compress (a workbook full of pictures) is only Huffman-coded past its
+// first megabytes; one that does is deflated throughout. Either comes back byte for byte.
+TEST(ExportWorkbook, LargeCopiesComeBackWhetherTheyCompressOrNot) {
+    uint32_t seed = 99;
+    std::string noise(6 << 20, '\0');
+    for (char& c : noise) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 23);
+    std::string text;
+    while (text.size() < noise.size()) text += fmt::format("Ana Ruiz,2025-03-{:02},Oak St {}\n", 10 + text.size() % 5, text.size() % 97);
+    for (const auto& [bytes, at_most] : {std::pair{noise, noise.size() * 11 / 10}, std::pair{text, text.size() / 3}}) {
+        const auto s = file_session(bytes);
+        const auto saved = export_::workbook(s, model::Report{});
+        EXPECT_LE(saved.size(), at_most);
+        EXPECT_EQ(export_::restore(saved), s);
+    }
+}
+
+// The package as written is scanned as it inflates; one in any other form (here a cell more beside
+// the check) is read through the spreadsheet reader, and comes back the same.
+TEST(ExportRestore, TheWrittenFormIsScannedAndAnyOtherRead) {
+    auto s = file_session("Name,Date,Job\nAna,2025-03-10,Oak & <Elm> \"St\"\n");
+    const std::string json = s.to_json();
+    const auto scanned = export_::scan_written_state(export_::workbook(s, model::Report{}));
+    ASSERT_TRUE(scanned);
+    EXPECT_EQ(scanned->joined, json);
+    EXPECT_EQ(scanned->check, export_::state_check(json));
+
+    std::vector<export_::SheetXml> sheets(5);
+    for (std::size_t i = 0; i < 4; ++i) sheets[i].name = fmt::format("Sheet{}", i + 1);
+    sheets[4] = export_::SheetXml{"CrewlarkState", {}, {}, true};
+    sheets[4].rows.push_back({{json.substr(0, 10), export_::Style::Normal}, {export_::state_check(json), export_::Style::Normal}});
+    sheets[4].rows.push_back({{json.substr(10), export_::Style::Normal}});
+    const auto as_written = export_::package(sheets);
+    EXPECT_TRUE(export_::scan_written_state(as_written));
+    EXPECT_EQ(export_::restore(as_written), s);
+    sheets[4].rows.front().push_back({"a note someone added", export_::Style::Normal});
+    const auto other = export_::package(sheets);
+    EXPECT_EQ(export_::scan_written_state(other), std::nullopt);
+    EXPECT_EQ(export_::restore(other), s);
 }
 
 // Pieces in other cells: blanks and numbers in column A add nothing; reordered pieces are no session.
