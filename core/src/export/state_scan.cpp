@@ -1,6 +1,7 @@
 #include "export/state_scan.hpp"
 
 #include <algorithm>
+#include <memory>
 
 #include "crewlark/export.hpp"
 #include "export/package.hpp"
@@ -78,14 +79,15 @@ private:
             buffer_.erase(0, at_);
             at_ = 0;
         }
-        const std::size_t had = buffer_.size();
-        buffer_.resize(had + kChunk);
-        const std::size_t got = source_.read(buffer_.data() + had, kChunk);
-        buffer_.resize(had + got);
+        // Read into a buffer of its own rather than into room made in the text, which would be
+        // filled with zeros first at every step.
+        const std::size_t got = source_.read(chunk_.get(), kChunk);
+        buffer_.append(chunk_.get(), got);
         return got > 0;
     }
 
     read::ByteSource& source_;
+    std::unique_ptr<char[]> chunk_ = std::make_unique_for_overwrite<char[]>(kChunk);
     std::string buffer_;
     std::size_t at_ = 0;
 };
@@ -99,10 +101,14 @@ std::string cell_start(char column, std::size_t row) {
 
 }  // namespace
 
-void take_piece(StateText& out, std::string& piece) {
+void add_piece(StateText& out, std::string_view piece) {
     const std::size_t units = utf16_units(piece);
     if (units == kCellUnits || units == kCellUnits - 1) out.cut_piece = true;
     out.joined += piece;
+}
+
+void take_piece(StateText& out, std::string& piece) {
+    add_piece(out, piece);
     std::string().swap(piece);
 }
 
@@ -139,7 +145,8 @@ std::optional<StateText> scan_written_state(std::string_view bytes) {
             found_check(out, std::move(check));
         }
         if (!scan.expect("</row>")) return std::nullopt;
-        take_piece(out, piece);
+        add_piece(out, piece);
+        piece.clear();
         if (out.joined.size() > kStateTextLimit) return std::nullopt;
     }
     if (!scan.at_end()) return std::nullopt;

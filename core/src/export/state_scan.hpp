@@ -19,7 +19,9 @@ struct StateText {
     bool cut_piece = false;
 };
 
-// Appends a piece to the state text and frees it; marks a piece a spreadsheet program cut.
+// Appends a piece to the state text; marks a piece a spreadsheet program cut.
+void add_piece(StateText& out, std::string_view piece);
+// The same, freeing the piece, so that a sheet's texts and the joined text are not held twice over.
 void take_piece(StateText& out, std::string& piece);
 // Keeps the check cell's text; once it tells the whole length, the joined text is made that large at
 // once rather than grown piece by piece, copying what it holds at every step.

@@ -39,10 +39,12 @@ bool is_opened_file(AppState& state, const std::string& target) {
     }
     if (!opened) return false;
     // The same file under any name (a link, another spelling of the path), or whatever now stands at
-    // the path it was opened from.
+    // the path it was opened from (a program that saved the schedule again may have put a new file
+    // there). Where no file stands, none is replaced.
     struct stat info {};
-    if (::stat(target.c_str(), &info) == 0 && opened->inode != 0 &&
-        static_cast<uint64_t>(info.st_dev) == opened->device && static_cast<uint64_t>(info.st_ino) == opened->inode)
+    if (::stat(target.c_str(), &info) != 0) return false;
+    if (opened->inode != 0 && static_cast<uint64_t>(info.st_dev) == opened->device &&
+        static_cast<uint64_t>(info.st_ino) == opened->inode)
         return true;
     return plain_path(target) == opened->path;
 }
