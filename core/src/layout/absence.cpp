@@ -1,0 +1,669 @@
+// Absence statements: reading them from a text, and giving them to the people of a reading.
+
+#include "layout/absence.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "crewlark/lexicon.hpp"
+#include "crewlark/text.hpp"
+#include "crewlark/unicode.hpp"
+#include "layout/internal.hpp"
+
+namespace crewlark::layout {
+
+namespace {
+
+using model::Status;
+
+template <std::size_t N>
+bool one_of(const std::string_view (&words)[N], std::string_view w) {
+    return std::find(std::begin(words), std::end(words), w) != std::end(words);
+}
+
+// Status words that are a status only as a whole cell: in a sentence they are a mark, a word of
+// another meaning («personal phone», «na»), or part of a name.
+constexpr std::string_view kOnlyWhole[] = {"-", "--", "x", "xx", "na", "n/a", "\u2014", "\u2013", "personal", "ill", "libre"};
+// Status words that name a status in a sentence only at its start or its end («Out Mon 12/29»,
+// «Leave approved: Tran ...»), not inside it («leave site at 2», «way out»).
+constexpr std::string_view kAtAnEnd[] = {"out", "away", "leave"};
+
+// Leave as offices abbreviate it, and in the languages the status words do not cover yet.
+struct Named {
+    std::string_view key;
+    Status status;
+};
+constexpr Named kLeaveWords[] = {
+    {"a/l", Status::Vacation},     {"a.l", Status::Vacation},
+    {"s/l", Status::Sick},         {"hols", Status::Holiday},     {"vacances", Status::Vacation},
+    {"conge", Status::Off},        {"conges", Status::Vacation},  {"malade", Status::Sick},
+    {"maladie", Status::Sick},     {"ferie", Status::Holiday},    {"baja", Status::Sick},
+    {"sickness", Status::Sick},    {"illness", Status::Sick},     {"holidays", Status::Holiday},
+    {"vacations", Status::Vacation}, {"day off", Status::Off},   {"days off", Status::Off},
+    {"time off", Status::Off},     {"rdo", Status::Off},          {"off", Status::Off}};
+// A text that says when someone comes back («back Jan 3», «de retour le 2 juillet») names the days
+// they work again, not the days they are away.
+constexpr std::string_view kReturnWords[] = {"back", "returns", "return", "returning", "retour", "regresa",
+                                             "vuelve", "reincorpora", "alta", "until", "hasta", "desde", "since"};
+// A text that says someone works («Jorge on call», «covers for Quique», «de guardia») names who
+// works on a day off for the others, not who is off.
+constexpr std::string_view kWorkWords[] = {"on call", "works", "working", "cover", "covers", "covering",
+                                           "cubre", "guardia", "de guardia", "emergencies", "emergencias"};
+// An appointment takes the day only where the text says the whole day.
+constexpr std::string_view kAppointments[] = {"appt", "appointment", "dentist", "doctor", "doctors", "dr",
+                                              "hospital", "court", "medical", "medico", "cita", "juzgado",
+                                              "rdv", "clinic"};
+constexpr std::string_view kWholeDay[] = {"all day", "whole day", "full day", "todo el dia", "dia completo",
+                                          "toute la journee"};
+
+// Weekday words of French, which the date reader does not know; three letters at least, and
+// not «sam» and «dim», which are names and words.
+struct Weekday {
+    std::string_view key;
+    dates::Day day;
+};
+constexpr Weekday kMoreWeekdays[] = {
+    {"lundi", dates::Day::Monday},   {"mardi", dates::Day::Tuesday},    {"mercredi", dates::Day::Wednesday},
+    {"mer", dates::Day::Wednesday},  {"jeudi", dates::Day::Thursday},   {"jeu", dates::Day::Thursday},
+    {"vendredi", dates::Day::Friday}, {"ven", dates::Day::Friday},      {"samedi", dates::Day::Saturday},
+    {"dimanche", dates::Day::Sunday}};
+
+// Words that join the two ends of a run, and words and marks that join the items of a list.
+constexpr std::string_view kRunWords[] = {"-", "\u2013", "\u2014", "to", "thru", "through", "al", "au"};
+constexpr std::string_view kListWords[] = {"&", ",", "y", "and", "et", "e", "/", "+"};
+
+// Words of a part of the day: the statement is about part of it.
+constexpr std::string_view kPartWords[] = {"am", "pm", "a.m", "p.m", "morning", "afternoon", "half", "1/2",
+                                           "medio", "tarde", "lunch", "early", "late", "leaving", "finish"};
+
+std::vector<std::string> words_of(std::string_view key);
+
+std::optional<Status> leave_word(std::string_view phrase) {
+    for (const auto& w : kLeaveWords)
+        if (w.key == phrase) return w.status;
+    return std::nullopt;
+}
+
+std::optional<dates::Day> weekday_of(std::string_view w) {
+    if (w.size() < 3) return std::nullopt;
+    if (auto d = dates::weekday_word(w)) return d;
+    for (const auto& d : kMoreWeekdays)
+        if (d.key == w) return d.day;
+    // «Thursdays off»: every Thursday of the week shown.
+    if (w.size() > 6 && w.back() == 's')
+        if (auto d = dates::weekday_word(w.substr(0, w.size() - 1))) return d;
+    return std::nullopt;
+}
+
+bool all_digits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<unsigned> number_of(std::string_view s) {
+    if (!all_digits(s) || s.size() > 4) return std::nullopt;
+    unsigned n = 0;
+    for (char c : s) n = n * 10 + static_cast<unsigned>(c - '0');
+    return n;
+}
+
+// «1st», «22nd», «17th», «3rd»: a day of the month.
+std::optional<unsigned> ordinal_of(std::string_view s) {
+    if (s.size() < 3 || s.size() > 4) return std::nullopt;
+    const std::string_view suffix = s.substr(s.size() - 2);
+    if (suffix != "st" && suffix != "nd" && suffix != "rd" && suffix != "th") return std::nullopt;
+    const auto n = number_of(s.substr(0, s.size() - 2));
+    if (!n || *n < 1 || *n > 31) return std::nullopt;
+    return n;
+}
+
+// A clock time: «2pm», «10am», «1:30», «10:00», «9h».
+bool clock_time(std::string_view s) {
+    if (s.empty() || !(s.front() >= '0' && s.front() <= '9')) return false;
+    if (s.find(':') != std::string_view::npos) return true;
+    for (std::string_view suffix : {"am", "pm", "a", "p", "h", "hrs"})
+        if (s.size() > suffix.size() && s.ends_with(suffix) && all_digits(s.substr(0, s.size() - suffix.size())))
+            return true;
+    return false;
+}
+
+// The words of a key for a statement: white space, brackets and most punctuation part them;
+// «-», «&», «,» and «/» between words stand as words of their own, «/» inside a numeric date or an
+// abbreviation («9/6», «a/l») stays.
+std::vector<std::string> words_of(std::string_view key) {
+    std::vector<std::string> out;
+    std::string word;
+    auto flush = [&] {
+        // A possessive «Tran's» is the name.
+        if (word.size() > 2 && (word.ends_with("'s") || word.ends_with("\u2019s")))
+            word.resize(word.size() - (word.ends_with("'s") ? 2 : 4));
+        while (!word.empty() && (word.back() == '.' || word.back() == '\'')) word.pop_back();
+        if (!word.empty()) out.push_back(std::move(word));
+        word.clear();
+    };
+    for (std::size_t i = 0; i < key.size();) {
+        const auto d = unicode::decode_at(key, i);
+        const char c = d.len == 1 ? key[i] : '\0';
+        const std::string_view piece = key.substr(i, d.len);
+        if (d.len == 1 && (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ';' || c == ':' || c == '(' ||
+                           c == ')' || c == '[' || c == ']' || c == '"' || c == '!' || c == '?' || c == '*')) {
+            flush();
+        } else if (d.len == 1 && (c == ',' || c == '&' || c == '+')) {
+            flush();
+            out.emplace_back(1, c);
+        } else if (d.len == 1 && c == '-') {
+            flush();
+            out.emplace_back("-");
+        } else if (piece == "\u2013" || piece == "\u2014") {
+            flush();
+            out.emplace_back("-");
+        } else if (piece == "\u00ab" || piece == "\u00bb" || piece == "\u201c" || piece == "\u201d") {
+            flush();
+        } else if (d.len == 1 && c == '/') {
+            // Between letters a list («Thu/Fri»), inside numbers or a short abbreviation a word.
+            const bool letters_before = !word.empty() && !all_digits(word) && word.size() > 2;
+            std::size_t j = i + 1;
+            while (j < key.size() && key[j] >= 'a' && key[j] <= 'z') ++j;
+            const bool letters_after = j - i - 1 > 2;
+            if (word.empty() || (letters_before && letters_after)) {
+                flush();
+                out.emplace_back("/");
+            } else {
+                word += c;
+            }
+        } else {
+            word.append(piece);
+        }
+        i += d.len;
+    }
+    flush();
+    return out;
+}
+
+bool is_run_word(std::string_view w) { return one_of(kRunWords, w); }
+bool is_list_word(std::string_view w) { return one_of(kListWords, w); }
+
+// A numeric date «9/6», «12/29», «07/07/2026» as its two numbers.
+std::optional<std::pair<unsigned, unsigned>> numeric_date(std::string_view w) {
+    const std::size_t slash = w.find('/');
+    if (slash == std::string_view::npos) return std::nullopt;
+    const auto a = number_of(w.substr(0, slash));
+    std::string_view rest = w.substr(slash + 1);
+    const std::size_t second = rest.find('/');
+    const auto b = number_of(rest.substr(0, second));
+    if (second != std::string_view::npos && !number_of(rest.substr(second + 1))) return std::nullopt;
+    if (!a || !b || *a < 1 || *b < 1 || *a > 31 || *b > 31) return std::nullopt;
+    return std::pair{*a, *b};
+}
+
+std::optional<DayMonth> day_month(std::string_view w, bool day_first) {
+    const auto pair = numeric_date(w);
+    if (!pair) return std::nullopt;
+    DayMonth dm = day_first ? DayMonth{pair->second, pair->first} : DayMonth{pair->first, pair->second};
+    if (dm.month < 1 || dm.month > 12) std::swap(dm.month, dm.day);
+    if (dm.month < 1 || dm.month > 12 || dm.day > 31) return std::nullopt;
+    return dm;
+}
+
+std::optional<unsigned> month_of(std::string_view w) {
+    if (w.size() < 3) return std::nullopt;
+    if (const auto m = lexicon::is_month_word(w)) return static_cast<unsigned>(*m);
+    static constexpr std::pair<std::string_view, unsigned> kFrench[] = {
+        {"janvier", 1}, {"fevrier", 2}, {"mars", 3}, {"avril", 4}, {"mai", 5}, {"juin", 6}, {"juillet", 7},
+        {"aout", 8}, {"septembre", 9}, {"octobre", 10}, {"novembre", 11}, {"decembre", 12}};
+    for (const auto& [word, month] : kFrench)
+        if (word == w) return month;
+    return std::nullopt;
+}
+
+// What the days of a statement come from, word by word.
+struct Atom {
+    enum Kind : uint8_t { Other, Weekday, Month, Number, Ordinal, Date, Run, List } kind = Other;
+    dates::Day day{};
+    unsigned value = 0;  // the month, the number or the day of the month
+    DayMonth date;
+};
+
+std::vector<Atom> atoms_of(const std::vector<std::string>& words, bool day_first) {
+    // A statement's own numeric dates tell their order when one of their numbers passes 12
+    // («del 26/12 al 02/01» is day first whatever the sheet's other dates say).
+    for (const auto& w : words)
+        if (const auto pair = numeric_date(w)) {
+            if (pair->first > 12) day_first = true;
+            else if (pair->second > 12) day_first = false;
+            else continue;
+            break;
+        }
+    std::vector<Atom> out;
+    out.reserve(words.size());
+    for (const auto& w : words) {
+        Atom a;
+        if (is_run_word(w)) a.kind = Atom::Run;
+        else if (is_list_word(w)) a.kind = Atom::List;
+        else if (const auto d = weekday_of(w)) {
+            a.kind = Atom::Weekday;
+            a.day = *d;
+        } else if (const auto m = month_of(w)) {
+            a.kind = Atom::Month;
+            a.value = *m;
+        } else if (const auto o = ordinal_of(w)) {
+            a.kind = Atom::Ordinal;
+            a.value = *o;
+        } else if (const auto n = number_of(w); n && *n >= 1 && *n <= 31) {
+            a.kind = Atom::Number;
+            a.value = *n;
+        } else if (const auto dm = day_month(w, day_first)) {
+            a.kind = Atom::Date;
+            a.date = *dm;
+        }
+        out.push_back(a);
+    }
+    return out;
+}
+
+// The days named by a statement's atoms.
+NamedDays named_days(const std::vector<Atom>& atoms) {
+    NamedDays out;
+    const std::size_t n = atoms.size();
+    std::vector<char> used(n, 0);
+    auto is = [&](std::size_t i, Atom::Kind k) { return i < n && atoms[i].kind == k; };
+    auto day_number = [&](std::size_t i) { return is(i, Atom::Number) || is(i, Atom::Ordinal); };
+    // The month a run of day numbers takes from a month word or a numeric date after it («2-3
+    // juillet», «19 y 20/03»), or before it («July 2-3», «Oct 20, 21»).
+    auto month_after = [&](std::size_t i) -> unsigned {
+        for (std::size_t j = i; j < n; ++j) {
+            if (atoms[j].kind == Atom::Month) return atoms[j].value;
+            if (atoms[j].kind == Atom::Date) return atoms[j].date.month;
+            if (!day_number(j) && atoms[j].kind != Atom::Run && atoms[j].kind != Atom::List) return 0;
+        }
+        return 0;
+    };
+    auto add_run = [&](DayMonth a, DayMonth b) { out.runs.emplace_back(a, b); };
+    unsigned month = 0;  // a month word just before: «July 2-3», «Oct 20, 21»
+    for (std::size_t i = 0; i < n; ++i) {
+        const Atom& a = atoms[i];
+        switch (a.kind) {
+            case Atom::Weekday:
+                month = 0;
+                // «Wed 1st», «Thurs 17th», «Tue 12/8»: the date says which day; «Thu-Fri» is a run.
+                if (day_number(i + 1) || is(i + 1, Atom::Date)) break;
+                if (is(i + 1, Atom::Run) && is(i + 2, Atom::Weekday) &&
+                    dates::number(atoms[i + 2].day) > dates::number(a.day)) {
+                    for (int d = dates::number(a.day); d <= dates::number(atoms[i + 2].day); ++d)
+                        out.weekdays.push_back(dates::day_of_number(d));
+                    i += 2;
+                    break;
+                }
+                out.weekdays.push_back(a.day);
+                break;
+            case Atom::Month:
+                month = a.value;
+                break;
+            case Atom::Date:
+                month = 0;
+                if (is(i + 1, Atom::Run) && is(i + 2, Atom::Date)) {
+                    add_run(a.date, atoms[i + 2].date);
+                    i += 2;
+                } else if (is(i + 1, Atom::Run) && day_number(i + 2) && atoms[i + 2].value > a.date.day) {
+                    add_run(a.date, DayMonth{a.date.month, atoms[i + 2].value});
+                    i += 2;
+                } else {
+                    add_run(a.date, a.date);
+                }
+                break;
+            case Atom::Number:
+            case Atom::Ordinal: {
+                // A bare number is a day only beside a weekday, a month or another day.
+                const bool beside = (i > 0 && (atoms[i - 1].kind == Atom::Weekday || atoms[i - 1].kind == Atom::Month)) ||
+                                    a.kind == Atom::Ordinal || month != 0 || month_after(i + 1) != 0;
+                if (!beside) break;
+                const unsigned m = month != 0 ? month : month_after(i + 1);
+                if (is(i + 1, Atom::Run) && day_number(i + 2) && atoms[i + 2].value > a.value) {
+                    add_run(DayMonth{m, a.value}, DayMonth{m, atoms[i + 2].value});
+                    i += 2;
+                } else {
+                    add_run(DayMonth{m, a.value}, DayMonth{m, a.value});
+                }
+                break;
+            }
+            case Atom::Run:
+            case Atom::List: break;
+            case Atom::Other: month = 0; break;
+        }
+    }
+    std::sort(out.weekdays.begin(), out.weekdays.end(),
+              [](dates::Day x, dates::Day y) { return dates::number(x) < dates::number(y); });
+    out.weekdays.erase(std::unique(out.weekdays.begin(), out.weekdays.end()), out.weekdays.end());
+    return out;
+}
+
+bool has_phrase(const std::vector<std::string>& words, std::string_view phrase) {
+    // Every phrase looked for is one to three plain words: cut at its spaces.
+    std::vector<std::string_view> parts;
+    for (std::size_t from = 0; from < phrase.size();) {
+        const std::size_t space = std::min(phrase.find(' ', from), phrase.size());
+        parts.push_back(phrase.substr(from, space - from));
+        from = space + 1;
+    }
+    if (parts.empty() || parts.size() > words.size()) return false;
+    for (std::size_t i = 0; i + parts.size() <= words.size(); ++i)
+        if (std::equal(parts.begin(), parts.end(), words.begin() + static_cast<std::ptrdiff_t>(i))) return true;
+    return false;
+}
+
+// The status a statement's words name, an appointment counting when the text says the whole day.
+std::optional<Status> statement_status(const std::vector<std::string>& words, const std::vector<std::string>& inside) {
+    std::string joined;
+    for (const auto& w : words) joined += (joined.empty() ? "" : " ") + w;
+    if (auto s = status_in_words(joined)) return s;
+    const bool whole_day = std::any_of(std::begin(kWholeDay), std::end(kWholeDay), [&](std::string_view p) {
+        return has_phrase(words, p) || has_phrase(inside, p);
+    });
+    if (whole_day)
+        for (const auto& w : words)
+            if (one_of(kAppointments, w)) return Status::Out;
+    return std::nullopt;
+}
+
+// Whether the words tell a part of the day or a time: a late start or an early finish.
+bool partial_day(const std::vector<std::string>& words) {
+    return std::any_of(words.begin(), words.end(), [](const std::string& w) {
+        return clock_time(w) || one_of(kPartWords, w) || w == "half day" || w == "1/2";
+    });
+}
+
+// The text of a part without what stands in brackets, and what stands in them.
+std::pair<std::string, std::string> outside_and_inside(std::string_view part) {
+    std::string outside, inside;
+    int depth = 0;
+    for (char c : part) {
+        if (c == '(' || c == '[') {
+            ++depth;
+            outside += ' ';
+            continue;
+        }
+        if ((c == ')' || c == ']') && depth > 0) {
+            --depth;
+            inside += ' ';
+            continue;
+        }
+        (depth > 0 ? inside : outside) += c;
+    }
+    return {outside, inside};
+}
+
+std::optional<AbsenceStatement> one_statement(std::string_view part, bool day_first) {
+    const auto [outside, inside] = outside_and_inside(part);
+    const auto out_words = words_of(text::key(outside));
+    const auto in_words = words_of(text::key(inside));
+    if (out_words.empty() || partial_day(out_words) || partial_day(in_words)) return std::nullopt;
+    for (const auto* words : {&out_words, &in_words})
+        if (std::any_of(words->begin(), words->end(), [](const std::string& w) { return one_of(kReturnWords, w); }))
+            return std::nullopt;
+    for (const auto* words : {&out_words, &in_words})
+        if (std::any_of(std::begin(kWorkWords), std::end(kWorkWords), [&](std::string_view p) { return has_phrase(*words, p); }))
+            return std::nullopt;
+    auto status = statement_status(out_words, in_words);
+    if (!status) status = statement_status(in_words, out_words);
+    // «AL» for annual leave is told from «al», a word of Spanish, by its capitals.
+    if (!status) {
+        for (std::size_t at = outside.find("AL"); at != std::string::npos; at = outside.find("AL", at + 2)) {
+            const bool starts = at == 0 || !std::isalnum(static_cast<unsigned char>(outside[at - 1]));
+            const bool ends = at + 2 == outside.size() || !std::isalnum(static_cast<unsigned char>(outside[at + 2]));
+            if (starts && ends) {
+                status = Status::Vacation;
+                break;
+            }
+        }
+    }
+    if (!status) return std::nullopt;
+    NamedDays days = named_days(atoms_of(out_words, day_first));
+    if (days.empty()) days = named_days(atoms_of(in_words, day_first));
+    if (days.empty()) return std::nullopt;
+    return AbsenceStatement{text::clean(outside), *status, std::move(days)};
+}
+
+// The parts of a text that may each hold a statement: lines, «;», and «. » between sentences.
+std::vector<std::string_view> parts_of(std::string_view text) {
+    std::vector<std::string_view> out;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const bool end = i == text.size() || text[i] == '\n' || text[i] == ';' ||
+                         (text[i] == '.' && (i + 1 == text.size() || text[i + 1] == ' '));
+        if (!end) continue;
+        if (const auto p = unicode::trim(text.substr(from, i - from)); !p.empty()) out.push_back(p);
+        from = i + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<model::Status> status_in_words(std::string_view key) {
+    if (key.empty()) return std::nullopt;
+    if (const auto s = lexicon::status_word(key)) return s;
+    const auto words = words_of(key);
+    // «works NYD (holiday pay)», «Jorge on call»: about someone working.
+    if (std::any_of(std::begin(kWorkWords), std::end(kWorkWords), [&](std::string_view p) { return has_phrase(words, p); }))
+        return std::nullopt;
+    const std::size_t n = words.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        std::string phrase;
+        for (std::size_t len = 1; len <= 3 && i + len <= n; ++len) {
+            phrase += (len == 1 ? "" : " ") + words[i + len - 1];
+            if (len == 1 && one_of(kOnlyWhole, phrase)) break;
+            // At the start only before the days or a word of approval («Out Mon 12/29», «Leave
+            // approved: ...»), not before what is left («leave site at 2»).
+            if (len == 1 && one_of(kAtAnEnd, phrase) && i + 1 != n &&
+                (i != 0 || !(weekday_of(words[1]) || std::isdigit(static_cast<unsigned char>(words[1][0])) ||
+                             words[1] == "-" || words[1] == "approved" || words[1] == "booked")))
+                continue;
+            if (auto s = leave_word(phrase)) return s;
+            if (auto s = lexicon::status_word(phrase)) return s;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<model::Status> status_first(std::string_view key) {
+    if (key.empty() || key.size() > 200) return std::nullopt;
+    if (const auto s = lexicon::status_word(key)) return s;
+    const auto words = words_of(key);
+    if (words.empty() || partial_day(words)) return std::nullopt;
+    std::string phrase;
+    for (std::size_t len = 1; len <= 3 && len <= words.size(); ++len) {
+        phrase += (len == 1 ? "" : " ") + words[len - 1];
+        if (len == 1 && one_of(kOnlyWhole, phrase)) return std::nullopt;
+        if (auto s = leave_word(phrase)) return s;
+        if (auto s = lexicon::status_word(phrase)) return s;
+    }
+    return std::nullopt;
+}
+
+std::vector<AbsenceStatement> absence_statements(std::string_view text, bool day_first) {
+    std::vector<AbsenceStatement> out;
+    if (text.size() > 1000) return out;
+    for (const std::string_view part : parts_of(text)) {
+        // «Leave: Mia TAFE Thu, Aaron A/L Fri»: pieces between commas that each say a status and
+        // days are statements of their own.
+        std::vector<std::string_view> pieces;
+        for (std::size_t from = 0; from <= part.size();) {
+            const std::size_t comma = std::min(part.find(',', from), part.size());
+            pieces.push_back(part.substr(from, comma - from));
+            from = comma + 1;
+        }
+        std::vector<AbsenceStatement> own;
+        if (pieces.size() > 1)
+            for (const auto piece : pieces)
+                if (auto s = one_statement(piece, day_first)) own.push_back(std::move(*s));
+        if (own.size() >= 2) {
+            for (auto& s : own) out.push_back(std::move(s));
+            continue;
+        }
+        if (auto s = one_statement(part, day_first)) out.push_back(std::move(*s));
+    }
+    return out;
+}
+
+std::vector<Date> dates_named(const NamedDays& days, const std::vector<Date>& week, const std::vector<Date>& dates) {
+    std::set<Date> out;
+    for (const Date d : week)
+        for (const dates::Day day : days.weekdays)
+            if (calendar::weekday(d) == dates::number(day)) out.insert(d);
+    for (const auto& [first, last] : days.runs) {
+        for (const Date d : dates) {
+            const unsigned m = static_cast<unsigned>(d.month());
+            const unsigned day = static_cast<unsigned>(d.day());
+            if (first.month == 0 || last.month == 0) {
+                if (day >= first.day && day <= last.day) out.insert(d);
+                continue;
+            }
+            const auto key = std::pair{m, day};
+            const auto from = std::pair{first.month, first.day};
+            const auto to = std::pair{last.month, last.day};
+            // A run across the year end («28/12 to 3/1») holds the days after its first or before its last.
+            const bool inside = from <= to ? (from <= key && key <= to) : (from <= key || key <= to);
+            if (inside) out.insert(d);
+        }
+    }
+    return {out.begin(), out.end()};
+}
+
+void add_absences(Candidate& reading, const SheetCtx& ctx) {
+    if (ctx.absences.empty() || reading.assignments.empty()) return;
+    const grid::Grid& g = ctx.grid;
+
+    // The people of the reading, their words, the days each already has a status, and the dates
+    // the reading holds something on.
+    std::vector<std::string> people;
+    std::unordered_map<std::string, std::size_t> index;
+    std::set<std::pair<std::size_t, Date>> with_status;
+    std::set<Date> held;
+    // Per sheet row: the people of its entries and one of its dates.
+    std::map<uint32_t, std::pair<std::set<std::size_t>, Date>> rows;
+    for (const auto& a : reading.assignments) {
+        held.insert(a.date);
+        if (!a.person) continue;
+        const auto [it, added] = index.try_emplace(*a.person, people.size());
+        if (added) people.push_back(*a.person);
+        if (a.status) with_status.emplace(it->second, a.date);
+        auto& row = rows.try_emplace(a.cell.row, std::set<std::size_t>{}, a.date).first->second;
+        row.first.insert(it->second);
+    }
+    if (people.empty()) return;
+    std::vector<std::vector<std::string>> words(people.size());
+    std::map<std::string, std::size_t> word_count;  // in how many people's names each word stands
+    for (std::size_t p = 0; p < people.size(); ++p) {
+        words[p] = text::tokens(people[p]);
+        std::sort(words[p].begin(), words[p].end());
+        words[p].erase(std::unique(words[p].begin(), words[p].end()), words[p].end());
+        for (const auto& w : words[p]) ++word_count[w];
+    }
+    const std::vector<Date> all_dates(held.begin(), held.end());
+    // A label of several people («Crew 1 - Carlos, Ben») is no one person a statement can name.
+    std::vector<char> one_person(people.size());
+    for (std::size_t p = 0; p < people.size(); ++p)
+        one_person[p] = people[p].find(" - ") == std::string::npos &&
+                        std::count(people[p].begin(), people[p].end(), ',') <= 1 &&
+                        people[p].find('+') == std::string::npos && people[p].find('&') == std::string::npos;
+
+    // The person a statement names: one whose every word it writes, else the one person with a word
+    // of their own that it writes («Carlos» for Carlos Mendez).
+    auto named = [&](const AbsenceStatement& s) -> std::optional<std::size_t> {
+        auto said = text::tokens(s.text);
+        std::sort(said.begin(), said.end());
+        std::optional<std::size_t> whole, own;
+        bool whole_twice = false, own_twice = false;
+        for (std::size_t p = 0; p < people.size(); ++p) {
+            if (!one_person[p]) continue;
+            const bool all = std::all_of(words[p].begin(), words[p].end(),
+                                         [&](const std::string& w) { return std::binary_search(said.begin(), said.end(), w); });
+            const bool some = std::any_of(words[p].begin(), words[p].end(), [&](const std::string& w) {
+                return w.size() >= 2 && word_count[w] == 1 && !dates::weekday_word(w) &&
+                       std::binary_search(said.begin(), said.end(), w);
+            });
+            if (all && !words[p].empty()) {
+                whole_twice = whole_twice || whole.has_value();
+                whole = p;
+            } else if (some) {
+                own_twice = own_twice || own.has_value();
+                own = p;
+            }
+        }
+        if (whole) return whole_twice ? std::nullopt : whole;
+        return own_twice ? std::nullopt : own;
+    };
+
+    std::vector<model::Assignment> added;
+    std::set<std::size_t> dropped;  // entries of a statement's own cell that its status replaces
+    for (const AbsenceCell& cell : ctx.absences) {
+        const model::CellRef ref = g.cell_ref(cell.row, cell.column);
+        // The entries the reader made of the cell itself: the cell is then part of the schedule,
+        // and a statement in it speaks of the person those entries are about.
+        std::vector<std::size_t> own_entries;
+        std::set<std::size_t> cell_people;
+        for (std::size_t i = 0; i < reading.assignments.size(); ++i)
+            if (const auto& a = reading.assignments[i]; a.cell == ref && a.person) {
+                own_entries.push_back(i);
+                cell_people.insert(index.at(*a.person));
+            }
+        // The entries of the cell's own row, else of the nearest row that has some: they give the
+        // week its weekdays fall in, and the person of a note in a person's row.
+        const auto own_row = rows.find(ref.row);
+        auto near = own_row;
+        if (near == rows.end()) {
+            const auto below = rows.lower_bound(ref.row);
+            near = below;
+            if (below == rows.end() || (below != rows.begin() && ref.row - std::prev(below)->first <= below->first - ref.row))
+                near = std::prev(below);
+        }
+        const Date monday = calendar::monday_of(near->second.second);
+        std::vector<Date> week;
+        for (const Date d : all_dates)
+            if (calendar::monday_of(d) == monday) week.push_back(d);
+        for (const AbsenceStatement& s : cell.statements) {
+            std::optional<std::size_t> person = named(s);
+            if (!own_entries.empty()) {
+                // Read by a reader already: only about the people it was read for.
+                if (cell_people.size() != 1 || (person && *person != *cell_people.begin())) continue;
+                person = *cell_people.begin();
+            } else if (!person && own_row != rows.end() && own_row->second.first.size() == 1) {
+                person = *own_row->second.first.begin();
+            }
+            if (!person) continue;
+            const std::string said = text::key(s.text);
+            for (const Date d : dates_named(s.days, week, all_dates)) {
+                // The cell's own work entry that day, or a job of the person's row that day named
+                // by the statement's very words, is the absence misread as a job.
+                for (const std::size_t i : own_entries)
+                    if (const auto& a = reading.assignments[i]; a.date == d && !a.status && a.job) dropped.insert(i);
+                if (own_row != rows.end())
+                    for (std::size_t i = 0; i < reading.assignments.size(); ++i)
+                        if (const auto& a = reading.assignments[i];
+                            a.cell.row == ref.row && a.date == d && !a.status && a.job && a.person == people[*person] &&
+                            text::key(*a.job) == said)
+                            dropped.insert(i);
+                if (!with_status.emplace(*person, d).second) continue;
+                model::Assignment a;
+                a.person = people[*person];
+                a.date = d;
+                a.status = s.status;
+                a.note = s.text;
+                a.cell = ref;
+                added.push_back(std::move(a));
+            }
+        }
+    }
+    if (!dropped.empty()) {
+        std::vector<model::Assignment> kept;
+        kept.reserve(reading.assignments.size());
+        for (std::size_t i = 0; i < reading.assignments.size(); ++i)
+            if (!dropped.contains(i)) kept.push_back(std::move(reading.assignments[i]));
+        reading.assignments = std::move(kept);
+    }
+    for (auto& a : added) reading.assignments.push_back(std::move(a));
+}
+
+}  // namespace crewlark::layout

@@ -1,0 +1,125 @@
+// Absences written in words beside a schedule: which texts state one, what status and which days
+// they name, and which schedule dates those are.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "layout/absence.hpp"
+#include "support/support.hpp"
+
+using namespace crewlark;
+using crewlark::testing::ymd;
+using dates::Day;
+using layout::DayMonth;
+using model::Status;
+
+namespace {
+
+struct Said {
+    std::string text;
+    Status status;
+    std::vector<Day> weekdays;
+    std::vector<std::pair<DayMonth, DayMonth>> runs;
+    bool operator==(const Said&) const = default;
+};
+
+std::vector<Said> said(std::string_view text, bool day_first = false) {
+    std::vector<Said> out;
+    for (const auto& s : layout::absence_statements(text, day_first))
+        out.push_back({s.text, s.status, s.days.weekdays, s.days.runs});
+    return out;
+}
+
+DayMonth dm(unsigned month, unsigned day) { return DayMonth{month, day}; }
+
+}  // namespace
+
+TEST(AbsenceWords, StatusAmongOtherWords) {
+    const std::vector<std::pair<std::string_view, std::optional<Status>>> cases = {
+        {"pto", Status::Pto},
+        {"annual leave", Status::Vacation},
+        {"time off: carlos - thursday", Status::Off},
+        {"rhys - a/l thu/fri", Status::Vacation},
+        {"sickness", Status::Sick},
+        {"out mon 12/29", Status::Out},
+        {"vacances / vacation : olivier 2-3 juillet", Status::Vacation},
+        // Words that are a status alone, or only at an end, say nothing inside a sentence.
+        {"bring x2 ladders", std::nullopt},
+        {"leave site at 2 for the inspection", std::nullopt},
+        {"personal phone 555-0142", std::nullopt},
+        // Someone working on a day the others are off.
+        {"works nyd (holiday pay)", std::nullopt},
+        {"7/5/27 = july 4th holiday (observed) - jorge on call", std::nullopt},
+    };
+    for (const auto& [key, want] : cases) EXPECT_EQ(layout::status_in_words(key), want) << key;
+    EXPECT_EQ(layout::status_first("time off - pto"), Status::Off);
+    EXPECT_EQ(layout::status_first("annual leave"), Status::Vacation);
+    EXPECT_FALSE(layout::status_first("sick cover - am only"));  // a half day beside a job
+    EXPECT_FALSE(layout::status_first("ppm - filters"));
+}
+
+TEST(AbsenceWords, StatementsNameAStatusAndDays) {
+    using V = std::vector<Said>;
+    auto one = [](std::string text, Status s, std::vector<Day> w, std::vector<std::pair<DayMonth, DayMonth>> r = {}) {
+        return V{{std::move(text), s, std::move(w), std::move(r)}};
+    };
+    EXPECT_EQ(said("Time off: Carlos - Thursday (dentist)").size(), 1u);
+    EXPECT_EQ(said("Time off: Carlos - Thursday (dentist)")[0].weekdays, std::vector<Day>{Day::Thursday});
+    const auto pto = said("Omar - PTO Thu & Fri");
+    ASSERT_EQ(pto.size(), 1u);
+    EXPECT_EQ(pto[0].status, Status::Pto);
+    EXPECT_EQ(pto[0].weekdays, (std::vector<Day>{Day::Thursday, Day::Friday}));
+    EXPECT_EQ(said("Fri: Pete PTO")[0].weekdays, std::vector<Day>{Day::Friday});
+    EXPECT_EQ(said("Lewis hol Thu-Fri")[0].weekdays, (std::vector<Day>{Day::Thursday, Day::Friday}));
+    EXPECT_EQ(said("Rhys - AL Thu/Fri (approved 14/08)")[0].weekdays, (std::vector<Day>{Day::Thursday, Day::Friday}));
+    EXPECT_EQ(said("Thursdays off")[0].weekdays, std::vector<Day>{Day::Thursday});
+    // Dates: a run under a month word, day first from a number over 12, across the year end.
+    EXPECT_EQ(said("Vacation Oct 20-24"), one("Vacation Oct 20-24", Status::Vacation, {}, {{dm(10, 20), dm(10, 24)}}));
+    EXPECT_EQ(said("Vacaciones: José Manuel del 26/12 al 02/01")[0].runs,
+              (std::vector<std::pair<DayMonth, DayMonth>>{{dm(12, 26), dm(1, 2)}}));
+    EXPECT_EQ(said("Leave approved: Tran - A/L 9/6 to 12/6 (incl)", true)[0].runs,
+              (std::vector<std::pair<DayMonth, DayMonth>>{{dm(6, 9), dm(6, 12)}}));
+    EXPECT_EQ(said("Vacances / Vacation : Olivier 2-3 juillet")[0].runs,
+              (std::vector<std::pair<DayMonth, DayMonth>>{{dm(7, 2), dm(7, 3)}}));
+    EXPECT_EQ(said("Las vacaciones de Brenda (19 y 20/03)", true)[0].runs,
+              (std::vector<std::pair<DayMonth, DayMonth>>{{dm(3, 19), dm(3, 19)}, {dm(3, 20), dm(3, 20)}}));
+    // A weekday with its day of the month is that one day.
+    const auto sue = said("Holidays: Sue - Wed 1st & Thu 2nd");
+    ASSERT_EQ(sue.size(), 1u);
+    EXPECT_TRUE(sue[0].weekdays.empty());
+    EXPECT_EQ(sue[0].runs, (std::vector<std::pair<DayMonth, DayMonth>>{{dm(0, 1), dm(0, 1)}, {dm(0, 2), dm(0, 2)}}));
+    // Two statements in one line, between commas.
+    EXPECT_EQ(said("Leave: Mia TAFE Thu, Aaron A/L Fri").size(), 2u);
+    // An appointment takes the day only when the text says the whole day.
+    EXPECT_EQ(said("Hospital appt Tue 07/07 (all day)", true).size(), 1u);
+    EXPECT_TRUE(said("Hospital appt Tue 07/07").empty());
+}
+
+TEST(AbsenceWords, TextsThatStateNoAbsence) {
+    for (const std::string_view text : {
+             "Jarrod - doctor Fri 2pm, leaving site 1:30",  // a late start or an early finish
+             "Kev half day - dentist Wed",                   // a part of the day
+             "TIME OFF: vacation (back Jan 3)",               // the day back, no day away
+             "Quique de baja desde el 17, alta prevista el 21/12.",
+             "de retour le 2 juillet",
+             "Sat = overtime, let Gary know by Thurs",       // no status
+             "PTO",                                          // no day
+             "Dumpster swap Tue AM",
+             "Ute 5 - service 22-24",                        // numbers that name no day
+         })
+        EXPECT_TRUE(said(text, true).empty()) << text;
+}
+
+TEST(AbsenceWords, DatesNamedAmongTheSchedulesDates) {
+    std::vector<Date> dates;
+    for (unsigned d = 29; d <= 31; ++d) dates.push_back(ymd(2025, 12, d));
+    for (unsigned d = 1; d <= 9; ++d) dates.push_back(ymd(2026, 1, d));
+    const std::vector<Date> week(dates.begin() + 7, dates.end());  // Mon 5 to Fri 9 January
+    layout::NamedDays days;
+    days.weekdays = {Day::Thursday};
+    days.runs = {{dm(12, 30), dm(1, 2)}, {dm(0, 9), dm(0, 9)}};
+    EXPECT_EQ(layout::dates_named(days, week, dates),
+              (std::vector<Date>{ymd(2025, 12, 30), ymd(2025, 12, 31), ymd(2026, 1, 1), ymd(2026, 1, 2),
+                                 ymd(2026, 1, 8), ymd(2026, 1, 9)}));
+}
