@@ -186,8 +186,10 @@ std::optional<Candidate> read_sheet(const grid::Grid& grid, const settings::Sett
         transposed.crews.add_missing(*elsewhere);
     }
     static const std::optional<std::vector<std::string>> kNoRoster;
-    return choose_layout(reader_candidates(upright, transposed), answers,
-                         grid.is_transposed ? kNoRoster : upright.roster);
+    auto chosen = choose_layout(reader_candidates(upright, transposed), answers,
+                                grid.is_transposed ? kNoRoster : upright.roster);
+    if (chosen) add_absences(*chosen, upright);
+    return chosen;
 }
 
 bool is_purchase_list(const grid::Grid& grid) {

@@ -2,7 +2,8 @@
 // What every layout reader shares. The sheet context gathers, before any reader runs, what a sheet
 // says as a whole (week titles, crew lists, the roster block and the cells they occupy, whether
 // numeric dates are day first). The sink is the accumulator a reader fills: entries, job labels,
-// questions, notes, and the two counters by which layout choice scores the reading.
+// questions, notes, and the two counters by which layout choice scores the reading. The context also
+// keeps the cells that state absences in words, which the chosen reading gives to its people.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "base/memo.hpp"
+#include "layout/absence.hpp"
 #include "crewlark/calendar.hpp"
 #include "crewlark/cells.hpp"
 #include "crewlark/dates.hpp"
@@ -91,6 +93,14 @@ struct Crews {
     bool operator==(const Crews&) const = default;
 };
 
+// A cell whose text states absences in words («Matt - PTO Fri», «Time off: Carlos - Thursday»).
+struct AbsenceCell {
+    std::size_t row = 0;
+    std::size_t column = 0;
+    std::vector<AbsenceStatement> statements;
+    bool operator==(const AbsenceCell&) const = default;
+};
+
 // What the sheet context knows of one distinct text of a grid (an entry of grid::Grid::texts).
 struct TextFacts {
     std::string key;                          // text::key of the text
@@ -122,6 +132,7 @@ struct SheetCtx {
     Crews crews;                                     // the crew lists found on the sheet
     std::optional<std::vector<std::string>> roster;  // the roster block's names, when there is one
     PosSet used;                                     // cells of crew lists and the roster block
+    std::vector<AbsenceCell> absences;               // cells stating absences in words, row-major (upright only)
     const model::Answers& answers;
     const matching::Tiebreaker& tiebreaker;  // handed on to the readers; the context never calls it
     Date today;                              // the reference date of the check

@@ -1,5 +1,5 @@
-// The sheet context: week titles, crew lists, the roster block and the day-first flag of one grid,
-// found once before any layout reader runs.
+// The sheet context: week titles, crew lists, the roster block, the day-first flag and the cells that
+// state absences in words, of one grid, found once before any layout reader runs.
 //
 // Every scan here is linear in the cells of the grid. The transposed grid of a long list has a
 // handful of rows tens of thousands of cells wide, so nothing may walk a whole row once per cell:
@@ -116,6 +116,7 @@ public:
         find_crews();
         if (!find_titled_roster()) find_headed_roster();
         find_day_first();
+        find_absences();
     }
 
 private:
@@ -517,6 +518,28 @@ private:
                     second_over = second_over || pair->second > 12;
                 }
         ctx_.day_first = first_over && !second_over;
+    }
+
+    // ---- Step 6: absences written in words ----
+
+    // Each distinct text that names a status word is read for absence statements once; the cells
+    // holding a text that states some are kept, for the reading to give them to its people. Only
+    // the sheet as written is looked at: both orientations hold the same cells.
+    void find_absences() {
+        if (g_.is_transposed) return;
+        std::vector<std::vector<AbsenceStatement>> said(facts_.size());
+        bool any = false;
+        for (std::size_t id = 1; id < facts_.size(); ++id) {
+            const std::string& key = facts_[id].key;
+            if (key.size() < 5 || key.size() > 400 || !status_in_words(key)) continue;
+            said[id] = absence_statements(g_.texts()[id], ctx_.day_first);
+            any = any || !said[id].empty();
+        }
+        if (!any) return;
+        for (std::size_t r = 0; r < rows_; ++r)
+            for (std::size_t c = 0; c < cols_; ++c)
+                if (const auto& statements = said[g_.text_id(r, c)]; !statements.empty())
+                    ctx_.absences.push_back(AbsenceCell{r, c, statements});
     }
 };
 

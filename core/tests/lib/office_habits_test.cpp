@@ -160,3 +160,21 @@ TEST(OfficeHabits, MarksInPlaceOfANameAreNobody) {
     for (const auto& row : r.week_view.people) people.push_back(row.name);
     EXPECT_EQ(people, (Strings{"Dana Cruz", "Ben Ortiz"}));
 }
+
+TEST(OfficeHabits, AbsencesWrittenBesideTheGrid) {
+    // A Notes cell and lines under the table say who is off when; the cells still book them.
+    const auto r = check_fixture("office_absence_lines.xlsx");
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(messages(r.flags), (Strings{
+                                     "Sue Hill is off for the holiday on Wed 3/4 but is also on Elm St.",
+                                     "Carlos Mendez is off on Thu 3/5 but is also on Pine Rd.",
+                                     "Sue Hill is off for the holiday on Thu 3/5 but is also on Elm St.",
+                                     "Matt O'Neil is on PTO on Fri 3/6 but is also on Oak St.",
+                                     "Omar Diaz is on PTO on Fri 3/6 but is also on Oak St.",
+                                     "Pete Vance is on PTO on Fri 3/6 but is also on Oak St.",
+                                 }));
+    // Omar's blank Thursday is his PTO, not a day with nothing on it.
+    EXPECT_EQ(week_row(r, "Omar Diaz").at(3), (Strings{"PTO"}));
+    // Jo's dentist at 2pm is no day off.
+    EXPECT_EQ(week_row(r, "Jo Tran").at(4), (Strings{"Pine Rd"}));
+}
