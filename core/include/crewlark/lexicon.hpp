@@ -76,6 +76,8 @@ bool is_common_surname(std::string_view key);
 inline constexpr std::size_t kCommonSurnames = 1000;
 // The role a header key names ("start time:" -> Start, "job #:" -> JobNumber, "crew 2" -> Person).
 std::optional<HeaderRole> header_role(std::string_view key);
+// Whether a job header says where the job is («Address», «Location») rather than which job it is.
+bool is_place_header(std::string_view key);
 // The status a key says, after stripping "!", "*" and "." at both ends ("off!", "*pto*", "vac").
 std::optional<model::Status> status_word(std::string_view key);
 // The part of the day a key says ("am", "tarde", "1/2 day"); nothing is stripped.

@@ -95,8 +95,22 @@ TEST(LexiconHeaderRole, TwoTrimsThenWholeWords) {
         {"to", HeaderRole::End},
         {"jobs list", std::nullopt},
         {"::", std::nullopt},
+        // Two header words: the role they agree on, a qualifier giving way to the other.
+        {"obra / cliente", HeaderRole::Job},
+        {"customer / cliente", HeaderRole::Job},
+        {"customer name", HeaderRole::Job},
+        {"tech name", HeaderRole::Person},
+        {"hora entrada", HeaderRole::Start},
+        {"fecha / date", HeaderRole::Date},
+        {"subject", HeaderRole::Job},
+        {"start date", std::nullopt},   // two roles
+        {"job type", std::nullopt},     // a word that is no header word
+        {"time notes", std::nullopt},   // a time qualifies only a start or an end
     };
     for (const auto& c : cases) EXPECT_EQ(lexicon::header_role(c.key), c.want) << c.key;
+    EXPECT_TRUE(lexicon::is_place_header("site address:"));
+    EXPECT_TRUE(lexicon::is_place_header("location"));
+    EXPECT_FALSE(lexicon::is_place_header("customer"));
 }
 
 TEST(LexiconWordTests, WholeWordsAndPrefixes) {

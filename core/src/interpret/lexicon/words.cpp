@@ -306,6 +306,12 @@ constexpr std::string_view kTravelWords[] = {"travel", "driving", "travel day", 
 constexpr std::string_view kJobNumberHeaders[] = {
     "#", "no.", "job#", "wo #", "po #", "job #", "job no", "job no.", "job num", "job number"};
 
+// Headers of a column that says where a job is rather than which job it is: beside a column headed
+// by the job, the client or the subject, the address is a detail of the job.
+constexpr std::string_view kPlaceHeaders[] = {"address", "location", "where", "direccion", "ubicacion", "lugar",
+                                              "job address", "job location", "site address", "street address",
+                                              "address line 1", "domicilio", "adresse"};
+
 using R = HeaderRole;
 constexpr Entry<HeaderRole> kHeaderWords[] = {
     {"emp", R::Person}, {"man", R::Person}, {"guy", R::Person}, {"who", R::Person}, {"name", R::Person},
@@ -326,7 +332,8 @@ constexpr Entry<HeaderRole> kHeaderWords[] = {
     {"trabajo", R::Job}, {"cliente", R::Job}, {"job site", R::Job}, {"customer", R::Job}, {"location", R::Job},
     {"job name", R::Job}, {"job/site", R::Job}, {"site/job", R::Job}, {"proyecto", R::Job},
     {"direccion", R::Job}, {"ubicacion", R::Job}, {"job / site", R::Job}, {"job address", R::Job},
-    {"project name", R::Job}, {"job location", R::Job}, {"customer/job", R::Job},
+    {"project name", R::Job}, {"job location", R::Job}, {"customer/job", R::Job}, {"subject", R::Job},
+    {"asunto", R::Job},
     {"date", R::Date}, {"fecha", R::Date}, {"day/date", R::Date}, {"date/day", R::Date}, {"work date", R::Date},
     {"day", R::Weekday}, {"dia", R::Weekday}, {"weekday", R::Weekday}, {"day of week", R::Weekday},
     {"time", R::TimeRange}, {"hora", R::TimeRange}, {"shift", R::TimeRange}, {"turno", R::TimeRange},
@@ -366,7 +373,7 @@ static_assert(std::size(kRosterTitles) == 19);
 static_assert(std::size(kCrewRosterTitles) == 9);
 static_assert(std::size(kInactiveMarkers) == 22);
 static_assert(std::size(kInternalLocations) == 13);
-static_assert(std::size(kHeaderWords) == 167);
+static_assert(std::size(kHeaderWords) == 169);
 
 }  // namespace
 
@@ -379,13 +386,53 @@ std::span<const NicknamePair> nickname_table() { return kNicknames; }
 
 // ---- Word tests ----
 
+namespace {
+
+// A header written as two header words («Obra / Cliente», «Customer Name», «Hora entrada»): the
+// role its parts agree on. A word that only qualifies the other gives way to it: «name» to the job
+// or client it names, a time to the start or end it is. Parts that name different roles, or any part
+// that is no header word, give none.
+std::optional<HeaderRole> composite_header_role(std::string_view key) {
+    if (key.size() > 40) return std::nullopt;
+    std::vector<std::string_view> parts;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i <= key.size(); ++i) {
+        const bool cut = i == key.size() || key[i] == ' ' || key[i] == '/' || key[i] == '&' || key[i] == '+';
+        if (!cut) continue;
+        if (i > from) parts.push_back(key.substr(from, i - from));
+        from = i + 1;
+    }
+    if (parts.size() < 2 || parts.size() > 3) return std::nullopt;
+    std::optional<HeaderRole> strong, weak;
+    for (const std::string_view part : parts) {
+        if (part == "-" || part == "y" || part == "and" || part == "de" || part == "or" || part == "o") continue;
+        const auto role = look_up<kHeaderWords>(part);
+        if (!role) return std::nullopt;
+        const bool qualifier = part == "name" || part == "names" || part == "nombre" || *role == HeaderRole::TimeRange;
+        auto& slot = qualifier ? weak : strong;
+        if (slot && *slot != *role) return std::nullopt;
+        slot = role;
+    }
+    if (!strong) return weak;
+    if (weak && *weak == HeaderRole::TimeRange && *strong != HeaderRole::Start && *strong != HeaderRole::End)
+        return std::nullopt;
+    return strong;
+}
+
+}  // namespace
+
 std::optional<HeaderRole> header_role(std::string_view key) {
     // A header that is nothing but a number sign (or "job #:") is a job-number column; the second
     // trimming below would strip its "#" away, so these are caught on a lighter trim first.
     const std::string_view light = unicode::trim(text::strip_back(key, ": "));
     if (in<kJobNumberHeaders>(light)) return HeaderRole::JobNumber;
     const std::string_view word = unicode::trim(text::strip_back(key, " #.:"));
-    return look_up<kHeaderWords>(word);
+    if (const auto role = look_up<kHeaderWords>(word)) return role;
+    return composite_header_role(word);
+}
+
+bool is_place_header(std::string_view key) {
+    return in<kPlaceHeaders>(unicode::trim(text::strip_back(key, " #.:")));
 }
 
 std::optional<model::Status> status_word(std::string_view key) {

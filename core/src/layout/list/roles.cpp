@@ -87,6 +87,7 @@ struct JobColumn {
     std::size_t column;
     float lead;
     bool settled = false;
+    bool named = false;  // headed by the job, the client or the subject, not by where it is
 };
 
 // How a column leans between people and jobs: its two likenesses, or a side settled outright.
@@ -288,8 +289,15 @@ private:
             else if (lean.person > lean.site && lean.person >= kPersonLikeness)
                 person_cols_.push_back(c);
             else if (lean.site >= kSiteLikeness)
-                job_cols_.push_back({c, lean.site - lean.person});
+                job_cols_.push_back({c, lean.site - lean.person, false, names_the_job(c)});
         }
+    }
+
+    // A column headed by the job, the client or the subject («Job», «Customer», «Obra / Cliente»)
+    // rather than by where the job is («Address», «Location»).
+    bool names_the_job(std::size_t c) const {
+        return header_row_ && header_is(c, HeaderRole::Job) &&
+               !lexicon::is_place_header(text::key(g_.cell(*header_row_, c).text));
     }
 
     Lean lean_of(std::size_t c) {
@@ -332,12 +340,17 @@ private:
     }
 
     // 7 and 8. The people columns take their role; the job is the settled column first, else the
-    // one leaning most to sites (the leftmost of equals), else the first job-number column.
+    // first headed by the job or its client (an address beside it only says where that job is, and
+    // reads more like a site; a later «Job» beside a «Customer» is the kind of work), else the one
+    // leaning most to sites (the leftmost of equals), else the first job-number column.
     void settle_people_and_job() {
         for (std::size_t c : person_cols_) roles_[c] = Role::Person;
         std::stable_sort(job_cols_.begin(), job_cols_.end(), [](const JobColumn& a, const JobColumn& b) {
             if (a.settled != b.settled) return a.settled;
-            return !a.settled && a.lead > b.lead;
+            if (a.settled) return false;
+            if (a.named != b.named) return a.named;
+            if (a.named) return a.column < b.column;
+            return a.lead > b.lead;
         });
         if (!job_cols_.empty()) {
             roles_[job_cols_.front().column] = Role::Job;

@@ -224,6 +224,41 @@ TEST(ListRoles, PeopleAndJobColumns) {
     EXPECT_EQ(roles->at(5), Role::Ignore);
 }
 
+TEST(ListRoles, TheJobIsTheColumnThatNamesItNotWhereItIs) {
+    // An address reads more like a site than a job's name does; the header says which names the job.
+    struct Case {
+        Rows rows;
+        std::size_t job;
+    };
+    const std::vector<Case> cases = {
+        {{{"Date", "Electrician", "Job", "Address"},
+          {"3/3/2025", "Dana Smith", "Hale bathroom", "4 Church Rd, Combe Down"},
+          {"3/4/2025", "Ben Lee", "Dental studio", "19 Moorland Rd"}},
+         2},
+        {{{"Date", "Tech", "Address", "Client"},
+          {"3/3/2025", "Dana Smith", "12 Emery Ave, Palmerston", "Palmerston fitout"},
+          {"3/4/2025", "Ben Lee", "7 Kitchener Dr", "Waterfront VRF"}},
+         3},
+        // A «Job» after the customer is the kind of work.
+        {{{"Time", "Engineer", "Customer", "Address", "Job"},
+          {"8:00", "Dana Smith", "Bath Dental Studio", "19 Moorland Rd", "Boiler service"},
+          {"10:30", "Ben Lee", "Oldfield Park Lettings", "4 Church Rd", "Bathroom refit"}},
+         2},
+        // Headers of two words, as bilingual offices write them.
+        {{{"Fecha", "T\u00e9cnico", "Obra / Cliente", "Hora entrada"},
+          {"3/3/2025", "Dana Smith", "Nave 14 \u2013 Parque Industrial", "7:00"},
+          {"3/4/2025", "Ben Lee", "Plaza Jurica \u2013 local 12", "9:00"}},
+         2},
+    };
+    for (const auto& c : cases) {
+        const auto roles = roles_of(c.rows);
+        ASSERT_TRUE(roles) << c.rows[0][c.job];
+        for (std::size_t col = 0; col < roles->size(); ++col)
+            EXPECT_EQ(roles->at(col) == Role::Job, col == c.job) << c.rows[0][c.job] << " column " << col;
+    }
+    EXPECT_EQ(roles_of(cases[3].rows)->at(3), Role::StartTime);
+}
+
 TEST(ListRoles, NoPeopleNoRoles) {
     EXPECT_FALSE(roles_of({{"Date", "Job"}, {"3/3/2025", "Oak St"}, {"3/4/2025", "Elm St"}}));
     EXPECT_TRUE(read_rows({{"Date", "Job"}, {"3/3/2025", "Oak St"}, {"3/4/2025", "Elm St"}}).candidates.empty());
