@@ -32,7 +32,7 @@ TEST(command_open_file, asks_with_the_schedule_filters_and_opens_the_choice) {
               (std::vector<std::string>{"csv", "tsv", "txt", "xlsx", "xls", "xlsm", "xlsb", "ods", "numbers", "docx"}));
     EXPECT_EQ(shell.opens[0].filters[1].name, "All files");
     EXPECT_EQ(shell.opens[0].filters[1].extensions, std::vector<std::string>{"*"});
-    EXPECT_EQ(state->report.lock()->report.reading.sheet, "week");
+    EXPECT_EQ(state->report.lock()->report->reading.sheet, "week");
 }
 
 TEST(command_open_file, cancelled_answers_null_and_an_unreadable_file_its_error) {
@@ -67,7 +67,7 @@ TEST(command_save, proposes_the_default_name_and_writes_by_the_chosen_extension)
         EXPECT_EQ(answer, (nlohmann::json{{"name", c.written}, {"format", c.format}})) << c.chosen;
         const std::string bytes = read_bytes(dir.file(c.written));
         if (c.format == "csv") {
-            EXPECT_EQ(bytes, export_::findings_csv(state->report.lock()->report));
+            EXPECT_EQ(bytes, export_::findings_csv(*state->report.lock()->report));
             EXPECT_TRUE(state->note_lines().back().ends_with(fmt::format("] saved findings CSV ({} bytes)", bytes.size())));
         } else {
             EXPECT_TRUE(bytes.starts_with("PK")) << c.chosen;
@@ -106,7 +106,7 @@ TEST(command_save, a_name_without_extension_takes_the_chosen_type) {
         EXPECT_EQ(answer, (nlohmann::json{{"name", c.written}, {"format", c.format}})) << c.chosen;
         EXPECT_TRUE(fs::exists(dir.file(c.written))) << c.chosen;
     }
-    EXPECT_EQ(read_bytes(dir.file("findings.csv")), export_::findings_csv(state->report.lock()->report));
+    EXPECT_EQ(read_bytes(dir.file("findings.csv")), export_::findings_csv(*state->report.lock()->report));
     EXPECT_FALSE(fs::exists(dir.file("findings.xlsx")));
 }
 

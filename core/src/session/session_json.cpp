@@ -56,7 +56,9 @@ ordered_json settings_json(const settings::Settings& s) {
     return out;
 }
 
-std::optional<Source> read_source(const Value& value) {
+// The source, or none when it does not read; `too_large` is set when it would hold more than any
+// schedule opened, which is measured on its Base64 or text before anything is decoded or copied.
+std::optional<Source> read_source(const Value& value, bool& too_large) {
     const auto tagged =
         records::tagged(value, "kind", [](std::string_view tag) -> std::optional<std::span<const std::string_view>> {
             if (tag == "file") return kFileFields;
@@ -66,6 +68,12 @@ std::optional<Source> read_source(const Value& value) {
         });
     if (!tagged) return std::nullopt;
     const auto& f = tagged->fields;
+    const Value& content = tagged->tag == "paste" ? *f[0] : *f[1];
+    const std::size_t most = tagged->tag == "file" ? (kMaxFileBytes + 2) / 3 * 4 : kMaxText;
+    if (content.type == Value::Type::String && content.string.size() > most) {
+        too_large = true;
+        return std::nullopt;
+    }
     if (tagged->tag == "paste") {
         auto text = records::text(*f[0]);
         if (!text) return std::nullopt;
@@ -155,7 +163,9 @@ std::variant<Session, std::string> read_json(std::string_view text) {
     const auto version = records::u32(*(*f)[0]);
     if (!version) return refused("the saved state's version cannot be read");
     if (*version > kLatestVersion) return refused("it was saved by a newer version of Crewlark");
-    auto source = read_source(*(*f)[1]);
+    bool too_large = false;
+    auto source = read_source(*(*f)[1], too_large);
+    if (too_large) return refused("the schedule kept in it is larger than any file I open");
     if (!source) return refused("the schedule kept in it cannot be read");
     auto answers = read_answers(*(*f)[2]);
     if (!answers) return refused("one of the saved answers cannot be read");

@@ -78,8 +78,10 @@ bool command(window::Shell& shell, std::string_view name, std::string_view args_
 
 drops::Opened open_file(app::Shell& shell, const std::string& path) {
     auto outcome = commands::open_path(*app_state, shell, path);
-    if (const auto* report = std::get_if<ui::UiReport>(&outcome)) return {true, ui::json_text(*report)};
-    return {false, std::get<commands::Error>(outcome).text};
+    if (const auto* error = std::get_if<commands::Error>(&outcome)) return {false, error->text};
+    const auto& report = std::get<std::optional<ui::UiReport>>(outcome);
+    if (!report) return {true, "", true};
+    return {true, ui::json_text(*report)};
 }
 
 }  // namespace
