@@ -1,7 +1,8 @@
 // The real window and the application library under a probe page: a few commands of its own
 // (echo, fail, later, log, quit), every other name to the application's command handler, and dropped
-// files opened by the application. Every line the page logs goes to standard output, so a test can
-// follow the window from outside (and drag files onto it from crewlark-drag-source).
+// files opened by the application, which asks before it replaces a check with unsaved work. Every
+// line the page logs goes to standard output, so a test can follow the window from outside (and drag
+// files onto it from crewlark-drag-source).
 //
 // usage: crewlark-window-probe
 
@@ -13,7 +14,10 @@
 #include <set>
 #include <thread>
 
+#include <csignal>
+
 #include <fmt/format.h>
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -135,6 +139,23 @@ int main(int argc, char** argv) {
         return 101;
     }
     shell.exit_on_signals();
+    // SIGUSR1 opens the file CREWLARK_PROBE_OPEN names as a drop of it would: a test that asks again
+    // and again need not depend on the virtual display's drag and drop each time.
+    g_unix_signal_add(SIGUSR1, +[](gpointer) -> gboolean {
+        if (const char* path = std::getenv("CREWLARK_PROBE_OPEN")) {
+            std::thread([path = std::string(path)] {
+                drops::drop_worker(path, [](const std::string& p) { return open_file(shell, p); }, shell);
+            }).detach();
+        }
+        return G_SOURCE_CONTINUE;
+    }, nullptr);
+    // With CREWLARK_PROBE_ANSWERED set, the check starts as the example week with one question
+    // answered: work no file holds, which opening another file asks about.
+    if (std::getenv("CREWLARK_PROBE_ANSWERED") != nullptr) {
+        const auto shown = commands::start(state, shell, "2026-10-10").generation;
+        const auto answered = commands::answer(state, shell, shown, "same_site:1420 johnson st|johnson job", "No");
+        say(std::holds_alternative<ui::UiReport>(answered) ? "answered" : "answer failed");
+    }
     // Pushed before the page has loaded: the window holds it until the page can hear it.
     shell.push_event("model", "\"held until loaded\"");
     say("scratch " + folder.string());
