@@ -2,6 +2,7 @@
 // counter; refreshes share the one check running, so a session is checked once at a time however
 // fast the user clicks. A file becomes the current session through open_path.
 
+#include <algorithm>
 #include <system_error>
 #include <thread>
 #include <type_traits>
@@ -110,6 +111,36 @@ std::shared_ptr<const ui::UiReport> check_now(AppState& state, app::Shell& shell
     return out;
 }
 
+// The checking thread: whenever a refresh waits for a newer generation than the last check's, checks
+// the session as it then stands and hands the answer to every refresh it covers.
+void run_checks(AppState& state) {
+    Checks& checks = state.checks;
+    std::unique_lock lock(checks.mutex);
+    for (;;) {
+        checks.asked.wait(lock, [&] { return checks.stopping || checks.wanted > std::max(checks.done, checks.failed); });
+        if (checks.stopping) return;
+        const uint64_t wanted = checks.wanted;
+        app::Shell& shell = *checks.shell;
+        lock.unlock();
+        std::shared_ptr<const ui::UiReport> answer;
+        std::exception_ptr failure;
+        try {
+            answer = check_now(state, shell);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        if (answer) {
+            checks.done = answer->generation;
+            checks.answer = std::move(answer);
+        } else {
+            checks.failure = failure;
+            checks.failed = wanted;
+        }
+        checks.finished.notify_all();
+    }
+}
+
 }  // namespace
 
 void store_report(AppState& state, Checked checked) {
@@ -127,34 +158,26 @@ ui::UiReport refresh(AppState& state, app::Shell& shell) {
         if (!*lock) return ui::build(session::Session::example(default_settings()), model::Report{}, generation, "off");
     }
 
-    // Wait while a check runs: the check that ends with this generation or a newer one answers.
+    // The checking thread checks the session as it stands once it is free: that check, or a newer
+    // one, answers.
     Checks& checks = state.checks;
     std::unique_lock lock(checks.mutex);
-    for (;;) {
-        if (checks.answer && checks.done >= generation) return *checks.answer;
-        if (!checks.running) break;
-        checks.finished.wait(lock);
+    checks.wanted = std::max(checks.wanted, generation);
+    checks.shell = &shell;
+    if (!checks.thread.joinable()) checks.thread = std::thread(run_checks, std::ref(state));
+    checks.asked.notify_one();
+    checks.finished.wait(lock, [&] { return (checks.answer && checks.done >= generation) || checks.failed >= generation; });
+    if (checks.answer && checks.done >= generation) return *checks.answer;
+    std::rethrow_exception(checks.failure);
+}
+
+void Checks::stop() {
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
     }
-    checks.running = true;
-    lock.unlock();
-    std::shared_ptr<const ui::UiReport> answer;
-    try {
-        answer = check_now(state, shell);
-    } catch (...) {
-        // The waiting refreshes are not left waiting: one of them checks in its turn.
-        lock.lock();
-        checks.running = false;
-        checks.finished.notify_all();
-        throw;
-    }
-    lock.lock();
-    checks.running = false;
-    if (!checks.answer || answer->generation > checks.done) {
-        checks.done = answer->generation;
-        checks.answer = answer;
-    }
-    checks.finished.notify_all();
-    return *answer;
+    asked.notify_all();
+    if (thread.joinable()) thread.join();
 }
 
 settings::Settings settings_for_new(AppState& state) {

@@ -23,6 +23,9 @@ std::string cut_note(std::string_view message, std::size_t limit) {
 AppState::AppState(Clock::time_point started_at, std::string scratch_path, std::optional<selftest::SelfTest> self_test)
     : selftest(std::move(self_test)), scratch(std::move(scratch_path)), started(started_at), for_new(default_settings()) {}
 
+// The checking thread reads the state: it ends before any of the state does.
+AppState::~AppState() { checks.stop(); }
+
 std::string note_line(double seconds, std::string_view message) {
     return fmt::format("[{:7.1f} s] {}", seconds, message);
 }

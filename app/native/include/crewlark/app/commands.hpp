@@ -9,12 +9,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -51,16 +53,33 @@ struct Mark {
     bool operator==(const Mark&) const = default;
 };
 
-// The checks of the session: one at a time, since each holds a copy of the schedule and the
-// engine's working memory. Refreshes that ask while one runs wait; the next check, of the session
-// as it then stands, answers all of them.
+// The checks of the session, made by one thread of their own, started by the first refresh: one at a
+// time, since each holds a copy of the schedule and the engine's working memory, and always on the
+// same thread, so the memory one check frees is the memory the next one takes. Refreshes that ask
+// while a check runs wait; the next check, of the session as it then stands, answers all of them.
 struct Checks {
+    Checks() = default;
+    Checks(const Checks&) = delete;
+    Checks& operator=(const Checks&) = delete;
+    ~Checks() { stop(); }
+    // Ends the checking thread once the check it is making, if any, is done.
+    void stop();
+
     std::mutex mutex;
-    std::condition_variable finished;
-    bool running = false;
+    std::condition_variable asked, finished;
+    // The newest generation a refresh waits for.
+    uint64_t wanted = 0;
     // The generation of the newest check finished, and its report object.
     uint64_t done = 0;
     std::shared_ptr<const ui::UiReport> answer;
+    // What the last check that failed threw (out of memory, say), and the newest generation it was
+    // to answer: the refreshes waiting for it fail with it.
+    std::exception_ptr failure;
+    uint64_t failed = 0;
+    // The shell of the latest refresh: the smart-matching worker pushes its report through it.
+    app::Shell* shell = nullptr;
+    bool stopping = false;
+    std::thread thread;
 };
 
 // The note log: the latest notes and how many older ones were let go.
@@ -75,6 +94,7 @@ struct AppState {
     AppState(Clock::time_point started, std::string scratch, std::optional<selftest::SelfTest> selftest = std::nullopt);
     AppState(const AppState&) = delete;
     AppState& operator=(const AppState&) = delete;
+    ~AppState();
 
     std::optional<selftest::SelfTest> selftest;
     std::string scratch;
@@ -87,7 +107,6 @@ struct AppState {
     std::atomic<uint64_t> generation{0};
     // Smart-matching workers still running: they are detached, and only tests wait for them.
     std::atomic<int> smart_workers{0};
-    Checks checks;
     // Held while a new schedule is about to replace the check: its question about unsaved work is
     // asked, and the schedule put in place, one replacement at a time, so an open, a paste or a drop
     // that comes while a question is showing waits for its answer.
@@ -108,6 +127,9 @@ struct AppState {
     // from a schedule that has been replaced since.
     uint64_t schedule_from = 0;
     settings::Settings for_new;
+
+    // Declared after everything a check reads, and stopped first of all when the state goes.
+    Checks checks;
 
     // Appends "[{:7.1} s] {}" stamped with the seconds since start; dropped once the log is poisoned.
     // The log keeps the latest kNotesKept notes, each cut to kNoteBytes.
