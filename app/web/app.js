@@ -15,7 +15,6 @@
 const PRODUCT = 'Crewlark';
 const MAKER = 'Quillfen';
 const MAKER_WEB = 'quillfen.com/crewlark';
-const WINDOW_SHELL_LICENSE = 'WebKitGTK: LGPL-2.1 and BSD-2-Clause';
 const EXAMPLE_NAME = 'Example week';
 const TABLE_SEND_DELAY_MS = 400;
 const TOAST_MS = 5000;
@@ -26,6 +25,8 @@ const SAVE_TITLE = 'Save the check as a workbook (Ctrl+S / ⌘S)';
 const NOTHING_TO_SAVE = "There's no schedule to save yet: open or paste one first.";
 const PASTE_HINT = 'Copy the cells in Excel, Google Sheets or Numbers, then paste them here.';
 const PASTE_HINT_MODEL = `${PASTE_HINT} Lines from a text message work too.`;
+// Pasted text from this length on goes straight to the check rather than into the paste box.
+const LARGE_PASTE_CHARS = 100000;
 
 const DAY_SHORT = ['M', 'T', 'W', 'Th', 'F', 'Sa', 'Su'];
 const DAY_FULL = ['Monday', 'Tuesday', 'Wednesday', 'Thursday', 'Friday', 'Saturday', 'Sunday'];
@@ -139,11 +140,13 @@ function el(tag, attributes, children) {
   return node;
 }
 
-// "Mon 10/5" for 2026-10-05, computed on the calendar date so no time zone can shift the day.
+// "Mon 10/5" for 2026-10-05, computed on the calendar date so no time zone can shift the day; a date
+// outside today's year names its year ("Mon 3/8/2027"), as the findings do.
 function dayLabel(iso) {
   const [year, month, day] = iso.split('-').map(Number);
   const weekday = new Date(Date.UTC(year, month - 1, day)).getUTCDay();
-  return `${WEEKDAY_SHORT[weekday]} ${month}/${day}`;
+  const label = `${WEEKDAY_SHORT[weekday]} ${month}/${day}`;
+  return String(year) === todayIso().slice(0, 4) ? label : `${label}/${year}`;
 }
 
 function srText(text) {
@@ -622,7 +625,10 @@ function answerCommand(subject, promise) {
 function renderQuestions(report) {
   $('questions-count').textContent = `(${report.questions.length})`;
   const content = [];
-  if (report.questions.length === 0) content.push(emptyState('Nothing to ask. Everything was clear.'));
+  // "Everything was clear" only of a schedule that was read: of nothing, nothing can be said.
+  if (report.questions.length === 0) {
+    content.push(emptyState(hasSchedule(report) ? 'Nothing to ask. Everything was clear.' : 'No questions yet: nothing was read.'));
+  }
   for (const question of report.questions) {
     const answers = question.options.length === 0 ? null : el('div', { class: 'answers' },
       question.options.map((option) => el('button', {
@@ -714,6 +720,8 @@ function renderRead(report) {
   if (reading.sheets.length > 1) {
     content.push(readRow('Sheet', picker('Sheet', 'sheet', reading.sheets, reading.sheet,
       (sheet) => changeReading(commands.setSheet(sheet)))));
+  } else if (reading.sheets.length === 1) {
+    content.push(readRow('Sheet', el('span', { class: 'value' }, reading.sheet)));
   }
   let layouts = [];
   if (reading.layout_options.length > 0) layouts = reading.layout_options;
@@ -983,12 +991,15 @@ async function showAbout() {
     hasModel ? el('p', null, `Model: ${about.model_name} (license: ${about.model_license})`) : null,
     about.built_with_llama ? el('p', null, 'Built with Llama.') : null,
     el('h3', null, 'Licenses'),
-    el('ul', null, [
-      el('li', null, 'llama.cpp: MIT License'),
-      el('li', null, WINDOW_SHELL_LICENSE),
+    el('p', null, `${PRODUCT} is built with:`),
+    el('ul', { class: 'components' }, [
+      ...about.components.map((c) => el('li', null, `${c.name}: ${c.license}`)),
+      about.built_with_llama ? el('li', null, 'llama.cpp: MIT License') : null,
       hasModel ? el('li', null, `${about.model_name}: ${about.model_license}`) : null,
-      el('li', null, "The full license texts ship in the app's Licenses folder."),
-    ]),
+    ].filter(Boolean)),
+    el('p', null, about.licenses_folder
+      ? `Their full license texts are in the folder ${about.licenses_folder}.`
+      : 'Their full license texts are not beside this copy of the program.'),
   ].filter(Boolean));
   showDialog('about-dialog');
 }
@@ -1045,6 +1056,18 @@ function wireControls() {
   $('paste').addEventListener('click', openPasteDialog);
   $('paste-text').addEventListener('input', () => {
     $('paste-problem').hidden = true;
+  });
+  // A paste of many rows would take the web view minutes to lay out as text in the box: it is
+  // checked at once instead, as the same rows opened from a file are.
+  $('paste-text').addEventListener('paste', (event) => {
+    const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+    if (text.length < LARGE_PASTE_CHARS) return;
+    event.preventDefault();
+    const box = $('paste-text');
+    const whole = box.value.slice(0, box.selectionStart) + text + box.value.slice(box.selectionEnd);
+    box.value = '';
+    $('paste-dialog').close();
+    checkPasted(whole);
   });
   $('paste-go').addEventListener('click', () => {
     const text = $('paste-text').value;
@@ -1120,6 +1143,8 @@ function listenToEvents() {
     });
   });
   bridge.listen('problem', (text) => showToast(errorText(text), true));
+  // Something worth knowing that went right, such as the first of several dropped files opening.
+  bridge.listen('notice', (text) => showToast(errorText(text), false));
   bridge.listen('drag', (over) => {
     $('drop-overlay').hidden = !over;
   });

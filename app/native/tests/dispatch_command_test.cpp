@@ -49,10 +49,13 @@ TEST(command_about, answers_the_fixed_object) {
     const auto state = fresh_state();
     model::set(model::ModelStatus{model::ModelState::Ready, "x", std::nullopt, std::nullopt});
     const auto text = call(*state, shell, "about").text;
-    EXPECT_EQ(text,
-              R"({"version":"0.1.0","variant":"off","model_name":"","model_license":"","model_status":"Names and )"
-              R"(sites I'm unsure of come to you as quick Yes or No questions. Sure matches show as a chip you can )"
-              R"(undo.","built_with_llama":false})");
+    EXPECT_TRUE(text.starts_with(
+            R"({"version":"0.1.0","variant":"off","model_name":"","model_license":"","model_status":"Names and )"
+            R"(sites I'm unsure of come to you as quick Yes or No questions. Sure matches show as a chip you can )"
+            R"x(undo.","built_with_llama":false,"components":[{"name":"ICU","license":"Unicode License (ICU)"},)x"))
+            << text;
+    // The test program has no licence texts beside it; the window program has (window tests).
+    EXPECT_TRUE(text.ends_with(R"("licenses_folder":null})")) << text;
 }
 
 TEST(command_page_error, notes_the_message_and_reaches_the_self_test) {

@@ -337,7 +337,10 @@ TEST(command_races, quick_clicks_share_one_check_at_a_time) {
     for (int day = 13; day <= 20; ++day) clicks.push_back(in_background([&, day] { return click(day); }));
     while (state->generation.load() < example + 9) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     first_check.open();
-    EXPECT_EQ(first.get(), example + 1);
+    // The first click is answered by its own check, or by the next one when that one is done before
+    // the click's thread wakes.
+    const uint64_t first_answer = first.get();
+    EXPECT_TRUE(first_answer == example + 1 || first_answer == example + 9) << first_answer;
     std::set<uint64_t> answered;
     for (auto& each : clicks) answered.insert(each.get());
     // All eight are answered by the one check that followed, of the session with all eight days off.

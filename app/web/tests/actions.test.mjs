@@ -104,6 +104,34 @@ test('pasting: anywhere on the page checks the text; in a field it only fills th
   await expectClean(page, assert);
 });
 
+test('a paste of many rows into the paste box is checked at once, not laid out in the box', async () => {
+  const page = await openPage(browser, dump('week_grid'), { answers: { paste: { value: dump('week') } } });
+  await page.click('#paste');
+  await page.waitForSelector('#paste-dialog[open]');
+  const rows = Array.from({ length: 4000 }, (_, i) => `3/${10 + (i % 5)}/2025\tWorker ${i}\tJob ${i % 40}`).join('\n');
+  await page.fill('#paste-text', 'Date\tName\tJob\n');
+  await page.$eval('#paste-text', (box, text) => {
+    box.setSelectionRange(box.value.length, box.value.length);
+    const data = new DataTransfer();
+    data.setData('text/plain', text);
+    box.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+  }, rows);
+  await page.waitForFunction(() => window.__stub.calls.some((c) => c.command === 'paste'));
+  assert.deepEqual((await calls(page, 'paste')).map((c) => c.args.text), [`Date\tName\tJob\n${rows}`]);
+  assert.equal(await page.evaluate(() => document.getElementById('paste-dialog').open), false);
+  assert.equal(await page.inputValue('#paste-text'), '');
+  // A few rows go into the box as usual, for the user to look at before checking.
+  await page.click('#paste');
+  await page.$eval('#paste-text', (box) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', 'Date\tName\tJob');
+    box.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+  });
+  assert.equal(await page.evaluate(() => document.getElementById('paste-dialog').open), true);
+  assert.equal((await calls(page, 'paste')).length, 1);
+  await expectClean(page, assert);
+});
+
 test('saving tells what was saved; a failed save says so; Ctrl or Cmd with S saves', async () => {
   const page = await openPage(browser, dump('week_grid'));
   const cases = [
@@ -162,18 +190,18 @@ test('About shows the version, the privacy line and the licences; diagnostics sh
   await page.waitForSelector('#about-dialog[open]');
   // Every node, text ones too: an item left out must not turn up as a stray text such as "null".
   const about = await page.$eval('#about-body', (body) => [...body.childNodes].map((n) => [n.nodeName, n.className ?? '', n.textContent]));
-  assert.deepEqual(about.map(([tag]) => tag), ['P', 'P', 'P', 'H3', 'P', 'H3', 'UL']);
+  assert.deepEqual(about.map(([tag]) => tag), ['P', 'P', 'P', 'H3', 'P', 'H3', 'P', 'UL', 'P']);
   assert.doesNotMatch(await page.textContent('#about-dialog'), /null|undefined/);
   assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Close', 'About opens on its safe button');
   assert.equal(about[0][2], 'Crewlark 0.1.0, a free tool from Quillfen.');
   assert.deepEqual(about[2], ['P', 'privacy', 'Nothing leaves this computer. The app has no internet code at all. To check, turn Wi-Fi off: everything still works.']);
   assert.equal(about[3][2], 'Unsure names and sites');
   assert.match(about[4][2], /^Names and sites I'm unsure of come to you/);
+  // The components the program is built from, and where their texts are; no model, no llama.cpp.
   const licences = await page.$$eval('#about-body li', (lis) => lis.map((li) => li.textContent));
-  assert.equal(licences.length, 3);
-  assert.equal(licences[0], 'llama.cpp: MIT License');
-  assert.match(licences[1], /^[^:]+: \S/);
-  assert.equal(licences[2], "The full license texts ship in the app's Licenses folder.");
+  assert.deepEqual(licences, ['ICU: Unicode License (ICU)', 'PCRE2: BSD-3-Clause with the PCRE2 exception',
+    'WebKitGTK: LGPL-2.1 and BSD-2-Clause']);
+  assert.equal(about[8][2], 'Their full license texts are in the folder /opt/crewlark/licenses.');
 
   const text = 'Crewlark diagnostics\n\n<b>Person 1</b> & Site 2';
   await setAnswer(page, 'diagnostics', { value: text });
@@ -196,7 +224,7 @@ test('About shows the version, the privacy line and the licences; diagnostics sh
   await expectClean(page, assert);
 });
 
-test('events: drag shows and hides the overlay, model redraws the status, problem toasts', async () => {
+test('events: drag shows and hides the overlay, model redraws the status, problem and notice toasts', async () => {
   const grid = dump('week_grid');
   const page = await openPage(browser, grid);
   await emit(page, 'drag', true);
@@ -206,6 +234,11 @@ test('events: drag shows and hides the overlay, model redraws the status, proble
   await emit(page, 'problem', 'Only the first file is opened.');
   const [overlay, toast] = await page.evaluate(() => ['drop-overlay', 'toast'].map((id) => Number(getComputedStyle(document.getElementById(id)).zIndex)));
   assert.ok(toast > overlay);
+  assert.equal(await page.getAttribute('#toast', 'class'), 'toast problem');
+  // A notice, such as the first of several dropped files opening, is no problem.
+  await emit(page, 'notice', 'You dropped 2 files; I opened only the first, “a.csv”. Drop one file at a time to check another.');
+  assert.equal(await page.getAttribute('#toast', 'class'), 'toast');
+  assert.match(await page.textContent('#toast'), /^You dropped 2 files/);
   await emit(page, 'drag', false);
   assert.equal(await page.isHidden('#drop-overlay'), true);
   await page.evaluate(() => { document.getElementById('smart-status').textContent = ''; });

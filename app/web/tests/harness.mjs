@@ -125,6 +125,11 @@ const ABOUT = {
   model_license: '',
   model_status: "Names and sites I'm unsure of come to you as quick Yes or No questions. Sure matches show as a chip you can undo.",
   built_with_llama: false,
+  components: [
+    { name: 'ICU', license: 'Unicode License (ICU)' }, { name: 'PCRE2', license: 'BSD-3-Clause with the PCRE2 exception' },
+    { name: 'WebKitGTK', license: 'LGPL-2.1 and BSD-2-Clause' },
+  ],
+  licenses_folder: '/opt/crewlark/licenses',
 };
 
 // Installed before any script of the page. `answers` maps a command to {value}, {error} or

@@ -9,10 +9,16 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  VIEWPORT, dump, emit, expectClean, openPage, useBrowser, withGeneration,
+  VIEWPORT, dump, emit, expectClean, openPage, release, useBrowser, withGeneration,
 } from './harness.mjs';
 
 const browser = useBrowser();
+
+function shotsDir() {
+  const folder = process.env.CREWLARK_PAGE_SCREENSHOTS ?? path.join(process.cwd(), 'screenshots');
+  fs.mkdirSync(folder, { recursive: true });
+  return folder;
+}
 
 const PALETTES = {
   light: { red: 'rgb(248, 201, 196)', redInk: 'rgb(122, 18, 9)', redEdge: 'rgb(192, 57, 43)', amber: 'rgb(252, 227, 166)', amberEdge: 'rgb(183, 121, 31)', bg: 'rgb(246, 246, 244)', accent: 'rgb(11, 92, 173)' },
@@ -187,6 +193,48 @@ test('a new schedule starts scrolled to its start, its folds closed', async () =
   await expectClean(page, assert);
 });
 
+test('the layout picker shows its whole choice at 1,280 px and at 1,000 px', async () => {
+  for (const width of [1280, 1000]) {
+    const page = await openPage(browser, dump('close_call'), { context: { viewport: { width, height: 800 } } });
+    const fit = await page.$eval('[data-key="layout"]', (select) => {
+      // The chosen text set in the picker's own font, against the room the picker has for it.
+      const style = getComputedStyle(select);
+      const probe = document.createElement('span');
+      probe.style.font = style.font;
+      probe.style.position = 'absolute';
+      probe.style.whiteSpace = 'pre';
+      probe.textContent = select.value;
+      document.body.append(probe);
+      const text = probe.getBoundingClientRect().width;
+      probe.remove();
+      const panel = select.closest('section').getBoundingClientRect();
+      const box = select.getBoundingClientRect();
+      return { text, room: box.width - 24, inside: box.right <= panel.right + 0.5 };
+    });
+    assert.ok(fit.text <= fit.room, `${width} px: ${fit.text} px of text in ${fit.room} px`);
+    assert.ok(fit.inside, `${width} px: the picker stays inside its panel`);
+    await expectClean(page, assert);
+  }
+});
+
+test('the checking sign stays in view with the page scrolled down, beside the toolbar', async () => {
+  const grid = dump('grid-60x4w');
+  const page = await openPage(browser, grid, { clock: true, answers: { set_workdays: { hold: true } } });
+  await page.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
+  await page.click('[data-key="day-6"]');
+  await page.clock.runFor(600);
+  const place = await page.evaluate(() => {
+    const sign = document.getElementById('checking-sign').getBoundingClientRect();
+    const bar = document.querySelector('.toolbar').getBoundingClientRect();
+    return { top: sign.top, bottom: sign.bottom, barBottom: bar.bottom, scrolled: window.scrollY, height: innerHeight };
+  });
+  assert.ok(place.scrolled > 0, 'the page is scrolled');
+  assert.ok(place.top >= place.barBottom && place.bottom <= place.height, JSON.stringify(place));
+  await page.screenshot({ path: path.join(shotsDir(), 'checking-sign.png') });
+  await release(page, 'set_workdays', { value: withGeneration(grid, grid.generation + 1) });
+  await expectClean(page, assert);
+});
+
 test('the drop overlay covers toolbar and panels', async () => {
   const page = await openPage(browser, dump('week_grid'));
   await emit(page, 'drag', true);
@@ -211,8 +259,7 @@ const SHOTS = [
 ];
 
 test('screenshots of each kind of schedule and the About dialog, light and dark, at two sizes', async () => {
-  const folder = process.env.CREWLARK_PAGE_SCREENSHOTS ?? path.join(process.cwd(), 'screenshots');
-  fs.mkdirSync(folder, { recursive: true });
+  const folder = shotsDir();
   const written = [];
   const shoot = async (file, report, options, about) => {
     const page = await openPage(browser, dump(report), options);

@@ -78,6 +78,12 @@ const DUMPS = [
   },
   // What was read: days down the side, a month calendar, a Word file with a table per week.
   { name: 'two_tables', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'reading_two_week_tables.docx') },
+  { name: 'open_slots', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'reading_open_slots.csv') },
+  { name: 'one_sheet', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'reading_one_sheet.xlsx') },
+  { name: 'unread_cells', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'reading_unread_empty_cells.xlsx') },
+  { name: 'unread_rows', args: ['--today', '2025-03-12'], file: path.join(fixtures, 'reading_unread_headers_only.csv') },
+  // A yearless week read on a day of another year: its dates name their year.
+  { name: 'other_year', args: ['--today', '2026-12-17'], file: path.join(fixtures, 'layout_person_by_day.csv') },
   { name: 'grid-60x4w', args: ['--today', '2025-01-06'], file: path.join(generated, 'grid-60x4w.csv') },
   { name: 'list-20000', args: ['--today', '2025-01-06'], file: path.join(generated, 'list-20000.csv') },
 ];

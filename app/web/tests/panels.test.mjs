@@ -57,7 +57,8 @@ test('a failed read shows the empty states and the banner', async () => {
   assert.equal(await page.textContent('#findings-count'), '');
   assert.equal(await page.textContent('#findings-body'), 'Open or paste a schedule to check it.');
   assert.equal(await page.textContent('#questions-count'), '(0)');
-  assert.equal(await page.textContent('#questions-body'), 'Nothing to ask. Everything was clear.');
+  // Nothing was read, so nothing can have been clear.
+  assert.equal(await page.textContent('#questions-body'), 'No questions yet: nothing was read.');
   assert.equal(await page.textContent('#read-body'), 'Nothing read yet.');
   assert.equal(await page.isHidden('#table-toggle'), true);
   // The next report without an error hides the banner again.
@@ -86,10 +87,13 @@ test('the week grid marks cells, the jobs table marks unstaffed days', async () 
   }));
   assert.ok(rows.flat().some((cell) => cell.dash), 'the fixture has an empty amber cell');
   assert.ok(rows.flat().some((cell) => cell.lines.length > 1 && cell.classes.includes('red')), 'and a red cell of two items');
+  // A date of another year than today's names its year.
   const dates = await texts(page, '#grid-body thead .date');
+  const thisYear = await page.evaluate(() => new Date().getFullYear());
   assert.deepEqual(dates, report.week.dates.map((iso) => {
     const d = new Date(`${iso}T12:00:00Z`);
-    return `${['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat'][d.getUTCDay()]} ${d.getUTCMonth() + 1}/${d.getUTCDate()}`;
+    const label = `${['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat'][d.getUTCDay()]} ${d.getUTCMonth() + 1}/${d.getUTCDate()}`;
+    return d.getUTCFullYear() === thisYear ? label : `${label}/${d.getUTCFullYear()}`;
   }));
 
   const jobs = withGeneration(dump('jobs'), report.generation + 1);

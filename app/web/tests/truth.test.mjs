@@ -87,6 +87,41 @@ test('a job with people and an open slot shows them and one more needed; "Nobody
   await expectClean(page, assert);
 });
 
+test('«Dave Sutter; TBD; TBD» needs two more, not one', async () => {
+  const page = await openPage(browser, dump('open_slots'));
+  assert.deepEqual(await texts(page, '#jobs-body .needed'), ['Open slot: 2 more needed', 'Open slot: 1 more needed']);
+  await expectClean(page, assert);
+});
+
+test('a file that holds no schedule says what it lacks, and nothing was clear in it', async () => {
+  const cases = [
+    ['unread_cells', 'I found names and days in that file, but no job or status in any of their cells, so there is nothing to check.'],
+    ['unread_rows', 'I found the headers of a schedule in that file, but no rows under them, so there is nothing to check.'],
+  ];
+  const page = await openPage(browser, dump('week'));
+  let generation = 50;
+  for (const [name, sentence] of cases) {
+    await emit(page, 'report', withGeneration(dump(name), (generation += 1)));
+    assert.equal(await page.textContent('#problem-banner'), sentence, name);
+    assert.equal(await page.textContent('#questions-body'), 'No questions yet: nothing was read.', name);
+  }
+  // A schedule read with nothing to ask says so.
+  const clear = { ...dump('week'), questions: [], generation: (generation += 1) };
+  await emit(page, 'report', clear);
+  assert.equal(await page.textContent('#questions-body'), 'Nothing to ask. Everything was clear.');
+  await expectClean(page, assert);
+});
+
+test('dates of another year than today name their year, in the week and in the findings', async () => {
+  const report = dump('other_year');
+  const page = await openPage(browser, report);
+  const headers = await texts(page, '#grid-body thead .date');
+  assert.ok(headers.length > 0 && headers.every((h) => /^[A-Z][a-z]{2} \d{1,2}\/\d{1,2}\/2025$/.test(h)), JSON.stringify(headers));
+  const findings = await texts(page, '#findings-body .finding p');
+  assert.ok(findings.length > 0 && findings.every((f) => /\d{1,2}\/\d{1,2}\/2025\b/.test(f)), JSON.stringify(findings));
+  await expectClean(page, assert);
+});
+
 test('an answered question is listed only under the answers', async () => {
   const report = dump('weekday_answered');
   assert.equal(report.answered.length, 1);
@@ -138,6 +173,10 @@ test('What I read says what each column or row holds, every week read, and the s
   const unasked = { ...sheets, questions: [], generation: 22 };
   await emit(page, 'report', unasked);
   assert.equal(await page.$eval('[data-key="sheet"]', (s) => s.value), sheets.reading.sheet);
+  // A workbook of one sheet names it too, with nothing to pick.
+  await emit(page, 'report', withGeneration(dump('one_sheet'), 23));
+  assert.equal(await page.locator('[data-key="sheet"]').count(), 0);
+  assert.equal(await page.textContent('#read-body .row'), 'SheetMarch crew');
   await expectClean(page, assert);
 });
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "crewlark/model.hpp"
@@ -40,6 +41,7 @@ struct Parsed {
     std::optional<times::Span> span;  // a span that belongs to no item
     std::optional<StatusPart> status;
     bool open_slot = false;  // the job still needs someone («TBD», "need a guy")
+    uint8_t open_slots = 0;  // how many such marks the cell holds: «TBD; TBD» wants two people
     bool inactive = false;   // no work happens there ("done", "on hold", «x»)
     std::optional<model::Part> part;  // a part of the day stated outside items and status
     bool operator==(const Parsed&) const = default;
@@ -59,7 +61,28 @@ struct Paren {
     bool operator==(const Paren&) const = default;
 };
 
-// Reads one cell's text (carriage returns ignored, one line per line feed).
+// How one sheet writes a person's name around a comma. «Ruiz, Ana» is one person written surname
+// first wherever it stands: «Ruiz» is a surname and no first name. «Lee, John», whose «Lee» is a
+// common surname and a first name too, is one person when the same list writes another name so
+// («Lee, John, Ng, Ana»), when the sheet writes its names surname first (most of them, as an export
+// does, or some beyond doubt, as «Ng, Ana», and more than it writes two first names around a comma),
+// or when it writes «John Lee» elsewhere; else it is two people. A left side that is a common first
+// name and seldom a surname («Tom, Luis») never begins a name: two first names around a comma are two
+// people.
+struct SurnameFirst {
+    bool sheet_wide = false;                    // the sheet writes its names surname first
+    std::unordered_set<std::string> elsewhere;  // "john lee": names the sheet writes both ways round
+
+    // Judges a sheet by the keys of its distinct texts (text::key). Cheap when no key holds a comma
+    // between two names.
+    static SurnameFirst of(const std::vector<std::string_view>& keys);
+    bool operator==(const SurnameFirst&) const = default;
+};
+
+// Reads one cell's text (carriage returns ignored, one line per line feed). A cell that lists people
+// keeps a name written surname first as one person, by what the sheet says (`names`) or, without
+// it, by the rule alone.
 Parsed parse_cell(std::string_view text, Mode mode);
+Parsed parse_cell(std::string_view text, Mode mode, const SurnameFirst& names);
 
 }  // namespace crewlark::cells

@@ -100,12 +100,34 @@ struct WeekTitle {
     Date named;
     bool ending = false;
     bool year_stated = false;  // the title writes its year («Week of 3/3/2025», «Week 11 - 2025»)
+    std::optional<int> week = std::nullopt;  // the week number the title writes, when it names its week so
     bool operator==(const WeekTitle&) const = default;
 };
 // The week title of a text with its date, or none. A week number («Week 11 - 2025», «Wk 11») names
-// the Monday of that week, weeks counted from Monday with the week holding 4 January as week 1; without
-// a year, in the year whose week of that number lies nearest today.
+// the Monday of that week (week_number), but only while that week is taken; a dash pair after a week
+// word is a date («Wk 3-10»).
 std::optional<WeekTitle> week_title(std::string_view text, Date today);
+// A week number is taken without its year only this many weeks either side of today's week.
+inline constexpr int kNearWeeks = 8;
+// A week number that plainly counts the calendar's weeks: weeks from Monday, week 1 holding 4 January.
+struct WeekNumber {
+    int week = 0;
+    std::optional<int32_t> year;  // as written
+    // The Monday of that week: in the written year, else in the year whose week of that number lies
+    // nearest today; none when the title writes no year and that week lies more than kNearWeeks from
+    // today's week (a sheet's «Week 2» read in week 11 is not the calendar's week 2).
+    std::optional<Date> monday;
+    bool operator==(const WeekNumber&) const = default;
+};
+// The week number a text plainly writes, or none: the whole title, or one part of it set off by a
+// colon, a bar, a comma, brackets or a spaced dash, is «Week 11», «Wk #11», «Semana 11», with a year
+// or the words of a schedule's title beside it («WEEK 11 - 2025», «Crew Schedule - Week 11»). A week
+// number that counts something else is none: «Pay week 6», «Week 2 of 6», «Week 3 of job», and a week
+// number beside other words unless the title writes its year.
+std::optional<WeekNumber> week_number(std::string_view text, Date today);
+// What a sheet's name says of its week («Week 11», «Wk 3-10», «3-10-25», «Mar 10»): a week title, or a
+// date alone (a tab per week named by its day), taken as a title «week of» that date.
+std::optional<WeekTitle> name_title(std::string_view name, Date today);
 // The Monday of week `week` of `year` counted as above, or none when the year has no such week.
 std::optional<Date> numbered_week(int year, int week);
 // Whether a text is a week title whose date stands in the next cell («Week of:», «W/E»); gives
@@ -116,6 +138,12 @@ std::optional<Date> resolve_title_date(const DayTok& tok, Date today);
 // The first day of the week a title names: six days before a week-ending date; the Monday of a
 // «week of» date from Monday to Friday; a Saturday or Sunday date itself.
 Date week_start(const WeekTitle& title);
+// The date a week title written without its year names, read so that it falls on one of `fits` (the
+// first day of the week of the weekday headers under it, or for a week-ending title the last): the
+// year nearest today when it fits, or when the title lies within kNearWeeks of today's week (this
+// week's sheet, a Tuesday after a holiday Monday); else the first year that fits in the order of
+// weekday_years; else the date as read.
+Date fit_title_year(Date named, std::span<const Day> fits, Date today);
 // A run of weekday headers read as consecutive days, ambiguous letters decided; none if they don't follow.
 std::optional<std::vector<Day>> weekday_sequence(std::span<const DayTok> tokens);
 // Each weekday's first date on or after the anchor.

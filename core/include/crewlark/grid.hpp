@@ -159,8 +159,15 @@ struct DistinctCells {
 
 struct Grid {
     std::string name;                     // the sheet's name
-    std::vector<uint32_t> row_numbers;    // per grid row, its sheet row (sheet column when transposed)
-    std::vector<uint32_t> column_numbers; // per grid column, its sheet column (sheet row when transposed)
+    // Per grid row, its sheet row (sheet column when transposed), and per grid column its sheet column,
+    // counted as the sheet is shown: rows and columns it hides are left out, so that rows either side
+    // of a hidden one stand side by side.
+    std::vector<uint32_t> row_numbers;
+    std::vector<uint32_t> column_numbers;
+    // The same as the sheet itself numbers them, hidden rows and columns counted: the numbers a place
+    // is shown by. Empty when the sheet hides nothing (they are row_numbers and column_numbers).
+    std::vector<uint32_t> own_row_numbers;
+    std::vector<uint32_t> own_column_numbers;
     // The grid's distinct cells (copies of the sheet's), never null, and per position the id of its
     // cell among them, rows × columns; a grid and its transpose share both.
     std::shared_ptr<const DistinctCells> distinct = std::make_shared<const DistinctCells>();
@@ -177,6 +184,9 @@ struct Grid {
     std::vector<uint32_t> column_filled_counts;  // per grid column, its number of filled cells
     uint16_t sheet = 0;              // the sheet's index in the workbook
     bool is_transposed = false;
+    // The name is a workbook tab's, chosen by whoever keeps the sheet (not a file's), so it may name
+    // the sheet's week («Week 11», «Wk 3-10»).
+    bool named_tab = false;
 
     Grid() = default;
     // The upright grid of a sheet (the sheet is only read). Never fails; a sheet with no filled
@@ -217,7 +227,12 @@ struct Grid {
     bool is_merged(std::size_t r, std::size_t c) const;
     // The grid column of the first cell of a horizontal merge that covers grid (r, c) from its left.
     std::optional<std::size_t> merged_across_from(std::size_t r, std::size_t c) const;
-    // The sheet position of grid cell (r, c), whichever way the grid lies.
+    // The sheet's own number of grid row r and of grid column c, as shown to the user.
+    uint32_t own_row(std::size_t r) const { return own_row_numbers.empty() ? row_numbers[r] : own_row_numbers[r]; }
+    uint32_t own_column(std::size_t c) const {
+        return own_column_numbers.empty() ? column_numbers[c] : own_column_numbers[c];
+    }
+    // The sheet position of grid cell (r, c), whichever way the grid lies, by the sheet's own numbers.
     model::CellRef cell_ref(std::size_t r, std::size_t c) const;
 };
 

@@ -14,4 +14,8 @@ namespace crewlark::layout {
 model::Reading read_workbook(const read::Workbook& workbook, const settings::Settings& settings,
                              const model::Answers& answers, const matching::Tiebreaker& tiebreaker);
 
+// Why a workbook that gave no reading holds no schedule, where its cells tell (days beside names
+// with every cell between them empty, a list's headers with no rows under them); none otherwise.
+std::optional<model::Unread> why_unread(const read::Workbook& workbook);
+
 }  // namespace crewlark::layout

@@ -70,6 +70,10 @@ enum class HeaderRole : uint8_t { Person, Job, Date, Weekday, TimeRange, Start, 
 bool is_first_name(std::string_view key);
 // Whether the key is in the surname list.
 bool is_surname(std::string_view key);
+// Whether the key is among the kCommonSurnames most common surnames of the list (which stands most
+// common first): «lee» and «williams» are, «tom» and «luis», surnames only now and then, are not.
+bool is_common_surname(std::string_view key);
+inline constexpr std::size_t kCommonSurnames = 1000;
 // The role a header key names ("start time:" -> Start, "job #:" -> JobNumber, "crew 2" -> Person).
 std::optional<HeaderRole> header_role(std::string_view key);
 // The status a key says, after stripping "!", "*" and "." at both ends ("off!", "*pto*", "vac").
@@ -95,8 +99,16 @@ bool is_inactive_marker(std::string_view key);
 // Whether a key says nobody is on the job yet ("tbd", "need a guy", "needs 2 guys").
 bool is_unstaffed_marker(std::string_view key);
 // Whether some word of a key names an appointment or a course that takes a person off the job for
-// a while ("dr appt 10-12", "cita medica", "training"): beside a job it is a note on that job.
+// a while ("dr appt 10-12", "cita medica", "training"). Whether the text is one, or a name that holds
+// the word («Oak Dentist»), the cell reader judges by the words around it (goes_with_appointment).
 bool is_appointment(std::string_view key);
+// Whether one word (lower case, punctuation stripped) is such an appointment or course word.
+bool is_appointment_word(std::string_view word);
+// Whether one word (lower case, punctuation stripped) may stand beside an appointment word in an
+// appointment as offices write it: the kind of visit ("dr", "eye", "follow"), the course ("safety",
+// "osha", "day"), whom it is for ("kid", "wife") and small words ("at", "for", "w/"). A name around
+// the word («Oak Dentist», «Funeral home», «Doctor Ramos», «Training Center») has other words.
+bool goes_with_appointment(std::string_view word);
 // Whether a key names a place that is no job site: the contractor's own premises or travel. A day
 // spent there is work, yet no site anyone is booked to.
 bool is_own_place(std::string_view key);

@@ -220,8 +220,9 @@ struct ColumnReading {
 // What was read from the chosen sheet.
 struct Reading {
     std::string sheet;
-    // Every sheet of the workbook when it has more than one, those that read as a schedule first,
-    // so that the user can see which one was read and pick another; empty for a single sheet.
+    // Every sheet of the workbook, those that read as a schedule first, so that the user can see
+    // which one was read and pick another; a workbook of one sheet names it alone; empty for a text
+    // file or a document.
     std::vector<std::string> sheets;
     std::vector<ColumnReading> columns;
     std::vector<Assignment> assignments;
@@ -264,6 +265,10 @@ struct Info {
 };
 
 // The result of one check; when reading failed, only `error` is set.
+// What a file that holds no schedule lacks, where its cells tell: any job or status in the cells
+// between its names and days, or any row under its headers.
+enum class Unread : uint8_t { NoEntries, NoRows };
+
 struct Report {
     Reading reading;
     std::vector<Flag> flags;
@@ -272,6 +277,7 @@ struct Report {
     std::vector<Question> questions;
     view::WeekView week_view;
     std::optional<ReadError> error;
+    std::optional<Unread> unread;  // with NotASchedule, what the file lacks, when its cells tell
     bool operator==(const Report&) const = default;
 };
 

@@ -131,7 +131,7 @@ model::Info note(model::InfoKind kind, Date date, const std::string& person, std
 }
 
 void check_person_day(const std::string& name, Date date, const std::vector<Piece>& works, Lookup& lookup,
-                      Result& out) {
+                      std::chrono::year this_year, Result& out) {
     const Places places(works);
     const std::size_t n = places.sites.size();
     std::vector<bool> is_job(n);
@@ -149,7 +149,7 @@ void check_person_day(const std::string& name, Date date, const std::vector<Piec
         if (!twice[p]) continue;
         const auto& place = lookup.site_name(places.sites[p]);
         out.infos.push_back(note(model::InfoKind::DuplicateEntry, date, name, {place},
-                                 fmt::format("{} is listed twice at {} on {}.", name, place, message_date(date))));
+                                 fmt::format("{} is listed twice at {} on {}.", name, place, message_date(date, this_year))));
     }
 
     auto all_places = [&] {
@@ -167,31 +167,31 @@ void check_person_day(const std::string& name, Date date, const std::vector<Piec
             flag.kind = model::FlagKind::DoubleBooked;
             flag.date = date;
             flag.person = name;
-            flag.message = fmt::format("{} is at {} on {}.", name, list(sites), message_date(date));
+            flag.message = fmt::format("{} is at {} on {}.", name, list(sites), message_date(date, this_year));
             flag.sites = std::move(sites);
             out.flags.push_back(std::move(flag));
         } else {
             auto names = all_places();
-            auto message = fmt::format("{} splits {} between {} at different times.", name, message_date(date),
+            auto message = fmt::format("{} splits {} between {} at different times.", name, message_date(date, this_year),
                                        list(names));
             out.infos.push_back(note(model::InfoKind::SplitDay, date, name, std::move(names), std::move(message)));
         }
     } else if (n >= 2) {
         auto names = all_places();
-        auto message = fmt::format("{} is at {} on {}.", name, list(names), message_date(date));
+        auto message = fmt::format("{} is at {} on {}.", name, list(names), message_date(date, this_year));
         out.infos.push_back(note(model::InfoKind::InternalPlusSite, date, name, std::move(names), std::move(message)));
     }
 }
 
 void check_company_day(const std::string& name, Date date, const std::vector<Piece>& works, Lookup& lookup,
-                       Result& out) {
+                       std::chrono::year this_year, Result& out) {
     const Places places(works);
     std::vector<std::string> sites;
     for (const Id p : places.sites)
         if (!lookup.is_own_place(p)) sites.push_back(lookup.site_name(p));
     if (sites.size() < 2) return;
     auto message =
-            fmt::format("{} is at {} on {}. That's normal for a subcontractor.", name, list(sites), message_date(date));
+            fmt::format("{} is at {} on {}. That's normal for a subcontractor.", name, list(sites), message_date(date, this_year));
     out.infos.push_back(note(model::InfoKind::SubcontractorMultiSite, date, name, std::move(sites), std::move(message)));
 }
 
@@ -229,10 +229,10 @@ void check_days(const Collections& c, Lookup& lookup, Result& out) {
         switch (lookup.person_kind(day.person)) {
             case classify::EntityKind::Placeholder: break;  // a role, not someone who can be double-booked
             case classify::EntityKind::Company:
-                check_company_day(lookup.person_name(day.person), day.date, works, lookup, out);
+                check_company_day(lookup.person_name(day.person), day.date, works, lookup, c.this_year, out);
                 break;
             case classify::EntityKind::Other:
-                check_person_day(lookup.person_name(day.person), day.date, works, lookup, out);
+                check_person_day(lookup.person_name(day.person), day.date, works, lookup, c.this_year, out);
                 break;
         }
     }
@@ -269,7 +269,7 @@ void check_off_days(const Collections& c, Lookup& lookup, Result& out) {
             flag.person = name;
             flag.status = status.first;
             flag.message = fmt::format("{} is {} on {} but is also on {}.", name, status_phrase(status.first),
-                                       message_date(day.date), list(sites));
+                                       message_date(day.date, c.this_year), list(sites));
             flag.sites = std::move(sites);
             out.flags.push_back(std::move(flag));
             break;  // the first status with a conflict speaks for the day

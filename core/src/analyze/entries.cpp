@@ -72,7 +72,9 @@ bool Lookup::is_own_place(Id id) {
         id, [this](std::size_t i) { return lexicon::is_own_place(text::key(site_name(static_cast<Id>(i)))); });
 }
 
-std::string message_date(Date d) { return calendar::format(d, "%a %-m/%-d"); }
+std::string message_date(Date d, std::chrono::year this_year) {
+    return calendar::format(d, d.year() == this_year ? "%a %-m/%-d" : "%a %-m/%-d/%Y");
+}
 
 namespace {
 
@@ -165,6 +167,7 @@ Collections collect(const model::Reading& reading, const settings::Settings& set
     const auto& person = numbered.people;
     const auto& site = numbered.sites;
     Collections c;
+    c.this_year = settings.today.year();
     for (std::size_t i = 0; i < reading.jobs.size(); ++i)
         c.labels.emplace_back(numbered.jobs[i], lexicon::is_own_place(text::key(reading.jobs[i])));
     for (std::size_t i = 0; i < reading.inactive_days.size(); ++i)

@@ -146,14 +146,15 @@ struct Collections {
     std::vector<Date> working_dates;             // ascending
     std::vector<std::pair<Id, bool>> labels;     // job labels: site and whether written as an own place
     KeySet no_work;                              // (site, date) said to have no work
+    std::chrono::year this_year;                 // today's: a date in another year names its year
 
     // The day's work of a person (by rank), or null.
     const DayWork* day(uint32_t person_rank, Date d) const;
     bool has_status(uint32_t person_rank, Date d) const;
 };
 
-// A date as the messages write it: "Mon 3/2".
-std::string message_date(Date d);
+// A date as the messages write it: "Mon 3/2", or "Mon 3/2/2027" outside today's year.
+std::string message_date(Date d, std::chrono::year this_year);
 // The span of a piece of work from its times and part.
 WorkMinutes span_of(const std::optional<uint16_t>& start, const std::optional<uint16_t>& end,
              const std::optional<model::Part>& part);

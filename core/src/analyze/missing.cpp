@@ -23,7 +23,7 @@ void check_not_booked(const Collections& c, Lookup& lookup, Result& out) {
             flag.kind = model::FlagKind::NotBooked;
             flag.date = d;
             flag.person = name;
-            flag.message = fmt::format("{} has nothing on {}.", name, message_date(d));
+            flag.message = fmt::format("{} has nothing on {}.", name, message_date(d, c.this_year));
             out.flags.push_back(std::move(flag));
         }
     }
@@ -74,8 +74,8 @@ void check_unstaffed(const Collections& c, Lookup& lookup, Result& out) {
         flag.date = date;
         flag.job = job;
         flag.open_slot = open_slot;
-        flag.message = open_slot ? fmt::format("{} still needs someone on {}.", job, message_date(date))
-                                 : fmt::format("Nobody is on {} on {}.", job, message_date(date));
+        flag.message = open_slot ? fmt::format("{} still needs someone on {}.", job, message_date(date, c.this_year))
+                                 : fmt::format("Nobody is on {} on {}.", job, message_date(date, c.this_year));
         out.flags.push_back(std::move(flag));
     };
     for (const auto& [date, site] : c.open_slots) add(date, site, true);

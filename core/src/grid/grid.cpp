@@ -201,6 +201,23 @@ void note_merges_across(Grid& g, const read::Sheet& source) {
 }
 
 // Builds the upright grid of a sheet into `g`.
+// The sheet's own numbers of ascending shown row or column numbers, past the hidden spans (sorted,
+// disjoint), which are walked once.
+std::vector<uint32_t> own_numbers(const std::vector<uint32_t>& shown, const std::vector<read::Span>& hidden) {
+    std::vector<uint32_t> out;
+    out.reserve(shown.size());
+    std::size_t next = 0;
+    uint64_t pushed = 0;
+    for (const uint32_t s : shown) {
+        while (next < hidden.size() && hidden[next].first <= s + pushed) {
+            pushed += uint64_t{hidden[next].second} - hidden[next].first + 1;
+            ++next;
+        }
+        out.push_back(static_cast<uint32_t>(std::min<uint64_t>(s + pushed, UINT32_MAX)));
+    }
+    return out;
+}
+
 void build_upright(Grid& g, const read::Sheet& source) {
     MergeFill fill(source);
     for (const auto& m : source.merges) fill.apply(m);
@@ -313,6 +330,8 @@ void build_upright(Grid& g, const read::Sheet& source) {
     g.cell_ids = Table<uint32_t>(std::move(cell_ids), n_rows, n_cols);
     g.distinct = std::move(table);
     note_merges_across(g, source);
+    if (!source.hidden_rows.empty()) g.own_row_numbers = own_numbers(row_numbers, source.hidden_rows);
+    if (!source.hidden_columns.empty()) g.own_column_numbers = own_numbers(column_numbers, source.hidden_columns);
 }
 
 }  // namespace
@@ -326,8 +345,11 @@ Grid Grid::transposed() const {
     t.name = name;
     t.row_numbers = column_numbers;
     t.column_numbers = row_numbers;
+    t.own_row_numbers = own_column_numbers;
+    t.own_column_numbers = own_row_numbers;
     t.sheet = sheet;
     t.is_transposed = !is_transposed;
+    t.named_tab = named_tab;
     t.distinct = distinct;
     const std::size_t n_rows = columns();
     t.cell_ids = cell_ids.transposed();
@@ -353,8 +375,8 @@ std::optional<std::size_t> Grid::merged_across_from(std::size_t r, std::size_t c
 }
 
 model::CellRef Grid::cell_ref(std::size_t r, std::size_t c) const {
-    if (is_transposed) return {sheet, column_numbers[c], row_numbers[r]};
-    return {sheet, row_numbers[r], column_numbers[c]};
+    if (is_transposed) return {sheet, own_column(c), own_row(r)};
+    return {sheet, own_row(r), own_column(c)};
 }
 
 std::optional<double> decimal_number(std::string_view text) {

@@ -8,6 +8,7 @@
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
+#include "interpret/surname_first.hpp"
 
 namespace crewlark::cells {
 
@@ -192,6 +193,28 @@ void cut_all(Views& pieces, std::string_view sep) {
     pieces.swap(out);
 }
 
+// The first slash at or after `from` that parts two things: the slash of «w/» («Carlos w/ Rosa»,
+// «Dr appt w/ kid») says "with" and is passed over.
+std::size_t parting_slash(std::string_view s, std::size_t from) {
+    std::size_t at = s.find('/', from);
+    while (at != std::string_view::npos && at > 0 && (s[at - 1] | 0x20) == 'w' && (at == 1 || s[at - 2] == ' '))
+        at = s.find('/', at + 1);
+    return at;
+}
+
+// Replaces every piece by its parts at every parting slash.
+void cut_slashes(Views& pieces) {
+    Views out;
+    out.reserve(pieces.size() + 2);
+    for (std::string_view p : pieces) {
+        std::size_t start = 0;
+        for (std::size_t pos; (pos = parting_slash(p, start)) != std::string_view::npos; start = pos + 1)
+            out.push_back(p.substr(start, pos - start));
+        out.push_back(p.substr(start));
+    }
+    pieces.swap(out);
+}
+
 Views trimmed_non_empty(const Views& pieces) {
     Views out;
     out.reserve(pieces.size());
@@ -200,24 +223,34 @@ Views trimmed_non_empty(const Views& pieces) {
     return out;
 }
 
-// «Lopez, Maria» is one person written surname first, not two people.
-bool surname_first(std::string_view s) {
-    const std::size_t comma = s.find(',');
-    if (comma == std::string_view::npos) return false;
-    const std::string_view left = s.substr(0, comma);
-    const std::string_view right = s.substr(comma + 1);
-    if (right.find_first_of("+/&,") != std::string_view::npos) return false;
-    const std::string left_key = text::key(left);
-    if (contains(left_key, " ")) return false;
-    const std::string right_key = text::key(right);
-    if (contains(right_key, " ")) return false;
-    return lexicon::is_surname(left_key) && !lexicon::is_first_name(left_key) && lexicon::is_first_name(right_key);
-}
+// Separators that join the last names of a list («Carlos, Rosa & Pedro»): a comma before them
+// parts names, never a surname from its first name.
+constexpr std::array<std::string_view, 9> kPeopleConjunctions{"&",     " w/ ", "+",   " and ", " And ",
+                                                              " AND ", " y ",  " Y ", " with "};
 
-Views people_segments(std::string_view s) {
-    if (surname_first(s)) return trimmed_non_empty({s});
-    Views pieces{s};
-    for (std::string_view sep : kPeopleSeparators) cut_all(pieces, sep);
+// People are cut at every separator, except that a group between slashes and semicolons written
+// around commas alone keeps each name written surname first whole («Lopez, Maria», «Lee, John, Ng, Ana»).
+Views people_segments(std::string_view s, const SurnameFirst& names) {
+    auto cut_every = [](Views pieces) {
+        for (std::string_view sep : kPeopleSeparators) cut_all(pieces, sep);
+        return pieces;
+    };
+    if (!contains(s, ",")) return trimmed_non_empty(cut_every({s}));
+    Views groups{s};
+    cut_all(groups, ";");
+    cut_slashes(groups);
+    Views pieces;
+    for (std::string_view group : groups) {
+        const bool listed = std::any_of(kPeopleConjunctions.begin(), kPeopleConjunctions.end(),
+                                        [group](std::string_view sep) { return contains(group, sep); });
+        if (!listed && contains(group, ","))
+            if (auto whole = surname_first_names(group, names)) {
+                pieces.insert(pieces.end(), whole->begin(), whole->end());
+                continue;
+            }
+        const Views cut = cut_every({group});
+        pieces.insert(pieces.end(), cut.begin(), cut.end());
+    }
     return trimmed_non_empty(pieces);
 }
 
@@ -296,7 +329,15 @@ Views site_segments(std::string_view s) {
     return trimmed_non_empty(result);
 }
 
-Views segments(std::string_view s, Mode mode) { return mode == Mode::People ? people_segments(s) : site_segments(s); }
+Views segments(std::string_view s, Mode mode, const SurnameFirst& names) {
+    return mode == Mode::People ? people_segments(s, names) : site_segments(s);
+}
+
+// What a cell read without its sheet knows of names written surname first: the rule alone.
+const SurnameFirst& no_sheet() {
+    static const SurnameFirst none;
+    return none;
+}
 
 std::vector<std::string> to_strings(const Views& views) { return {views.begin(), views.end()}; }
 
@@ -352,9 +393,65 @@ std::string spell_leave(std::string_view raw) {
     return out;
 }
 
-// An appointment or a course, unless the words name a site («Training Center remodel»).
-bool is_appointment_text(std::string_view text, std::string_view key) {
-    return lexicon::is_appointment(key) && classify::site_score(text) < kClearlySite;
+// A time or a date written beside an appointment: «2pm», «10:30», «@2», «3/12».
+bool is_time_word(std::string_view word) {
+    word = text::strip_front(word, "@");
+    if (word.empty()) return false;
+    if (std::all_of(word.begin(), word.end(),
+                    [](char c) { return (c >= '0' && c <= '9') || c == ':' || c == '/' || c == '.' || c == '-'; }))
+        return std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return times::parse_single(word).has_value() || times::parse_range(word).has_value();
+}
+
+// Whether a text reads as an appointment, a course or leave («DR APPT 10-12», «dentist 2pm»,
+// «training day», «Dr appt for Maria», «Dentist (kid)»): an appointment word, with nothing beside it
+// but the words that go with one, times and parts of the day; whom or what it is for, after «for» or
+// «w/», and a closing parenthesis are its own. A name that holds the word («Oak Dentist», «Dentist
+// office», «Funeral home», «Training Center», «Smith Appt Bldg», «Doctor Ramos») is a job.
+bool is_appointment_text(std::string_view key) {
+    if (!lexicon::is_appointment(key)) return false;
+    std::string_view left = key;
+    if (const auto paren = paren_view(left)) left = paren->before;
+    std::string rest;  // the key without its times
+    while (const auto found = times::find_range(left)) {
+        rest.append(left.substr(0, found->from)).push_back(' ');
+        left.remove_prefix(found->to);
+    }
+    rest.append(left);
+    bool named = false;
+    std::size_t start = 0;
+    while (start < rest.size()) {
+        std::size_t end = rest.find_first_of(" /,;()", start);
+        if (end == std::string::npos) end = rest.size();
+        // «w/» is one word, "with".
+        if (end < rest.size() && rest[end] == '/' && end == start + 1 && rest[start] == 'w') ++end;
+        std::string_view word = text::strip(std::string_view(rest).substr(start, end - start), ".:!?*\"'");
+        start = end + 1;
+        for (std::string_view possessive : {"'s", "\u2019s"})
+            if (word.ends_with(possessive)) word.remove_suffix(possessive.size());
+        if (word.empty()) continue;
+        if (lexicon::is_appointment_word(word)) {
+            named = true;
+            continue;
+        }
+        if (named && (word == "for" || word == "w/" || word == "with" || word == "para" || word == "con")) return true;
+        if (lexicon::goes_with_appointment(word) || lexicon::part_word(word) || is_time_word(word)) continue;
+        return false;
+    }
+    return named;
+}
+
+constexpr std::array<std::string_view, 3> kDashes{" - ", " \u2013 ", " \u2014 "};
+
+bool is_note_separator(std::string_view sep) { return std::find(kDashes.begin(), kDashes.end(), sep) != kDashes.end(); }
+
+// Whether a line is an appointment with a note after a dash («Funeral - family», «Training - forklift»).
+bool is_appointment_with_note(std::string_view line) {
+    for (std::string_view sep : kDashes) {
+        const std::size_t at = line.find(sep);
+        if (at != std::string_view::npos && at > 0 && is_appointment_text(text::key(line.substr(0, at)))) return true;
+    }
+    return false;
 }
 
 // The separators at which an appointment is told apart from the job beside it.
@@ -366,8 +463,8 @@ constexpr std::array<std::string_view, 7> kAppointmentCuts{"/", ";", ",", " - ",
 // `mixed` tells whether the line holds anything besides appointments.
 std::optional<std::string> take_appointments(std::string& line, bool& mixed) {
     mixed = false;
-    if (auto p = paren_view(line); p && is_appointment_text(p->inside, text::key(p->inside)) &&
-                                   !lexicon::is_appointment(text::key(p->before))) {
+    if (auto p = paren_view(line);
+        p && is_appointment_text(text::key(p->inside)) && !lexicon::is_appointment(text::key(p->before))) {
         std::string note(p->inside);
         line = std::string(p->before);
         mixed = true;
@@ -386,7 +483,7 @@ std::optional<std::string> take_appointments(std::string& line, bool& mixed) {
         std::size_t best = std::string_view::npos;
         std::string_view best_sep;
         for (std::string_view sep : kAppointmentCuts) {
-            const std::size_t at = all.find(sep, start);
+            const std::size_t at = sep == "/" ? parting_slash(all, start) : all.find(sep, start);
             if (at < best) {
                 best = at;
                 best_sep = sep;
@@ -400,10 +497,17 @@ std::optional<std::string> take_appointments(std::string& line, bool& mixed) {
     if (pieces.size() < 2) return std::nullopt;
     std::string note;
     std::string rest;
+    bool after_appointment = false;  // the piece before was an appointment
     for (const Piece& p : pieces) {
         const std::string_view t = trim(p.text);
         if (t.empty()) continue;
-        if (is_appointment_text(t, text::key(t))) {
+        // «Dr appt - knee»: what follows an appointment after a dash is said of the appointment.
+        if (after_appointment && is_note_separator(p.sep)) {
+            note.append(p.sep).append(t);
+            continue;
+        }
+        after_appointment = is_appointment_text(text::key(t));
+        if (after_appointment) {
             if (!note.empty()) note.append("; ");
             note.append(t);
         } else {
@@ -431,6 +535,12 @@ bool is_site_job_number(std::string_view text, Mode mode) {
     return mode == Mode::Sites && lexicon::is_job_number(text::key(text));
 }
 
+// One more «TBD» in the cell: one more person the job still needs.
+void mark_open_slot(Parsed& out) {
+    out.open_slot = true;
+    if (out.open_slots < UINT8_MAX) ++out.open_slots;
+}
+
 // `known_key` is the key of `segment` when the caller has it already (empty otherwise).
 void read_segment(std::string_view segment, std::string_view known_key, bool own_spans,
                   const std::optional<std::string>& line_note, Mode mode, Parsed& out) {
@@ -447,7 +557,7 @@ void read_segment(std::string_view segment, std::string_view known_key, bool own
         return;
     }
     if (lexicon::is_unstaffed_marker(seg_key)) {
-        out.open_slot = true;
+        mark_open_slot(out);
         return;
     }
     if (auto part = lexicon::part_word(seg_key)) {
@@ -493,7 +603,7 @@ void read_segment(std::string_view segment, std::string_view known_key, bool own
 
 // `cell_key` is the key of `raw` when the line is the whole cell (empty otherwise): a key depends only
 // on the cleaned text, so the line's own key is the cell's.
-void read_line(std::string_view raw, std::string_view cell_key, Mode mode, Parsed& out) {
+void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const SurnameFirst& names, Parsed& out) {
     const bool has_half = contains(raw, "1/2") || contains(raw, "\u00BD");
     std::string line = has_half ? text::clean(spell_half_day(raw)) : text::clean(raw);
     if (line.empty()) return;
@@ -521,7 +631,7 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, Parse
             return;
         }
         if (lexicon::is_unstaffed_marker(line_key)) {
-            out.open_slot = true;
+            mark_open_slot(out);
             return;
         }
         if (lexicon::is_inactive_marker(line_key)) {
@@ -529,7 +639,7 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, Parse
             return;
         }
         // An appointment alone takes the person off the job; what it says stays as the note.
-        if (!mixed && is_appointment_text(line, line_key)) {
+        if (!mixed && (is_appointment_text(line_key) || is_appointment_with_note(line))) {
             if (!out.status) out.status = StatusPart{model::Status::Out, std::nullopt};
             out.note = line;
             return;
@@ -556,7 +666,7 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, Parse
             set_once(out.part, part);
             line.resize(p->before.size());
             line_cut = true;
-        } else if (mode == Mode::Sites || segments(p->before, mode).size() > 1) {
+        } else if (mode == Mode::Sites || segments(p->before, mode, names).size() > 1) {
             // A parenthesis after several names, or after a site, speaks for the whole line.
             line_note = std::string(p->inside);
             line.resize(p->before.size());
@@ -602,7 +712,7 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, Parse
     }
 
     const std::size_t first_item = out.items.size();
-    for (std::string_view seg : segments(line, mode)) {
+    for (std::string_view seg : segments(line, mode, names)) {
         const bool whole_line = !line_cut && seg.size() == line.size();
         read_segment(seg, whole_line ? line_key : std::string_view(), several_spans, line_note, mode, out);
     }
@@ -628,7 +738,9 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, Parse
 
 }  // namespace
 
-Parsed parse_cell(std::string_view text, Mode mode) {
+Parsed parse_cell(std::string_view text, Mode mode) { return parse_cell(text, mode, no_sheet()); }
+
+Parsed parse_cell(std::string_view text, Mode mode, const SurnameFirst& names) {
     Parsed out;
     std::string without_cr;
     if (contains(text, "\r")) {
@@ -647,7 +759,7 @@ Parsed parse_cell(std::string_view text, Mode mode) {
     while (true) {
         const std::size_t nl = text.find('\n', start);
         read_line(text.substr(start, nl == std::string_view::npos ? text.npos : nl - start),
-                  one_line ? std::string_view(cell_key) : std::string_view(), mode, out);
+                  one_line ? std::string_view(cell_key) : std::string_view(), mode, names, out);
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }
@@ -676,7 +788,9 @@ std::optional<StatusPart> status_with_part(std::string_view text) {
     return status_keyed(clean, text::key(clean));
 }
 
-std::vector<std::string> split_segments(std::string_view text, Mode mode) { return to_strings(segments(text, mode)); }
+std::vector<std::string> split_segments(std::string_view text, Mode mode) {
+    return to_strings(segments(text, mode, no_sheet()));
+}
 
 std::vector<std::string> split_sites(std::string_view text, std::string_view separator, float threshold) {
     if (separator.empty()) return {std::string(text)};

@@ -215,6 +215,10 @@ float person_score(std::string_view text) {
     for (const auto& t : tokens)
         if (lexicon::JOB_WORDS.contains(t) && !lexicon::is_first_name(t) && !lexicon::is_surname(t)) return 0.1f;
     if (lexicon::is_first_name(tokens.front())) return tokens.size() == 1 ? 0.85f : 0.95f;
+    // «Ng, Ana»: a surname, a comma and a first name is a name written surname first.
+    if (tokens.size() == 2 && lexicon::is_surname(tokens[0]) && lexicon::is_first_name(tokens[1]) &&
+        std::count(key.begin(), key.end(), ',') == 1 && key.find(' ') > key.find(','))
+        return 0.95f;
     // An initial and a surname ("J Alvarez"); an initial before a short unknown word falls through.
     if (tokens.front().size() == 1 && tokens.size() >= 2 &&
         (lexicon::is_surname(tokens[1]) || tokens[1].size() > 2))

@@ -61,16 +61,13 @@ const pattern::Regex& week_label_pattern() {
 
 #undef CREWLARK_WEEK_WORDS
 
-// A week number with an optional year after it («Week 11 - 2025», «Wk #11, 2025», «Semana 11 de
-// 2025»), or a year before it («2025 - Week 11»). Nothing may follow: «Week 3 of March» is no week number.
+// One part of a title that is a week number, with a year before or after it: «week 11», «wk #11»,
+// «week no. 11», «semana 11 de 2025», «2025 week 11», «week 11/2025». Nothing else may stand in the
+// part: «week 2 of 6» and «week 3 of job» count something else.
 const pattern::Regex& week_number_pattern() {
     static const pattern::Regex re(
-        R"((?<![\p{L}\p{Nd}])(?:week|wk|semana|sem)\.?\s*(?:no\.?|number|#)?\s*[:\-]?\s*(\d{1,2}))"
-        R"((?:\s*(?:[\-,/(]|of|del?)?\s*(\d{4})\)?)?$)");
-    return re;
-}
-const pattern::Regex& year_week_number_pattern() {
-    static const pattern::Regex re(R"(^(\d{4})\s*[\-,/]?\s*(?:week|wk|semana|sem)\.?\s*(?:no\.?|number|#)?\s*(\d{1,2})$)");
+        R"(^(?:(\d{4})\s*[\-/]?\s*)?(?:week|wk|semana|sem)\.?\s*(?:no\.?|nr\.?|num\.?|number|#)?\s*[:\-]?\s*#?\s*)"
+        R"((\d{1,2})(?:\s*(?:[\-/]|of|del?)?\s*(\d{4}))?$)");
     return re;
 }
 
@@ -292,35 +289,185 @@ std::optional<std::vector<Date>> read_run(std::span<const DayTok> tokens, bool d
     return out;
 }
 
-// The week a week number names, as week_title describes.
-std::optional<WeekTitle> week_number_title(std::string_view key, Date today) {
-    std::optional<uint32_t> week;
-    std::optional<int32_t> year;
-    if (auto y = year_week_number_pattern().find(key)) {
-        week = ascii_number(y->group(2));
-        year = year_of(y->group(1));
-        if (!year) return std::nullopt;
-    } else if (auto m = week_number_pattern().find(key)) {
-        week = ascii_number(m->group(1));
-        if (m->has(2)) year = year_of(m->group(2));
-        if (m->has(2) && !year) return std::nullopt;
+// The whole years a yearless date may move from the year nearest today, in the order they are
+// tried. Ten years either way: a file kept longer is rare, and the weekdays of a few dates repeat
+// within a few years, so a wider search would mostly find the same pattern again. Years are tried
+// from the nearest, a year ahead counting as two behind (an old file is likelier than one planned
+// years ahead), the earlier first on a tie.
+const std::array<int, 20>& year_moves() {
+    static const std::array<int, 20> order = [] {
+        std::array<int, 20> out{};
+        for (int i = 0; i < 10; ++i) {
+            out[static_cast<std::size_t>(2 * i)] = -(i + 1);
+            out[static_cast<std::size_t>(2 * i + 1)] = i + 1;
+        }
+        auto cost = [](int k) { return k < 0 ? -2 * k : 4 * k; };
+        std::stable_sort(out.begin(), out.end(),
+                         [&](int a, int b) { return cost(a) != cost(b) ? cost(a) < cost(b) : a < b; });
+        return out;
+    }();
+    return order;
+}
+
+// ---- Week numbers ----
+
+// Words a schedule's title sets beside a week number without making it a count of anything but the
+// calendar's weeks («Crew Schedule - Week 11», «Week 11 schedule»). Any other word does: «Pay week 6»,
+// «Job week 3».
+bool is_title_word(std::string_view w) {
+    static constexpr std::string_view kWords[] = {
+        "schedule", "schedules",  "sched",    "crew",  "crews",  "work",     "weekly", "horario",
+        "calendar", "calendario", "dispatch", "board", "plan",   "planning", "roster", "staff",
+        "staffing", "field",      "team",     "labor", "labour", "manpower", "for",    "the",
+        "de",       "del",        "la",       "el",    "semanal"};
+    return std::find(std::begin(kWords), std::end(kWords), w) != std::end(kWords);
+}
+
+// Whether the key before position `at` ends with a week word and what may follow one before its
+// number («week», «wk.», «week no.», «semana #»): a colon or dash there belongs to the number.
+bool after_week_word(std::string_view key, std::size_t at) {
+    std::string_view before = text::strip_back(key.substr(0, at), " .#");
+    for (const std::string_view label : {"no", "nr", "num", "number"})
+        if (before.ends_with(label)) {
+            before = text::strip_back(before.substr(0, before.size() - label.size()), " .");
+            break;
+        }
+    for (const std::string_view word : {"week", "wk", "semana", "sem"}) {
+        if (!before.ends_with(word)) continue;
+        const std::size_t start = before.size() - word.size();
+        if (start == 0 || !is_ascii_lower(before[start - 1])) return true;
     }
-    if (!week) return std::nullopt;
-    const int n = static_cast<int>(*week);
-    if (year) {
-        auto monday = numbered_week(*year, n);
-        return monday ? std::optional<WeekTitle>(WeekTitle{*monday, false, true}) : std::nullopt;
+    return false;
+}
+
+// The parts of a title key, cut where a title sets parts apart: a colon, a bar, a comma, brackets,
+// a long dash, a hyphen with a space beside it. «Week 11 - 2025» is two parts, «week 11-2025» and
+// «Week: 11» one.
+std::vector<std::string_view> title_parts(std::string_view key) {
+    std::vector<std::string_view> parts;
+    std::size_t from = 0;
+    auto cut = [&](std::size_t at, std::size_t width) {
+        parts.push_back(key.substr(from, at - from));
+        from = at + width;
+    };
+    for (std::size_t i = 0; i < key.size();) {
+        const char c = key[i];
+        if ((c == ':' || c == '-') && after_week_word(key, i)) {
+            ++i;
+        } else if (c == ':' || c == '|' || c == ',' || c == '(' || c == ')' || c == '[' || c == ']') {
+            cut(i, 1);
+            i = from;
+        } else if (c == '-' && ((i > 0 && key[i - 1] == ' ') || (i + 1 < key.size() && key[i + 1] == ' '))) {
+            cut(i, 1);
+            i = from;
+        } else if (key.substr(i, 3) == "\u2013" || key.substr(i, 3) == "\u2014") {
+            cut(i, 3);
+            i = from;
+        } else {
+            ++i;
+        }
+    }
+    parts.push_back(key.substr(from));
+    for (auto& p : parts) p = text::strip(p, " ");
+    return parts;
+}
+
+// A part with the title words at either end dropped («crew schedule week 11» → «week 11»).
+std::string_view without_title_words(std::string_view part) {
+    for (;;) {
+        const std::size_t space = part.find(' ');
+        if (space == std::string_view::npos || !is_title_word(part.substr(0, space))) break;
+        part = text::strip(part.substr(space), " ");
+    }
+    for (;;) {
+        const std::size_t space = part.rfind(' ');
+        if (space == std::string_view::npos || !is_title_word(part.substr(space + 1))) break;
+        part = text::strip(part.substr(0, space), " ");
+    }
+    return is_title_word(part) ? std::string_view{} : part;
+}
+
+// A week number as a title writes it, before it is placed in the calendar.
+struct WrittenWeek {
+    int week = 0;
+    std::optional<int32_t> year;
+};
+
+// The week number a title key plainly writes: one part of the title is a week number (with or
+// without its year), and every other part is title words or a year, or the title writes its year
+// (a week number beside a year counts the calendar's weeks, whatever else the title says).
+std::optional<WrittenWeek> written_week(std::string_view key) {
+    std::optional<WrittenWeek> found;
+    std::optional<int32_t> year_part;
+    bool other_words = false;
+    for (const std::string_view part : title_parts(key)) {
+        const std::string_view rest = without_title_words(part);
+        if (rest.empty()) continue;
+        if (!found) {
+            if (auto m = week_number_pattern().find(rest)) {
+                const auto week = ascii_number(m->group(2));
+                if (!week) return std::nullopt;
+                std::optional<int32_t> year;
+                for (const std::size_t g : {std::size_t{1}, std::size_t{3}}) {
+                    if (!m->has(g)) continue;
+                    year = year_of(m->group(g));
+                    if (!year || m->group(g).size() != 4) return std::nullopt;
+                }
+                found = WrittenWeek{static_cast<int>(*week), year};
+                continue;
+            }
+        }
+        if (rest.size() == 4 && std::all_of(rest.begin(), rest.end(), is_ascii_digit))
+            if (const auto year = year_of(rest)) {
+                year_part = year;
+                continue;
+            }
+        // The week's days beside its number («Week 11 (3/10 - 3/14)»).
+        if (const auto tok = parse(rest); tok && is_dated(*tok)) continue;
+        other_words = true;
+    }
+    if (!found) return std::nullopt;
+    if (!found->year) found->year = year_part;
+    if (other_words && !found->year) return std::nullopt;
+    if (found->week < 1 || found->week > 53) return std::nullopt;
+    return found;
+}
+
+// Whether a date lies within kNearWeeks of today's Monday-to-Sunday week.
+bool near_this_week(Date d, Date today) {
+    return std::abs(calendar::days_between(calendar::monday_of(today), calendar::monday_of(d))) <= 7 * kNearWeeks;
+}
+
+// The week number of a key, placed in the calendar.
+std::optional<WeekNumber> week_number_of_key(std::string_view key, Date today) {
+    const auto written = written_week(key);
+    if (!written) return std::nullopt;
+    WeekNumber out{written->week, written->year, std::nullopt};
+    if (written->year) {
+        out.monday = numbered_week(*written->year, written->week);
+        return out.monday ? std::optional<WeekNumber>(out) : std::nullopt;
     }
     // Without a year: the year whose week of that number lies nearest today, the earlier on a tie.
     std::optional<Date> best;
     const int this_year = static_cast<int>(today.year());
     for (int y = this_year - 1; y <= this_year + 1; ++y) {
-        const auto monday = numbered_week(y, n);
+        const auto monday = numbered_week(y, written->week);
         if (!monday) continue;
         if (!best || std::abs(calendar::days_between(today, *monday)) < std::abs(calendar::days_between(today, *best)))
             best = monday;
     }
-    return best ? std::optional<WeekTitle>(WeekTitle{*best, false, false}) : std::nullopt;
+    if (!best) return std::nullopt;
+    // Week 2 of a sheet that names no year, read in week 11, is more likely the second week of a job
+    // or a pay period than a week two months gone: only a week near this one is taken.
+    if (near_this_week(*best, today)) out.monday = best;
+    return out;
+}
+
+// Whether a key may write a week number: a week word and an ASCII digit.
+bool may_write_week_number(std::string_view key) {
+    return has_ascii_digit(key) &&
+           (key.find("we") != std::string_view::npos || key.find("wk") != std::string_view::npos ||
+            key.find("sem") != std::string_view::npos);
 }
 
 }  // namespace
@@ -543,19 +690,24 @@ std::optional<WeekTitle> week_title(std::string_view text, Date today) {
             const char c = lower(text[i]);
             if (static_cast<unsigned char>(c) >= 0x80) may_hold = true;  // not ASCII: key it
             else if (c == 'w') may_hold = word_at(i, "we") || word_at(i, "wk") || word_at(i, "w/") || word_at(i, "w.");
-            else if (c == 's') may_hold = word_at(i, "semana") || word_at(i, "starting");
+            else if (c == 's') may_hold = word_at(i, "sem") || word_at(i, "starting");
             else if (c == 'b') may_hold = word_at(i, "beginning");
         }
         if (!may_hold) return std::nullopt;
     }
     const std::string k = key_of(text);
     // Each wording of the pattern holds a "w" or one of these words; most dated cells have none.
-    if (k.find('w') == std::string::npos && k.find("semana") == std::string::npos &&
+    if (k.find('w') == std::string::npos && k.find("sem") == std::string::npos &&
         k.find("starting") == std::string::npos && k.find("beginning") == std::string::npos)
         return std::nullopt;
+    if (may_write_week_number(k))
+        if (auto numbered = week_number_of_key(k, today)) {
+            // A week number too far from this week to be taken names no date.
+            if (!numbered->monday) return std::nullopt;
+            return WeekTitle{*numbered->monday, false, numbered->year.has_value(), numbered->week};
+        }
     auto m = week_of_pattern().find(k);
     if (!m) return std::nullopt;
-    if (auto numbered = week_number_title(k, today)) return numbered;
     const bool ending = names_week_end(m->group(1));
     const std::string_view rest = text::strip(m->group(2), " ");
 
@@ -570,13 +722,44 @@ std::optional<WeekTitle> week_title(std::string_view text, Date today) {
     }
     const std::array<std::string_view, 4> pieces = {rest, first_word, up_to(" - "), up_to(" to ")};
     for (std::string_view piece : pieces) {
-        auto tok = parse(text::strip_back(piece, ":,."));
+        const std::string_view stripped = text::strip_back(piece, ":,.");
+        auto tok = parse(stripped);
+        // After a week word two numbers with a dash are a date («Wk 3-10»), as a tab's name must write
+        // one: a sheet's name may hold no slash.
+        if (!tok) tok = date_part(stripped, true);
         if (!tok || !is_dated(*tok)) continue;
         auto named = resolve_title_date(*tok, today);
         if (!named) return std::nullopt;
-        return WeekTitle{*named, ending, has_year(*tok)};
+        return WeekTitle{*named, ending, has_year(*tok), std::nullopt};
     }
     return std::nullopt;
+}
+
+std::optional<WeekNumber> week_number(std::string_view text, Date today) {
+    if (!has_ascii_digit(text) || text.size() > 80) return std::nullopt;
+    const std::string k = key_of(text);
+    if (!may_write_week_number(k)) return std::nullopt;
+    return week_number_of_key(k, today);
+}
+
+std::optional<WeekTitle> name_title(std::string_view name, Date today) {
+    if (auto title = week_title(name, today)) return title;
+    // A tab named by its day: «3-10», «3.10.25», «Mar 10», or a span «3-10 to 3-14».
+    if (!has_ascii_digit(name)) return std::nullopt;
+    const std::string k = key_of(name);
+    std::string_view rest = text::strip(k, " ");
+    for (std::string_view stop : {" to ", " - ", "\u2013", "\u2014"})
+        if (const auto at = rest.find(stop); at != std::string_view::npos) rest = text::strip(rest.substr(0, at), " ");
+    // The date alone first: «Mar 10-14» is the 10th to the 14th of March, not a Spanish Tuesday (mar)
+    // and 14 October.
+    auto tok = date_part(rest, true);
+    if (const auto dash = rest.find('-'); !tok && dash != std::string_view::npos)
+        tok = date_part(text::strip(rest.substr(0, dash), " "), true);
+    if (!tok) tok = parse(rest);
+    if (!tok || !is_dated(*tok) || std::holds_alternative<SerialDay>(*tok)) return std::nullopt;
+    const auto named = resolve_title_date(*tok, today);
+    if (!named) return std::nullopt;
+    return WeekTitle{*named, false, has_year(*tok), std::nullopt};
 }
 
 std::optional<Date> numbered_week(int year, int week) {
@@ -622,6 +805,19 @@ Date week_start(const WeekTitle& title) {
     // holiday Monday); a Saturday or a Sunday opens the week that follows it.
     const int wd = calendar::weekday(title.named);
     return wd <= 4 ? calendar::add_days(title.named, -wd) : title.named;
+}
+
+Date fit_title_year(Date named, std::span<const Day> fits, Date today) {
+    auto fits_day = [&](Date d) {
+        return std::any_of(fits.begin(), fits.end(), [&](Day day) { return number(day) == calendar::weekday(d); });
+    };
+    // A title near this week is this week's sheet, whatever day its date falls on («Week of 3/11», a
+    // Tuesday after a holiday Monday).
+    if (fits.empty() || fits_day(named) || near_this_week(named, today)) return named;
+    const auto month = static_cast<unsigned>(named.month()), day = static_cast<unsigned>(named.day());
+    for (const int k : year_moves())
+        if (const auto d = make_date(static_cast<int>(named.year()) + k, month, day); d && fits_day(*d)) return *d;
+    return named;
 }
 
 std::optional<std::vector<Day>> weekday_sequence(std::span<const DayTok> tokens) {
@@ -744,23 +940,10 @@ int weekday_years(std::span<const DayTok> tokens, bool day_first, Date today, bo
         }
         return n;
     };
-    // Ten years either way: a file kept longer is rare, and the weekdays of a few dates repeat within
-    // a few years, so a wider search would mostly find the same pattern again. Years are tried from the
-    // nearest, a year ahead counting as two behind (an old file is likelier than one planned years
-    // ahead), the earlier first on a tie; a later year must fit more weekdays to win.
-    constexpr int kYears = 10;
-    std::array<int, 2 * kYears> order{};
-    for (int i = 0; i < kYears; ++i) {
-        order[2 * i] = -(i + 1);
-        order[2 * i + 1] = i + 1;
-    }
-    auto cost = [](int k) { return k < 0 ? -2 * k : 4 * k; };
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return cost(a) != cost(b) ? cost(a) < cost(b) : a < b;
-    });
+    // A later year in the order must fit more weekdays to win.
     std::size_t best = fits(0);
     int chosen = 0;
-    for (int k : order)
+    for (int k : year_moves())
         if (const std::size_t n = fits(k); n > best) {
             best = n;
             chosen = k;

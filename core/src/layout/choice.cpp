@@ -73,7 +73,8 @@ struct Weighed {
 
 // Among sheets that are equally the schedule (a tab per week), the one a user means today: the sheet
 // whose weeks hold today, else the one whose dates begin soonest after it, else the tab the workbook
-// was left on. None when nothing tells them apart; the first of several equal ones wins.
+// was left on. None when nothing tells them apart; the first of several equal ones wins. Only dates
+// the sheet gives itself count (its headers, its titles, its tab's name).
 std::optional<std::size_t> sheet_for_today(const std::vector<Weighed*>& rivals, const SheetDefault& by) {
     if (by.today) {
         const Date today = *by.today;
@@ -81,7 +82,9 @@ std::optional<std::size_t> sheet_for_today(const std::vector<Weighed*>& rivals, 
         Date coming_first{};
         for (std::size_t i = 0; i < rivals.size(); ++i) {
             const auto& dates = rivals[i]->sheet.candidate.dates;
-            if (dates.empty()) continue;
+            // A tab whose weekdays name no week of their own is dated by the week of the check: that
+            // says nothing of which week it holds.
+            if (dates.empty() || rivals[i]->sheet.candidate.undated_weekdays) continue;
             // Whole weeks: a Monday-to-Friday tab still holds the Saturday it is checked on.
             const Date first = calendar::monday_of(*dates.begin());
             const Date last = calendar::add_days(calendar::monday_of(*dates.rbegin()), 6);
@@ -334,22 +337,34 @@ model::Reading read_workbook(const read::Workbook& workbook, const settings::Set
     // A cell's sheet is a 16-bit index; sheets past that could not be pointed at.
     const std::size_t count = std::min<std::size_t>(workbook.sheets.size(), UINT16_MAX + std::size_t{1});
     std::vector<SheetCandidate> found;
+    const bool tabs = workbook.kind == read::SourceKind::Spreadsheet || workbook.kind == read::SourceKind::Numbers;
     if (count < 2) {
         for (std::size_t i = 0; i < count; ++i) {
-            const grid::Grid grid(workbook.sheets[i], static_cast<uint16_t>(i));
+            grid::Grid grid(workbook.sheets[i], static_cast<uint16_t>(i));
+            grid.named_tab = tabs;
             if (grid.rows() == 0) continue;
             const bool purchase = is_purchase_list(grid);
             if (auto candidate = read_sheet(grid, settings, answers, tiebreaker))
                 found.push_back({static_cast<uint16_t>(i), purchase, std::move(*candidate)});
         }
-        return choose_sheet(std::move(found), names, workbook.notes, answers, {settings.today, workbook.active_sheet});
+        auto reading =
+                choose_sheet(std::move(found), names, workbook.notes, answers, {settings.today, workbook.active_sheet});
+        // A workbook of one sheet still names it, so that the user sees which sheet was read; a text
+        // file or a document has no sheets to speak of.
+        const bool sheets_shown =
+                workbook.kind == read::SourceKind::Spreadsheet || workbook.kind == read::SourceKind::Numbers;
+        if (sheets_shown && !reading.sheet.empty()) reading.sheets = {reading.sheet};
+        return reading;
     }
 
     // A workbook may list its crews (or spell out its initials) on a tab of their own: every sheet's
     // lists are gathered first, so that a board naming «Crew 1» finds the crew on the Crews tab.
     std::vector<grid::Grid> grids;
     grids.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) grids.emplace_back(workbook.sheets[i], static_cast<uint16_t>(i));
+    for (std::size_t i = 0; i < count; ++i) {
+        grids.emplace_back(workbook.sheets[i], static_cast<uint16_t>(i));
+        grids.back().named_tab = tabs;
+    }
     std::vector<Crews> own(count);
     std::vector<std::shared_ptr<const TextFactTable>> facts(count);
     for (std::size_t i = 0; i < count; ++i) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -20,6 +21,7 @@
 #include "base/memo.hpp"
 #include "crewlark/calendar.hpp"
 #include "crewlark/cells.hpp"
+#include "crewlark/dates.hpp"
 #include "crewlark/grid.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/model.hpp"
@@ -50,7 +52,19 @@ struct Anchor {
     std::size_t column = 0;
     Date date;
     std::optional<Date> titled;  // the title's own date, when it writes its year: its block's yearless dates lie near it
+    // What the title says: a run of weekdays under a title without its year places the title's date
+    // in the week of those weekdays (dates::fit_title_year), and a week number is named in a note.
+    std::optional<dates::WeekTitle> title = std::nullopt;
+    bool from_name = false;  // the sheet's name, which stands for a title on a sheet without one
     bool operator==(const Anchor&) const = default;
+};
+
+// A week number a title or the sheet's name writes without its year, too far from this week to date
+// the sheet (dates::WeekNumber); a note says it was not used.
+struct FarWeek {
+    int week = 0;
+    bool from_name = false;
+    bool operator==(const FarWeek&) const = default;
 };
 
 // One crew list: the crew's name, cleaned, and its people in the order found (never empty).
@@ -82,6 +96,8 @@ struct TextFacts {
     std::string key;                          // text::key of the text
     std::optional<Date> week_anchor;          // the first day of the week it names as a week title (6 to 80 bytes)
     std::optional<Date> titled;               // that title's own date, when it writes its year
+    std::optional<dates::WeekTitle> title;    // what that title says
+    std::optional<int> far_week;              // a week number too far from this week to be taken
     std::optional<bool> week_label;           // a week title with its date in the next cell; true: week-ending
     std::optional<lexicon::HeaderRole> role;  // the header role of the key
     bool crew = false;                        // the key names a crew
@@ -95,27 +111,14 @@ using TextFactTable = std::vector<TextFacts>;
 // The facts of each of a grid's texts, with `today` the reference date of the check.
 std::shared_ptr<const TextFactTable> text_facts(const std::vector<std::string>& texts, Date today);
 
-// How a sheet writes a person's name around a comma. «Lee, John» is one person written surname
-// first when «Lee» is a known surname and «John» a known first name, and either most of the sheet's
-// names are written that way (an export writes every name so) or «John Lee» is written elsewhere on
-// the sheet; otherwise the comma parts two people, as in «Ana, Ben».
-struct SurnameFirst {
-    bool sheet_wide = false;               // most of the sheet's names are written surname first
-    std::unordered_set<std::string> elsewhere;  // "john lee": the reversed keys the sheet also writes
-
-    // Judges a grid's texts, with their facts (the text keys). Cheap when no text holds a comma
-    // between a surname and a first name.
-    static SurnameFirst of(const std::vector<std::string>& texts, const TextFactTable& facts);
-    // Whether a people text (a cell, or the people side of a line) is one person written surname first.
-    bool one_person(std::string_view text) const;
-};
-
 // What every reader needs to know about one grid (upright or transposed) before it reads it. Built
 // once, then only read. It refers to the grid, the answers and the tiebreaker without owning them.
 struct SheetCtx {
     const grid::Grid& grid;
     std::shared_ptr<const TextFactTable> facts;      // per text id of the grid
     std::vector<Anchor> anchors;                     // every week-title cell, row-major
+    std::optional<Anchor> name_anchor;               // the week a tab's name names, for a sheet without titles
+    std::optional<FarWeek> far_week;                 // the first week number not taken, a cell's before the name's
     Crews crews;                                     // the crew lists found on the sheet
     std::optional<std::vector<std::string>> roster;  // the roster block's names, when there is one
     PosSet used;                                     // cells of crew lists and the roster block
@@ -123,7 +126,7 @@ struct SheetCtx {
     const matching::Tiebreaker& tiebreaker;  // handed on to the readers; the context never calls it
     Date today;                              // the reference date of the check
     bool day_first = false;                  // numeric dates such as «5/6» are day first on this sheet
-    SurnameFirst surname_first;              // whether «Lee, John» is one person on this sheet
+    cells::SurnameFirst surname_first;       // whether «Lee, John» is one person on this sheet
 
     // Finds the week titles, crew lists, roster block and the day-first flag. Never fails. `facts`, when
     // given, is text_facts(grid.texts, today) already worked out for the other orientation of the sheet.
@@ -148,14 +151,44 @@ struct SheetCtx {
     // The day that yearless dates of that range are read nearest to when the governing title writes
     // its year (the title's own date); none when no title does.
     std::optional<Date> titled_for(std::size_t row, std::size_t first, std::size_t end) const;
-
-private:
-    const Anchor* anchor_at(std::size_t row, std::size_t first, std::size_t end) const;
+    // The week title that governs that range: the nearest title above it (one up to two columns left
+    // of it first), the sheet's first title for rows above every title, else the tab's name; or null.
+    const Anchor* governing(std::size_t row, std::size_t first, std::size_t end) const;
+    // The first day of the week in which the weekdays `days` (one run of headers or a column's days,
+    // in order) fall under `anchor` (or the default week when null): a title without its year is read
+    // in the year that puts its date on the first of those days (the last for a week-ending title).
+    Date week_for(const Anchor* anchor, std::span<const dates::Day> days) const;
 };
 
-// The people a people text names: one person when the sheet writes the text surname first
-// («Lee, John»), otherwise the text split as usual.
-cells::Parsed people_in(const SheetCtx& ctx, std::string_view text);
+// The notes on the week numbers of a sheet: that a week number dated its weekdays `first` to
+// `last`, or that one was too far from this week to date them.
+std::string week_number_note(const Anchor& anchor, Date first, Date last);
+std::string far_week_note(const FarWeek& far);
+
+// Years as a note names them: «2025», «2025 and 2026», «2024, 2025 and 2026».
+std::string years_text(const std::set<int>& years);
+
+struct Sink;
+// How a reader's weekdays were placed in their weeks, gathered while it dates them, for the notes:
+// a week number that dated days says which days, one not taken says why.
+class WeekNotes {
+public:
+    // A weekday dated `date` in the week of `anchor` (null: the week of the check).
+    void placed(const Anchor* anchor, Date date);
+    // Adds the notes to the sink, and marks its reading as dated by the week of the check when it was.
+    void write(Sink& sink, const SheetCtx& ctx) const;
+
+private:
+    // Per week-number title (a copy: a reader's own title rows do not outlive its dating): first, last.
+    std::vector<std::pair<Anchor, std::pair<Date, Date>>> numbered_;
+    bool undated_ = false;
+};
+
+// The people a people text names (a cell, the people side of a line, a crew's members), names
+// written surname first kept whole as the sheet writes them.
+inline cells::Parsed people_in(const SheetCtx& ctx, std::string_view text) {
+    return cells::parse_cell(text, cells::Mode::People, ctx.surname_first);
+}
 
 // The run of filled cells around `column` in `row` that stand side by side in the sheet, as an
 // ascending list of grid columns; it always holds `column`, even when that cell is blank.
@@ -198,6 +231,9 @@ struct Gathered {
     std::vector<std::string> layout_options;                // filled by layout choice only
     std::optional<std::vector<std::string>> crew_list;      // the full crew list in force, if any
     std::set<Date> dates;                                   // the dates the reading covers
+    // Weekdays were dated by the week of the check, the sheet naming no week of its own: a tab per
+    // week must not be taken for this week's by them.
+    bool undated_weekdays = false;
     std::size_t cells_read = 0;      // cells the reader could use
     std::size_t cells_unplaced = 0;  // cells with content the reader found no use for
     bool crew_expanded = false;      // a person text named a crew and was replaced by its members

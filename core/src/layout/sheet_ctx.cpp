@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "crewlark/classify.hpp"
 #include "crewlark/dates.hpp"
 #include "layout/internal.hpp"
@@ -73,11 +75,16 @@ TextFacts facts_of(const std::string& text, Date today) {
         return f;
     }
     f.key = text::key(text);
-    if (text.size() >= 6 && text.size() <= 80)
-        if (auto title = dates::week_title(text, today)) {
+    // A title is at least six bytes long («Week of» and a date), a week number four («Wk 11»).
+    if (text.size() >= 4 && text.size() <= 80) {
+        if (auto title = dates::week_title(text, today); title && (text.size() >= 6 || title->week)) {
             f.week_anchor = dates::week_start(*title);
             if (title->year_stated) f.titled = title->named;
+            f.title = title;
+        } else if (auto number = dates::week_number(text, today); number && !number->monday) {
+            f.far_week = number->week;
         }
+    }
     if (!f.week_anchor) f.week_label = dates::week_label(text);
     f.role = lexicon::header_role(f.key);
     f.crew = lexicon::crew_name(f.key);
@@ -170,15 +177,22 @@ private:
     // ---- Step 1: week titles ----
 
     void find_anchors() {
-        if (!some_text([](const TextFacts& f) { return f.week_anchor || f.week_label; })) return;
+        if (!some_text([](const TextFacts& f) { return f.week_anchor || f.week_label || f.far_week; })) return;
         for (std::size_t r = 0; r < rows_; ++r)
             for (std::size_t c = 0; c < cols_; ++c) {
                 const TextFacts& f = facts(r, c);
-                if (f.week_anchor) ctx_.anchors.push_back(Anchor{r, c, *f.week_anchor, f.titled});
-                else if (f.week_label)
-                    if (auto beside = date_beside(r, c))
-                        ctx_.anchors.push_back(Anchor{r, c, dates::week_start({beside->first, *f.week_label}),
-                                                      beside->second ? std::optional<Date>(beside->first) : std::nullopt});
+                if (f.week_anchor) {
+                    ctx_.anchors.push_back(Anchor{r, c, *f.week_anchor, f.titled, f.title, false});
+                } else if (f.week_label) {
+                    if (auto beside = date_beside(r, c)) {
+                        const dates::WeekTitle title{beside->first, *f.week_label, beside->second, std::nullopt};
+                        ctx_.anchors.push_back(
+                            Anchor{r, c, dates::week_start(title),
+                                   beside->second ? std::optional<Date>(beside->first) : std::nullopt, title, false});
+                    }
+                } else if (f.far_week && !ctx_.far_week) {
+                    ctx_.far_week = FarWeek{*f.far_week, false};
+                }
             }
     }
 
@@ -306,7 +320,7 @@ private:
         const std::string_view name = std::string_view(t).substr(0, colon);
         const std::string_view after = std::string_view(t).substr(colon + 1);
         if (unicode::is_blank(after)) return false;
-        const auto parsed = cells::parse_cell(after, cells::Mode::People);
+        const auto parsed = people_in(ctx_, after);
         for (const auto& item : parsed.items)
             if (!looks_like_person(item.text)) return false;
         register_crew(name, item_texts(parsed));
@@ -537,22 +551,113 @@ SheetCtx::SheetCtx(const grid::Grid& grid, Date today, const model::Answers& ans
     : grid(grid), facts(std::move(facts)), answers(answers), tiebreaker(tiebreaker), today(today) {
     // A table for another grid cannot serve; the size is the one mismatch that could be seen.
     if (!this->facts || this->facts->size() != grid.texts().size()) this->facts = text_facts(grid.texts(), today);
-    surname_first = SurnameFirst::of(grid.texts(), *this->facts);
+    std::vector<std::string_view> keys;
+    keys.reserve(this->facts->size());
+    for (const TextFacts& f : *this->facts) keys.push_back(f.key);
+    surname_first = cells::SurnameFirst::of(keys);
     Builder(*this).run();
+    // A workbook kept as a tab per week names each tab by its week («Week 11», «Wk 3-10»): the name
+    // stands for the title a sheet without one would carry.
+    if (grid.named_tab) {
+        if (auto title = dates::name_title(grid.name, today)) {
+            name_anchor = Anchor{0,
+                                 0,
+                                 dates::week_start(*title),
+                                 title->year_stated ? std::optional<Date>(title->named) : std::nullopt,
+                                 title,
+                                 true};
+        } else if (auto number = dates::week_number(grid.name, today); number && !number->monday && !far_week) {
+            far_week = FarWeek{number->week, true};
+        }
+    }
 }
 
 std::optional<Date> SheetCtx::anchor_for(std::size_t row, std::size_t first, std::size_t end) const {
-    const Anchor* a = anchor_at(row, first, end);
+    const Anchor* a = governing(row, first, end);
     return a ? std::optional<Date>(a->date) : std::nullopt;
 }
 
 std::optional<Date> SheetCtx::titled_for(std::size_t row, std::size_t first, std::size_t end) const {
-    const Anchor* a = anchor_at(row, first, end);
+    const Anchor* a = governing(row, first, end);
     return a ? a->titled : std::nullopt;
 }
 
-const Anchor* SheetCtx::anchor_at(std::size_t row, std::size_t first, std::size_t end) const {
-    if (anchors.empty()) return nullptr;
+Date SheetCtx::week_for(const Anchor* anchor, std::span<const dates::Day> days) const {
+    if (!anchor) return default_monday(today);
+    if (!anchor->title || anchor->title->year_stated || anchor->title->week || days.empty()) return anchor->date;
+    const dates::WeekTitle& title = *anchor->title;
+    // The days a title's date may fall on to name the week of these weekdays: the first of them («Week
+    // of 3/10» over «Mon … Fri» names its Monday), or the Monday of a week shown from Sunday (offices
+    // that head Sunday to Saturday still name the week by its first working day); for a week-ending
+    // title the last of them or a day after it up to Sunday («W/E» a Friday, or the Sunday that ends
+    // the calendar's week).
+    std::vector<dates::Day> fits;
+    if (title.ending) {
+        for (int d = dates::number(days.back()); d <= 6; ++d) fits.push_back(dates::day_of_number(d));
+    } else {
+        fits.push_back(days.front());
+        if (days.front() == dates::Day::Sunday && std::find(days.begin(), days.end(), dates::Day::Monday) != days.end())
+            fits.push_back(dates::Day::Monday);
+    }
+    const Date named = dates::fit_title_year(title.named, fits, today);
+    if (named == title.named) return anchor->date;
+    return dates::week_start(dates::WeekTitle{named, title.ending, false, std::nullopt});
+}
+
+std::string week_number_note(const Anchor& anchor, Date first, Date last) {
+    const char* who = anchor.from_name ? "The sheet name" : "The title";
+    const int week = anchor.title && anchor.title->week ? *anchor.title->week : 0;
+    if (first == last)
+        return fmt::format("{} says week {}, so I read the days as {}.", who, week,
+                           calendar::format(first, "%-m/%-d/%Y"));
+    return fmt::format("{} says week {}, so I read the days as {} to {}.", who, week,
+                       calendar::format(first, first.year() == last.year() ? "%-m/%-d" : "%-m/%-d/%Y"),
+                       calendar::format(last, "%-m/%-d/%Y"));
+}
+
+std::string far_week_note(const FarWeek& far) {
+    static_assert(dates::kNearWeeks == 8, "the note names the number of weeks in words");
+    return fmt::format(
+        "{} says week {} without a year, more than eight weeks from this week, so I didn't date "
+        "the days by it.",
+        far.from_name ? "The sheet name" : "The title", far.week);
+}
+
+std::string years_text(const std::set<int>& years) {
+    std::string out;
+    std::size_t i = 0;
+    for (const int y : years) {
+        if (i > 0) out += i + 1 == years.size() ? " and " : ", ";
+        out += std::to_string(y);
+        ++i;
+    }
+    return out;
+}
+
+void WeekNotes::placed(const Anchor* anchor, Date date) {
+    if (!anchor) {
+        undated_ = true;
+        return;
+    }
+    if (!anchor->title || !anchor->title->week) return;
+    for (auto& [a, span] : numbered_)
+        if (a == *anchor) {
+            span.first = std::min(span.first, date);
+            span.second = std::max(span.second, date);
+            return;
+        }
+    numbered_.push_back({*anchor, {date, date}});
+}
+
+void WeekNotes::write(Sink& sink, const SheetCtx& ctx) const {
+    for (const auto& [anchor, span] : numbered_) sink.note(week_number_note(anchor, span.first, span.second));
+    if (!undated_) return;
+    sink.undated_weekdays = true;
+    if (ctx.far_week) sink.note(far_week_note(*ctx.far_week));
+}
+
+const Anchor* SheetCtx::governing(std::size_t row, std::size_t first, std::size_t end) const {
+    if (anchors.empty()) return name_anchor ? &*name_anchor : nullptr;
     // Anchors stand row-major, so the titles at or above the row are a prefix.
     const auto above = std::upper_bound(anchors.begin(), anchors.end(), row,
                                         [](std::size_t r, const Anchor& a) { return r < a.row; });

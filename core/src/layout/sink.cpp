@@ -212,7 +212,8 @@ void job_cell(Sink& sink, const Crews& crews, std::string_view job, Date date, c
     }
     if (!cell.status && has_items)
         for (const auto& item : cell.items) sink.work(crews, item.text, job, date, item, own, ref);
-    if (cell.open_slot) sink.open_slot(job, date, ref);
+    // Each open slot of the cell is one more person the job needs.
+    for (int i = 0; i < std::max<int>(cell.open_slot, cell.open_slots); ++i) sink.open_slot(job, date, ref);
     if (cell.inactive && !has_items) sink.inactive_days.emplace_back(text::clean(job), date);
 
     if (has_items || cell.open_slot || cell.inactive)

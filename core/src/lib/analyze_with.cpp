@@ -14,7 +14,7 @@ constexpr std::string_view kTooLargeNote = "The file is too large to read on thi
 model::Report check(const model::Input& input, const settings::Settings& settings, const model::Answers& answers,
                     const matching::Tiebreaker& tiebreaker) {
     model::Report report;
-    auto read = read_schedule_unguarded(input, settings, answers, tiebreaker);
+    auto read = read_schedule_unguarded(input, settings, answers, tiebreaker, &report.unread);
     if (auto* error = std::get_if<model::ReadError>(&read)) {
         // Nothing was read, so nothing is matched or checked: the report carries the error alone.
         report.error = *error;

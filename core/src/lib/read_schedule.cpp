@@ -9,16 +9,20 @@
 namespace crewlark {
 
 ReadingResult read_schedule_unguarded(const model::Input& input, const settings::Settings& settings,
-                                      const model::Answers& answers, const matching::Tiebreaker& tiebreaker) {
+                                      const model::Answers& answers, const matching::Tiebreaker& tiebreaker,
+                                      std::optional<model::Unread>* unread) {
     model::Reading reading;
+    const bool file = std::holds_alternative<model::FileInput>(input);
     {
         auto workbook = read::read_unguarded(input);
         if (const auto* error = std::get_if<model::ReadError>(&workbook)) return *error;
         // The workbook goes out of scope here: a large file's cells need not live through the check.
-        reading = layout::read_workbook(std::get<read::Workbook>(workbook), settings, answers, tiebreaker);
+        const auto& book = std::get<read::Workbook>(workbook);
+        reading = layout::read_workbook(book, settings, answers, tiebreaker);
+        if (file && unread && reading.assignments.empty() && reading.jobs.empty()) *unread = layout::why_unread(book);
     }
     if (!reading.assignments.empty() || !reading.jobs.empty()) return reading;
-    if (std::holds_alternative<model::FileInput>(input)) return model::ReadError::NotASchedule;
+    if (file) return model::ReadError::NotASchedule;
     // Pasted lines that are no table: what the table reading found (notes, questions) is dropped.
     return freetext::read(std::get<model::TextInput>(input).text, settings.today, tiebreaker);
 }

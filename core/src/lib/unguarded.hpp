@@ -6,8 +6,10 @@
 
 namespace crewlark {
 
-// As `read_schedule_with`, but a failure to allocate reaches the caller.
+// As `read_schedule_with`, but a failure to allocate reaches the caller. When a file holds no
+// schedule, `unread` (if given) is set to what it lacks, where its cells tell.
 ReadingResult read_schedule_unguarded(const model::Input& input, const settings::Settings& settings,
-                                      const model::Answers& answers, const matching::Tiebreaker& tiebreaker);
+                                      const model::Answers& answers, const matching::Tiebreaker& tiebreaker,
+                                      std::optional<model::Unread>* unread = nullptr);
 
 }  // namespace crewlark

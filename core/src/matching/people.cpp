@@ -256,8 +256,9 @@ void match_people(const model::Reading& reading, const model::Answers& answers, 
     for (std::size_t i = 0; i < n; ++i) {
         parsed.push_back(PersonName::parse(names[i]));
         const auto& p = parsed.back();
-        written[i] = {times[i], p.surname_first,
-                      !p.surname_first && !p.first.empty() && !p.surnames.empty() && p.kind == classify::EntityKind::Other,
+        const bool first_and_surname = !p.first.empty() && !p.surnames.empty() && p.kind == classify::EntityKind::Other;
+        written[i] = {times[i], p.surname_first, first_and_surname,
+                      first_and_surname && (p.first.size() == 1 || p.surnames.back().size() == 1),
                       fullest[i] == names[i] ? std::string() : std::move(fullest[i])};
     }
 

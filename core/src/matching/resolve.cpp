@@ -171,9 +171,14 @@ private:
             auto said = answers_.lookup(da, db);
             if (!said) said = answers_.lookup(names_[a], names_[b]);
             if (!said && answers_.any()) {
-                // An answer given when groups were shown by their fullest spelling names those.
-                const auto former = former_display_list(groups);
-                said = answers_.lookup(fullest_[former[a]], fullest_[former[b]]);
+                // An answer given when groups were shown by the spelling written most often, or
+                // before that by their fullest spelling, names those.
+                const auto most_written = most_written_display_list(groups);
+                said = answers_.lookup(names_[most_written[a]], names_[most_written[b]]);
+                if (!said) {
+                    const auto former = former_display_list(groups);
+                    said = answers_.lookup(fullest_[former[a]], fullest_[former[b]]);
+                }
             }
             if (said) {
                 if (*said && !(refuse_apart && kept_apart(groups, ra, rb))) join(a, b, MergeReason::Answered);
@@ -251,32 +256,52 @@ private:
         return it->second;
     }
 
-    // Per name, the index of its group's shown member: the name written most often, then the one
-    // with the most characters, then the most non-ASCII characters, then the lowest index. A name
-    // written surname first («Smith, John») is not shown while its group has the full name written
-    // first name first: that is how the owner writes it elsewhere.
+    // Per name, the index of its group's shown member: the most written of its fullest spellings. A
+    // full name written first name first («Mike Brennan») comes before one written surname first
+    // («Brennan, Mike»), and either before a surname alone, an initial or a first name alone, which
+    // never stand for a person whose full name the schedule writes. Within the same fullness the
+    // name written most often wins, then the one with the most characters, then the most non-ASCII
+    // characters, then the lowest index.
     std::vector<std::size_t> display_list(UnionFind& groups) const {
+        auto fullness = [this](std::size_t i) {
+            if (!written_[i].full()) return 0;
+            return written_[i].surname_first ? 1 : 2;
+        };
+        const std::size_t n = names_.size();
+        std::vector<std::size_t> best(n, kNone);
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto r = groups.find(i);
+            const auto now = best[r];
+            if (now == kNone || fullness(i) > fullness(now) || (fullness(i) == fullness(now) && more_written(i, now)))
+                best[r] = i;
+        }
+        std::vector<std::size_t> out(n);
+        for (std::size_t i = 0; i < n; ++i) out[i] = best[groups.find(i)];
+        return out;
+    }
+
+    // Whether name i is written more often than name `now`, or as often and with a fuller spelling.
+    bool more_written(std::size_t i, std::size_t now) const {
+        if (written_[i].times != written_[now].times) return written_[i].times > written_[now].times;
+        return weights_[i].beats(weights_[now]);
+    }
+
+    // Per name, the index of the member its group was shown by while the most written spelling was
+    // shown whatever its fullness: the name written most often, except one written surname first
+    // while the group has a first name and a surname written first name first.
+    std::vector<std::size_t> most_written_display_list(UnionFind& groups) const {
         const std::size_t n = names_.size();
         std::vector<std::size_t> root(n);
         std::vector<char> has_full(n, 0);
         for (std::size_t i = 0; i < n; ++i) {
             root[i] = groups.find(i);
-            if (written_[i].full_name) has_full[root[i]] = 1;
+            if (written_[i].first_and_surname && !written_[i].surname_first) has_full[root[i]] = 1;
         }
         std::vector<std::size_t> best(n, kNone);
         for (std::size_t i = 0; i < n; ++i) {
             const auto r = root[i];
             if (has_full[r] && written_[i].surname_first) continue;
-            if (best[r] == kNone) {
-                best[r] = i;
-                continue;
-            }
-            const auto now = best[r];
-            if (written_[i].times != written_[now].times) {
-                if (written_[i].times > written_[now].times) best[r] = i;
-            } else if (weights_[i].beats(weights_[now])) {
-                best[r] = i;
-            }
+            if (best[r] == kNone || more_written(i, best[r])) best[r] = i;
         }
         std::vector<std::size_t> out(n);
         for (std::size_t i = 0; i < n; ++i) out[i] = best[root[i]];

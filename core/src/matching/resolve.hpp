@@ -69,12 +69,16 @@ struct Resolved {
 
 // How often and how a name is written, which decide the name its group is shown by.
 struct Written {
-    std::size_t times = 1;       // how many entries and labels write it
-    bool surname_first = false;  // «Smith, John»
-    bool full_name = false;      // a first name and a surname, first name first («John Smith»)
+    std::size_t times = 1;           // how many entries and labels write it
+    bool surname_first = false;      // «Smith, John»
+    bool first_and_surname = false;  // a person's first name and surname («John Smith», «J Smith», «Smith, John»)
+    bool initial = false;  // of those, the first name or the last surname is one letter («J Smith», «John S»)
     // The fullest spelling filed with the name (empty: the name itself). Groups were once shown by
     // their fullest spelling, so answers saved then name it.
     std::string fullest;
+
+    // A full spelling: a first name and a surname, neither of them an initial.
+    bool full() const { return first_and_surname && !initial; }
 };
 
 // Asks the tiebreaker about two names (the caller adds the list of others).

@@ -200,7 +200,7 @@ SiteGroups group(const SiteTexts& seen, const KeyMap& split) {
         auto best = tally.best(key);
         out.names.push_back(std::move(best.text));
         out.rule_names.push_back(tally.fullest(key));
-        out.written.push_back({best.times, false, false, out.rule_names.back()});
+        out.written.push_back({best.times, false, false, false, out.rule_names.back()});
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "crewlark/read/workbook.hpp"
 
+#include <algorithm>
+
 #include "crewlark/unicode.hpp"
 
 namespace crewlark::read {
@@ -19,6 +21,16 @@ Cell text_cell(std::string_view text) {
     if (unicode::is_blank(text)) cell.value = value::Blank{};
     else cell.value = value::Text{};
     return cell;
+}
+
+uint32_t own_number(const std::vector<Span>& hidden, uint32_t shown) {
+    // Each span at or before the number reached so far pushes it on past the span.
+    uint64_t own = shown;
+    for (const auto& [first, last] : hidden) {
+        if (first > own) break;
+        own += uint64_t{last} - first + 1;
+    }
+    return static_cast<uint32_t>(std::min<uint64_t>(own, UINT32_MAX));
 }
 
 bool is_filled(const Cell& cell) {

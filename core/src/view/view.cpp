@@ -160,6 +160,7 @@ private:
             if (a.job) {
                 site = numbered_.sites[i];
                 if (!is_own_place(*site)) jobs_.add(*site);
+                if (a.unstaffed) ++open_slots_[cell_id(*site, c)];
             }
             if (!a.person) continue;
             const Id person = numbered_.people[i];
@@ -212,7 +213,10 @@ private:
                     // An open slot beside people already on the job asks for one more, not for
                     // anyone: the cell says "Nobody" only when nobody is there.
                     auto& cell = view_.jobs[it->second].cells[c];
-                    if (flag.open_slot) ++cell.needed;
+                    if (flag.open_slot) {
+                        const auto slots = open_slots_.find(cell_id(jobs_.ids[it->second], c));
+                        cell.needed += slots == open_slots_.end() ? 1 : slots->second;
+                    }
                     if (cell.people.empty()) cell.unstaffed = true;
                 }
                 continue;
@@ -252,6 +256,7 @@ private:
     std::map<Date, std::size_t> column_;
     Order people_, jobs_;
     std::vector<std::vector<PersonCell>> person_cells_;  // per people row
+    std::unordered_map<uint64_t, uint32_t> open_slots_;  // by cell_id(site, column): the open slots written
     std::vector<std::vector<JobCell>> job_cells_;        // by site id, also for own places; empty until needed
     IdMemo<bool> own_place_;                             // by site id
     Appender items_, workers_;

@@ -21,7 +21,7 @@ QuestionView words(const q::SameSite& v) {
 }
 QuestionView words(const q::PickSheet& v) {
     return {{},
-            "This workbook has more than one sheet that looks like a schedule. Which one should I check?",
+            "This workbook has several sheets. Which one should I check?",
             v.options,
             v.chosen,
             {}};

@@ -85,7 +85,7 @@ TEST(AnalyzeDay, DoubleBookingAcrossTwoSpellings) {
     const auto m = match(r);
     ASSERT_EQ(m.merges.size(), 1u);
     EXPECT_EQ(m.merges[0].treated, "Oak Street");
-    const auto result = analyze::analyze(r, {}, m);
+    const auto result = analyze::analyze(r, in_the_week(), m);
     ASSERT_EQ(result.flags.size(), 1u);
     const auto& f = result.flags[0];
     EXPECT_EQ(f.kind, FlagKind::DoubleBooked);
@@ -266,7 +266,7 @@ TEST(AnalyzeNotBooked, NothingOnAWorkingDay) {
     // Mon to Sat; Saturday is not a working day, Wednesday is a day off.
     std::vector<Date> dates;
     for (unsigned d = 10; d <= 15; ++d) dates.push_back(mar(d));
-    settings::Settings s;
+    settings::Settings s = in_the_week();
     s.workdays = {true, true, true, true, true, false, false};
     s.days_off = {mar(12)};
     auto r = reading_of({Entry("Ana Ruiz", "Oak St", mar(10)), Entry("Ana Ruiz", {}, mar(11)).status(Status::Off),
@@ -294,7 +294,7 @@ TEST(AnalyzeNotBooked, CrewListDecidesWhoIsChecked) {
 
     // No working dates: nobody is missing.
     r.crew_list.reset();
-    settings::Settings none;
+    settings::Settings none = in_the_week();
     none.workdays = {};
     EXPECT_TRUE(of_kind(check(r, none).flags, FlagKind::NotBooked).empty());
 }
@@ -302,7 +302,7 @@ TEST(AnalyzeNotBooked, CrewListDecidesWhoIsChecked) {
 TEST(AnalyzeUnstaffed, OpenSlotsAndNobody) {
     std::vector<Date> dates;
     for (unsigned d = 10; d <= 15; ++d) dates.push_back(mar(d));
-    settings::Settings s;
+    settings::Settings s = in_the_week();
     s.workdays = {true, true, true, true, true, false, false};
     auto r = reading_of({Entry("Ana Ruiz", "Oak St", mar(10)), Entry("Ana Ruiz", "Oak St", mar(11)),
                          Entry({}, "Oak St", mar(12)).open(), Entry("Ana Ruiz", "Oak St", mar(12)),
@@ -330,7 +330,7 @@ TEST(AnalyzeUnstaffed, OpenSlotsAndNobody) {
     EXPECT_EQ(flags[2].job, "Oak St");
 
     // Without working dates only the open slots remain.
-    settings::Settings none;
+    settings::Settings none = in_the_week();
     none.workdays = {};
     EXPECT_EQ(messages(of_kind(check(r, none).flags, FlagKind::Unstaffed)),
               (Strings{"Oak St still needs someone on Wed 3/12.", "Shop still needs someone on Thu 3/13.",
@@ -345,7 +345,7 @@ TEST(AnalyzeUnstaffed, GapsStayInsideOneWeek) {
                                Entry("Ana Ruiz", "Elm St", mar(13)), Entry("Ana Ruiz", "Elm St", mar(15)),
                                Entry("Ana Ruiz", "Elm St", mar(16)), Entry("Ana Ruiz", "Elm St", mar(18))},
                               dates);
-    settings::Settings weekdays;
+    settings::Settings weekdays = in_the_week();
     weekdays.workdays = {true, true, true, true, true, false, false};
     EXPECT_TRUE(of_kind(check(r, weekdays).flags, FlagKind::Unstaffed).empty());
     // With every day a working day the weekend between Elm St's days is a gap, but Oak St's week
@@ -421,7 +421,7 @@ TEST(AnalyzeOrder, OpenSlotBeforeNobodyOfTheSameName) {
     r.jobs = {"Oak St"};
     auto m = match(r);
     m.sites.set(m.site("Oak"), "Oak St");
-    const auto result = analyze::analyze(r, {}, m);
+    const auto result = analyze::analyze(r, in_the_week(), m);
     EXPECT_EQ(messages(result.flags),
               (Strings{"Oak St still needs someone on Mon 3/10.", "Nobody is on Oak St on Mon 3/10."}));
 }
@@ -437,7 +437,7 @@ TEST(AnalyzeChips, FindingsCarryTheMergesTheyShow) {
                 {"Pine Road", "Pine Rd", matching::MergeKind::Job, matching::MergeReason::Address},
                 {"ana ruiz", "Ana Ruiz", matching::MergeKind::Person, matching::MergeReason::Spelling},
                 {"Elm", "Elm St", matching::MergeKind::Job, matching::MergeReason::JobNumber}};
-    const auto result = analyze::analyze(r, {}, m);
+    const auto result = analyze::analyze(r, in_the_week(), m);
     ASSERT_EQ(messages(result.flags), (Strings{"Ana Ruiz is at Oak St and Elm St on Mon 3/10.",
                                                "Nobody is on Pine Rd on Mon 3/10.", "Ana Ruiz has nothing on Tue 3/11.",
                                                "Nobody is on Pine Rd on Tue 3/11."}));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "crewlark/cells.hpp"
@@ -368,6 +369,103 @@ TEST(CellsParse, AppointmentsLeaveAndHalfDays) {
         {"Training Center remodel", Mode::Sites, "item{Training Center remodel}"},
     };
     for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, c.mode)), c.want) << c.text;
+}
+
+// Where a cell names jobs, an appointment or course word makes a status only when the text reads as
+// the appointment (the word alone, or with a time, the kind of visit, whom it is for, a note after a
+// dash); a job named after a dentist, a doctor, a funeral home or a training centre stays the job.
+TEST(CellsParse, AppointmentWordsInsideJobNames) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {"Oak Dentist", "item{Oak Dentist}"},
+        {"Dentist office", "item{Dentist office}"},
+        {"Funeral home", "item{Funeral home}"},
+        {"Training Center", "item{Training Center}"},
+        {"Smith Appt Bldg", "item{Smith Appt Bldg}"},
+        {"Doctor Ramos", "item{Doctor Ramos}"},
+        {"Westside Doctors 7-3", "item{Westside Doctors,span:420-900}"},
+        {"Oak Dentist / Elm St", "item{Oak Dentist} item{Elm St}"},
+        {"Funeral Home (roof)", "item{Funeral Home,note:roof}"},
+        {"dentist", "status:Out note:dentist"},
+        {"dentist 2pm", "status:Out note:dentist 2pm"},
+        {"training day", "status:Out note:training day"},
+        {"Doctor's appt 9am", "status:Out note:Doctor's appt 9am"},
+        {"Eye doctor @ 2", "status:Out note:Eye doctor @ 2"},
+        {"Dr appt w/ kid", "status:Out note:Dr appt w/ kid"},
+        {"Dr appt for Maria", "status:Out note:Dr appt for Maria"},
+        {"Dentist (Maria)", "status:Out note:Dentist (Maria)"},
+        {"Training Center for Kids", "item{Training Center for Kids}"},
+        {"OSHA training (all day)", "status:Out note:OSHA training (all day)"},
+        {"Funeral - family", "status:Out note:Funeral - family"},
+        {"Dr appt - knee", "status:Out note:Dr appt - knee"},
+        {"Maple / dentist 2pm", "item{Maple,note:dentist 2pm}"},
+        {"Oak Dentist - dentist 2pm", "item{Oak Dentist,note:dentist 2pm}"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, Mode::Sites)), c.want) << c.text;
+}
+
+// «Lee, John» is one person written surname first by one rule for every reader: a word that is only
+// a surname begins such a name anywhere; a common surname that is a first name too begins one when
+// its list or its sheet says so; a common first name («Tom») never does. A time, a note or a part of
+// the day may follow the first name, and a list may hold several such names.
+TEST(CellsParse, NamesWrittenSurnameFirst) {
+    cells::SurnameFirst none;
+    cells::SurnameFirst export_sheet;
+    export_sheet.sheet_wide = true;
+    cells::SurnameFirst both_ways;
+    both_ways.elsewhere = {"john lee"};
+    struct Case {
+        std::string text;
+        const cells::SurnameFirst* sheet;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {"Ng, Ana", &none, "item{Ng, Ana}"},
+        {"Ng, Ana 7-3", &none, "item{Ng, Ana,span:420-900}"},
+        {"Ng, Ana (late)", &none, "item{Ng, Ana,note:late}"},
+        {"Ruiz, Ana am", &none, "item{Ruiz, Ana,part:Am}"},
+        {"Ruiz, Ana - pm", &none, "item{Ruiz, Ana} part:Pm"},
+        {"Lee, John 7-3", &none, "item{Lee,span:420-900} item{John,span:420-900}"},
+        {"Lee, John 7-3", &export_sheet, "item{Lee, John,span:420-900}"},
+        {"Lee, John 7-3", &both_ways, "item{Lee, John,span:420-900}"},
+        {"Lee, John, Ng, Ana", &none, "item{Lee, John} item{Ng, Ana}"},
+        {"Ruiz, Ana, Ng, Ben", &none, "item{Ruiz, Ana} item{Ng, Ben}"},
+        {"Lee, John 7-11, Ng, Ana 12-4", &none, "item{Lee, John,span:420-660} item{Ng, Ana,span:720-960}"},
+        {"Ruiz, Ana / Ng, Ben", &none, "item{Ruiz, Ana} item{Ng, Ben}"},
+        {"Ruiz, Ana w/ Ben", &none, "item{Ruiz} item{Ana} item{Ben}"},
+        {"Carlos, Rosa w/ Pedro", &export_sheet, "item{Carlos} item{Rosa} item{Pedro}"},
+        {"Tom, Luis", &export_sheet, "item{Tom} item{Luis}"},
+        {"Jose, Luis", &export_sheet, "item{Jose} item{Luis}"},
+        {"Mike, Jose, Tom, Luis", &export_sheet, "item{Mike} item{Jose} item{Tom} item{Luis}"},
+        {"Ana, Ben", &export_sheet, "item{Ana} item{Ben}"},
+        {"Lopez, Maria & Rosa", &export_sheet, "item{Lopez} item{Maria} item{Rosa}"},
+        {"Lopez, Maria, Ana", &none, "item{Lopez} item{Maria} item{Ana}"},
+        {"Ng, Ana, Tom, Luis", &none, "item{Ng} item{Ana} item{Tom} item{Luis}"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(describe(cells::parse_cell(c.text, Mode::People, *c.sheet)), c.want) << c.text;
+}
+
+// What a sheet says about «Lee, John»: most of its names written surname first (an export), or the
+// same person written first name first elsewhere. Two first names around a comma say the opposite.
+TEST(CellsParse, SheetJudgementOfNamesWrittenSurnameFirst) {
+    auto judge = [](std::vector<std::string_view> keys) { return cells::SurnameFirst::of(keys); };
+    EXPECT_TRUE(judge({"lee, john", "scott, mary", "ana ruiz"}).sheet_wide);
+    EXPECT_TRUE(judge({"lee, john 7-3", "ng, ana", "crew 2: lee, john, ng, ana", "dana park"}).sheet_wide);
+    EXPECT_FALSE(judge({"maple: mike, jose\noak: tom, luis"}).sheet_wide);
+    EXPECT_FALSE(judge({"oak: tom, luis", "maple: lee, john", "elm: jose, carlos"}).sheet_wide);
+    EXPECT_FALSE(judge({"lee, john", "ana ruiz", "ben cole", "dana park"}).sheet_wide);
+    // One name written surname first beyond doubt shows how the sheet writes names, unless first-name
+    // pairs around commas are as many.
+    EXPECT_TRUE(judge({"lee, john 7-3", "ng, ana", "ana ruiz", "ben cole", "dana park", "sam reed"}).sheet_wide);
+    EXPECT_FALSE(judge({"lee, john", "ng, ana", "tom, luis", "ana, ben", "dana park"}).sheet_wide);
+    const auto mixed = judge({"williams, joe", "joe williams", "mia okafor", "tom davis", "ben cole"});
+    EXPECT_FALSE(mixed.sheet_wide);
+    EXPECT_EQ(mixed.elsewhere, (std::unordered_set<std::string>{"joe williams"}));
+    EXPECT_EQ(judge({"oak st", "elm st"}), cells::SurnameFirst{});
 }
 
 TEST(CellsParse, ArbitraryTextNeverBreaksUtf8) {

@@ -392,17 +392,22 @@ TEST(DatesWeekAnchor, WeekTitlesAndTheirWeeks) {
         {"Week of 3/9", dates::WeekTitle{ymd(2025, 3, 9), false}, ymd(2025, 3, 9)},  // a Sunday opens its week
         {"Weekend 3/15", std::nullopt, std::nullopt},
         {"Schedule", std::nullopt, std::nullopt},
-        // A week number: weeks from Monday, week 1 holding 4 January; without a year, the nearest.
-        {"WEEK 11 - 2025", dates::WeekTitle{ymd(2025, 3, 10), false, true}, ymd(2025, 3, 10)},
-        {"Semana 11 de 2025", dates::WeekTitle{ymd(2025, 3, 10), false, true}, ymd(2025, 3, 10)},
-        {"2025 - Wk #11", dates::WeekTitle{ymd(2025, 3, 10), false, true}, ymd(2025, 3, 10)},
-        {"Week 1, 2026", dates::WeekTitle{ymd(2025, 12, 29), false, true}, ymd(2025, 12, 29)},
-        {"Week 53 - 2026", dates::WeekTitle{ymd(2026, 12, 28), false, true}, ymd(2026, 12, 28)},
+        // A week number: weeks from Monday, week 1 holding 4 January; without a year, the nearest, and
+        // only within eight weeks of today's.
+        {"WEEK 11 - 2025", dates::WeekTitle{ymd(2025, 3, 10), false, true, 11}, ymd(2025, 3, 10)},
+        {"Semana 11 de 2025", dates::WeekTitle{ymd(2025, 3, 10), false, true, 11}, ymd(2025, 3, 10)},
+        {"2025 - Wk #11", dates::WeekTitle{ymd(2025, 3, 10), false, true, 11}, ymd(2025, 3, 10)},
+        {"Week 1, 2026", dates::WeekTitle{ymd(2025, 12, 29), false, true, 1}, ymd(2025, 12, 29)},
+        {"Week 53 - 2026", dates::WeekTitle{ymd(2026, 12, 28), false, true, 53}, ymd(2026, 12, 28)},
         {"Week 53 - 2025", std::nullopt, std::nullopt},  // 2025 has 52 weeks
-        {"Week 11", dates::WeekTitle{ymd(2025, 3, 10), false, false}, ymd(2025, 3, 10)},
-        {"Week 50", dates::WeekTitle{ymd(2024, 12, 9), false, false}, ymd(2024, 12, 9)},  // last December's, nearer
+        {"Week 11", dates::WeekTitle{ymd(2025, 3, 10), false, false, 11}, ymd(2025, 3, 10)},
+        {"Wk 11", dates::WeekTitle{ymd(2025, 3, 10), false, false, 11}, ymd(2025, 3, 10)},
+        {"Week 50", std::nullopt, std::nullopt},  // last December's is the nearest, but 12 weeks off
+        {"Week 50 - 2024", dates::WeekTitle{ymd(2024, 12, 9), false, true, 50}, ymd(2024, 12, 9)},
         {"Week 3 of March", std::nullopt, std::nullopt},
         {"Week 0 - 2025", std::nullopt, std::nullopt},
+        // After a week word two numbers with a dash are a date, as a tab's name must write one.
+        {"Wk 3-10", dates::WeekTitle{ymd(2025, 3, 10), false}, ymd(2025, 3, 10)},
     };
     for (const auto& c : cases) {
         const auto title = dates::week_title(c.in, today);
@@ -412,6 +417,109 @@ TEST(DatesWeekAnchor, WeekTitlesAndTheirWeeks) {
             EXPECT_EQ(dates::week_anchor(c.in, today), title->named) << c.in;
         }
     }
+}
+
+// Only a title that plainly counts the calendar's weeks dates a sheet by its week number; a week
+// number that counts something else is no week title at all.
+TEST(DatesWeekNumber, PlainWeekNumbersOnly) {
+    const Date today = ymd(2025, 3, 12);  // week 11
+    struct Case {
+        std::string in;
+        std::optional<int> week;
+        std::optional<Date> monday;
+    };
+    const std::vector<Case> cases = {
+        {"Week 11", 11, ymd(2025, 3, 10)},
+        {"WK 11", 11, ymd(2025, 3, 10)},
+        {"Week #11", 11, ymd(2025, 3, 10)},
+        {"Week No. 11", 11, ymd(2025, 3, 10)},
+        {"Week 11 - 2025", 11, ymd(2025, 3, 10)},
+        {"Week 11 (2025)", 11, ymd(2025, 3, 10)},
+        {"Week 11/2025", 11, ymd(2025, 3, 10)},
+        {"WEEK: 11", 11, ymd(2025, 3, 10)},
+        {"Week - 11", 11, ymd(2025, 3, 10)},
+        {"Week 11 (3/10 - 3/14)", 11, ymd(2025, 3, 10)},  // its days beside it
+        {"Sem 11", 11, ymd(2025, 3, 10)},
+        {"Crew Schedule - Week 11", 11, ymd(2025, 3, 10)},
+        {"Crew Schedule Week 11", 11, ymd(2025, 3, 10)},
+        {"Week 11 Schedule", 11, ymd(2025, 3, 10)},
+        {"Acme Plumbing | Week 11 | 2025", 11, ymd(2025, 3, 10)},  // beside its year, a firm's name is fine
+        {"Week 19", 19, ymd(2025, 5, 5)},                          // eight weeks ahead: taken
+        {"Week 3", 3, ymd(2025, 1, 13)},                           // eight weeks back: taken
+        {"Week 2", 2, std::nullopt},                               // nine weeks back: not taken
+        {"Week 20", 20, std::nullopt},
+        {"Week 2 - 2025", 2, ymd(2025, 1, 6)},  // its year written: always taken
+        {"Pay week 6", std::nullopt, std::nullopt},
+        {"Week 2 of 6", std::nullopt, std::nullopt},
+        {"Week 3 of job", std::nullopt, std::nullopt},
+        {"Job week 3", std::nullopt, std::nullopt},
+        {"Acme Plumbing - Week 11", std::nullopt, std::nullopt},  // other words, no year
+        {"Week 3 of March", std::nullopt, std::nullopt},
+        {"Weekly", std::nullopt, std::nullopt},
+        {"Week of 3/10", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto n = dates::week_number(c.in, today);
+        EXPECT_EQ(n ? std::optional<int>(n->week) : std::nullopt, c.week) << c.in;
+        EXPECT_EQ(n ? n->monday : std::nullopt, c.monday) << c.in;
+        // A week number not taken, or one that counts something else, names no week.
+        const auto title = dates::week_title(c.in, today);
+        EXPECT_EQ(title ? title->week : std::nullopt, c.monday ? c.week : std::nullopt) << c.in;
+    }
+}
+
+// A sheet's name may name its week: a week title, or a day alone (a tab per week named by its Monday).
+TEST(DatesWeekNumber, SheetNamesThatNameTheirWeek) {
+    const Date today = ymd(2025, 3, 12);
+    struct Case {
+        std::string in;
+        std::optional<Date> start;
+    };
+    const std::vector<Case> cases = {
+        {"Week 11", ymd(2025, 3, 10)},
+        {"Wk 3-10", ymd(2025, 3, 10)},
+        {"3-10", ymd(2025, 3, 10)},
+        {"3.10.25", ymd(2025, 3, 10)},
+        {"Mar 10", ymd(2025, 3, 10)},
+        {"Mar 10-14", ymd(2025, 3, 10)},
+        {"3-10 to 3-14", ymd(2025, 3, 10)},
+        {"Week of 3-12", ymd(2025, 3, 10)},
+        {"Sheet1", std::nullopt},
+        {"June 2025", std::nullopt},
+        {"2025", std::nullopt},
+        {"Week 2", std::nullopt},
+        {"Crew", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto title = dates::name_title(c.in, today);
+        EXPECT_EQ(title ? std::optional<Date>(dates::week_start(*title)) : std::nullopt, c.start) << c.in;
+    }
+}
+
+// A week title without its year names the first day of the week of the weekdays under it, in the
+// year that puts it there, when the year nearest today does not and the title is not this week's.
+TEST(DatesWeekTitleYear, TheTitleNamesTheFirstDayOfItsWeek) {
+    using dates::Day;
+    struct Case {
+        std::string label;
+        Date named;
+        std::vector<Day> fits;
+        Date today;
+        Date out;
+    };
+    const std::vector<Case> cases = {
+        {"Monday 3/10, checked long after", ymd(2027, 3, 10), {Day::Monday}, ymd(2026, 12, 17), ymd(2025, 3, 10)},
+        {"fits the nearest year already", ymd(2025, 3, 10), {Day::Monday}, ymd(2025, 9, 1), ymd(2025, 3, 10)},
+        {"this week's sheet, a Tuesday after a holiday",
+         ymd(2025, 3, 11),
+         {Day::Monday},
+         ymd(2025, 3, 12),
+         ymd(2025, 3, 11)},
+        {"a Sunday-first week", ymd(2027, 3, 9), {Day::Sunday}, ymd(2026, 12, 17), ymd(2025, 3, 9)},
+        {"a week ending on Friday", ymd(2027, 3, 14), {Day::Friday}, ymd(2026, 12, 17), ymd(2025, 3, 14)},
+        {"nothing to fit", ymd(2027, 3, 10), {}, ymd(2026, 12, 17), ymd(2027, 3, 10)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(dates::fit_title_year(c.named, c.fits, c.today), c.out) << c.label;
 }
 
 TEST(DatesWeekAnchor, TitlesWithTheirDateInTheNextCell) {

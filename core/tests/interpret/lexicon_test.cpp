@@ -254,6 +254,10 @@ TEST(LexiconNames, MembershipTakesKeys) {
     // The lists overlap: a word can be both.
     EXPECT_TRUE(lexicon::is_first_name("allen"));
     EXPECT_TRUE(lexicon::is_surname("allen"));
+    // The common surnames are the head of the surname list, which stands most common first.
+    for (const char* k : {"smith", "williams", "lee", "allen", "ramos"})
+        EXPECT_TRUE(lexicon::is_common_surname(k)) << k;
+    for (const char* k : {"tom", "luis", "jose", "carlos", "", "ana"}) EXPECT_FALSE(lexicon::is_common_surname(k)) << k;
 }
 
 TEST(LexiconNames, SharedAcrossThreads) {

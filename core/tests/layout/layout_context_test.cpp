@@ -30,7 +30,8 @@ TEST(SheetContext, WeekTitlesAreAnchorsBetweenSixAndEightyBytes) {
     const auto ctx = ctx_of(g);
     ASSERT_EQ(ctx.anchors.size(), 1u);
     // 3/4/2025 is a Tuesday: the anchor is the first day of its week.
-    EXPECT_EQ(ctx.anchors[0], (layout::Anchor{0, 0, ymd(2025, 3, 3), std::nullopt}));
+    EXPECT_EQ(ctx.anchors[0], (layout::Anchor{0, 0, ymd(2025, 3, 3), std::nullopt,
+                                              dates::WeekTitle{ymd(2025, 3, 4), false, false}, false}));
 }
 
 TEST(SheetContext, WeekTitlesNameTheirWeek) {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,10 +60,11 @@ TEST(OfficeWeeks, AQuietWeekendAsksNobodyToBeBooked) {
 }
 
 // A former employee's row and last week's column, hidden rather than deleted, are not read in any
-// spreadsheet format; one note counts them.
+// workbook format, a Numbers document's too; one note counts them.
 TEST(OfficeWeeks, HiddenRowsAndColumnsAreNotRead) {
-    for (const std::string format : {"xlsx", "ods", "xls", "xlsb"}) {
-        const auto r = check_week_fixture("week_hidden." + format, on_day(ymd(2025, 3, 12)));
+    for (const std::string format :
+         {"week_hidden.xlsx", "week_hidden.ods", "week_hidden.xls", "week_hidden.xlsb", "numbers_hidden.numbers"}) {
+        const auto r = check_week_fixture(format, on_day(ymd(2025, 3, 12)));
         ASSERT_FALSE(r.error) << format;
         EXPECT_EQ(r.reading.dates.front(), ymd(2025, 3, 10)) << format;
         EXPECT_EQ(r.reading.dates.size(), 5u) << format;
@@ -68,6 +72,92 @@ TEST(OfficeWeeks, HiddenRowsAndColumnsAreNotRead) {
         for (const auto& a : r.reading.assignments) EXPECT_NE(a.person.value_or(""), "Carl Webb") << format;
         EXPECT_EQ(r.reading.notes, std::vector<std::string>{"“Schedule”: 1 hidden row and 1 hidden column were skipped."})
             << format;
+    }
+}
+
+// Every place shown in what was read is the sheet's own row and column, hidden ones counted: the
+// columns read across the top, the names' row of a days-down sheet, the cell of each entry.
+TEST(OfficeWeeks, PlacesAreTheSheetsOwnRowsAndColumns) {
+    using Columns = std::vector<std::pair<std::string, uint32_t>>;
+    auto columns = [](const model::Report& r) {
+        Columns out;
+        for (const auto& c : r.reading.columns) out.emplace_back(c.header, c.column);
+        return out;
+    };
+    auto cell_of = [](const model::Report& r, const std::string& person, Date date) {
+        for (const auto& a : r.reading.assignments)
+            if (a.person == person && a.date == date) return std::optional<model::CellRef>(a.cell);
+        return std::optional<model::CellRef>();
+    };
+    for (const std::string format : {"xlsx", "ods", "xls", "xlsb"}) {
+        // Column B (last Friday) hidden: the days stand in columns C to G.
+        const auto across = check_week_fixture("week_hidden." + format, on_day(ymd(2025, 3, 12)));
+        EXPECT_EQ(
+            columns(across),
+            (Columns{{"Name", 0}, {"Mon 3/10", 2}, {"Tue 3/11", 3}, {"Wed 3/12", 4}, {"Thu 3/13", 5}, {"Fri 3/14", 6}}))
+            << format;
+        // Ben Ortiz is on row 4, under a hidden row: his Tuesday is the sheet's D4.
+        EXPECT_EQ(cell_of(across, "Ben Ortiz", ymd(2025, 3, 11)), (model::CellRef{0, 3, 3})) << format;
+
+        // Row 2 and column C hidden: the names stand in row 4, the days in rows 5 to 9.
+        const auto down = check_week_fixture("week_hidden_days_down." + format, on_day(ymd(2025, 3, 12)));
+        ASSERT_FALSE(down.error) << format;
+        EXPECT_EQ(columns(down), (Columns{{"Row 4, across the top", 3},
+                                          {"Mon 3/10", 4},
+                                          {"Tue 3/11", 5},
+                                          {"Wed 3/12", 6},
+                                          {"Thu 3/13", 7},
+                                          {"Fri 3/14", 8}}))
+            << format;
+        EXPECT_EQ(cell_of(down, "Ben Ortiz", ymd(2025, 3, 12)), (model::CellRef{0, 6, 3})) << format;
+        for (const auto& a : down.reading.assignments) EXPECT_NE(a.person.value_or(""), "Carl Webb") << format;
+    }
+}
+
+// A tab per week whose weekday headers name no dates: the tab's name says the week, a week number or
+// the week's Monday, as a title would; the tab of this week is read first, else the next, else the one
+// the workbook was saved on. A week number without its year too far from this week dates nothing, and
+// a tab it would have dated is no candidate for this week.
+TEST(OfficeWeeks, TheTabsNameTheirWeeks) {
+    struct Case {
+        std::string fixture;
+        Date today;
+        std::string sheet;
+        std::string first;
+        std::vector<std::string> notes;
+    };
+    std::vector<Case> cases;
+    for (const std::string format : {"xlsx", "xls"}) {
+        const std::string numbered = "week_tabs_numbered." + format, mondays = "week_tabs_mondays." + format;
+        auto week = [](int n, const char* days) {
+            return std::vector<std::string>{
+                fmt::format("The sheet name says week {}, so I read the days as {}.", n, days)};
+        };
+        cases.push_back({numbered, ymd(2025, 3, 12), "Week 11", "2025-03-10", week(11, "3/10 to 3/14/2025")});
+        cases.push_back({numbered, ymd(2025, 3, 16), "Week 11", "2025-03-10", week(11, "3/10 to 3/14/2025")});
+        cases.push_back({numbered, ymd(2025, 3, 17), "Week 12", "2025-03-17", week(12, "3/17 to 3/21/2025")});
+        cases.push_back({numbered, ymd(2025, 2, 26), "Week 10", "2025-03-03", week(10, "3/3 to 3/7/2025")});
+        // Every tab's week too far off: none is this week's; the tab it was saved on, dated by this week.
+        cases.push_back({numbered,
+                         ymd(2026, 12, 17),
+                         "Week 10",
+                         "2026-12-14",
+                         {"The sheet name says week 10 without a year, more than eight weeks from this week, so I "
+                          "didn't date the days by it."}});
+        cases.push_back({mondays, ymd(2025, 3, 12), "Wk 3-10", "2025-03-10", {}});
+        cases.push_back({mondays, ymd(2025, 3, 18), "Wk 3-17", "2025-03-17", {}});
+        cases.push_back({mondays, ymd(2025, 2, 26), "Wk 3-3", "2025-03-03", {}});
+        // Long after: the Mondays of 2025, and the tab it was saved on.
+        cases.push_back({mondays, ymd(2026, 12, 17), "Wk 3-3", "2025-03-03", {}});
+    }
+    for (const auto& c : cases) {
+        const std::string at = c.fixture + " " + calendar::iso(c.today);
+        const auto r = check_week_fixture(c.fixture, on_day(c.today));
+        ASSERT_FALSE(r.error) << at;
+        EXPECT_EQ(r.reading.sheet, c.sheet) << at;
+        ASSERT_FALSE(r.reading.dates.empty()) << at;
+        EXPECT_EQ(calendar::iso(r.reading.dates.front()), c.first) << at;
+        EXPECT_EQ(r.reading.notes, c.notes) << at;
     }
 }
 

@@ -1,5 +1,6 @@
 // What a reading says it read, as the page lists it: each column or row with what it holds, every
-// block of a sheet, and the sheets of a workbook.
+// block of a sheet, the sheets of a workbook, the open slots of a job; and, of a file that holds no
+// schedule, what it lacks.
 
 #include <gtest/gtest.h>
 
@@ -52,11 +53,52 @@ TEST(ReadingSummary, EachColumnOrRowAsTheReaderUsedIt) {
     const auto two_tables = summary_reading("reading_two_week_tables.docx");
     EXPECT_EQ(summary_columns(two_tables), both);
     EXPECT_EQ(two_tables.dates.size(), 10u);
-    EXPECT_TRUE(two_tables.sheets.empty());  // one sheet: nothing to choose
+    EXPECT_TRUE(two_tables.sheets.empty());  // a document has no sheets to name
 }
 
 TEST(ReadingSummary, AWorkbookListsItsSheetsSchedulesFirst) {
     const auto r = summary_reading("layout_sheets.xlsx");
     EXPECT_EQ(r.sheet, "Sheet2");
     EXPECT_EQ(r.sheets, (std::vector<std::string>{"Sheet1", "Sheet2", "Blank", "Materials"}));
+}
+
+TEST(ReadingSummary, AOneSheetWorkbookNamesItsSheet) {
+    EXPECT_EQ(summary_reading("reading_one_sheet.xlsx").sheets, std::vector<std::string>{"March crew"});
+    EXPECT_TRUE(summary_reading("layout_person_by_day.csv").sheets.empty());  // a text file has none
+}
+
+// «Dave Sutter; TBD; TBD» asks for two more people on the job that day; one «TBD» for one.
+TEST(ReadingSummary, EachOpenSlotOfACellIsOneMorePersonNeeded) {
+    const auto report = analyze_with(model::FileInput{"reading_open_slots.csv",
+                                                      crewlark::testing::fixture_bytes("reading_open_slots.csv")},
+                                     crewlark::testing::on(2025, 3, 12), {}, matching::NoModel{});
+    std::vector<std::pair<std::string, uint32_t>> needed;
+    for (const auto& job : report.week_view.jobs)
+        for (std::size_t c = 0; c < job.cells.size(); ++c)
+            if (job.cells[c].needed) needed.emplace_back(job.name + " " + calendar::iso(report.week_view.dates[c]),
+                                                         job.cells[c].needed);
+    EXPECT_EQ(needed, (std::vector<std::pair<std::string, uint32_t>>{{"Oak St reroof 2025-03-10", 2},
+                                                                     {"Elm St gutters 2025-03-11", 1}}));
+    EXPECT_TRUE(report.infos.empty());  // the two marks are no entry listed twice
+}
+
+// A file with no schedule says what it lacks where its cells tell, and nothing where they do not.
+TEST(ReadingSummary, AFileWithNoScheduleSaysWhatItLacks) {
+    struct Case {
+        std::string fixture;
+        std::optional<model::Unread> unread;
+    };
+    const std::vector<Case> cases = {
+        {"reading_unread_empty_cells.xlsx", model::Unread::NoEntries},
+        {"reading_unread_days_down.csv", model::Unread::NoEntries},
+        {"reading_unread_headers_only.csv", model::Unread::NoRows},
+        {"letter.txt", std::nullopt},
+        {"empty.csv", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto report = analyze_with(model::FileInput{c.fixture, crewlark::testing::fixture_bytes(c.fixture)},
+                                         crewlark::testing::on(2025, 3, 12), {}, matching::NoModel{});
+        EXPECT_TRUE(report.error) << c.fixture;
+        EXPECT_EQ(report.unread, c.unread) << c.fixture;
+    }
 }

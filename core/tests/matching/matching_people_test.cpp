@@ -64,9 +64,10 @@ TEST(PersonMatching, SurnameFirstSpellingIsShownUnderTheFirstNameFirstOne) {
     EXPECT_EQ(m.person_keys.size(), 2u);  // "JON FERRIS" files under the key of "Jon Ferris"
 }
 
-// A person or a job is shown as the schedule writes it most often; on a tie the fuller spelling
-// wins, then the first written. A name written surname first is never shown while the same person
-// is written first name first.
+// A person is shown by the most written of the fullest spellings: a first name and a surname, first
+// name first, then surname first; a surname alone, an initial or a first name alone never while the
+// schedule writes the full name. A job is shown as the schedule writes it most often. On a tie the
+// fuller spelling wins, then the first written.
 TEST(PersonMatching, DisplayNameIsTheSpellingWrittenMostOften) {
     struct Case {
         std::vector<std::pair<std::string, int>> people;  // spelling, times written
@@ -81,6 +82,13 @@ TEST(PersonMatching, DisplayNameIsTheSpellingWrittenMostOften) {
         {{{"Jon Ferris", 1}, {"JON FERRIS", 2}}, {}, "JON FERRIS", ""},
         // With no first-name-first spelling, the one written surname first may be shown.
         {{{"Ferris, Jon", 3}, {"Ferris", 1}}, {}, "Ferris, Jon", ""},
+        {{{"Ferris, Jon", 1}, {"Ferris", 4}}, {}, "Ferris, Jon", ""},
+        {{{"Mike Brennan", 1}, {"Brennan", 4}}, {}, "Mike Brennan", ""},
+        {{{"Brennan", 4}, {"Mike Brennan", 1}}, {}, "Mike Brennan", ""},
+        {{{"J Ruiz", 3}, {"Jorge Ruiz", 1}}, {}, "Jorge Ruiz", ""},
+        {{{"Jorge R", 3}, {"Jorge Ruiz", 1}}, {}, "Jorge Ruiz", ""},
+        {{{"Brennan", 4}, {"Brennan, Mike", 1}, {"Mike Brennan", 1}}, {}, "Mike Brennan", ""},
+        {{{"Brennan", 2}, {"Mike Brennan", 1}, {"Michael Brennan", 2}}, {}, "Michael Brennan", ""},
         {{}, {{"Smith 4521", 1}, {"Smith", 9}}, "", "Smith"},
         {{}, {{"Oak Street", 2}, {"Oak St", 2}}, "", "Oak Street"},
         {{}, {{"123 Main St", 3}, {"123 Main Street", 1}}, "", "123 Main St"},
@@ -100,6 +108,41 @@ TEST(PersonMatching, DisplayNameIsTheSpellingWrittenMostOften) {
             for (const auto& [job, times] : c.jobs) EXPECT_EQ(m.site_name(job), c.shown_job) << job;
         }
     }
+}
+
+// The match chip names the spelling as written and the name it was treated as, in that direction,
+// also when the short spelling is the one written most often.
+TEST(PersonMatching, ChipNamesTheWrittenSpellingFirst) {
+    const auto m = match(ReadingBuilder().people({"Mike Brennan", "Brennan", "Brennan", "Brennan", "Brennan"}).build());
+    EXPECT_EQ(m.merges, (std::vector<Merge>{{"Brennan", "Mike Brennan", MergeKind::Person, MergeReason::OnlyMatch}}));
+    // A nickname written alone, put with the full name by an answer, is shown by the full name too.
+    model::Answers answers;
+    answers.push(same_person("Mike", "Mike Brennan"), model::Answer::yes());
+    const auto named = match(ReadingBuilder().people({"Mike", "Mike", "Mike", "Mike Brennan"}).build(), answers);
+    EXPECT_EQ(named.person_name("Mike"), "Mike Brennan");
+    EXPECT_EQ(named.merges, (std::vector<Merge>{{"Mike", "Mike Brennan", MergeKind::Person, MergeReason::Answered}}));
+}
+
+// Answers given while a group was shown by its most written spelling («Brennan») still apply now that
+// it is shown by its full name, and so does the undoing of a chip that named them the other way round.
+TEST(PersonMatching, AnswersNamingTheFormerDisplayNameStillApply) {
+    const auto reading =
+        ReadingBuilder().people({"Mike Brennan", "Brennan", "Brennan", "Brennan", "Mike Brenan"}).build();
+    const auto asked = match(reading);
+    EXPECT_EQ(asked.questions, (std::vector<model::Question>{same_person("Mike Brennan", "Mike Brenan")}));
+
+    model::Answers yes;
+    yes.push(same_person("Brennan", "Mike Brenan"), model::Answer::yes());
+    const auto joined = match(reading, yes);
+    EXPECT_TRUE(joined.questions.empty());
+    EXPECT_EQ(joined.person("Mike Brenan"), joined.person("Brennan"));
+    EXPECT_EQ(joined.person_name("Mike Brenan"), "Mike Brennan");
+
+    model::Answers undone;
+    undone.push(same_person("Mike Brennan", "Brennan"), model::Answer::no());
+    const auto apart = match(ReadingBuilder().people({"Mike Brennan", "Brennan", "Brennan"}).build(), undone);
+    EXPECT_NE(apart.person("Mike Brennan"), apart.person("Brennan"));
+    EXPECT_TRUE(apart.merges.empty());
 }
 
 TEST(PersonMatching, InitialFittingTwoPeopleRaisesTwoQuestions) {

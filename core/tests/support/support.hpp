@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -64,6 +65,16 @@ inline std::string worksheet(const std::string& sheet_data, const std::string& a
 inline std::vector<std::string> messages(const model::Report& r) {
     std::vector<std::string> out;
     for (const auto& f : r.flags) out.push_back(f.message);
+    return out;
+}
+
+// The messages of a report's findings, in order, without the year a message names when the check
+// runs in another year than the date's ("Mon 3/10/2025" as "Mon 3/10"): for comparing checks made
+// on days years apart.
+inline std::vector<std::string> messages_any_year(const model::Report& r) {
+    static const std::regex year(R"((\b\d{1,2}/\d{1,2})/\d{4}\b)");
+    std::vector<std::string> out;
+    for (const auto& m : messages(r)) out.push_back(std::regex_replace(m, year, "$1"));
     return out;
 }
 

@@ -54,7 +54,14 @@ inline matching::Matching match(const model::Reading& r) {
     return matching::match_entities(r, model::Answers{}, matching::NoModel{});
 }
 
-inline analyze::Result check(const model::Reading& r, const settings::Settings& s = {}) {
+// The settings of a check made in the week its entries are about (March 2025): a finding names its
+// date's year only when the check runs in another year.
+inline settings::Settings in_the_week(settings::Settings s = {}) {
+    s.today = mar(12);
+    return s;
+}
+
+inline analyze::Result check(const model::Reading& r, const settings::Settings& s = in_the_week()) {
     return analyze::analyze(r, s, match(r));
 }
 

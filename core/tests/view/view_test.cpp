@@ -78,7 +78,7 @@ TEST(ViewBuild, WeekGridWithMarksAndJson) {
                          Entry("Ben Carter", {}, mar(11)).status(Status::Sick), Entry({}, "Elm St", mar(15)).open()},
                         dates);
     r.jobs = {"Cedar Ln", "Oak St"};
-    settings::Settings s;
+    settings::Settings s = in_the_week();
     s.workdays = {true, true, true, true, true, false, false};
     const auto m = match(r);
     const auto checked = analyze::analyze(r, s, m);
@@ -126,8 +126,8 @@ TEST(ViewBuild, OneNumberingServesTheCheckAndTheGrid) {
     EXPECT_EQ(numbering.no_work, std::vector<uint32_t>{numbering.jobs[0]});
 
     // The check and the grid through one numbering say exactly what each says with its own.
-    const auto shared = analyze::analyze(r, {}, numbering);
-    const auto alone = analyze::analyze(r, {}, m);
+    const auto shared = analyze::analyze(r, in_the_week(), numbering);
+    const auto alone = analyze::analyze(r, in_the_week(), m);
     EXPECT_FALSE(shared.flags.empty());
     EXPECT_EQ(messages(shared.flags), messages(alone.flags));
     EXPECT_EQ(messages(shared.infos), messages(alone.infos));

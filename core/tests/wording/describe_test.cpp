@@ -17,7 +17,7 @@ TEST(Describe, EveryKindHasItsSentenceOptionsAndChoice) {
         {q::SamePerson{"Jon Ames", "J. Ames"}, "Are “Jon Ames” and “J. Ames” the same person?", yes_no, std::nullopt},
         {q::SameSite{"Oak St.", "Oak Street"}, "Are “Oak St.” and “Oak Street” the same job?", yes_no, std::nullopt},
         {q::PickSheet{{"Week 1", "Week 2"}, "Week 2"},
-         "This workbook has more than one sheet that looks like a schedule. Which one should I check?",
+         "This workbook has several sheets. Which one should I check?",
          {"Week 1", "Week 2"},
          "Week 2"},
         {q::PickLayout{{"one row per assignment", "a month calendar"}, ""},
@@ -72,7 +72,7 @@ TEST(Describe, TheListIsWrittenCompactlyWithCurrentOnlyWhenThereIsOne) {
     EXPECT_EQ(describe::json_text(views),
               R"([{"subject":"same_person:j. ames|jon ames","text":"Are “Jon Ames” and “J. Ames” the same person?",)"
               R"("options":["Yes","No"],"question":{"type":"same_person","a":"Jon Ames","b":"J. Ames"}},)"
-              R"({"subject":"pick_sheet","text":"This workbook has more than one sheet that looks like a schedule. )"
+              R"({"subject":"pick_sheet","text":"This workbook has several sheets. )"
               R"(Which one should I check?","options":["A"],"current":"","question":{"type":"pick_sheet",)"
               R"("options":["A"],"chosen":""}},)"
               R"({"subject":"cell_meaning:a\"b","text":"I couldn't tell what “a\"b” means, so I left it out.",)"

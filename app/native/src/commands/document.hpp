@@ -30,9 +30,9 @@ void put_locked(AppState& state, std::optional<session::Session>& session, sessi
 // error when it failed, and the check is kept.
 Outcome<std::optional<Mark>> agree_to_replace(AppState& state, app::Shell& shell, app::Replacement what);
 // Puts `next` in place, unless that would lose unsaved work the user has not agreed to lose: a
-// check changed since `agreed` is asked about again first. True once it is in place; false when the
-// user kept the check.
-Outcome<bool> replace_session(AppState& state, app::Shell& shell, session::Session next, bool unsaved,
+// check changed since `agreed` is asked about again first. The new schedule's number once it is in
+// place; none when the user kept the check.
+Outcome<std::optional<uint64_t>> replace_session(AppState& state, app::Shell& shell, session::Session next, bool unsaved,
                               app::Replacement what, std::optional<Mark> agreed);
 
 // Opens the file once the user has agreed to replace the check as it stood at `agreed` (what
@@ -62,6 +62,11 @@ Changed change_session(AppState& state, uint64_t generation, Change change) {
     if (changed) ++state.revision;
     return Changed::Yes;
 }
+
+// Records the file the schedule numbered `schedule` was opened from, so that no save replaces it.
+void remember_opened_file(AppState& state, uint64_t schedule, const std::string& path);
+// Whether `target` is the file the current schedule was opened from: the same file, or its path.
+bool is_opened_file(AppState& state, const std::string& target);
 
 // A copy of the current session with the report made from exactly that copy: the stored report
 // when it was made from the session as it stands, else the one of a check asked for now (through

@@ -211,9 +211,14 @@ Outcome<std::optional<ui::UiReport>> open_agreed(AppState& state, app::Shell& sh
     // A saved check comes back as it was saved, or, when its state is refused, as a new schedule of its
     // visible sheets; either way the user is told which.
     auto saved = export_::open_saved_check(bytes);
+    // Only a saved check may be larger than a schedule: its state comes on top of its schedule.
+    if (!saved && bytes.size() > kFileLimit)
+        return Error{fmt::format("I couldn't open that file ({}).", too_large(bytes.size()).text)};
     std::optional<session::Session> next;
     std::string note;
     if (saved && saved->session) {
+        // The session holds the schedule now; the file's bytes are not kept through the check.
+        std::string().swap(bytes);
         next = std::move(saved->session);
         note = fmt::format("reopened a saved check (.{})", extension);
         next->reopened_from = std::move(name);
@@ -231,10 +236,12 @@ Outcome<std::optional<ui::UiReport>> open_agreed(AppState& state, app::Shell& sh
     // check may have changed while the file was read; then the user is asked again.
     auto put = replace_session(state, shell, std::move(*next), false, app::Replacement::Schedule, agreed);
     if (auto* error = std::get_if<Error>(&put)) return std::move(*error);
-    if (!std::get<bool>(put)) {
+    const auto schedule = std::get<std::optional<uint64_t>>(put);
+    if (!schedule) {
         state.note("an opened file was not put in place: the check was kept");
         return std::optional<ui::UiReport>{};
     }
+    remember_opened_file(state, *schedule, path);
     state.note(note);
     return std::optional<ui::UiReport>(refresh(state, shell));
 }

@@ -64,7 +64,7 @@ Outcome<std::optional<Mark>> agree_to_replace(AppState& state, app::Shell& shell
     }
 }
 
-Outcome<bool> replace_session(AppState& state, app::Shell& shell, session::Session next, bool unsaved,
+Outcome<std::optional<uint64_t>> replace_session(AppState& state, app::Shell& shell, session::Session next, bool unsaved,
                               app::Replacement what, std::optional<Mark> agreed) {
     std::lock_guard one_at_a_time(state.replacing);
     for (;;) {
@@ -74,13 +74,13 @@ Outcome<bool> replace_session(AppState& state, app::Shell& shell, session::Sessi
             now = mark_locked(state);
             if (!*lock || !unsaved_locked(state) || agreed == now) {
                 put_locked(state, *lock, std::move(next), unsaved);
-                return true;
+                return std::optional<uint64_t>(state.schedule);
             }
         }
         auto answered = ask(state, shell, what, now);
         if (auto* error = std::get_if<Error>(&answered)) return std::move(*error);
         const Answered answer = std::get<Answered>(answered);
-        if (answer.kind == Answered::Kept) return false;
+        if (answer.kind == Answered::Kept) return std::optional<uint64_t>{};
         if (answer.kind == Answered::GivenUp) agreed = answer.asked;
     }
 }

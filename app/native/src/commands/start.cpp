@@ -46,7 +46,7 @@ Outcome<std::optional<ui::UiReport>> example(AppState& state, app::Shell& shell,
     // is given up only as the user answers.
     auto put = replace_session(state, shell, std::move(next), false, app::Replacement::Example, std::nullopt);
     if (auto* error = std::get_if<Error>(&put)) return std::move(*error);
-    if (!std::get<bool>(put)) return std::optional<ui::UiReport>{};
+    if (!std::get<std::optional<uint64_t>>(put)) return std::optional<ui::UiReport>{};
     state.note("opened the example");
     return std::optional<ui::UiReport>(refresh(state, shell));
 }

@@ -45,7 +45,7 @@ Outcome<std::optional<ui::UiReport>> paste(AppState& state, app::Shell& shell, c
     // only as the user answers.
     auto put = replace_session(state, shell, std::move(next), true, app::Replacement::Schedule, std::nullopt);
     if (auto* error = std::get_if<Error>(&put)) return std::move(*error);
-    if (!std::get<bool>(put)) return std::optional<ui::UiReport>{};
+    if (!std::get<std::optional<uint64_t>>(put)) return std::optional<ui::UiReport>{};
     state.note(fmt::format("pasted {} lines", count_lines(text)));
     return std::optional<ui::UiReport>(refresh(state, shell));
 }

@@ -13,6 +13,7 @@
 
 #include "args.hpp"
 #include "crewlark/app/commands.hpp"
+#include "crewlark/app/licenses.hpp"
 #include "crewlark/app/model.hpp"
 #include "crewlark/app/tasks.hpp"
 
@@ -85,6 +86,11 @@ Answer about() {
     out["model_license"] = "";
     out["model_status"] = kAboutStatus;
     out["built_with_llama"] = false;
+    json listed = json::array();
+    for (const auto& c : app::components()) listed.push_back({{"name", c.name}, {"license", c.license}});
+    out["components"] = std::move(listed);
+    const auto folder = app::licenses_folder();
+    out["licenses_folder"] = folder ? json(*folder) : json(nullptr);
     return ok(out);
 }
 
@@ -198,7 +204,7 @@ Answer run(AppState& state, app::Shell& shell, std::string_view name, Args& args
     // save_diagnostics
     const auto text = args.text("text");
     if (!text) return rejected(args.error());
-    const auto saved = save_diagnostics(shell, *text);
+    const auto saved = save_diagnostics(state, shell, *text);
     if (const auto* error = std::get_if<Error>(&saved)) return rejected(error->text);
     const auto& name_saved = std::get<std::optional<std::string>>(saved);
     return ok(name_saved ? json(*name_saved) : json(nullptr));

@@ -20,6 +20,11 @@ constexpr std::string_view kErrorMessages[] = {
     "picture or a PDF, copy the cells from the spreadsheet instead and paste them here.",
     "I can't read that file. Save it from your spreadsheet as .xlsx or .csv, or copy the cells and paste them here.",
 };
+// A file with no schedule in it, where its cells tell what it lacks (by `model::Unread`).
+constexpr std::string_view kUnreadMessages[] = {
+    "I found names and days in that file, but no job or status in any of their cells, so there is nothing to check.",
+    "I found the headers of a schedule in that file, but no rows under them, so there is nothing to check.",
+};
 
 std::string source_name(const session::Source& source) {
     if (const auto* file = std::get_if<session::source::File>(&source)) return file->name;
@@ -135,7 +140,10 @@ view::WeekView week(const view::WeekView& v) {
 
 std::string_view flag_label(model::FlagKind kind) { return kFlagLabels[static_cast<std::size_t>(kind)]; }
 std::string_view info_label(model::InfoKind kind) { return kInfoLabels[static_cast<std::size_t>(kind)]; }
-std::string_view error_message(model::ReadError error) { return kErrorMessages[static_cast<std::size_t>(error)]; }
+std::string_view error_message(model::ReadError error, std::optional<model::Unread> unread) {
+    if (error == model::ReadError::NotASchedule && unread) return kUnreadMessages[static_cast<std::size_t>(*unread)];
+    return kErrorMessages[static_cast<std::size_t>(error)];
+}
 
 UiReport build(const session::Session& session, const model::Report& report, uint64_t generation,
                std::string_view smart) {
@@ -144,7 +152,7 @@ UiReport build(const session::Session& session, const model::Report& report, uin
     out.smart = std::string(smart);
     out.status_line = std::string(kStatusLine);
     out.name = schedule_name(session);
-    if (report.error) out.error = std::string(error_message(*report.error));
+    if (report.error) out.error = std::string(error_message(*report.error, report.unread));
     out.notes = session.notes;
     out.notes.insert(out.notes.end(), report.reading.notes.begin(), report.reading.notes.end());
 

@@ -27,7 +27,8 @@ void handle_window_event(const WindowEvent& event, app::Shell& shell, const Star
             if (event.paths.empty()) return;
             start_worker(event.paths.front());
             if (event.paths.size() > 1) {
-                shell.push_event("problem", session::compact(nlohmann::json(more_than_one_dropped(event.paths))));
+                // Not a failure: the first file opens; the page says so beside it, not as a problem.
+                shell.push_event("notice", session::compact(nlohmann::json(more_than_one_dropped(event.paths))));
             }
             return;
     }

@@ -46,7 +46,7 @@ TEST(WindowEvents, ADropOpensOnlyItsFirstPath) {
     // The files left out are not passed over in silence; a drop of one file says nothing more.
     EXPECT_EQ(shell.events,
               (Events{{"drag", "false"},
-                      {"problem", R"("You dropped 3 files; I opened only the first, “one.xlsx”. Drop one file at a time to check another.")"},
+                      {"notice", R"("You dropped 3 files; I opened only the first, “one.xlsx”. Drop one file at a time to check another.")"},
                       {"drag", "false"},
                       {"drag", "false"}}));
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -68,13 +69,25 @@ struct Merge {
     bool operator==(const Merge&) const = default;
 };
 
-// One sheet or table; row i is the source's row i, cell j of a row the source's column j.
+// An inclusive span of 0-based row or column numbers.
+using Span = std::pair<uint32_t, uint32_t>;
+
+// One sheet or table; row i is the source's row i, cell j of a row the source's column j, once the
+// rows and columns it hides are left out.
 struct Sheet {
     std::string name;
     std::vector<std::vector<Cell>> rows;
     std::vector<Merge> merges;
+    // The rows and columns left out as hidden, as sorted, disjoint spans of the source's own numbers:
+    // a place is shown by the number the source gives it (own_number).
+    std::vector<Span> hidden_rows = {};
+    std::vector<Span> hidden_columns = {};
     bool operator==(const Sheet&) const = default;
 };
+
+// The source's own number of row (or column) `shown` of a sheet from which the spans `hidden` were
+// left out.
+uint32_t own_number(const std::vector<Span>& hidden, uint32_t shown);
 
 struct Workbook {
     std::vector<Sheet> sheets;

@@ -17,6 +17,7 @@ struct NicknamePair {
 namespace detail {
 const WordSet& first_names();
 const WordSet& surnames();
+const WordSet& common_surnames();
 const WordSet& unstaffed_words();
 }  // namespace detail
 

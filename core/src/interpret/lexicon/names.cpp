@@ -3,6 +3,9 @@
 // builder, and later callers only read.
 
 #include "interpret/lexicon/internal.hpp"
+
+#include <algorithm>
+
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
 
@@ -47,6 +50,23 @@ const WordSet& surnames() {
     return set;
 }
 
+// The first kCommonSurnames keys of the surname list, which stands most common first.
+const WordSet& common_surnames() {
+    static const WordSet set = [] {
+        const std::string_view list = surname_list();
+        std::size_t end = 0;  // the end of the list's part that holds the most common names
+        std::size_t names = 0;
+        while (end < list.size() && names < kCommonSurnames) {
+            const std::size_t line_end = std::min(list.find('\n', end), list.size());
+            const std::string_view line = unicode::trim(list.substr(end, line_end - end));
+            if (!line.empty() && line.front() != '#') ++names;
+            end = line_end + 1;
+        }
+        return data_set(list.substr(0, std::min(end, list.size())));
+    }();
+    return set;
+}
+
 const WordSet& street_suffixes() {
     static const WordSet set = word_set(street_suffix_words());
     return set;
@@ -78,5 +98,6 @@ const NicknameMap& nicknames() {
 
 bool is_first_name(std::string_view key) { return FIRST_NAMES.contains(key); }
 bool is_surname(std::string_view key) { return SURNAMES.contains(key); }
+bool is_common_surname(std::string_view key) { return detail::common_surnames().contains(key); }
 
 }  // namespace crewlark::lexicon

@@ -440,11 +440,18 @@ bool is_travel(std::string_view key) {
            starts_with_any(key, {"drive to "sv, "travel to "sv, "driving to "sv, "viaje"sv});
 }
 
+namespace {
+constexpr std::string_view kAppointmentWords[] = {"appt",     "appts",   "appointment", "appointments",
+                                                  "cita",     "dentist", "doctor",      "doctors",
+                                                  "training", "tafe",    "bereavement", "funeral"};
+}  // namespace
+
+bool is_appointment_word(std::string_view word) {
+    return std::find(std::begin(kAppointmentWords), std::end(kAppointmentWords), word) != std::end(kAppointmentWords);
+}
+
 bool is_appointment(std::string_view key) {
     // Whole words only: «training» in «Training Center» counts, «tafe» inside another word does not.
-    static constexpr std::string_view kWords[] = {"appt",     "appts",       "appointment", "appointments",
-                                                  "cita",     "dentist",     "doctor",      "doctors",
-                                                  "training", "tafe",        "bereavement", "funeral"};
     std::size_t start = 0;
     while (start < key.size()) {
         std::size_t end = key.find(' ', start);
@@ -454,10 +461,30 @@ bool is_appointment(std::string_view key) {
         if (raw.size() < 4 || raw.size() > 16) continue;  // most words of a cell are no such word
         const char lead = raw.front() == '(' ? raw[1] : raw.front();
         if (lead != 'a' && lead != 'b' && lead != 'c' && lead != 'd' && lead != 'f' && lead != 't') continue;
-        const std::string_view word = text::strip(raw, ".:,;()");
-        if (std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords)) return true;
+        if (is_appointment_word(text::strip(raw, ".:,;()"))) return true;
     }
     return false;
+}
+
+bool goes_with_appointment(std::string_view word) {
+    static constexpr std::string_view kWords[] = {
+        // the visit
+        "dr", "drs", "doc", "docs", "md", "gp", "medical", "med", "medica", "medico", "dental", "eye", "eyes", "vet",
+        "physio", "chiro", "therapy", "specialist", "surgery", "checkup", "check", "up", "visit", "exam", "follow",
+        "followup", "xray", "x-ray", "test", "tests", "blood", "shots",
+        // the course
+        "course", "class", "classes", "session", "day", "days", "safety", "osha", "first", "aid", "cpr", "forklift",
+        "cert", "certification", "refresher", "orientation", "seminar", "workshop", "online", "all", "half", "full",
+        "only",
+        // the leave
+        "leave", "service", "memorial", "wake", "personal", "out",
+        // whom it is for
+        "kid", "kids", "son", "daughter", "wife", "husband", "mom", "dad", "mother", "father", "child", "baby",
+        // small words, in English and Spanish
+        "at", "@", "for", "w", "w/", "with", "to", "the", "a", "an", "my", "his", "her", "and", "&", "+", "-", "in",
+        "on", "until", "till", "til", "from", "after", "before", "then", "back", "by", "noon", "lunch", "early", "late",
+        "con", "el", "la", "de", "del", "al", "para", "y", "dia"};
+    return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
 }
 
 bool is_own_place(std::string_view key) { return is_internal_location(key) || is_travel(key); }

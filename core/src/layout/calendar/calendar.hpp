@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -46,16 +47,17 @@ std::optional<uint32_t> leading_day_number(const std::vector<std::vector<read::C
 std::optional<std::pair<std::size_t, std::vector<WeekdayColumn>>> header_row(const grid::Grid& grid);
 // The rows of full dates below the header that run day by day, each with its dates. Yearless dates
 // take the year in which the most of them fall on their columns' weekdays (dates::weekday_years);
-// `weekday_year` is set to it when that is not the year nearest today.
+// `weekday_years` gets the years they were read in when that is not the year nearest today (two
+// across New Year).
 std::vector<WeekRow> date_rows(const grid::Grid& grid, std::size_t header, const std::vector<WeekdayColumn>& columns,
-                               Date today, std::optional<int>& weekday_year);
+                               Date today, std::set<int>& weekday_years);
 // The rows of day numbers below the header, with partial first and last weeks, dated by the month the
 // title names or the nearest month the numbers fit; none when there are fewer than two such rows or no
 // month fits. A title without a year takes the year in which the first days fall on their weekdays
-// (dates::weekday_years), and `weekday_year` is set to it when that is not the year nearest today.
+// (dates::weekday_years), and `weekday_years` gets it when that is not the year nearest today.
 std::optional<std::vector<WeekRow>> number_row_dates(const grid::Grid& grid, std::size_t header,
                                                      const std::vector<WeekdayColumn>& columns, Date today,
-                                                     std::optional<int>& weekday_year);
+                                                     std::set<int>& weekday_years);
 // The day numbers of a row holding only one or two day numbers in the weekday columns and nothing
 // else (the first or last partial week of a month), or none.
 std::optional<std::vector<std::optional<uint32_t>>> partial_row(const grid::Grid& grid, std::size_t row,

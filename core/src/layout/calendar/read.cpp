@@ -195,7 +195,7 @@ public:
             const std::string_view name = calendar::weekday_name(dates::number(wc.day)).substr(0, 3);
             // Each column holds the dated days of one weekday: a day column, like a grid's.
             sink_.columns.push_back({text::clean(g_.text_or_empty(header_, wc.column)), fmt::format("Day {}", name),
-                                     g_.column_numbers[wc.column]});
+                                     g_.own_column(wc.column)});
         }
         sink_.cover_dates();
 
@@ -254,10 +254,30 @@ private:
             const auto lf = text.find('\n', from);
             const std::string_view piece = text.substr(from, lf == std::string_view::npos ? std::string_view::npos : lf - from);
             const std::string line = text::clean(piece);
-            if (!line.empty()) one_line(line, date, ref);
+            if (!line.empty())
+                for (const std::string_view group : groups_of(line)) one_line(std::string(group), date, ref);
             if (lf == std::string_view::npos) break;
             from = lf + 1;
         }
+    }
+
+    // «Maple: Mike, Jose / Oak: Tom, Luis»: a line of several jobs with their people, parted by
+    // slashes or semicolons, is one line per job. A slash between people («Oak: Mike / Jose») parts
+    // no such groups, as the piece after it names no job; nor does the slash of «w/».
+    static std::vector<std::string_view> groups_of(std::string_view line) {
+        std::vector<std::string_view> groups;
+        std::size_t start = 0;
+        for (std::size_t at = line.find_first_of("/;"); at != std::string_view::npos;
+             at = line.find_first_of("/;", at + 1)) {
+            if (line[at] == '/' && at > 0 && (line[at - 1] | 0x20) == 'w' && (at == 1 || line[at - 2] == ' ')) continue;
+            groups.push_back(unicode::trim(line.substr(start, at - start)));
+            start = at + 1;
+        }
+        if (groups.empty()) return {line};
+        groups.push_back(unicode::trim(line.substr(start)));
+        for (const std::string_view group : groups)
+            if (!split_line(group)) return {line};
+        return groups;
     }
 
     void statuses(std::string_view people, model::Status status, Date date, model::CellRef ref) {
@@ -310,6 +330,15 @@ private:
         const Sides sides = sides_of(*split);
         const cells::Parsed people = layout::people_in(ctx_, sides.person);
         const cells::Parsed sites = cells::parse_cell(sides.site, cells::Mode::Sites);
+        // «Ana - dentist 2pm», «Ben: PTO am»: the place side says the people are away.
+        if (!people.items.empty() && sites.items.empty() && sites.status) {
+            for (const cells::Item& person : people.items)
+                sink_.status(ctx_.crews, person.text, date, sites.status->status,
+                             sites.status->part ? sites.status->part : person.part,
+                             sites.note ? sites.note : person.note, ref);
+            ++sink_.cells_read;
+            return;
+        }
         if (people.items.empty() || sites.items.empty()) {
             ++sink_.cells_unplaced;
             return;
@@ -372,7 +401,7 @@ std::optional<std::pair<std::size_t, std::vector<WeekdayColumn>>> header_row(con
 }
 
 std::vector<WeekRow> date_rows(const grid::Grid& g, std::size_t header, const std::vector<WeekdayColumn>& columns,
-                               Date today, std::optional<int>& weekday_year) {
+                               Date today, std::set<int>& weekday_years) {
     struct DatedRow {
         std::size_t row;
         std::vector<const dates::DayTok*> toks;
@@ -429,11 +458,10 @@ std::vector<WeekRow> date_rows(const grid::Grid& g, std::size_t header, const st
             prev = row.dates[j];
         }
         if (!consecutive) continue;
-        if (years != 0 && !weekday_year) {
-            for (std::size_t j = 0; j < columns.size() && !weekday_year; ++j)
+        if (years != 0)
+            for (std::size_t j = 0; j < columns.size(); ++j)
                 if (d.toks[j] && !dates::writes_year(*d.toks[j]) && row.dates[j])
-                    weekday_year = static_cast<int>(row.dates[j]->year());
-        }
+                    weekday_years.insert(static_cast<int>(row.dates[j]->year()));
         out.push_back(std::move(row));
     }
     return out;
@@ -499,7 +527,7 @@ std::optional<Date> title_month(const grid::Grid& g, std::size_t header, Date to
 
 std::optional<std::vector<WeekRow>> number_row_dates(const grid::Grid& g, std::size_t header,
                                                      const std::vector<WeekdayColumn>& columns, Date today,
-                                                     std::optional<int>& weekday_year) {
+                                                     std::set<int>& weekday_years) {
     struct NumberRow {
         std::size_t row;
         std::vector<std::optional<uint32_t>> numbers;
@@ -547,7 +575,7 @@ std::optional<std::vector<WeekRow>> number_row_dates(const grid::Grid& g, std::s
                 const Date middle = *calendar::make(month.year, month.month, 15);
                 if (const int years = dates::weekday_years(voters, false, middle, false); years != 0) {
                     month.year += years;
-                    weekday_year = static_cast<int>(month.year);
+                    weekday_years.insert(static_cast<int>(month.year));
                 }
             }
         }
@@ -613,20 +641,20 @@ std::vector<layout::Candidate> read(const layout::SheetCtx& ctx) {
     if (!header) return {};
     const auto& [hrow, columns] = *header;
 
-    std::optional<int> weekday_year;
-    std::vector<WeekRow> weeks = date_rows(g, hrow, columns, ctx.today, weekday_year);
+    std::set<int> weekday_years;
+    std::vector<WeekRow> weeks = date_rows(g, hrow, columns, ctx.today, weekday_years);
     if (weeks.size() < 2) {
-        weekday_year.reset();
-        auto numbered = number_row_dates(g, hrow, columns, ctx.today, weekday_year);
+        weekday_years.clear();
+        auto numbered = number_row_dates(g, hrow, columns, ctx.today, weekday_years);
         if (!numbered) return {};
         weeks = std::move(*numbered);
     }
     CalendarReading reading(ctx, columns, hrow);
     std::vector<layout::Candidate> out;
     out.push_back(reading.read(weeks));
-    if (weekday_year)
-        out.back().notes.push_back(
-            fmt::format("The dates fall on their weekdays as in {0}, so I read them as {0}.", *weekday_year));
+    if (!weekday_years.empty())
+        out.back().notes.push_back(fmt::format("The dates fall on their weekdays as in {0}, so I read them as {0}.",
+                                               layout::years_text(weekday_years)));
     return out;
 }
 

@@ -1,6 +1,7 @@
 // Extraction: the sections' cells turned into work entries, status entries and open slots, with the
 // weekday questions of the headers, the crew-name notes, the column readings and the arrangement.
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -73,10 +74,14 @@ public:
         : ctx_(ctx), g_(ctx.grid), jobs_(jobs), texts_(texts) {}
 
     void weekday_questions(const std::vector<Run>& runs) {
+        week_notes(runs);
+        // One note names every year the written weekdays chose («2025 and 2026» across New Year).
+        std::set<int> years;
+        for (const Run& run : runs) years.insert(run.weekday_years.begin(), run.weekday_years.end());
         for (const Run& run : runs) {
-            if (run.weekday_year)
+            if (!run.weekday_years.empty())
                 sink_.note(fmt::format("The day headers name their weekdays as in {0}, so I read the dates as {0}.",
-                                       *run.weekday_year));
+                                       layout::years_text(years)));
             for (std::size_t i = 0; i < run.tokens.size(); ++i) {
                 if (!run.by_place.empty() && run.by_place[i])
                     sink_.note(fmt::format("The day header \u201c{}\u201d lies outside the week of the headers beside "
@@ -90,6 +95,16 @@ public:
                                          text::clean(g_.text_or_empty(run.row, run.cols[i])), run.resolved[i]});
             }
         }
+    }
+
+    // Weekday headers take their dates from a week title: a week number says so, with the days it
+    // gave (all the runs it placed, a second week under it too); a week number not taken says why.
+    void week_notes(const std::vector<Run>& runs) {
+        layout::WeekNotes notes;
+        for (const Run& run : runs)
+            if (run.weekdays_only)
+                for (const Date d : run.dates) notes.placed(run.placed_by, d);
+        notes.write(sink_, ctx_);
     }
 
     void section(const Section& s) {
@@ -436,7 +451,7 @@ private:
         if (s.label && !shared_label) {
             // With the days down the side the labels are a row of the sheet, the names across the top;
             // the cell above them in this orientation is the corner, which heads the days.
-            const uint32_t at = g_.column_numbers[*s.label];
+            const uint32_t at = g_.own_column(*s.label);
             std::string header = g_.is_transposed ? fmt::format("Row {}, across the top", at + 1)
                                                   : text::clean(g_.text_or_empty(s.header_row, *s.label));
             sink_.columns.push_back({std::move(header), jobs_ ? "Job" : "Person", at});
@@ -445,7 +460,7 @@ private:
             if (d.subs.empty()) continue;
             const std::size_t c = d.subs.front().column;
             sink_.columns.push_back({text::clean(g_.text_or_empty(s.header_row, c)),
-                                     "Day " + calendar::format(d.date, "%a %-m/%-d"), g_.column_numbers[c]});
+                                     "Day " + calendar::format(d.date, "%a %-m/%-d"), g_.own_column(c)});
         }
     }
 
@@ -483,8 +498,12 @@ model::Arrangement arrangement(const grid::Grid& grid, const std::vector<Run>& r
     for (const Run& run : runs) {
         header_rows.insert(run.row);
         for (std::size_t i = 0; i + 1 < run.cols.size() && !two_weeks; ++i) {
-            const auto left = grid.cell_ref(run.row, run.cols[i]).column;
-            const auto right = grid.cell_ref(run.row, run.cols[i + 1]).column;
+            // Side by side as the sheet is shown: a hidden column between two days parts nothing.
+            const auto shown = [&](std::size_t c) {
+                return grid.is_transposed ? grid.row_numbers[run.row] : grid.column_numbers[c];
+            };
+            const auto left = shown(run.cols[i]);
+            const auto right = shown(run.cols[i + 1]);
             // Dates in different Monday-to-Sunday weeks are in different ISO weeks.
             two_weeks = right > left + 1 && calendar::monday_of(run.dates[i]) != calendar::monday_of(run.dates[i + 1]);
         }

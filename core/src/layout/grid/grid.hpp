@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -27,7 +28,10 @@ struct Run {
     std::vector<char> by_place;         // per header: its written date lay outside the run's week, so
                                         // it is dated by its place and weekday (a reading note says so)
     std::size_t row = 0;                // the header row
-    std::optional<int> weekday_year;    // the year the written weekdays chose, when not the one nearest today
+    std::set<int> weekday_years;        // the years the written weekdays chose, when not the ones nearest today
+    // For a run of weekdays: the week title that placed them (none: the week of the check did).
+    const layout::Anchor* placed_by = nullptr;
+    bool weekdays_only = false;
     bool operator==(const Run&) const = default;
 };
 

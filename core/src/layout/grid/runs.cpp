@@ -334,7 +334,13 @@ bool date_run(const layout::SheetCtx& ctx, Run& run) {
     // A run of more headers than days allowed can never be kept: spare resolving it.
     if (run.tokens.size() > kMaxRunHeaders) return false;
     const std::size_t first = run.cols.front(), end = run.cols.back() + 1;
-    const Date anchor = ctx.anchor_for(run.row, first, end).value_or(layout::default_monday(ctx.today));
+    const layout::Anchor* governing = ctx.governing(run.row, first, end);
+    run.weekdays_only = std::all_of(run.tokens.begin(), run.tokens.end(), dates::is_weekday_kind);
+    Date anchor = governing ? governing->date : layout::default_monday(ctx.today);
+    if (run.weekdays_only) {
+        run.placed_by = governing;
+        if (const auto days = dates::weekday_sequence(run.tokens)) anchor = ctx.week_for(governing, *days);
+    }
     // Yearless dates lie nearest the block's title when it writes its year, else in the year their
     // written weekdays fall in; only a run that says neither follows the day of the check. The year is
     // settled before any rule that compares the run's dates (order, a stray header, the question).
@@ -347,8 +353,10 @@ bool date_run(const layout::SheetCtx& ctx, Run& run) {
     if (!strictly_increasing(*resolved) && dates::is_weekday_kind(run.tokens.front()))
         if (auto sunday = sunday_first(run, anchor)) resolved = std::move(sunday);
     run.resolved = std::move(*resolved);
-    if (years != 0) run.weekday_year = static_cast<int>(run.resolved.front().year());
     place_stray_header(run);
+    if (years != 0)
+        for (std::size_t i = 0; i < run.tokens.size(); ++i)
+            if (!dates::writes_year(run.tokens[i])) run.weekday_years.insert(static_cast<int>(run.resolved[i].year()));
     run.dates = run.resolved;
 
     for (std::size_t i = 0; i < run.tokens.size(); ++i) {
@@ -410,7 +418,9 @@ std::vector<Run> cut_side_by_side(const layout::SheetCtx& ctx, Run run) {
     for (std::size_t to : cuts) {
         Run piece;
         piece.row = run.row;
-        piece.weekday_year = run.weekday_year;
+        piece.weekday_years = run.weekday_years;
+        piece.placed_by = run.placed_by;
+        piece.weekdays_only = run.weekdays_only;
         piece.cols.assign(run.cols.begin() + from, run.cols.begin() + to);
         piece.tokens.assign(run.tokens.begin() + from, run.tokens.begin() + to);
         piece.dates.assign(run.dates.begin() + from, run.dates.begin() + to);

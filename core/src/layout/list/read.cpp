@@ -2,7 +2,9 @@
 // four-week limit of very long files, and the entries of each row.
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <set>
 #include <unordered_set>
 #include <utility>
 
@@ -117,7 +119,6 @@ public:
         fill_jobs();
         fill_people();
         limit_long_file();
-        judge_surname_first();
         for (std::size_t i = 0; i < rows_.size(); ++i) read_row(i);
         finish();
         layout::Candidate candidate{std::move(sink_), model::Arrangement::Single, model::Layout::LongList};
@@ -137,8 +138,6 @@ private:
     std::vector<Role> roles_;
     std::optional<std::size_t> date_col_, day_col_, job_col_;
     std::vector<std::size_t> person_cols_;
-    bool surname_first_sheet_ = false;          // the people cells are mostly «Surname, First»
-    std::unordered_set<std::string> rejoined_keys_;  // else: the keys of the people cells' texts
     bool day_first_ = false;
     std::vector<Row> rows_;
     std::vector<uint32_t> job_labels_;  // per Row, the text of its job label, when there is a job column
@@ -159,16 +158,27 @@ private:
         Reading reading;
         std::optional<Date> date;
     };
+    layout::WeekNotes week_notes_;  // how the list's weekdays were placed in their weeks
     int weekday_years_ = 0;  // see decide_weekday_years
     Date weekday_pivot_;     // the day the years are counted from
-    bool weekday_note_given_ = false;
+    std::set<int> weekday_note_years_;            // the years yearless dates were read in by their weekdays
+    std::optional<std::size_t> weekday_note_at_;  // where the note that names them stands among the notes
 
-    // Says once that a yearless date was read in the year its written weekdays chose.
+    // Keeps the year a yearless date was read in by its written weekdays; the note that names them
+    // all («as in 2025 and 2026» for a list across New Year) stands where the first was read.
     void note_weekday_year(const dates::DayTok& tok, int years, std::optional<Date> date) {
-        if (weekday_note_given_ || !date || years == 0 || dates::writes_year(tok) || !dates::is_dated(tok)) return;
-        weekday_note_given_ = true;
-        sink_.note(fmt::format("The dates name their weekdays as in {0}, so I read them as {0}.",
-                               static_cast<int>(date->year())));
+        if (!date || years == 0 || dates::writes_year(tok) || !dates::is_dated(tok)) return;
+        weekday_note_years_.insert(static_cast<int>(date->year()));
+        if (!weekday_note_at_) {
+            weekday_note_at_ = sink_.notes.size();
+            sink_.notes.emplace_back();
+        }
+    }
+    void write_weekday_year_note() {
+        if (!weekday_note_at_) return;
+        const std::string years = layout::years_text(weekday_note_years_);
+        sink_.notes[*weekday_note_at_] =
+            fmt::format("The dates name their weekdays as in {0}, so I read them as {0}.", years);
     }
     std::optional<PlainDate> last_date_;
     std::optional<Date> last_day_;  // the day monday_of last saw, and its Monday
@@ -306,50 +316,96 @@ private:
         return date;
     }
 
+    // The weekdays the list's days fall on, in week order: a title without its year over them is read
+    // in the year that puts its date on the first of them (SheetCtx::week_for).
+    std::vector<dates::Day> list_weekdays() {
+        std::array<bool, 7> seen{};
+        auto add = [&](const std::optional<dates::DayTok>& tok) {
+            if (!tok || !dates::is_weekday_kind(*tok)) return;
+            if (const auto days = dates::weekday_sequence(std::span<const dates::DayTok>(&*tok, 1)))
+                seen[static_cast<std::size_t>(dates::number(days->front()))] = true;
+        };
+        for (std::size_t r = 0; r < g_.rows(); ++r) {
+            if (day_col_) {
+                add(g_.day_token(r, *day_col_));
+                if (const auto& range = texts_.day_range(texts_.id(r, *day_col_)))
+                    for (const dates::Day d : *range) seen[static_cast<std::size_t>(dates::number(d))] = true;
+            }
+            if (g_.filled_counts[r] == 1) add(g_.day_token(r, *only_filled(g_, r)));
+        }
+        std::vector<dates::Day> out;
+        for (int d = 0; d < 7; ++d)
+            if (seen[static_cast<std::size_t>(d)]) out.push_back(dates::day_of_number(d));
+        return out;
+    }
+
     void date_rows() {
         std::vector<char> is_data(g_.rows(), 0);
         for (std::size_t r : data_) is_data[r] = 1;
         const std::size_t width = g_.columns();
-        const Date default_week = layout::default_monday(ctx_.today);
-        std::optional<Date> week;     // the current week title
-        std::optional<Date> titled;   // its own date, when it writes its year
-        std::optional<Date> heading;  // the current heading date
+        const std::vector<dates::Day> weekdays = list_weekdays();
+        std::optional<layout::Anchor> title_row;  // the current week title written in a row of its own
+        std::optional<Date> heading;              // the current heading date
+        // The title that governs row r: the title row above it, else the sheet's titles.
+        auto governing = [&](std::size_t r) -> const layout::Anchor* {
+            return title_row ? &*title_row : ctx_.governing(r, 0, width);
+        };
+        auto titled_at = [&](std::size_t r) {
+            const layout::Anchor* a = governing(r);
+            return a ? a->titled : std::nullopt;
+        };
+        // The week of a row's weekdays; the rows under one title share it, so the last is kept.
+        std::optional<std::pair<const layout::Anchor*, Date>> last_week;
+        auto week_at = [&](std::size_t r) {
+            const layout::Anchor* a = governing(r);
+            if (!last_week || last_week->first != a) last_week.emplace(a, ctx_.week_for(a, weekdays));
+            return last_week->second;
+        };
+        auto placed = [&](std::size_t r, const dates::DayTok& tok, std::optional<Date> date) {
+            if (date && dates::is_weekday_kind(tok)) week_notes_.placed(governing(r), *date);
+            return date;
+        };
         rows_.reserve(data_.size());
         for (std::size_t r = 0; r < g_.rows(); ++r) {
             if (g_.filled_counts[r] == 1) {
                 const std::size_t c = *only_filled(g_, r);
                 if (auto title = dates::week_title(text(r, c), ctx_.today)) {
-                    week = dates::week_start(*title);
-                    titled = title->year_stated ? std::optional<Date>(title->named) : std::nullopt;
+                    title_row = layout::Anchor{r,
+                                               c,
+                                               dates::week_start(*title),
+                                               title->year_stated ? std::optional<Date>(title->named) : std::nullopt,
+                                               title,
+                                               false};
+                    last_week.reset();
                     continue;
                 }
                 if (const auto& tok = g_.day_token(r, c)) {
-                    const Reading reading = reading_for(week ? titled : ctx_.titled_for(r, 0, width));
-                    heading = resolve_tok(reading.reference, *tok, day_first_, week ? week : ctx_.anchor_for(r, 0, width),
-                                          reading.years);
+                    const Reading reading = reading_for(titled_at(r));
+                    heading =
+                        placed(r, *tok, resolve_tok(reading.reference, *tok, day_first_, week_at(r), reading.years));
                     note_weekday_year(*tok, reading.years, heading);
                     continue;
                 }
             }
             if (g_.filled_counts[r] <= kTitleCells && !is_data[r])
                 if (const auto tok = heading_day(r)) {
-                    heading = resolve_tok(ctx_.today, *tok, day_first_, week ? week : ctx_.anchor_for(r, 0, width));
+                    heading = placed(r, *tok, resolve_tok(ctx_.today, *tok, day_first_, week_at(r)));
                     continue;
                 }
             if (!is_data[r]) continue;
-            Date anchor = week ? *week : ctx_.anchor_for(r, 0, width).value_or(default_week);
             Row row;
             row.row = r;
             if (date_col_) {
                 if (const auto& tok = g_.day_token(r, *date_col_))
-                    row.date = date_cell(r, *tok, anchor, reading_for(week ? titled : ctx_.titled_for(r, 0, width)));
+                    row.date = placed(r, *tok, date_cell(r, *tok, week_at(r), reading_for(titled_at(r))));
             } else if (day_col_) {
                 if (const auto& tok = g_.day_token(r, *day_col_)) {
-                    row.date = resolve_tok(ctx_.today, *tok, false, anchor);
+                    row.date = placed(r, *tok, resolve_tok(ctx_.today, *tok, false, week_at(r)));
                 } else if (const auto& days = texts_.day_range(texts_.id(r, *day_col_))) {
                     // A range of days is one row for each day of it in the sheet's week.
                     for (std::size_t c : person_cols_) row.has_person = row.has_person || filled(r, c);
-                    for (const Date d : dates::weekdays_in_week(*days, anchor)) {
+                    for (const Date d : dates::weekdays_in_week(*days, week_at(r))) {
+                        week_notes_.placed(governing(r), d);
                         row.date = d;
                         rows_.push_back(row);
                     }
@@ -433,37 +489,6 @@ private:
             last_monday_ = calendar::monday_of(day);
         }
         return last_monday_;
-    }
-
-    // «Williams, Joe» is one person written surname first, though «Williams» is a first name too,
-    // when the people cells are mostly written that way (a payroll export writes every name so) or
-    // when «Joe Williams» is written elsewhere in the list; «Ana, Ben», whose first word is no
-    // surname, stays two people.
-    void judge_surname_first() {
-        std::size_t written = 0, surname_first = 0;
-        std::unordered_set<std::string> keys;  // the keys of the texts of the people cells
-        for (std::size_t c : person_cols_) {
-            for (const CellCount& cell : texts_.counted_cells(data_, c)) {
-                const uint32_t id = ctx_.grid.distinct->text_ids[cell.cell];
-                if (texts_.blank(id)) continue;
-                written += cell.rows;
-                if (texts_.as_surname_first(id)) surname_first += cell.rows;
-                keys.insert(texts_.words(id).key);
-            }
-        }
-        surname_first_sheet_ = written > 0 && 2 * surname_first > written;
-        if (!surname_first_sheet_) rejoined_keys_ = std::move(keys);
-    }
-
-    // The reading of a people cell as one person written surname first, if the sheet says it is one.
-    const std::optional<cells::Parsed>& surname_first(uint32_t id) {
-        static const std::optional<cells::Parsed> kNone;
-        const auto& whole = texts_.as_surname_first(id);
-        if (!whole || surname_first_sheet_) return whole;
-        const auto words = text::tokens(whole->items.front().text);
-        // The key of the text is "williams joe"; written the other way round it is "joe williams".
-        if (words.size() == 2 && rejoined_keys_.contains(words[1] + " " + words[0])) return whole;
-        return kNone;
     }
 
     // A very long list is read for four of its weeks: this week and the three after it, so that a
@@ -552,8 +577,7 @@ private:
         for (std::size_t c : person_cols_) {
             const uint32_t id = c == person_cols_.front() && row.person_above ? *row.person_above : texts_.id(r, c);
             if (texts_.blank(id)) continue;
-            const auto& whole = surname_first(id);
-            const cells::Parsed& p = whole ? *whole : texts_.parsed(id, cells::Mode::People);
+            const cells::Parsed& p = texts_.parsed(id, cells::Mode::People);
             if (p.open_slot) marked = c;
             if (p.status && p.items.empty()) people_status = p.status;
             if (!part && p.part) part = p.part;
@@ -612,6 +636,8 @@ private:
     }
 
     void finish() {
+        write_weekday_year_note();
+        week_notes_.write(sink_, ctx_);
         sink_.cover_dates();
         const std::size_t title_row = header_.value_or(0);
         for (std::size_t c = 0; c < roles_.size(); ++c) {

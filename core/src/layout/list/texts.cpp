@@ -156,40 +156,12 @@ bool CellTexts::blank(uint32_t id) {
 
 const cells::Parsed& CellTexts::parsed(uint32_t id, cells::Mode mode) {
     return (mode == cells::Mode::People ? people_ : sites_).get(id, [&](std::size_t i) {
-        return cells::parse_cell(text(i), mode);
+        return mode == cells::Mode::People ? layout::people_in(ctx_, text(i)) : cells::parse_cell(text(i), mode);
     });
 }
 
 const cells::Parsed& CellTexts::parsed_label(uint32_t id) {
     return labels_.get(id, [this](std::size_t i) { return cells::parse_cell(cleaned(i), cells::Mode::Sites); });
-}
-
-const std::optional<cells::Parsed>& CellTexts::as_surname_first(uint32_t id) {
-    if (surname_first_.size() == 0) surname_first_ = IdMemo<std::optional<cells::Parsed>>(size());
-    return surname_first_.get(id, [this](std::size_t i) { return surname_first(i); });
-}
-
-std::optional<cells::Parsed> CellTexts::surname_first(std::size_t id) {
-    const std::string& t = text(id);
-    const std::size_t comma = t.find(',');
-    if (comma == std::string::npos) return std::nullopt;
-    const auto left = text::tokens(t.substr(0, comma));
-    const auto right = text::tokens(t.substr(comma + 1));
-    if (left.size() != 1 || right.size() != 1 || !lexicon::is_surname(left.front()) ||
-        !lexicon::is_first_name(right.front()))
-        return std::nullopt;
-    // Only the two names and the comma: anything else (a time, a note, a third name) is read as written.
-    const cells::Parsed& split = parsed(static_cast<uint32_t>(id), cells::Mode::People);
-    auto plain = [](const cells::Item& item, const std::string& word) {
-        return text::key(item.text) == word && !item.note && !item.span && !item.part;
-    };
-    if (split.items.size() != 2 || !plain(split.items[0], left.front()) || !plain(split.items[1], right.front()) ||
-        split.status || split.span || split.part || split.note || split.open_slot || split.inactive)
-        return std::nullopt;
-    cells::Parsed whole = split;
-    whole.items.pop_back();
-    whole.items[0].text = text::clean(t);
-    return whole;
 }
 
 }  // namespace crewlark::layout_list

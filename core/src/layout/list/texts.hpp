@@ -95,7 +95,8 @@ public:
     const std::string& cleaned(uint32_t id);
     // Whether the text is empty or only white space.
     bool blank(uint32_t id);
-    // The text read as a cell of people or of sites.
+    // The text read as a cell of people (names written surname first kept whole as the sheet
+    // writes them) or of sites.
     const cells::Parsed& parsed(uint32_t id, cells::Mode mode);
     // The cleaned text read as a cell of sites: a job label's entries.
     const cells::Parsed& parsed_label(uint32_t id);
@@ -104,30 +105,23 @@ public:
     const std::optional<std::vector<dates::Day>>& day_range(uint32_t id) {
         return day_ranges_.get(id, [this](std::size_t i) { return weekday_range_of_key(words(i).key); });
     }
-    // The text read as one person written surname first when it is «Surname, First» whose surname
-    // is also a first name («Williams, Joe», «Lee, John»), which the cell reader takes for two
-    // people; none for any other text. Whether it is one person the caller judges from the sheet.
-    const std::optional<cells::Parsed>& as_surname_first(uint32_t id);
 
 private:
     WordFacts word_facts(std::size_t id) const;
     static TimeFacts time_facts(const std::string& text);
     std::optional<Likeness> likeness_of(std::size_t id);
-    std::optional<cells::Parsed> surname_first(std::size_t id);
 
     const layout::SheetCtx& ctx_;
     const grid::Grid& grid_;
     const layout::TextFactTable& facts_;
     std::vector<uint32_t> slot_of_cell_;  // counted_cells' scratch: per cell id, its slot or kNoSlot
-    // Per text id, each sized for every text (the rarely asked surname-first reading on its first
-    // ask), so that a reading handed out stays where it is.
+    // Per text id, each sized for every text, so that a reading handed out stays where it is.
     IdMemo<WordFacts> words_;
     IdMemo<TimeFacts> times_;
     IdMemo<std::optional<Likeness>> likeness_;
     IdMemo<std::string> cleaned_;
     IdMemo<bool> blank_;
     IdMemo<cells::Parsed> people_, sites_, labels_;
-    IdMemo<std::optional<cells::Parsed>> surname_first_;
     IdMemo<std::optional<std::vector<dates::Day>>> day_ranges_;
 };
 

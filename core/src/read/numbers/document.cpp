@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "read/hidden.hpp"
 #include "read/numbers/numbers.hpp"
 #include "read/numbers/iwa.hpp"
 #include "read/numbers/wire.hpp"
@@ -48,7 +49,8 @@ struct Walk {
 
 // One table's rows, or nothing when its model lacks a count or its data store, or has no tiles.
 // `cut` tells whether the rows left to the document held fewer rows than the table declares.
-std::optional<Rows> read_table(const Object& model, const ObjectMap& objects, Walk& walk, bool& cut) {
+std::optional<Rows> read_table(const Object& model, const ObjectMap& objects, Walk& walk, bool& cut,
+                               HiddenLines& hidden) {
     const auto row_count = varint_field(model.message, 6);
     const auto column_count = varint_field(model.message, 7);
     const auto data_store = bytes_field(model.message, 4);
@@ -56,6 +58,7 @@ std::optional<Rows> read_table(const Object& model, const ObjectMap& objects, Wa
     cut = std::min(*row_count, kMaxTableRows) > walk.rows_left;
     auto rows = table_rows(*data_store, std::min(*row_count, walk.rows_left), *column_count, objects, &walk.text_left);
     if (rows) walk.rows_left -= rows->size();
+    if (rows) hidden = hidden_lines(*data_store, objects, rows->size(), *column_count);
     if (rows && walk.text_left == 0) {
         // The document's text ran out (in this table or before it): the rows kept end at the last
         // one read.
@@ -75,7 +78,8 @@ void read_sheet(const Object& sheet, const ObjectMap& objects, Walk& walk, read:
         const Object* model = find_of_type(objects, first_ref(tables[n - 1]->message, 2), kTableModelType);
         if (!model || !walk.tables_read.insert(model).second) continue;
         bool cut = false;
-        auto rows = read_table(*model, objects, walk, cut);
+        HiddenLines hidden;
+        auto rows = read_table(*model, objects, walk, cut, hidden);
         if (!rows) {
             book.notes.push_back(fmt::format("A table on sheet “{}” ({}) couldn't be read.", sheet_name, n));
             continue;
@@ -93,6 +97,9 @@ void read_sheet(const Object& sheet, const ObjectMap& objects, Walk& walk, read:
                                              kept, kept == 1 ? "row was" : "rows were"));
         }
         out.rows = std::move(*rows);
+        // Hidden rows and columns are left out as every workbook reader leaves them out.
+        const read::Skipped skipped = read::leave_out_hidden(out, std::move(hidden.rows), std::move(hidden.columns));
+        if (skipped.rows + skipped.columns > 0) book.notes.push_back(read::hidden_note(out.name, skipped));
         book.sheets.push_back(std::move(out));
     }
 }

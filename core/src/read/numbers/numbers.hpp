@@ -71,4 +71,13 @@ std::vector<uint64_t> refs(std::string_view message, uint32_t field);
 std::optional<Rows> table_rows(std::string_view data_store, uint64_t row_count, uint64_t column_count,
                                const ObjectMap& objects, std::size_t* text_left = nullptr);
 
+// The rows and columns of a table its user hid (or a filter hides), as spans of row and column
+// numbers below `rows` and `columns`: the headers of the data store's row and column header buckets
+// whose hiding state is not 0.
+struct HiddenLines {
+    std::vector<read::Span> rows;
+    std::vector<read::Span> columns;
+};
+HiddenLines hidden_lines(std::string_view data_store, const ObjectMap& objects, uint64_t rows, uint64_t columns);
+
 }  // namespace crewlark::read_numbers

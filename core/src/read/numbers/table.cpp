@@ -140,7 +140,37 @@ std::vector<read::Cell> decode_row(std::string_view entry, uint64_t column_count
     return cells;
 }
 
+// The headers of one header bucket whose hiding state is not 0: each header gives its row or
+// column (field 1) and its hiding state (field 3).
+void hidden_in_bucket(const Object* bucket, uint64_t limit, std::vector<read::Span>& out) {
+    if (!bucket) return;
+    FieldScan scan(bucket->message);
+    while (const auto header = scan.next()) {
+        if (header->number != 2 || header->wire != Wire::Bytes) continue;
+        const auto index = varint_field(header->bytes, 1);
+        if (!index || *index >= limit || varint_field(header->bytes, 3).value_or(0) == 0) continue;
+        out.emplace_back(static_cast<uint32_t>(*index), static_cast<uint32_t>(*index));
+    }
+}
+
 }  // namespace
+
+HiddenLines hidden_lines(std::string_view data_store, const ObjectMap& objects, uint64_t rows, uint64_t columns) {
+    HiddenLines out;
+    // Row headers sit in buckets the data store's row header storage (field 1) lists in its field 2;
+    // column headers in the one bucket its field 2 refers to. Numbers within 32 bits only: a sheet
+    // holds no more rows than that.
+    const uint64_t row_limit = std::min<uint64_t>({rows, kMaxTableRows, UINT32_MAX});
+    const uint64_t column_limit = std::min<uint64_t>({columns, kMaxTableColumns, UINT32_MAX});
+    if (const auto row_headers = bytes_field(data_store, 1)) {
+        std::unordered_set<const Object*> buckets_read;
+        for (const uint64_t id : refs(*row_headers, 2))
+            if (const Object* bucket = find(objects, id); bucket && buckets_read.insert(bucket).second)
+                hidden_in_bucket(bucket, row_limit, out.rows);
+    }
+    hidden_in_bucket(find(objects, first_ref(data_store, 2)), column_limit, out.columns);
+    return out;
+}
 
 std::optional<Rows> table_rows(std::string_view data_store, uint64_t row_count, uint64_t column_count,
                                const ObjectMap& objects, std::size_t* text_left) {

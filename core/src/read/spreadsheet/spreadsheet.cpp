@@ -1,4 +1,5 @@
 #include "read/spreadsheet/spreadsheet.hpp"
+#include "read/hidden.hpp"
 
 #include <fmt/format.h>
 
@@ -186,100 +187,6 @@ bool lay_out(std::vector<PlacedCell>& cells, std::vector<std::vector<Cell>>& row
     return true;
 }
 
-// Sorted, disjoint inclusive spans from a sheet's hidden spans in file order.
-std::vector<std::pair<uint32_t, uint32_t>> joined_spans(std::vector<std::pair<uint32_t, uint32_t>> spans) {
-    std::sort(spans.begin(), spans.end());
-    std::vector<std::pair<uint32_t, uint32_t>> out;
-    for (const auto& s : spans) {
-        if (!out.empty() && uint64_t{s.first} <= uint64_t{out.back().second} + 1)
-            out.back().second = std::max(out.back().second, s.second);
-        else
-            out.push_back(s);
-    }
-    return out;
-}
-
-// How many positions below `i` the spans hide.
-uint64_t hidden_before(const std::vector<std::pair<uint32_t, uint32_t>>& spans, uint64_t i) {
-    uint64_t n = 0;
-    for (const auto& [first, last] : spans) {
-        if (first >= i) break;
-        n += std::min<uint64_t>(last, i - 1) - first + 1;
-    }
-    return n;
-}
-
-bool is_hidden(const std::vector<std::pair<uint32_t, uint32_t>>& spans, uint64_t i) {
-    const auto it = std::upper_bound(spans.begin(), spans.end(), i,
-                                     [](uint64_t x, const std::pair<uint32_t, uint32_t>& s) { return x < s.first; });
-    return it != spans.begin() && i <= std::prev(it)->second;
-}
-
-// Leaves out the rows and columns a sheet hides, as the person who keeps it sees it: what is hidden
-// is no longer part of the schedule (a former employee, last week's column). The rows and columns
-// after them move up and left, merges with them. Gives how many hidden rows and columns held text.
-std::pair<std::size_t, std::size_t> leave_out_hidden(Sheet& sheet, const RawSheet& raw) {
-    const auto rows_hidden = joined_spans(raw.hidden_rows), cols_hidden = joined_spans(raw.hidden_cols);
-    std::size_t rows_skipped = 0, cols_skipped = 0;
-    std::vector<std::vector<Cell>> kept;
-    kept.reserve(sheet.rows.size());
-    std::size_t width = 0;
-    for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
-        auto& row = sheet.rows[r];
-        if (is_hidden(rows_hidden, r)) {
-            if (std::any_of(row.begin(), row.end(), [](const Cell& cell) { return is_filled(cell); })) ++rows_skipped;
-            continue;
-        }
-        width = std::max(width, row.size());
-        kept.push_back(std::move(row));
-    }
-    if (!cols_hidden.empty()) {
-        for (std::size_t c = 0; c < width; ++c) {
-            if (!is_hidden(cols_hidden, c)) continue;
-            if (std::any_of(kept.begin(), kept.end(),
-                            [c](const std::vector<Cell>& row) { return c < row.size() && is_filled(row[c]); }))
-                ++cols_skipped;
-        }
-        for (auto& row : kept) {
-            std::size_t to = 0;
-            for (std::size_t c = 0; c < row.size(); ++c) {
-                if (is_hidden(cols_hidden, c)) continue;
-                if (to != c) row[to] = std::move(row[c]);
-                ++to;
-            }
-            row.resize(to);
-            trim_row(row);
-        }
-    }
-    sheet.rows = std::move(kept);
-    while (!sheet.rows.empty() && sheet.rows.back().empty()) sheet.rows.pop_back();
-
-    // A merge keeps the part of it that is still shown.
-    auto moved = [](const std::vector<std::pair<uint32_t, uint32_t>>& spans, uint32_t first,
-                    uint32_t last) -> std::optional<std::pair<uint32_t, uint32_t>> {
-        const uint64_t from = first - hidden_before(spans, first);
-        const uint64_t past = uint64_t{last} + 1 - hidden_before(spans, uint64_t{last} + 1);
-        if (past <= from) return std::nullopt;
-        return std::pair{static_cast<uint32_t>(from), static_cast<uint32_t>(past - 1)};
-    };
-    std::vector<Merge> merges;
-    for (const Merge& m : sheet.merges) {
-        const auto rows = moved(rows_hidden, m.first_row, m.last_row);
-        const auto cols = moved(cols_hidden, m.first_col, m.last_col);
-        if (rows && cols) merges.push_back(Merge{rows->first, cols->first, rows->second, cols->second});
-    }
-    sheet.merges = std::move(merges);
-    return {rows_skipped, cols_skipped};
-}
-
-std::string hidden_note(std::string_view sheet, std::size_t rows, std::size_t cols) {
-    auto count = [](std::size_t n, std::string_view what) { return fmt::format("{} hidden {}{}", n, what, n == 1 ? "" : "s"); };
-    const std::string what = rows > 0 && cols > 0 ? count(rows, "row") + " and " + count(cols, "column")
-                             : rows > 0          ? count(rows, "row")
-                                                 : count(cols, "column");
-    return fmt::format("“{}”: {} {} skipped.", sheet, what, rows + cols == 1 ? "was" : "were");
-}
-
 }  // namespace
 
 Cell& keep_cell(RawSheet& sheet, uint32_t row, uint32_t col, std::size_t layout_limit) {
@@ -446,8 +353,8 @@ Result read_workbook(SpreadsheetBackend& backend, std::size_t cell_limit) {
         }
         if (raw->merges) sheet.merges = std::move(*raw->merges);
         if (!raw->hidden_rows.empty() || !raw->hidden_cols.empty()) {
-            const auto [rows, cols] = leave_out_hidden(sheet, *raw);
-            if (rows + cols > 0) book.notes.push_back(hidden_note(name, rows, cols));
+            const Skipped skipped = leave_out_hidden(sheet, std::move(raw->hidden_rows), std::move(raw->hidden_cols));
+            if (skipped.rows + skipped.columns > 0) book.notes.push_back(hidden_note(name, skipped));
         }
         if (backend.active_sheet() == index) book.active_sheet = book.sheets.size();
         std::vector<std::string> notes;

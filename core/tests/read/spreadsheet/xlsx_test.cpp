@@ -502,4 +502,13 @@ TEST(Xlsx, HiddenRowsAndColumnsAreLeftOut) {
     EXPECT_EQ(cell_at(wb.sheets[0], 2, 0).text, "Ben");
     EXPECT_EQ(wb.sheets[0].merges, (std::vector<Merge>{{1, 0, 2, 1}, {1, 1, 1, 2}}));
     EXPECT_EQ(wb.notes, std::vector<std::string>{"“S”: 1 hidden row and 1 hidden column were skipped."});
+    // Each place keeps the sheet's own number: Ben stands in row 5, Oak in column C.
+    const std::vector<uint32_t> own_rows = {own_number(wb.sheets[0].hidden_rows, 0),
+                                            own_number(wb.sheets[0].hidden_rows, 1),
+                                            own_number(wb.sheets[0].hidden_rows, 2)};
+    EXPECT_EQ(own_rows, (std::vector<uint32_t>{0, 2, 4}));
+    const std::vector<uint32_t> own_columns = {
+        own_number(wb.sheets[0].hidden_columns, 0), own_number(wb.sheets[0].hidden_columns, 1),
+        own_number(wb.sheets[0].hidden_columns, 2), own_number(wb.sheets[0].hidden_columns, 3)};
+    EXPECT_EQ(own_columns, (std::vector<uint32_t>{0, 2, 3, 9}));
 }

@@ -25,6 +25,7 @@
 #include "crewlark/app/selftest.hpp"
 #include "crewlark/app/shell.hpp"
 #include "crewlark/app/ui.hpp"
+#include "crewlark/export.hpp"
 #include "crewlark/model.hpp"
 #include "crewlark/session.hpp"
 #include "crewlark/settings.hpp"
@@ -127,6 +128,15 @@ struct AppState {
     // from a schedule that has been replaced since.
     uint64_t schedule_from = 0;
     settings::Settings for_new;
+    // The file the schedule numbered `schedule` was opened from (a schedule, or a saved check
+    // reopened), by its path and identity: no save replaces it. Also read under the session lock.
+    struct OpenedFile {
+        uint64_t schedule = 0;
+        std::string path;
+        uint64_t device = 0;
+        uint64_t inode = 0;
+    };
+    std::optional<OpenedFile> opened_file;
 
     // Declared after everything a check reads, and stopped first of all when the state goes.
     Checks checks;
@@ -156,9 +166,11 @@ using Outcome = std::variant<T, Error>;
 settings::Settings default_settings();
 
 // The largest file opened: no reader takes more from one file than its largest inflated package
-// member (256 MiB), so anything larger is refused before it is read. A saved check restores no
-// larger a schedule.
+// member (256 MiB), so anything larger is refused before it is read. A saved check may be as large
+// as its schedule and its state together (export_::kLargestSavedCheck), but restores no larger a
+// schedule.
 inline constexpr std::size_t kFileLimit = session::kMaxFileBytes;
+static_assert(export_::kLargestScheduleFile == kFileLimit && export_::kLargestSavedCheck > kFileLimit);
 // The largest text pasted or table sent back: the most cell text any reader keeps of one
 // workbook (128 MiB).
 inline constexpr std::size_t kTextLimit = session::kMaxText;
@@ -184,10 +196,14 @@ bool has_unsaved(AppState& state);
 // True while the report of this generation shows the schedule still in place (the page acts on what
 // it shows); false once that schedule was replaced, and for a generation not yet given out.
 bool shows_current_schedule(AppState& state, uint64_t generation);
-// The whole content of an ordinary file of at most kFileLimit bytes; otherwise the reason, worded
-// for the slot of "I couldn't open that file ({})." Anything else (a folder, a pipe, a socket, a
-// device) is refused before a byte is read, and nothing waits for a writer.
+// The whole content of an ordinary file of at most kFileLimit bytes, or of a workbook of at most
+// export_::kLargestSavedCheck bytes (which only a saved check may be: open_path refuses any other
+// over kFileLimit); otherwise the reason, worded for the slot of "I couldn't open that file ({})."
+// Anything else (a folder, a pipe, a socket, a device) is refused before a byte is read, and nothing
+// waits for a writer.
 Outcome<std::string> read_file(const std::string& path);
+// The reason for a file of `size` bytes that is larger than the schedules opened, worded as read_file's.
+Error too_large(uint64_t size);
 // Reads the file (a saved check restores its session; anything else starts a new one) and refreshes.
 // A check with unsaved work is replaced only as the user answers "Save this check before opening
 // another?": asked before the file is read, and again when it was changed while the file was read.
@@ -208,7 +224,10 @@ Outcome<std::optional<ui::UiReport>> open_file(AppState& state, app::Shell& shel
 // Save), only while that report's schedule is still in place; without one (the window's own
 // questions), the current check.
 Outcome<std::optional<Saved>> save(AppState& state, app::Shell& shell, std::optional<uint64_t> generation);
-Outcome<std::optional<std::string>> save_diagnostics(app::Shell& shell, const std::string& text);
+Outcome<std::optional<std::string>> save_diagnostics(AppState& state, app::Shell& shell, const std::string& text);
+// What save and save_diagnostics answer when the name chosen is the file the check was opened from.
+inline constexpr std::string_view kOwnSchedule =
+    "That is the schedule being checked; choose another name, so it stays as it is.";
 
 // ---- Diagnostics ----
 

@@ -110,7 +110,8 @@ inline constexpr std::string_view kRoles[] = {"Person",   "Job",    "Date", "Day
 // Labels the user sees.
 std::string_view flag_label(model::FlagKind kind);
 std::string_view info_label(model::InfoKind kind);
-std::string_view error_message(model::ReadError error);
+// The sentence of a read error; for a file with no schedule, what it lacks when the cells tell.
+std::string_view error_message(model::ReadError error, std::optional<model::Unread> unread = std::nullopt);
 
 // Whether the check read a schedule: people or jobs, and no read error.
 bool read_something(const model::Report& report);

@@ -4,8 +4,14 @@
 // line the page logs goes to standard output, so a test can follow the window from outside (and drag
 // files onto it from crewlark-drag-source).
 //
+// With CREWLARK_PROBE_OPEN naming a file, the probe starts with that file open as the check, and
+// SIGUSR1 saves it through the application's save command and its dialog, as the page's Save does;
+// the outcome is said as "saved {answer}" or "save refused {sentence}". SIGUSR2 opens the file
+// CREWLARK_PROBE_DROP names as a dropped one is opened.
+//
 // usage: crewlark-window-probe
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -13,8 +19,6 @@
 #include <mutex>
 #include <set>
 #include <thread>
-
-#include <csignal>
 
 #include <fmt/format.h>
 #include <glib-unix.h>
@@ -139,16 +143,34 @@ int main(int argc, char** argv) {
         return 101;
     }
     shell.exit_on_signals();
-    // SIGUSR1 opens the file CREWLARK_PROBE_OPEN names as a drop of it would: a test that asks again
-    // and again need not depend on the virtual display's drag and drop each time.
     g_unix_signal_add(SIGUSR1, +[](gpointer) -> gboolean {
-        if (const char* path = std::getenv("CREWLARK_PROBE_OPEN")) {
+        std::thread([] {
+            const auto outcome = commands::save(*app_state, shell, std::nullopt);
+            if (const auto* error = std::get_if<commands::Error>(&outcome)) {
+                say("save refused " + error->text);
+                return;
+            }
+            const auto& saved = std::get<std::optional<commands::Saved>>(outcome);
+            say("saved " + (saved ? nlohmann::ordered_json{{"name", saved->name}, {"format", saved->format}}.dump()
+                                 : std::string("null")));
+        }).detach();
+        return G_SOURCE_CONTINUE;
+    }, nullptr);
+    // SIGUSR2 opens the file CREWLARK_PROBE_DROP names as a drop of it would: a test that asks again
+    // and again need not depend on the virtual display's drag and drop each time.
+    g_unix_signal_add(SIGUSR2, +[](gpointer) -> gboolean {
+        if (const char* path = std::getenv("CREWLARK_PROBE_DROP")) {
             std::thread([path = std::string(path)] {
                 drops::drop_worker(path, [](const std::string& p) { return open_file(shell, p); }, shell);
             }).detach();
         }
         return G_SOURCE_CONTINUE;
     }, nullptr);
+    // With CREWLARK_PROBE_OPEN set, that file is the check, opened as the window opens one.
+    if (const char* path = std::getenv("CREWLARK_PROBE_OPEN")) {
+        const auto opened = open_file(shell, path);
+        say(opened.ok ? "opened" : "open failed " + opened.text);
+    }
     // With CREWLARK_PROBE_ANSWERED set, the check starts as the example week with one question
     // answered: work no file holds, which opening another file asks about.
     if (std::getenv("CREWLARK_PROBE_ANSWERED") != nullptr) {

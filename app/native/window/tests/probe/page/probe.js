@@ -8,6 +8,7 @@ listen('model', (value) => log('model ' + JSON.stringify(value)));
 listen('drag', (value) => log('drag ' + JSON.stringify(value)));
 listen('report', (value) => log('report ' + JSON.stringify(value)));
 listen('problem', (value) => log('problem ' + JSON.stringify(value)));
+listen('notice', (value) => log('notice ' + JSON.stringify(value)));
 const stop = listen('unheard', () => log('unheard event arrived'));
 stop();
 
