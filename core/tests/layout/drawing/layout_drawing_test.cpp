@@ -130,6 +130,29 @@ TEST(DrawnKey, FillsWithoutAKeyChangeNothing) {
     EXPECT_EQ(drawn.grid.cell(1, 1).text, "Oak St");
 }
 
+// A key's entry under its title needs no «=» («Course / training» in a blue cell); a cell of that colour
+// whose text names what the entry says («CSCS course») is the status itself, another keeps its text
+// beside the status.
+TEST(DrawnKey, EntriesUnderAKeysTitleAndCellsThatNameThem) {
+    read::Sheet sheet;
+    sheet.name = "Labour";
+    const auto t = [](std::string_view s) { return read::text_cell(s); };
+    sheet.rows = {{t("Name"), t("Mon 14th"), t("Tue 15th")},
+                  {t("Jordan"), t("CSCS course"), t("Crookes")},
+                  {t("Stevie"), t("Totley"), t("Yard")},
+                  {},
+                  {t("KEY")},
+                  {t("Course / training")}};
+    constexpr uint32_t blue = 0xBDD7EE;
+    sheet.formats = {{1, 1, blue, false}, {2, 2, blue, false}, {5, 0, blue, false}};
+    const layout::DrawnGrid drawn = layout::drawn_grid(sheet, 0, true);
+    EXPECT_EQ(drawn.grid.cell(1, 1).text, "training");
+    EXPECT_EQ(drawn.grid.cell(2, 2).text, "Yard - training");
+    EXPECT_EQ(drawn.grid.cell(2, 1).text, "Totley");
+    ASSERT_EQ(drawn.notes.size(), 1u);
+    EXPECT_EQ(drawn.notes.front(), "Cell colours on “Labour” were read as its key says: blue as «training».");
+}
+
 TEST(DrawnKey, MeaningsOfColoursAsKeysWriteThem) {
     struct Case {
         std::string text;
@@ -147,6 +170,8 @@ TEST(DrawnKey, MeaningsOfColoursAsKeysWriteThem) {
         {"El 7 en rojo.", {}},
         {"Red Rock Office Pk", {}},
         {"Rose St - rough-in", {}},
+        {"ROB GREEN - labourer", {}},
+        {"Green - vacation", {"Green: vacation -> vacation"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> got;
