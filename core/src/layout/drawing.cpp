@@ -573,8 +573,7 @@ DrawnGrid drawn_grid(const read::Sheet& sheet, uint16_t index, bool formats_read
 
     // A key that names colours in words, on the sheet however it was read.
     const std::vector<ColourMeaning> named = named_meanings(out.grid);
-    if (!formats_read) {
-        if (named.empty()) return out;
+    if (!formats_read && !named.empty()) {
         std::vector<std::string> said;
         for (const ColourMeaning& m : named) said.push_back(fmt::format("«{} = {}»", m.colour, m.meaning));
         out.notes.push_back(fmt::format(
@@ -582,8 +581,9 @@ DrawnGrid drawn_grid(const read::Sheet& sheet, uint16_t index, bool formats_read
                 "this kind of file. Someone marked off only by colour may be reported as not booked, and work on their day "
                 "off goes unflagged.",
                 sheet.name, quoted_list(said)));
-        return out;
     }
+    // A file whose reader keeps no fills may still say what is struck through (a document).
+    if (!formats_read && !any_struck) return out;
 
     std::optional<read::Sheet> drawn;
     const auto copy = [&]() -> read::Sheet& {

@@ -198,3 +198,21 @@ TEST(DrawnKey, FillsAreSeenAsTheColoursKeysName) {
     EXPECT_EQ(layout::colour_word("gray"), Hue::Grey);
     EXPECT_EQ(layout::colour_word("oak"), std::nullopt);
 }
+
+// A Word memo's table: a row struck through in its Job and Crew cells is called off, and a name struck
+// out of a crew cell is off that job while the rest of the cell stands.
+TEST(DrawnMemo, StruckRowsAndNamesOfADocumentAreCalledOff) {
+    for (const Date today : {ymd(2026, 3, 10), ymd(2025, 6, 2), ymd(2028, 1, 15)}) {
+        const model::Report r = check_drawn("drawn_memo.docx", today);
+        EXPECT_EQ(days_of(r, "Ana"), (Days{"2026-03-09 Oak St", "2026-03-10 Oak St", "2026-03-12 Oak St"}));
+        EXPECT_EQ(days_of(r, "Cy"), (Days{"2026-03-09 Elm St", "2026-03-10 Oak St", "2026-03-11 Elm St"}));
+        const auto not_booked = [&](const std::string& person, Date date) {
+            return std::any_of(r.flags.begin(), r.flags.end(), [&](const model::Flag& f) {
+                return f.kind == model::FlagKind::NotBooked && f.person == person && f.date == date;
+            });
+        };
+        EXPECT_TRUE(not_booked("Ben", ymd(2026, 3, 11)));
+        EXPECT_TRUE(not_booked("Cy", ymd(2026, 3, 12)));
+        for (const auto& f : r.flags) EXPECT_NE(f.job, std::optional<std::string>("Pine Rd")) << f.message;
+    }
+}
