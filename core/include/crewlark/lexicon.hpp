@@ -96,6 +96,12 @@ bool is_roster_title(std::string_view key);
 bool is_crew_roster_title(std::string_view key);
 // Whether a key marks a job as not worked ("done", "on hold", "rain day").
 bool is_inactive_marker(std::string_view key);
+// Whether a key is a ditto mark: the cell repeats the cell it refers to («"», «same», «ditto», «idem»,
+// «same / igual»). Which cell that is, the reader of the layout decides.
+bool is_ditto_mark(std::string_view key);
+// The name a key puts its cell's person beside («w/ Rob», «with Rob», «con Rob»): the person shares
+// the named person's work that day. None when the key says more than the name.
+std::optional<std::string_view> companion_of(std::string_view key);
 // Whether a key says nobody is on the job yet ("tbd", "need a guy", "needs 2 guys").
 bool is_unstaffed_marker(std::string_view key);
 // Whether some word of a key names an appointment or a course that takes a person off the job for

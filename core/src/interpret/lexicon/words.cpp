@@ -301,6 +301,16 @@ constexpr std::string_view kInternalLocations[] = {
     "shop", "yard", "office", "taller", "bodega", "oficina", "storage", "the yard", "warehouse", "shop/yard",
     "yard/shop", "main office", "home office"};
 
+// Marks that repeat another cell, in the forms offices type them: quotes of every kind, the word
+// in English and Spanish, and the phrases that point at the line above or the day before.
+constexpr std::string_view kDittoMarks[] = {
+    "\"", "''", "\"\"", "\u201c", "\u201d", "\u201e", "\u2033", "\u3003", "\u201c\u201d", "ditto", "dito",
+    "same", "same as above", "as above", "same again", "same as before", "same as yesterday",
+    "same as day before", "same as the day before", "same as previous day", "same as prior day",
+    "idem", "igual", "lo mismo", "mismo", "igual que arriba", "igual que ayer", "igual que el dia anterior",
+    // An arrow alone carries the job on from the day before.
+    "\u2192", "->", "-->", "--->", "=>", "\u27f6", "\u2014>", ">>", "cont", "cont'd", "contd", "continued"};
+
 constexpr std::string_view kTravelWords[] = {"travel", "driving", "travel day", "en route"};
 
 constexpr std::string_view kJobNumberHeaders[] = {
@@ -366,6 +376,7 @@ static_assert(std::size(kRosterTitles) == 19);
 static_assert(std::size(kCrewRosterTitles) == 9);
 static_assert(std::size(kInactiveMarkers) == 22);
 static_assert(std::size(kInternalLocations) == 13);
+static_assert(std::size(kDittoMarks) == 40);
 static_assert(std::size(kHeaderWords) == 167);
 
 }  // namespace
@@ -428,6 +439,36 @@ bool is_unstaffed_marker(std::string_view key) {
     static const pattern::Regex NEED(
         R"(^needs?\s+(\d+|a|one|two|three|guy|guys|man|men|help|crew|someone|body|bodies)(\s+(guy|guys|man|men|more|people))?$)");
     return NEED.search(key);
+}
+
+bool is_ditto_mark(std::string_view key) {
+    if (key.empty() || key.size() > 30) return false;
+    if (in<kDittoMarks>(text::strip(key, " .!"))) return true;
+    // «same / igual»: a mark written in two languages is still one mark.
+    if (key.find('/') == std::string_view::npos) return false;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = key.find('/', start);
+        const std::string_view part = unicode::trim(key.substr(start, slash == std::string_view::npos ? key.npos : slash - start));
+        if (!in<kDittoMarks>(text::strip(part, " .!"))) return false;
+        if (slash == std::string_view::npos) return true;
+        start = slash + 1;
+    }
+}
+
+std::optional<std::string_view> companion_of(std::string_view key) {
+    if (key.size() < 4 || key.size() > 40) return std::nullopt;
+    std::string_view rest;
+    for (std::string_view lead : {"w/ "sv, "w/"sv, "with "sv, "con "sv})
+        if (key.starts_with(lead)) {
+            rest = key.substr(lead.size());
+            break;
+        }
+    rest = unicode::trim(text::strip(rest, " .!"));
+    if (rest.empty() || rest.find_first_of("0123456789/,;&+()") != std::string_view::npos) return std::nullopt;
+    // A name of one or two words: more is a sentence («with the crane at Oak»).
+    if (std::count(rest.begin(), rest.end(), ' ') > 1) return std::nullopt;
+    return rest;
 }
 
 bool is_internal_location(std::string_view key) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,6 +117,7 @@ public:
         layout::fill_down_labels(labels, column_name, sink_, block_row, ctx_.answers);
         closed_ = closed_days(s);
         section_ = &s;
+        resolve_repeats(s, labels);
         for (const layout::LabelEntry& entry : labels) row(s, entry);
     }
 
@@ -182,6 +184,141 @@ private:
             out[i] = !other && holidays > 0;
         }
         return out;
+    }
+
+    // The text a day cell stands for: what a ditto mark or a companion («w/ Greg») repeats, else its own.
+    const std::string& entry_text(std::size_t r, std::size_t column) const {
+        if (!repeated_.empty())
+            if (const auto it = repeated_.find(layout::Pos{r, column}); it != repeated_.end()) return it->second;
+        return g_.text_or_empty(r, column);
+    }
+
+    // The entry columns of the section's days, in order, less the days the whole sheet marks closed;
+    // and per grid column whether a ditto mark looks past it (a time, a note, a closed day).
+    std::vector<std::size_t> working_entry_columns(const Section& s, std::vector<char>& passed) const {
+        std::vector<std::size_t> out;
+        passed.assign(g_.columns(), 0);
+        for (std::size_t i = 0; i < s.days.size(); ++i)
+            for (const SubColumn& sub : s.days[i].subs) {
+                if (closed_[i] || !is_entry_role(sub.role)) {
+                    if (sub.column < passed.size()) passed[sub.column] = 1;
+                    continue;
+                }
+                out.push_back(sub.column);
+            }
+        return out;
+    }
+
+    // Ditto marks repeat the cell before them in the row (the day before, or the morning of the same
+    // day), skipping blank cells, times and notes, closed days and banners merged down the sheet; on a
+    // sheet where some row's first day holds one, there is no day before it, and every mark of the
+    // block repeats the row above instead (a crew's members under its lead). A companion («w/ Greg») under
+    // a person takes the named person's work that day.
+    void resolve_repeats(const Section& s, const std::vector<layout::LabelEntry>& labels) {
+        repeated_.clear();
+        bool dittos = false, companions = false;
+        for (const Day& d : s.days)
+            for (const SubColumn& sub : d.subs) {
+                if (!is_entry_role(sub.role)) continue;
+                for (const layout::LabelEntry& entry : labels) {
+                    if (g_.text_or_empty(entry.row, sub.column).empty()) continue;
+                    const layout::TextFacts& f = ctx_.facts_at(entry.row, sub.column);
+                    dittos = dittos || f.ditto;
+                    companions = companions || (!jobs_ && lexicon::companion_of(f.key));
+                }
+            }
+        if (!dittos && !companions) return;
+        std::vector<char> passed;
+        const std::vector<std::size_t> columns = working_entry_columns(s, passed);
+        const std::size_t first = s.label ? *s.label + 1 : (columns.empty() ? 0 : columns.front());
+        if (dittos) repeat_dittos(labels, columns, passed, first);
+        if (companions) repeat_companions(labels, columns);
+    }
+
+    // Whether a cell is part of a banner merged down several rows («HOLIDAY» over a whole day).
+    bool in_banner(std::size_t r, std::size_t c) const {
+        return g_.is_merged(r, c) || (g_.is_merged(r + 1, c) && g_.text_id(r + 1, c) == g_.text_id(r, c));
+    }
+
+    // The text the nearest cell before (r, c) in its row stands for, looking no further left than `first`.
+    const std::string* text_before(std::size_t r, std::size_t c, const std::vector<char>& passed,
+                                   std::size_t first) const {
+        for (std::size_t k = c; k-- > first;) {
+            if (passed[k] || ctx_.is_used(r, k)) continue;
+            const std::string& t = entry_text(r, k);
+            if (t.empty() || in_banner(r, k)) continue;
+            return &t;
+        }
+        return nullptr;
+    }
+
+    void repeat_dittos(const std::vector<layout::LabelEntry>& labels, const std::vector<std::size_t>& columns,
+                       const std::vector<char>& passed, std::size_t first) {
+        const auto is_mark = [&](std::size_t r, std::size_t c) {
+            return !g_.text_or_empty(r, c).empty() && !ctx_.is_used(r, c) && ctx_.facts_at(r, c).ditto;
+        };
+        // A mark on the block's first day with nothing before it can only mean the row above.
+        bool upward = false;
+        if (!columns.empty())
+            for (const layout::LabelEntry& entry : labels)
+                upward = upward || (is_mark(entry.row, columns.front()) &&
+                                    !text_before(entry.row, columns.front(), passed, first));
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const std::size_t r = labels[i].row;
+            for (std::size_t c : columns) {
+                if (!is_mark(r, c)) continue;
+                const std::string* from = nullptr;
+                if (upward) {
+                    for (std::size_t j = i; j-- > 0 && !from;)
+                        if (const std::string& t = entry_text(labels[j].row, c); !t.empty()) from = &t;
+                } else {
+                    from = text_before(r, c, passed, first);
+                }
+                // A mark with nothing before it repeats nothing: it is read as a blank cell.
+                std::string text = from ? *from : std::string();
+                repeated_.insert_or_assign(layout::Pos{r, c}, std::move(text));
+            }
+        }
+    }
+
+    // The row of the section's person a companion names: the one label whose words begin with the
+    // name, or whose first or last word is the name.
+    std::optional<std::size_t> named_row(const std::vector<layout::LabelEntry>& labels, std::string_view name,
+                                         std::size_t own_row) const {
+        const std::vector<std::string> want = text::tokens(name);
+        if (want.empty()) return std::nullopt;
+        std::optional<std::size_t> found;
+        for (const layout::LabelEntry& entry : labels) {
+            if (entry.row == own_row) continue;
+            const std::vector<std::string> have = text::tokens(entry.text);
+            if (have.empty()) continue;
+            const bool prefix = have.size() >= want.size() && std::equal(want.begin(), want.end(), have.begin());
+            const bool one_word = want.size() == 1 && (have.front() == want.front() || have.back() == want.front());
+            if (!prefix && !one_word) continue;
+            if (found && *found != entry.row) return std::nullopt;  // two people answer to the name
+            found = entry.row;
+        }
+        return found;
+    }
+
+    void repeat_companions(const std::vector<layout::LabelEntry>& labels, const std::vector<std::size_t>& columns) {
+        // Companions may follow a ditto mark and point at a row below: each is read after every mark.
+        for (const layout::LabelEntry& entry : labels) {
+            const std::size_t r = entry.row;
+            for (std::size_t c : columns) {
+                const std::string& t = entry_text(r, c);
+                if (t.empty() || ctx_.is_used(r, c)) continue;
+                const std::string key = text::key(t);
+                const auto name = lexicon::companion_of(key);
+                if (!name) continue;
+                const auto other = named_row(labels, *name, r);
+                if (!other) continue;
+                const std::string& theirs = entry_text(*other, c);
+                if (theirs.empty() || lexicon::companion_of(text::key(theirs))) continue;
+                std::string copy = theirs;
+                repeated_.insert_or_assign(layout::Pos{r, c}, std::move(copy));
+            }
+        }
     }
 
     // The rows of the block that are entry rows, with their labels, top to bottom.
@@ -344,7 +481,7 @@ private:
         for (const SubColumn& sub : d.subs) {
             if (!is_entry_role(sub.role)) continue;
             const std::size_t column = spanned_from(r, sub.column).value_or(sub.column);
-            const std::string& t = g_.text_or_empty(r, column);
+            const std::string& t = entry_text(r, column);
             if (t.empty() || ctx_.is_used(r, column)) continue;
             const layout::EntryDefaults start{facts.note, facts.span, part_of(sub.role), facts.lone_start};
             const model::CellRef ref = g_.cell_ref(r, column);
@@ -472,6 +609,8 @@ private:
     detail::TextReadings& texts_;
     layout::Sink sink_;
     std::vector<char> closed_;  // per day of the section being read: a holiday for every row
+    // The texts the section's ditto marks and companions stand for, by cell.
+    std::unordered_map<layout::Pos, std::string, layout::PosHash> repeated_;
     const Section* section_ = nullptr;  // the section being read
 };
 
