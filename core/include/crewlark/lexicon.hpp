@@ -102,6 +102,10 @@ bool is_ditto_mark(std::string_view key);
 // The name a key puts its cell's person beside («w/ Rob», «with Rob», «con Rob»): the person shares
 // the named person's work that day. None when the key says more than the name.
 std::optional<std::string_view> companion_of(std::string_view key);
+// Whether a key says work written there is not done that day after all: cancelled or postponed
+// («CXL», «Oak St (cancelled)», «Cancelado», «aplazado al 15/09»), put on hold, or moved to another
+// day («moved to Thu», «RESCHED to 3/30»); not when it is moved to another place or person.
+bool is_called_off(std::string_view key);
 // Whether a key says nobody is on the job yet ("tbd", "need a guy", "needs 2 guys").
 bool is_unstaffed_marker(std::string_view key);
 // Whether some word of a key names an appointment or a course that takes a person off the job for
