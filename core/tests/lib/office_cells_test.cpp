@@ -104,5 +104,64 @@ TEST(OfficeCells, DittoMarksLookPastAHolidayBanner) {
             EXPECT_TRUE(entries.contains(want)) << want << ": " << ::testing::PrintToString(entries);
         for (const auto& e : entries) EXPECT_EQ(e.find('"'), std::string::npos) << e;
         EXPECT_FALSE(entries.contains("Jaime @ Oficinas Insurgentes 9/17")) << ::testing::PrintToString(entries);
+        // The banner is the day nobody works: a holiday for each painter, never a job.
+        for (const char* want : {"Chema: Holiday 9/16", "Gera: Holiday 9/16", "Jaime: Holiday 9/16"})
+            EXPECT_TRUE(entries.contains(want)) << want << ": " << ::testing::PrintToString(entries);
+        for (const auto& m : messages(r)) EXPECT_EQ(m.find("9/16"), std::string::npos) << m;
+    }
+}
+
+// A day whose only words are a holiday, a closure or the weather is a day nobody works, whether it is
+// written in every cell or once; a worker named on it still works. Rows for who is on call and for
+// the vehicles are neither people nor jobs, and a vehicle that names its crew stands for them.
+TEST(OfficeCells, ClosedDaysOnCallAndVehicleRows) {
+    struct Case {
+        const char* what;
+        std::string csv;
+        std::vector<std::string> entries;  // among the entries
+        std::vector<std::string> never;    // in no entry and no message
+        std::vector<std::string> said;     // every message, in order
+    };
+    const std::string head = "Name,Mon 3/10/2025,Tue 3/11/2025,Wed 3/12/2025\n";
+    const std::vector<Case> cases = {
+        {"rained out in every cell",
+         head + "Ana Ruiz,Oak St,Oak St,RAINED OUT\nBen Cole,Elm Ave,Elm Ave,RAINED OUT\n",
+         {"Ana Ruiz: Holiday 3/12", "Ben Cole: Holiday 3/12"}, {"RAINED"}, {}},
+        {"a holiday named once, the other cells blank",
+         head + "Ana Ruiz,Oak St,Oak St,MEMORIAL DAY\nBen Cole,Elm Ave,Elm Ave,\n",
+         {"Ana Ruiz: Holiday 3/12", "Ben Cole: Holiday 3/12"}, {"MEMORIAL"}, {}},
+        {"a closure on a job board",
+         "Job,Mon 3/10/2025,Tue 3/11/2025,Wed 3/12/2025\nOak St,Ana Ruiz,Ana Ruiz,CHRISTMAS - SHOP CLOSED\n"
+         "Elm Ave,Ben Cole,Ben Cole,\n",
+         {"Ana Ruiz @ Oak St 3/11"}, {"CHRISTMAS", "3/12"}, {}},
+        {"a worker named on a holiday still works it",
+         "Job,Mon 3/10/2025,Tue 3/11/2025\nRiverview,\"Pierre Richard (walkways, stat pay)\",Pierre Richard\n"
+         "Elm Ave,Ben Cole,Ben Cole\n",
+         {"Pierre Richard @ Riverview 3/10"}, {"walkways", "stat pay"}, {}},
+        {"the on-call row of a job board books nobody",
+         "Job,Mon 3/10/2025,Tue 3/11/2025\nOak St,Ana Ruiz,Ana Ruiz\nElm Ave,Ben Cole,Ben Cole\nON CALL,Ana Ruiz,Ben Cole\n",
+         {"Ana Ruiz @ Oak St 3/10"}, {"ON CALL"}, {}},
+        {"vehicle rows in a person grid",
+         head + "Truck 12 + Trl 3,T12,T12,T12\nAna Ruiz,Oak St,Oak St,Oak St\nF-550 dump + skid steer,F550,F550,\n"
+                "Ben Cole,Elm Ave,Elm Ave,Elm Ave\n",
+         {"Ana Ruiz @ Oak St 3/10", "Ben Cole @ Elm Ave 3/12"}, {"T12", "F550", "Truck"}, {}},
+        {"a van that names its crew",
+         head + "VAN 2 - Pete Lind / Dom Ruiz,Oak St,Elm Ave,Oak St\nAna Ruiz,Pine Rd,Pine Rd,Pine Rd\n",
+         {"Pete Lind @ Oak St 3/10", "Dom Ruiz @ Oak St 3/10", "Pete Lind @ Elm Ave 3/11", "Dom Ruiz @ Oak St 3/12"},
+         {"VAN"}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto r = check_cells("week.csv", c.csv, ymd(2025, 3, 12));
+        ASSERT_FALSE(r.error) << c.what;
+        const auto entries = cell_entries(r);
+        for (const auto& want : c.entries)
+            EXPECT_TRUE(entries.contains(want)) << c.what << ": " << want << " in " << ::testing::PrintToString(entries);
+        for (const auto& word : c.never) {
+            for (const auto& e : entries) EXPECT_EQ(e.find(word), std::string::npos) << c.what << ": " << e;
+            for (const auto& m : messages(r)) EXPECT_EQ(m.find(word), std::string::npos) << c.what << ": " << m;
+        }
+        if (!c.said.empty()) {
+            EXPECT_EQ(messages(r), c.said) << c.what;
+        }
     }
 }

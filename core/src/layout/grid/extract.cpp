@@ -24,6 +24,8 @@ namespace crewlark::layout_grid {
 
 namespace {
 
+using namespace std::string_view_literals;
+
 // What a row says for one day outside its entry cells.
 struct DayFacts {
     std::optional<std::string> note;
@@ -118,7 +120,19 @@ public:
         closed_ = closed_days(s);
         section_ = &s;
         resolve_repeats(s, labels);
-        for (const layout::LabelEntry& entry : labels) row(s, entry);
+        for (const layout::LabelEntry& entry : labels) {
+            const std::vector<std::string> crew =
+                    jobs_ || !lexicon::names_vehicle(text::key(entry.text)) ? std::vector<std::string>() : vehicle_crew(entry.text);
+            if (crew.empty()) {
+                row(s, entry);
+                continue;
+            }
+            for (const std::string& member : crew) {
+                layout::LabelEntry one = entry;
+                one.text = member;
+                row(s, one);
+            }
+        }
     }
 
     layout::Candidate finish(const std::vector<Run>& runs, const std::vector<Section>& sections, bool transposed) {
@@ -165,23 +179,66 @@ private:
         return key.find("closed") != std::string::npos || key.find("cerrado") != std::string::npos;
     }
 
-    // Per day of the section: whether its only filled cells say holiday («HOLIDAY» written once down
-    // a day, as a merged column exports, or in every cell). Such a day is a holiday for every row.
+    // Whether a cell under a job names someone who works it («Pierre (walkways, stat pay)»), whatever
+    // its note says of the day.
+    bool names_worker(const cells::Parsed& cell) const {
+        if (!jobs_) return false;
+        return std::any_of(cell.items.begin(), cell.items.end(), [&](const cells::Item& item) {
+            return texts_.person_score(item.text) >= 0.5f && !lexicon::says_closure(text::key(item.text));
+        });
+    }
+
+    // Per day of the section: whether its only filled cells say nobody works: a holiday, a closure or
+    // the weather («HOLIDAY», «RAINED OUT», «GOOD FRIDAY BANK HOL», written once down a day, as a
+    // merged column exports, or in every cell), or one banner merged down the day that names no site
+    // («DIA DE LA INDEPENDENCIA»). Such a day is a holiday for every row.
     std::vector<char> closed_days(const Section& s) {
         std::vector<char> out(s.days.size(), 0);
         const cells::Mode mode = jobs_ ? cells::Mode::People : cells::Mode::Sites;
         for (std::size_t i = 0; i < s.days.size(); ++i) {
-            std::size_t holidays = 0;
-            bool other = false;
-            for (std::size_t r = s.first_row; r < s.end_row && !other; ++r)
+            std::size_t holidays = 0, cells = 0, merged = 0;
+            std::optional<uint32_t> one_text;  // the text id of every filled cell, while they agree
+            bool other = false, banner = true;
+            for (std::size_t r = s.first_row; r < s.end_row && !(other && !banner); ++r)
                 for (const SubColumn& sub : s.days[i].subs) {
                     if (!is_entry_role(sub.role)) continue;
                     const std::string& t = g_.text_or_empty(r, sub.column);
                     if (t.empty() || ctx_.is_used(r, sub.column)) continue;
-                    if (says_holiday(t, texts_.parse(t, mode))) ++holidays;
+                    ++cells;
+                    const uint32_t id = g_.text_id(r, sub.column);
+                    banner = banner && (!one_text || *one_text == id);
+                    one_text = id;
+                    if (g_.is_merged(r, sub.column)) ++merged;
+                    if (other) continue;
+                    const cells::Parsed& cell = texts_.parse(t, mode);
+                    if (says_holiday(t, cell) || (texts_.says_closure(t) && !names_worker(cell))) ++holidays;
                     else other = true;
                 }
-            out[i] = !other && holidays > 0;
+            if (!other && holidays > 0) {
+                out[i] = 1;
+            } else if (banner && merged > 0 && 2 * merged >= cells) {
+                const std::string& t = g_.texts()[*one_text];
+                out[i] = texts_.site_score(t) < 0.85f && !lexicon::is_own_place(text::key(t));
+            }
+        }
+        return out;
+    }
+
+    // The people a vehicle's label names after a dash or a colon («VAN 2 - Pete / Dom (app)»), each
+    // as written without the bracket; none when a piece reads as no person.
+    std::vector<std::string> vehicle_crew(std::string_view label) const {
+        std::size_t cut = std::string_view::npos;
+        for (std::string_view sep : {" - "sv, " \u2013 "sv, ": "sv})
+            if (const std::size_t at = label.find(sep); at != std::string_view::npos && at < cut) {
+                cut = at + sep.size();
+            }
+        if (cut == std::string_view::npos) return {};
+        const cells::Parsed& names = texts_.parse(label.substr(cut), cells::Mode::People);
+        if (names.items.empty() || names.status) return {};
+        std::vector<std::string> out;
+        for (const cells::Item& item : names.items) {
+            if (texts_.person_score(item.text) < 0.5f) return {};
+            out.push_back(item.text);
         }
         return out;
     }
@@ -334,6 +391,10 @@ private:
             if (layout::is_footer_text(label)) continue;
             if (names_figures(key, jobs_)) continue;
             if (s.label && ctx_.is_used(r, *s.label)) continue;
+            // Who is on call after hours, and the vehicles and machines, are neither people nor jobs;
+            // a vehicle that names its crew («VAN 2 - Pete / Dom») stands for them (section()).
+            if (lexicon::is_on_call(key)) continue;
+            if (lexicon::names_vehicle(key) && vehicle_crew(label).empty()) continue;
 
             const bool data = has_data(s, r);
             if (!data) {
