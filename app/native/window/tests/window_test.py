@@ -197,12 +197,19 @@ def signal_case(program, close_tool, tmpdir):
     expect(not os.path.exists(scratch), "scratch folder left after SIGTERM")
 
 
-def web_process(pid):
-    """The pid of the program's web content process (the page's own process)."""
-    for child in subprocess.run(["pgrep", "-P", str(pid)], capture_output=True, text=True).stdout.split():
-        with open(f"/proc/{child}/comm") as comm:
-            if comm.read().startswith("WebKitWebProces"):
-                return int(child)
+def web_process(pid, timeout=30):
+    """The pid of the program's web content process (the page's own process), once there is one: a
+    page coming back starts a new one, later on a busy machine."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        for child in subprocess.run(["pgrep", "-P", str(pid)], capture_output=True, text=True).stdout.split():
+            try:
+                with open(f"/proc/{child}/comm") as comm:
+                    if comm.read().startswith("WebKitWebProces"):
+                        return int(child)
+            except FileNotFoundError:
+                continue
+        time.sleep(0.2)
     fail(f"no web process under {pid}")
 
 
@@ -387,10 +394,27 @@ def choose_type(key):
     """Opens the save dialog's type list (bottom right) and moves to the other type: Down from the
     workbook to the findings CSV, Up back."""
     x, y, width, height = dialog_geometry(SAVE_TITLE)
+    before = set(visible_windows())
     subprocess.run(["xdotool", "mousemove", str(x + width - 172), str(y + height - 70), "click", "1"], check=True)
-    time.sleep(0.5)
+    # Keys sent before the list is on screen go to the dialog instead, and a busy machine can take
+    # a while to show it: wait for its windows, then for them to go once the type is chosen.
+    end = time.monotonic() + 30
+    while not set(visible_windows()) - before:
+        expect(time.monotonic() < end, "the save dialog's type list did not open")
+        time.sleep(0.1)
+    time.sleep(0.3)
     subprocess.run(["xdotool", "key", key, "Return"], check=True)
-    time.sleep(0.5)
+    end = time.monotonic() + 30
+    while set(visible_windows()) - before:
+        expect(time.monotonic() < end, "the save dialog's type list did not close")
+        time.sleep(0.1)
+    time.sleep(0.3)
+
+
+def visible_windows():
+    """Every window on screen, the unnamed ones (menus, lists) among them."""
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ""], capture_output=True,
+                          text=True).stdout.split()
 
 
 def type_name(text):

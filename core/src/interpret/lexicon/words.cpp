@@ -238,6 +238,14 @@ constexpr Entry<Status> kStatusWords[] = {
     {"carers leave", Status::Out}, {"carer's leave", Status::Out}, {"induction", Status::Out},
     {"workers comp", Status::Out}, {"injured", Status::Sick},
     {"public holiday", Status::Holiday}, {"bank holiday", Status::Holiday}, {"stat holiday", Status::Holiday},
+    // Leave as offices in Spain and Mexico write it: sick leave («baja», «de baja», «IT»: incapacidad
+    // temporal), personal days («asuntos propios»), a rota's day off («libranza»), leave and
+    // absence.
+    {"baja", Status::Sick}, {"de baja", Status::Sick}, {"baja medica", Status::Sick},
+    {"baja laboral", Status::Sick}, {"incapacidad temporal", Status::Sick}, {"enfermedad", Status::Sick},
+    {"asuntos propios", Status::Pto}, {"dia personal", Status::Pto},
+    {"libranza", Status::Off},
+    {"licencia", Status::Out}, {"ausencia", Status::Out},
 };
 
 constexpr Entry<Part> kPartWords[] = {
@@ -367,7 +375,7 @@ static_assert(std::size(kStreetSuffixes) == 37);
 static_assert(std::size(kJobWords) == 147);
 static_assert(std::size(kUnstaffedWords) == 22);
 static_assert(std::size(kNicknames) == 98);
-static_assert(std::size(kStatusWords) == 81);
+static_assert(std::size(kStatusWords) == 92);
 static_assert(std::size(kPartWords) == 23);
 static_assert(std::size(kMonthWords) == 41);
 static_assert(std::size(kTradeWords) == 29);
