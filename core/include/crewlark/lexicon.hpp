@@ -98,6 +98,22 @@ bool is_roster_title(std::string_view key);
 bool is_crew_roster_title(std::string_view key);
 // Whether a key marks a job as not worked ("done", "on hold", "rain day").
 bool is_inactive_marker(std::string_view key);
+// Whether a key says nobody works that day: a public holiday by its name or as a holiday («MEMORIAL
+// DAY», «GOOD FRIDAY BANK HOL», «Día de la Independencia», «STAT»), the premises closed («SHOP
+// CLOSED», «cerrado») or the weather («RAINED OUT», «lluvia»). Whole words, anywhere in the key.
+bool says_closure(std::string_view key);
+// Whether a key begins by naming who is on call after hours («ON CALL», «On-call (after hrs)», «de
+// guardia»): no job, and no booking.
+bool is_on_call(std::string_view key);
+// Whether a key's first word names a vehicle or a machine («Truck 12 + Trl 3», «VAN 2 - Pete / Dom»,
+// «F-550 dump», «Ute 3»).
+bool names_vehicle(std::string_view key);
+// Whether a key is a ditto mark: the cell repeats the cell it refers to («"», «same», «ditto», «idem»,
+// «same / igual»). Which cell that is, the reader of the layout decides.
+bool is_ditto_mark(std::string_view key);
+// The name a key puts its cell's person beside («w/ Rob», «with Rob», «con Rob»): the person shares
+// the named person's work that day. None when the key says more than the name.
+std::optional<std::string_view> companion_of(std::string_view key);
 // Whether a key says work written there is not done that day after all: cancelled or postponed
 // («CXL», «Oak St (cancelled)», «Cancelado», «aplazado al 15/09»), put on hold, or moved to another
 // day («moved to Thu», «RESCHED to 3/30»); not when it is moved to another place or person.

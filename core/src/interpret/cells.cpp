@@ -179,15 +179,31 @@ constexpr float kSiteCutThreshold = 0.45f;
 // A score at which a piece is plainly a site on its own (an address, a job word, the shop).
 constexpr float kClearlySite = 0.85f;
 
-// Replaces every piece by its parts at every occurrence of `sep`.
+// Whether byte `pos` of `s` lies inside brackets opened before it: «Luc (plow, salt)» is one name
+// with its note, never cut at the comma in the brackets.
+bool inside_brackets(std::string_view s, std::size_t pos) {
+    int depth = 0;
+    for (std::size_t i = 0; i < pos; ++i) {
+        if (s[i] == '(' || s[i] == '[') ++depth;
+        else if ((s[i] == ')' || s[i] == ']') && depth > 0) --depth;
+    }
+    return depth > 0;
+}
+
+// Replaces every piece by its parts at every occurrence of `sep` outside brackets.
 void cut_all(Views& pieces, std::string_view sep) {
     if (std::none_of(pieces.begin(), pieces.end(), [&](std::string_view p) { return contains(p, sep); })) return;
     Views out;
     out.reserve(pieces.size() + 2);
     for (std::string_view p : pieces) {
+        const bool brackets = p.find_first_of("([") != std::string_view::npos;
         std::size_t start = 0;
-        for (std::size_t pos; (pos = p.find(sep, start)) != std::string_view::npos; start = pos + sep.size())
+        for (std::size_t pos, from = 0; (pos = p.find(sep, from)) != std::string_view::npos;) {
+            from = pos + sep.size();
+            if (brackets && inside_brackets(p, pos)) continue;
             out.push_back(p.substr(start, pos - start));
+            start = from;
+        }
         out.push_back(p.substr(start));
     }
     pieces.swap(out);
@@ -207,9 +223,14 @@ void cut_slashes(Views& pieces) {
     Views out;
     out.reserve(pieces.size() + 2);
     for (std::string_view p : pieces) {
+        const bool brackets = p.find_first_of("([") != std::string_view::npos;
         std::size_t start = 0;
-        for (std::size_t pos; (pos = parting_slash(p, start)) != std::string_view::npos; start = pos + 1)
+        for (std::size_t pos, from = 0; (pos = parting_slash(p, from)) != std::string_view::npos;) {
+            from = pos + 1;
+            if (brackets && inside_brackets(p, pos)) continue;
             out.push_back(p.substr(start, pos - start));
+            start = from;
+        }
         out.push_back(p.substr(start));
     }
     pieces.swap(out);

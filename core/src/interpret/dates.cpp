@@ -684,12 +684,14 @@ std::optional<Date> week_anchor(std::string_view text, Date today) {
 
 namespace {
 
-// A week title's date that reads both ways («w/c 02/03/2026»): the reading that falls on the day such
-// a title names, when only one does: a Monday for a week commencing, the week's last working day or
-// its end (Friday to Sunday) for a week ending.
+// A week title's date with its year that reads both ways («w/c 02/03/2026»): the reading that falls
+// on the day such a title names, when only one does: a Monday for a week commencing, the week's last
+// working day or its end (Friday to Sunday) for a week ending.
 std::optional<Date> on_week_edge(const DayTok& tok, bool ending, Date today) {
     const auto* pair = std::get_if<NumericPair>(&tok);
-    if (!pair || pair->first > 12 || pair->second > 12 || pair->first == pair->second) return std::nullopt;
+    // Without its year a date's weekday is only the year's guess: the headers under it decide.
+    if (!pair || !pair->year || pair->first > 12 || pair->second > 12 || pair->first == pair->second)
+        return std::nullopt;
     auto edge = [&](Date d) {
         const int wd = calendar::weekday(d);
         return ending ? wd >= 4 : wd == 0;

@@ -73,8 +73,9 @@ struct Weighed {
 };
 
 // Among sheets that are equally the schedule (a tab per week), the one a user means today: the sheet
-// whose weeks hold today, else the one whose dates begin soonest after it, else the tab the workbook
-// was left on. None when nothing tells them apart; the first of several equal ones wins. Only dates
+// whose weeks hold today, else the one whose dates begin soonest after it within a few weeks (next
+// week's sheet, made ahead), else the tab the workbook was left on: a check made far from every tab's
+// weeks says nothing of which one is meant. None when nothing tells them apart; the first of several equal ones wins. Only dates
 // the sheet gives itself count (its headers, its titles, its tab's name).
 std::optional<std::size_t> sheet_for_today(const std::vector<Weighed*>& rivals, const SheetDefault& by) {
     if (by.today) {
@@ -90,7 +91,8 @@ std::optional<std::size_t> sheet_for_today(const std::vector<Weighed*>& rivals, 
             const Date first = calendar::monday_of(*dates.begin());
             const Date last = calendar::add_days(calendar::monday_of(*dates.rbegin()), 6);
             if (first <= today && today <= last) return i;
-            if (first > today && (!coming || first < coming_first)) {
+            const bool soon = calendar::days_between(today, first) <= 7L * dates::kNearWeeks;
+            if (first > today && soon && (!coming || first < coming_first)) {
                 coming = i;
                 coming_first = first;
             }

@@ -210,10 +210,15 @@ bool set_against(std::string_view entry, std::size_t from, std::size_t to) {
         break;
     }
     const std::string_view rest = entry.substr(std::min(after, entry.size()));
-    if (rest.starts_with('=') || rest.starts_with(':') || rest.starts_with('-') || rest.starts_with("\u2013") ||
-        rest.starts_with("\u2014"))
-        return true;
     std::string_view before = unicode::trim(entry.substr(0, from));
+    // A colour a mark sets against a meaning begins its entry: in «ROB GREEN - labourer» it is a name.
+    const auto words_before = words_in(before);
+    const bool begins = std::all_of(words_before.begin(), words_before.end(), [&](const Word& w) {
+        return colour_word(text::key(before.substr(w.from, w.to - w.from))).has_value();
+    });
+    if (begins && (rest.starts_with('=') || rest.starts_with(':') || rest.starts_with('-') ||
+                   rest.starts_with("\u2013") || rest.starts_with("\u2014")))
+        return true;
     if (before.ends_with('=')) return true;
     return before.ends_with('(') && rest.starts_with(')');
 }
@@ -352,7 +357,8 @@ std::vector<Swatch> swatches(const read::Sheet& sheet) {
             for (uint32_t c = 0; c < f.col && first_in_row; ++c)
                 if (read::is_filled(read::cell_at(sheet, f.row, c))) first_in_row = false;
             const bool after_entry = f.col > 0 && read::is_filled(read::cell_at(sheet, f.row, f.col - 1));
-            if (!s.sure && (first_in_row || after_entry)) continue;
+            // Under a key's title an entry is the key's, however it is written («Course / training»).
+            if (!s.sure && (first_in_row || after_entry) && !under_key_title(sheet, f.row, f.col)) continue;
         }
         if (s.meaning.empty()) continue;
         if (under_key_title(sheet, f.row, f.col)) s.sure = s.keyed = true;
@@ -407,6 +413,17 @@ std::set<std::string> codes_in(std::string_view meaning, std::string_view status
         if (!k.empty() && k != status_key && k.size() <= 4) out.insert(k);
     }
     return out;
+}
+
+// Whether a text and a key's meaning share a word of four letters or more: «CSCS course» and «Course /
+// training», «Curso PRL» and «curso / formación».
+bool shares_word(std::string_view text, std::string_view meaning) {
+    std::set<std::string> said;
+    for (const Word& w : words_in(meaning))
+        if (w.to - w.from >= 4) said.insert(text::key(meaning.substr(w.from, w.to - w.from)));
+    for (const Word& w : words_in(text))
+        if (w.to - w.from >= 4 && said.contains(text::key(text.substr(w.from, w.to - w.from)))) return true;
+    return false;
 }
 
 std::string quoted_list(const std::vector<std::string>& items) {
@@ -556,8 +573,7 @@ DrawnGrid drawn_grid(const read::Sheet& sheet, uint16_t index, bool formats_read
 
     // A key that names colours in words, on the sheet however it was read.
     const std::vector<ColourMeaning> named = named_meanings(out.grid);
-    if (!formats_read) {
-        if (named.empty()) return out;
+    if (!formats_read && !named.empty()) {
         std::vector<std::string> said;
         for (const ColourMeaning& m : named) said.push_back(fmt::format("«{} = {}»", m.colour, m.meaning));
         out.notes.push_back(fmt::format(
@@ -565,8 +581,9 @@ DrawnGrid drawn_grid(const read::Sheet& sheet, uint16_t index, bool formats_read
                 "this kind of file. Someone marked off only by colour may be reported as not booked, and work on their day "
                 "off goes unflagged.",
                 sheet.name, quoted_list(said)));
-        return out;
     }
+    // A file whose reader keeps no fills may still say what is struck through (a document).
+    if (!formats_read && !any_struck) return out;
 
     std::optional<read::Sheet> drawn;
     const auto copy = [&]() -> read::Sheet& {
@@ -689,8 +706,10 @@ DrawnGrid drawn_grid(const read::Sheet& sheet, uint16_t index, bool formats_read
                     if (!std::holds_alternative<read::value::Text>(cell.value) || heading_like(cell)) continue;
                     if (cells::parse_cell(cell.text, cells::Mode::Sites).status) continue;
                     read::Cell& kept = row[f.col];
-                    // A code the key defines («V» for «V = vacation») is the status itself.
-                    if (codes_in(it->second.meaning, status).contains(text::key(cell.text))) {
+                    // A code the key defines («V» for «V = vacation») is the status itself, and so is a
+                    // text that names what the key says («CSCS course» for «Course / training»).
+                    if (codes_in(it->second.meaning, status).contains(text::key(cell.text)) ||
+                        shares_word(cell.text, it->second.meaning)) {
                         kept = read::text_cell(status);
                         ++changed;
                         ++used[*f.fill];

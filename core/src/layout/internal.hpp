@@ -114,6 +114,7 @@ struct TextFacts {
     bool roster_title = false;                // the key is a roster title («Employees»)
     bool named_crew_before_colon = false;     // «Crew 2: ...»: the key before the first colon names a crew
     bool key_title = false;                   // «Key», «Legend:»: the title of a block explaining marks
+    bool ditto = false;                       // a ditto mark: the cell repeats another («"», «same»)
 };
 // The facts of a grid's texts, by text id. Both orientations of a sheet number their texts alike,
 // so one table serves both contexts.

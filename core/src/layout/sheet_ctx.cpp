@@ -90,6 +90,7 @@ TextFacts facts_of(const std::string& text, Date today) {
     f.crew = lexicon::crew_name(f.key);
     f.roster_title = lexicon::is_roster_title(f.key);
     f.key_title = is_key_title(f.key);
+    f.ditto = lexicon::is_ditto_mark(f.key);
     if (const auto colon = text.find(':'); colon != std::string::npos)
         f.named_crew_before_colon = lexicon::crew_name(text::key(std::string_view(text).substr(0, colon)));
     return f;

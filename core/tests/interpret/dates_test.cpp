@@ -389,7 +389,8 @@ TEST(DatesWeekAnchor, WeekTitlesAndTheirWeeks) {
         {"Week ended March 14, 2025", dates::WeekTitle{ymd(2025, 3, 14), true, true}, ymd(2025, 3, 8)},
         {"Week of 9/2/2025", dates::WeekTitle{ymd(2025, 9, 2), false, true, std::nullopt, ymd(2025, 2, 9)},
          ymd(2025, 9, 1)},  // a Tuesday
-        {"Week of 3/10", dates::WeekTitle{ymd(2025, 3, 10), false}, ymd(2025, 3, 10)},
+        {"Week of 3/10", dates::WeekTitle{ymd(2025, 3, 10), false, false, std::nullopt, ymd(2024, 10, 3)},
+         ymd(2025, 3, 10)},
         {"Week of 3/9", dates::WeekTitle{ymd(2025, 3, 9), false, false, std::nullopt, ymd(2024, 9, 3)},
          ymd(2025, 3, 9)},  // a Sunday opens its week
         {"Weekend 3/15", std::nullopt, std::nullopt},
@@ -409,7 +410,8 @@ TEST(DatesWeekAnchor, WeekTitlesAndTheirWeeks) {
         {"Week 3 of March", std::nullopt, std::nullopt},
         {"Week 0 - 2025", std::nullopt, std::nullopt},
         // After a week word two numbers with a dash are a date, as a tab's name must write one.
-        {"Wk 3-10", dates::WeekTitle{ymd(2025, 3, 10), false}, ymd(2025, 3, 10)},
+        {"Wk 3-10", dates::WeekTitle{ymd(2025, 3, 10), false, false, std::nullopt, ymd(2024, 10, 3)},
+         ymd(2025, 3, 10)},
         // Week commencing and week beginning; of a date that reads both ways, the Monday it names.
         {"w/c 14/04/2025", dates::WeekTitle{ymd(2025, 4, 14), false, true}, ymd(2025, 4, 14)},
         {"W/C 02/03/2026", dates::WeekTitle{ymd(2026, 3, 2), false, true}, ymd(2026, 3, 2)},
@@ -420,6 +422,8 @@ TEST(DatesWeekAnchor, WeekTitlesAndTheirWeeks) {
         // Both readings Mondays: month first, with the day-first reading kept for a day-first sheet.
         {"W/C 11/01/27", dates::WeekTitle{ymd(2027, 11, 1), false, true, std::nullopt, ymd(2027, 1, 11)},
          ymd(2027, 11, 1)},
+        // Without its year the title's weekday is the year's guess: month first still, whatever day it is.
+        {"Week of 3/2", dates::WeekTitle{ymd(2025, 3, 2), false, false, std::nullopt, ymd(2025, 2, 3)}, ymd(2025, 3, 2)},
         {"WC refit 3/10", std::nullopt, std::nullopt},
         {"Bowc 3/10", std::nullopt, std::nullopt},
     };

@@ -33,6 +33,10 @@ TEST(LexiconStatusWord, WholeWordsAfterStrippingBangStarDot) {
         {"sick day", Status::Sick},
         {"dia festivo", Status::Holiday},
         {"jury duty", Status::Out},
+        {"baja", Status::Sick},
+        {"de baja", Status::Sick},
+        {"asuntos propios", Status::Pto},
+        {"planta baja", std::nullopt},
         {"time off", Status::Off},
         {"time-off", Status::Off},
         {" off", std::nullopt},  // not a key: white space is not stripped here

@@ -161,8 +161,8 @@ TEST(OfficeWeeks, TheTabsNameTheirWeeks) {
     }
 }
 
-// A tab per week: the tab whose week holds today (a Saturday too), else the nearest coming week,
-// else the tab the workbook was saved on; the sheet question still offers every tab, and an answer
+// A tab per week: the tab whose week holds today (a Saturday too), else the nearest coming week
+// within a few weeks, else the tab the workbook was saved on; the sheet question still offers every tab, and an answer
 // still wins.
 TEST(OfficeWeeks, TheTabOfThisWeekIsReadFirst) {
     struct Case {
@@ -176,6 +176,7 @@ TEST(OfficeWeeks, TheTabOfThisWeekIsReadFirst) {
         {ymd(2025, 2, 20), "Wk 3-3"},
         {ymd(2025, 3, 8), "Wk 3-3"},
         {ymd(2025, 4, 2), "Wk 3-10"},  // every week past: the tab it was saved on
+        {ymd(2024, 10, 1), "Wk 3-10"},  // every week months ahead: the same
     };
     const std::vector<std::string> tabs = {"Wk 3-3", "Wk 3-10", "Wk 3-17"};
     for (const std::string format : {"xlsx", "xls"})

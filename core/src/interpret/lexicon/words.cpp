@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <cctype>
 #include <cstring>
 #include <type_traits>
 #include <vector>
@@ -237,6 +238,14 @@ constexpr Entry<Status> kStatusWords[] = {
     {"carers leave", Status::Out}, {"carer's leave", Status::Out}, {"induction", Status::Out},
     {"workers comp", Status::Out}, {"injured", Status::Sick},
     {"public holiday", Status::Holiday}, {"bank holiday", Status::Holiday}, {"stat holiday", Status::Holiday},
+    // Leave as offices in Spain and Mexico write it: sick leave («baja», «de baja», «IT»: incapacidad
+    // temporal), personal days («asuntos propios»), a rota's day off («libranza»), leave and
+    // absence.
+    {"baja", Status::Sick}, {"de baja", Status::Sick}, {"baja medica", Status::Sick},
+    {"baja laboral", Status::Sick}, {"incapacidad temporal", Status::Sick}, {"enfermedad", Status::Sick},
+    {"asuntos propios", Status::Pto}, {"dia personal", Status::Pto},
+    {"libranza", Status::Off},
+    {"licencia", Status::Out}, {"ausencia", Status::Out},
 };
 
 constexpr Entry<Part> kPartWords[] = {
@@ -301,6 +310,16 @@ constexpr std::string_view kInternalLocations[] = {
     "shop", "yard", "office", "taller", "bodega", "oficina", "storage", "the yard", "warehouse", "shop/yard",
     "yard/shop", "main office", "home office"};
 
+// Marks that repeat another cell, in the forms offices type them: quotes of every kind, the word
+// in English and Spanish, and the phrases that point at the line above or the day before.
+constexpr std::string_view kDittoMarks[] = {
+    "\"", "''", "\"\"", "\u201c", "\u201d", "\u201e", "\u2033", "\u3003", "\u201c\u201d", "ditto", "dito",
+    "same", "same as above", "as above", "same again", "same as before", "same as yesterday",
+    "same as day before", "same as the day before", "same as previous day", "same as prior day",
+    "idem", "igual", "lo mismo", "mismo", "igual que arriba", "igual que ayer", "igual que el dia anterior",
+    // An arrow alone carries the job on from the day before.
+    "\u2192", "->", "-->", "--->", "=>", "\u27f6", "\u2014>", ">>", "cont", "cont'd", "contd", "continued"};
+
 constexpr std::string_view kTravelWords[] = {"travel", "driving", "travel day", "en route"};
 
 constexpr std::string_view kJobNumberHeaders[] = {
@@ -363,7 +382,7 @@ static_assert(std::size(kStreetSuffixes) == 37);
 static_assert(std::size(kJobWords) == 147);
 static_assert(std::size(kUnstaffedWords) == 22);
 static_assert(std::size(kNicknames) == 98);
-static_assert(std::size(kStatusWords) == 81);
+static_assert(std::size(kStatusWords) == 92);
 static_assert(std::size(kPartWords) == 23);
 static_assert(std::size(kMonthWords) == 41);
 static_assert(std::size(kTradeWords) == 29);
@@ -373,6 +392,7 @@ static_assert(std::size(kRosterTitles) == 19);
 static_assert(std::size(kCrewRosterTitles) == 9);
 static_assert(std::size(kInactiveMarkers) == 22);
 static_assert(std::size(kInternalLocations) == 13);
+static_assert(std::size(kDittoMarks) == 40);
 static_assert(std::size(kHeaderWords) == 169);
 
 }  // namespace
@@ -475,6 +495,114 @@ bool is_unstaffed_marker(std::string_view key) {
     static const pattern::Regex NEED(
         R"(^needs?\s+(\d+|a|one|two|three|guy|guys|man|men|help|crew|someone|body|bodies)(\s+(guy|guys|man|men|more|people))?$)");
     return NEED.search(key);
+}
+
+namespace {
+// The words and phrases of a day nobody works, as offices write them over a day: holidays by name
+// in the countries the program is used in, holidays and closures as such, and the weather.
+constexpr std::string_view kClosurePhrases[] = {
+    // holidays as such
+    "holiday", "holidays", "hol", "bank hol", "bank holiday", "public holiday", "stat", "stat holiday",
+    "festivo", "feriado", "dia festivo", "ferie", "jour ferie", "puente",
+    // holidays by name
+    "christmas", "xmas", "christmas day", "christmas eve", "boxing day", "new year", "new years", "new year's",
+    "new years day", "new year's day", "thanksgiving", "memorial day", "labor day", "labour day",
+    "independence day", "4th of july", "fourth of july", "july 4th", "good friday", "easter", "easter monday",
+    "anzac", "anzac day", "australia day", "king's birthday", "kings birthday", "queen's birthday",
+    "queens birthday", "canada day", "victoria day", "remembrance day", "civic holiday", "family day",
+    "juneteenth", "mlk", "mlk day", "martin luther king", "presidents day", "president's day", "veterans day",
+    "columbus day", "st patrick's day", "st patricks day", "st. patrick's day", "st brigid's day",
+    "waitangi day", "matariki", "melbourne cup", "may day", "spring bank", "summer bank", "navidad",
+    "nochebuena", "ano nuevo", "dia de reyes", "semana santa", "jueves santo", "viernes santo",
+    "dia de la independencia", "dia de la revolucion", "dia del trabajo", "dia de muertos", "fete nationale",
+    "saint-jean", "st-jean", "la toussaint", "todos los santos", "inmaculada", "hispanidad",
+    "dia de la constitucion", "cinco de mayo",
+    // closures
+    "closed", "closure", "shutdown", "shut down", "cerrado", "cerrada", "cierre", "ferme", "no work",
+    "no trabajo", "no se trabaja", "sin trabajo", "office closed", "shop closed", "yard closed",
+    // weather
+    "rain", "rained out", "rain out", "rainout", "rained off", "rain day", "rain-out", "raining", "wet day",
+    "wet weather", "bad weather", "weather day", "snow day", "lluvia", "llueve", "lloviendo"};
+
+// Whether `phrase` stands in `key` as whole words.
+bool has_phrase(std::string_view key, std::string_view phrase) {
+    const auto word = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80;
+    };
+    for (std::size_t at = key.find(phrase); at != std::string_view::npos; at = key.find(phrase, at + 1)) {
+        const bool starts = at == 0 || !word(key[at - 1]);
+        const std::size_t end = at + phrase.size();
+        if (starts && (end == key.size() || !word(key[end]))) return true;
+    }
+    return false;
+}
+}  // namespace
+
+namespace {
+// What a row of a board may stand for besides a person or a job: who answers the phone after hours,
+// and the vehicles and machines the crews take.
+constexpr std::string_view kOnCallPhrases[] = {"on call", "on-call", "oncall", "standby", "stand-by", "stand by",
+                                               "de guardia", "guardia", "after hours", "after-hours"};
+constexpr std::string_view kVehicleWords[] = {
+    "truck", "trucks", "trk", "van", "vans", "ute", "utes", "trailer", "trailers", "trl", "vehicle", "vehicles",
+    "equipment", "equip", "bobcat", "skid", "excavator", "digger", "dumper", "loader", "forklift", "f-550", "f550", "f-450", "f450", "f-350", "f350", "f-250", "f250", "f-150", "f150",
+    "camion", "camioneta", "remolque", "grua", "maquinaria", "vehiculo", "vehiculos", "furgoneta", "furgon"};
+}  // namespace
+
+bool is_on_call(std::string_view key) {
+    return std::any_of(std::begin(kOnCallPhrases), std::end(kOnCallPhrases), [key](std::string_view p) {
+        return key.starts_with(p) && (key.size() == p.size() || !std::isalnum(static_cast<unsigned char>(key[p.size()])));
+    });
+}
+
+bool names_vehicle(std::string_view key) {
+    const std::size_t end = key.find_first_of(" #:-+/(");
+    std::string_view first = key.substr(0, end);
+    // «F-550 dump»: a model number keeps its dash.
+    if (end != std::string_view::npos && key[end] == '-' && end + 1 < key.size() && key[end + 1] >= '0' &&
+        key[end + 1] <= '9')
+        first = key.substr(0, key.find_first_of(" #:+/(", end));
+    if (std::find(std::begin(kVehicleWords), std::end(kVehicleWords), first) == std::end(kVehicleWords)) return false;
+    // «Van Buren St», «Van Dyke»: a van is one only with its number.
+    if (first != "van") return true;
+    const std::string_view rest = unicode::trim(key.substr(first.size()));
+    return !rest.empty() && ((rest.front() >= '0' && rest.front() <= '9') || rest.front() == '#');
+}
+
+bool says_closure(std::string_view key) {
+    if (key.empty() || key.size() > 200) return false;
+    return std::any_of(std::begin(kClosurePhrases), std::end(kClosurePhrases),
+                       [key](std::string_view p) { return has_phrase(key, p); });
+}
+
+bool is_ditto_mark(std::string_view key) {
+    if (key.empty() || key.size() > 30) return false;
+    if (in<kDittoMarks>(text::strip(key, " .!"))) return true;
+    // «same / igual»: a mark written in two languages is still one mark.
+    if (key.find('/') == std::string_view::npos) return false;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = key.find('/', start);
+        const std::string_view part = unicode::trim(key.substr(start, slash == std::string_view::npos ? key.npos : slash - start));
+        if (!in<kDittoMarks>(text::strip(part, " .!"))) return false;
+        if (slash == std::string_view::npos) return true;
+        start = slash + 1;
+    }
+}
+
+std::optional<std::string_view> companion_of(std::string_view key) {
+    if (key.size() < 4 || key.size() > 40) return std::nullopt;
+    std::string_view rest;
+    for (std::string_view lead : {"w/ "sv, "w/"sv, "with "sv, "con "sv})
+        if (key.starts_with(lead)) {
+            rest = key.substr(lead.size());
+            break;
+        }
+    rest = unicode::trim(text::strip(rest, " .!"));
+    if (rest.empty() || rest.find_first_of("0123456789/,;&+()") != std::string_view::npos) return std::nullopt;
+    // A name of one or two words: more is a sentence («with the crane at Oak»).
+    if (std::count(rest.begin(), rest.end(), ' ') > 1) return std::nullopt;
+    return rest;
 }
 
 bool is_internal_location(std::string_view key) {

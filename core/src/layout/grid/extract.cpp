@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,8 @@
 namespace crewlark::layout_grid {
 
 namespace {
+
+using namespace std::string_view_literals;
 
 // What a row says for one day outside its entry cells.
 struct DayFacts {
@@ -116,7 +119,20 @@ public:
         layout::fill_down_labels(labels, column_name, sink_, block_row, ctx_.answers);
         closed_ = closed_days(s);
         section_ = &s;
-        for (const layout::LabelEntry& entry : labels) row(s, entry);
+        resolve_repeats(s, labels);
+        for (const layout::LabelEntry& entry : labels) {
+            const std::vector<std::string> crew =
+                    jobs_ || !lexicon::names_vehicle(text::key(entry.text)) ? std::vector<std::string>() : vehicle_crew(entry.text);
+            if (crew.empty()) {
+                row(s, entry);
+                continue;
+            }
+            for (const std::string& member : crew) {
+                layout::LabelEntry one = entry;
+                one.text = member;
+                row(s, one);
+            }
+        }
     }
 
     layout::Candidate finish(const std::vector<Run>& runs, const std::vector<Section>& sections, bool transposed) {
@@ -163,25 +179,203 @@ private:
         return key.find("closed") != std::string::npos || key.find("cerrado") != std::string::npos;
     }
 
-    // Per day of the section: whether its only filled cells say holiday («HOLIDAY» written once down
-    // a day, as a merged column exports, or in every cell). Such a day is a holiday for every row.
+    // Whether a cell under a job names someone who works it («Pierre (walkways, stat pay)»), whatever
+    // its note says of the day.
+    bool names_worker(const cells::Parsed& cell) const {
+        if (!jobs_) return false;
+        return std::any_of(cell.items.begin(), cell.items.end(), [&](const cells::Item& item) {
+            return texts_.person_score(item.text) >= 0.5f && !lexicon::says_closure(text::key(item.text));
+        });
+    }
+
+    // Per day of the section: whether its only filled cells say nobody works: a holiday, a closure or
+    // the weather («HOLIDAY», «RAINED OUT», «GOOD FRIDAY BANK HOL», written once down a day, as a
+    // merged column exports, or in every cell), or one banner merged down the day that names no site
+    // («DIA DE LA INDEPENDENCIA»). Such a day is a holiday for every row.
     std::vector<char> closed_days(const Section& s) {
         std::vector<char> out(s.days.size(), 0);
         const cells::Mode mode = jobs_ ? cells::Mode::People : cells::Mode::Sites;
         for (std::size_t i = 0; i < s.days.size(); ++i) {
-            std::size_t holidays = 0;
-            bool other = false;
-            for (std::size_t r = s.first_row; r < s.end_row && !other; ++r)
+            std::size_t holidays = 0, cells = 0, merged = 0;
+            std::optional<uint32_t> one_text;  // the text id of every filled cell, while they agree
+            bool other = false, banner = true;
+            for (std::size_t r = s.first_row; r < s.end_row && !(other && !banner); ++r)
                 for (const SubColumn& sub : s.days[i].subs) {
                     if (!is_entry_role(sub.role)) continue;
                     const std::string& t = g_.text_or_empty(r, sub.column);
                     if (t.empty() || ctx_.is_used(r, sub.column)) continue;
-                    if (says_holiday(t, texts_.parse(t, mode))) ++holidays;
+                    ++cells;
+                    const uint32_t id = g_.text_id(r, sub.column);
+                    banner = banner && (!one_text || *one_text == id);
+                    one_text = id;
+                    if (g_.is_merged(r, sub.column)) ++merged;
+                    if (other) continue;
+                    const cells::Parsed& cell = texts_.parse(t, mode);
+                    if (says_holiday(t, cell) || (texts_.says_closure(t) && !names_worker(cell))) ++holidays;
                     else other = true;
                 }
-            out[i] = !other && holidays > 0;
+            if (!other && holidays > 0) {
+                out[i] = 1;
+            } else if (banner && merged > 0 && 2 * merged >= cells) {
+                const std::string& t = g_.texts()[*one_text];
+                out[i] = texts_.site_score(t) < 0.85f && !lexicon::is_own_place(text::key(t));
+            }
         }
         return out;
+    }
+
+    // The people a vehicle's label names after a dash or a colon («VAN 2 - Pete / Dom (app)»), each
+    // as written without the bracket; none when a piece reads as no person.
+    std::vector<std::string> vehicle_crew(std::string_view label) const {
+        std::size_t cut = std::string_view::npos;
+        for (std::string_view sep : {" - "sv, " \u2013 "sv, ": "sv})
+            if (const std::size_t at = label.find(sep); at != std::string_view::npos && at < cut) {
+                cut = at + sep.size();
+            }
+        if (cut == std::string_view::npos) return {};
+        const cells::Parsed& names = texts_.parse(label.substr(cut), cells::Mode::People);
+        if (names.items.empty() || names.status) return {};
+        std::vector<std::string> out;
+        for (const cells::Item& item : names.items) {
+            if (texts_.person_score(item.text) < 0.5f) return {};
+            out.push_back(item.text);
+        }
+        return out;
+    }
+
+    // The text a day cell stands for: what a ditto mark or a companion («w/ Greg») repeats, else its own.
+    const std::string& entry_text(std::size_t r, std::size_t column) const {
+        if (!repeated_.empty())
+            if (const auto it = repeated_.find(layout::Pos{r, column}); it != repeated_.end()) return it->second;
+        return g_.text_or_empty(r, column);
+    }
+
+    // The entry columns of the section's days, in order, less the days the whole sheet marks closed;
+    // and per grid column whether a ditto mark looks past it (a time, a note, a closed day).
+    std::vector<std::size_t> working_entry_columns(const Section& s, std::vector<char>& passed) const {
+        std::vector<std::size_t> out;
+        passed.assign(g_.columns(), 0);
+        for (std::size_t i = 0; i < s.days.size(); ++i)
+            for (const SubColumn& sub : s.days[i].subs) {
+                if (closed_[i] || !is_entry_role(sub.role)) {
+                    if (sub.column < passed.size()) passed[sub.column] = 1;
+                    continue;
+                }
+                out.push_back(sub.column);
+            }
+        return out;
+    }
+
+    // Ditto marks repeat the cell before them in the row (the day before, or the morning of the same
+    // day), skipping blank cells, times and notes, closed days and banners merged down the sheet; on a
+    // sheet where some row's first day holds one, there is no day before it, and every mark of the
+    // block repeats the row above instead (a crew's members under its lead). A companion («w/ Greg») under
+    // a person takes the named person's work that day.
+    void resolve_repeats(const Section& s, const std::vector<layout::LabelEntry>& labels) {
+        repeated_.clear();
+        bool dittos = false, companions = false;
+        for (const Day& d : s.days)
+            for (const SubColumn& sub : d.subs) {
+                if (!is_entry_role(sub.role)) continue;
+                for (const layout::LabelEntry& entry : labels) {
+                    if (g_.text_or_empty(entry.row, sub.column).empty()) continue;
+                    const layout::TextFacts& f = ctx_.facts_at(entry.row, sub.column);
+                    dittos = dittos || f.ditto;
+                    companions = companions || (!jobs_ && lexicon::companion_of(f.key));
+                }
+            }
+        if (!dittos && !companions) return;
+        std::vector<char> passed;
+        const std::vector<std::size_t> columns = working_entry_columns(s, passed);
+        const std::size_t first = s.label ? *s.label + 1 : (columns.empty() ? 0 : columns.front());
+        if (dittos) repeat_dittos(labels, columns, passed, first);
+        if (companions) repeat_companions(labels, columns);
+    }
+
+    // Whether a cell is part of a banner merged down several rows («HOLIDAY» over a whole day).
+    bool in_banner(std::size_t r, std::size_t c) const {
+        return g_.is_merged(r, c) || (g_.is_merged(r + 1, c) && g_.text_id(r + 1, c) == g_.text_id(r, c));
+    }
+
+    // The text the nearest cell before (r, c) in its row stands for, looking no further left than `first`.
+    const std::string* text_before(std::size_t r, std::size_t c, const std::vector<char>& passed,
+                                   std::size_t first) const {
+        for (std::size_t k = c; k-- > first;) {
+            if (passed[k] || ctx_.is_used(r, k)) continue;
+            const std::string& t = entry_text(r, k);
+            if (t.empty() || in_banner(r, k)) continue;
+            return &t;
+        }
+        return nullptr;
+    }
+
+    void repeat_dittos(const std::vector<layout::LabelEntry>& labels, const std::vector<std::size_t>& columns,
+                       const std::vector<char>& passed, std::size_t first) {
+        const auto is_mark = [&](std::size_t r, std::size_t c) {
+            return !g_.text_or_empty(r, c).empty() && !ctx_.is_used(r, c) && ctx_.facts_at(r, c).ditto;
+        };
+        // A mark on the block's first day with nothing before it can only mean the row above.
+        bool upward = false;
+        if (!columns.empty())
+            for (const layout::LabelEntry& entry : labels)
+                upward = upward || (is_mark(entry.row, columns.front()) &&
+                                    !text_before(entry.row, columns.front(), passed, first));
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const std::size_t r = labels[i].row;
+            for (std::size_t c : columns) {
+                if (!is_mark(r, c)) continue;
+                const std::string* from = nullptr;
+                if (upward) {
+                    for (std::size_t j = i; j-- > 0 && !from;)
+                        if (const std::string& t = entry_text(labels[j].row, c); !t.empty()) from = &t;
+                } else {
+                    from = text_before(r, c, passed, first);
+                }
+                // A mark with nothing before it repeats nothing: it is read as a blank cell.
+                std::string text = from ? *from : std::string();
+                repeated_.insert_or_assign(layout::Pos{r, c}, std::move(text));
+            }
+        }
+    }
+
+    // The row of the section's person a companion names: the one label whose words begin with the
+    // name, or whose first or last word is the name.
+    std::optional<std::size_t> named_row(const std::vector<layout::LabelEntry>& labels, std::string_view name,
+                                         std::size_t own_row) const {
+        const std::vector<std::string> want = text::tokens(name);
+        if (want.empty()) return std::nullopt;
+        std::optional<std::size_t> found;
+        for (const layout::LabelEntry& entry : labels) {
+            if (entry.row == own_row) continue;
+            const std::vector<std::string> have = text::tokens(entry.text);
+            if (have.empty()) continue;
+            const bool prefix = have.size() >= want.size() && std::equal(want.begin(), want.end(), have.begin());
+            const bool one_word = want.size() == 1 && (have.front() == want.front() || have.back() == want.front());
+            if (!prefix && !one_word) continue;
+            if (found && *found != entry.row) return std::nullopt;  // two people answer to the name
+            found = entry.row;
+        }
+        return found;
+    }
+
+    void repeat_companions(const std::vector<layout::LabelEntry>& labels, const std::vector<std::size_t>& columns) {
+        // Companions may follow a ditto mark and point at a row below: each is read after every mark.
+        for (const layout::LabelEntry& entry : labels) {
+            const std::size_t r = entry.row;
+            for (std::size_t c : columns) {
+                const std::string& t = entry_text(r, c);
+                if (t.empty() || ctx_.is_used(r, c)) continue;
+                const std::string key = text::key(t);
+                const auto name = lexicon::companion_of(key);
+                if (!name) continue;
+                const auto other = named_row(labels, *name, r);
+                if (!other) continue;
+                const std::string& theirs = entry_text(*other, c);
+                if (theirs.empty() || lexicon::companion_of(text::key(theirs))) continue;
+                std::string copy = theirs;
+                repeated_.insert_or_assign(layout::Pos{r, c}, std::move(copy));
+            }
+        }
     }
 
     // The rows of the block that are entry rows, with their labels, top to bottom.
@@ -197,6 +391,10 @@ private:
             if (layout::is_footer_text(label)) continue;
             if (names_figures(key, jobs_)) continue;
             if (s.label && ctx_.is_used(r, *s.label)) continue;
+            // Who is on call after hours, and the vehicles and machines, are neither people nor jobs;
+            // a vehicle that names its crew («VAN 2 - Pete / Dom») stands for them (section()).
+            if (lexicon::is_on_call(key)) continue;
+            if (lexicon::names_vehicle(key) && vehicle_crew(label).empty()) continue;
 
             const bool data = has_data(s, r);
             if (!data) {
@@ -344,7 +542,7 @@ private:
         for (const SubColumn& sub : d.subs) {
             if (!is_entry_role(sub.role)) continue;
             const std::size_t column = spanned_from(r, sub.column).value_or(sub.column);
-            const std::string& t = g_.text_or_empty(r, column);
+            const std::string& t = entry_text(r, column);
             if (t.empty() || ctx_.is_used(r, column)) continue;
             const layout::EntryDefaults start{facts.note, facts.span, part_of(sub.role), facts.lone_start};
             const model::CellRef ref = g_.cell_ref(r, column);
@@ -472,6 +670,8 @@ private:
     detail::TextReadings& texts_;
     layout::Sink sink_;
     std::vector<char> closed_;  // per day of the section being read: a holiday for every row
+    // The texts the section's ditto marks and companions stand for, by cell.
+    std::unordered_map<layout::Pos, std::string, layout::PosHash> repeated_;
     const Section* section_ = nullptr;  // the section being read
 };
 

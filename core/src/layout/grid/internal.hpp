@@ -9,6 +9,8 @@
 #include "base/memo.hpp"
 #include "crewlark/cells.hpp"
 #include "crewlark/classify.hpp"
+#include "crewlark/lexicon.hpp"
+#include "crewlark/text.hpp"
 
 #include "crewlark/grid.hpp"
 #include "layout/internal.hpp"
@@ -30,11 +32,18 @@ public:
     }
     float person_score(std::string_view text) { return person_.get(text, classify::person_score); }
     float site_score(std::string_view text) { return site_.get(text, classify::site_score); }
+    // Whether the text says nobody works that day (a holiday, a closure, the weather) and names no site.
+    bool says_closure(std::string_view text) {
+        return closure_.get(text, [this](std::string_view t) {
+            return lexicon::says_closure(text::key(t)) && site_score(t) < 0.85f;
+        });
+    }
 
 private:
     const layout::SheetCtx& ctx_;  // how the sheet writes names around a comma
     TextMemo<cells::Parsed> people_, sites_;
     TextMemo<float> person_, site_;
+    TextMemo<bool> closure_;
 };
 
 // The weighing of the orientation and the extraction, reading texts through a shared memo.

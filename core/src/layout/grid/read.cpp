@@ -92,7 +92,8 @@ Evidence detail::orientation(const layout::SheetCtx& ctx, const std::vector<Sect
                 for (const SubColumn& sub : day.subs) {
                     if (!is_entry_role(sub.role)) continue;
                     const std::string& t = g.text_or_empty(r, sub.column);
-                    if (t.empty() || ctx.is_used(r, sub.column)) continue;
+                    // A ditto mark says nothing of its own about what the cells hold.
+                    if (t.empty() || ctx.is_used(r, sub.column) || ctx.facts_at(r, sub.column).ditto) continue;
                     ++day_cells;
                     const cells::Parsed& people = texts.parse(t, cells::Mode::People);
                     const cells::Parsed& sites = texts.parse(t, cells::Mode::Sites);

@@ -20,6 +20,12 @@ using xml::Event;
 
 enum class MergeMark : uint8_t { None, Restart, Continue };
 
+// Whether some of a cell's or a paragraph's text is struck through, and whether some is not.
+struct Struck {
+    bool some = false;
+    bool not_all = false;
+};
+
 Cell trimmed_cell(std::string_view text) {
     const std::string_view t = unicode::trim(text);
     if (t.empty()) return Cell{};
@@ -108,7 +114,7 @@ public:
             if (event == Event::Error) return false;
             if (event == Event::Eof) return true;
             if (event == Event::Text) {
-                if (in_text_) xml::append_text(target(), reader_.text());
+                if (in_text_) add_text(reader_.text());
                 continue;
             }
             if (event == Event::CData) continue;
@@ -124,12 +130,39 @@ public:
         sheet.name = read::sheet_name_for_file(file_name);
         sheet.rows = std::move(rows_);
         sheet.merges = merges_.take();
+        sheet.formats = std::move(formats_);
         return sheet;
     }
 
 private:
     bool in_top_cell() const { return table_depth_ > 0 && in_cell_; }
     std::string& target() { return in_top_cell() ? cell_text_ : loose_text_; }
+    // The text of the current cell or loose paragraph without its struck runs.
+    std::string& unstruck_target() { return in_top_cell() ? cell_unstruck_ : loose_unstruck_; }
+    Struck& struck_target() { return in_top_cell() ? cell_struck_ : loose_struck_; }
+
+    // A run's text, in the text as written and, unless the run is struck through, in the text without
+    // struck runs.
+    void add_text(std::string_view text) {
+        xml::append_text(target(), text);
+        if (!run_struck_) xml::append_text(unstruck_target(), text);
+        if (unicode::is_blank(text)) return;
+        (run_struck_ ? struck_target().some : struck_target().not_all) = true;
+    }
+    void add_mark(char c) {
+        target().push_back(c);
+        unstruck_target().push_back(c);
+    }
+
+    // The text a cell or paragraph keeps: struck through as a whole, its text with a drawing that says
+    // so; struck in part, the text without its struck runs (work called off beside work that stands).
+    Cell settled(const std::string& text, const std::string& unstruck, Struck struck, uint32_t row, uint32_t col) {
+        if (!struck.some) return trimmed_cell(text);
+        if (struck.not_all) return trimmed_cell(unstruck);
+        Cell cell = trimmed_cell(text);
+        if (read::is_filled(cell)) formats_.push_back(read::CellFormat{row, col, std::nullopt, true});
+        return cell;
+    }
 
     void open(std::string_view name, bool start) {
         if (name == "tbl") {
@@ -146,10 +179,16 @@ private:
             if (start) paragraph_start();
         } else if (name == "t") {
             if (start) in_text_ = true;
+        } else if (name == "r") {
+            if (start) in_run_ = true;
+            run_struck_ = false;
+        } else if ((name == "strike" || name == "dstrike") && in_run_) {
+            const auto val = attr(reader_);
+            if (!val || (*val != "0" && *val != "false" && *val != "off")) run_struck_ = true;
         } else if (name == "tab") {
-            target().push_back('\t');
+            add_mark('\t');
         } else if (name == "br" || name == "cr") {
-            target().push_back('\n');
+            add_mark('\n');
         }
     }
 
@@ -163,9 +202,13 @@ private:
             table_end();
         } else if (name == "t") {
             in_text_ = false;
+        } else if (name == "r") {
+            in_run_ = false;
+            run_struck_ = false;
         } else if (name == "p" && table_depth_ == 0) {
-            const std::string_view t = unicode::trim(loose_text_);
-            if (!t.empty()) rows_.push_back({Cell{std::string(t), read::value::Text{}}});
+            const auto row = static_cast<uint32_t>(rows_.size());
+            Cell cell = settled(loose_text_, loose_unstruck_, loose_struck_, row, 0);
+            if (read::is_filled(cell)) rows_.push_back({std::move(cell)});
         }
     }
 
@@ -177,6 +220,8 @@ private:
         }
         current_row_.clear();
         cell_text_.clear();
+        cell_unstruck_.clear();
+        cell_struck_ = {};
         open_vertical_.clear();
         paragraphs_ = 0;
         span_ = 0;
@@ -198,6 +243,8 @@ private:
         in_cell_ = true;
         mark_ = MergeMark::None;
         cell_text_.clear();
+        cell_unstruck_.clear();
+        cell_struck_ = {};
         paragraphs_ = 0;
         span_ = 1;
     }
@@ -205,10 +252,12 @@ private:
     // A cell's paragraphs are its lines; a paragraph outside a table is a text of its own.
     void paragraph_start() {
         if (in_top_cell()) {
-            if (paragraphs_ > 0) cell_text_.push_back('\n');
+            if (paragraphs_ > 0) add_mark('\n');
             ++paragraphs_;
         } else {
             loose_text_.clear();
+            loose_unstruck_.clear();
+            loose_struck_ = {};
         }
     }
 
@@ -230,7 +279,7 @@ private:
                 open_vertical_.erase(col);
             else
                 open_vertical_[col] = row;
-            current_row_.push_back(trimmed_cell(cell_text_));
+            current_row_.push_back(settled(cell_text_, cell_unstruck_, cell_struck_, row, col));
         }
         if (padding > 0) {
             merges_.append(Merge{row, col, row, col + padding});
@@ -247,7 +296,12 @@ private:
     std::size_t paragraphs_ = 0;
     uint32_t span_ = 0;
     bool in_text_ = false;
+    bool in_run_ = false;
+    bool run_struck_ = false;  // the current run's text is struck through
     std::string cell_text_, loose_text_;
+    std::string cell_unstruck_, loose_unstruck_;
+    Struck cell_struck_, loose_struck_;
+    std::vector<read::CellFormat> formats_;
     std::vector<Cell> current_row_;
     std::vector<std::vector<Cell>> rows_;
     Merges merges_;

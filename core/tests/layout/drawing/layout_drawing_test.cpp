@@ -130,6 +130,29 @@ TEST(DrawnKey, FillsWithoutAKeyChangeNothing) {
     EXPECT_EQ(drawn.grid.cell(1, 1).text, "Oak St");
 }
 
+// A key's entry under its title needs no «=» («Course / training» in a blue cell); a cell of that colour
+// whose text names what the entry says («CSCS course») is the status itself, another keeps its text
+// beside the status.
+TEST(DrawnKey, EntriesUnderAKeysTitleAndCellsThatNameThem) {
+    read::Sheet sheet;
+    sheet.name = "Labour";
+    const auto t = [](std::string_view s) { return read::text_cell(s); };
+    sheet.rows = {{t("Name"), t("Mon 14th"), t("Tue 15th")},
+                  {t("Jordan"), t("CSCS course"), t("Crookes")},
+                  {t("Stevie"), t("Totley"), t("Yard")},
+                  {},
+                  {t("KEY")},
+                  {t("Course / training")}};
+    constexpr uint32_t blue = 0xBDD7EE;
+    sheet.formats = {{1, 1, blue, false}, {2, 2, blue, false}, {5, 0, blue, false}};
+    const layout::DrawnGrid drawn = layout::drawn_grid(sheet, 0, true);
+    EXPECT_EQ(drawn.grid.cell(1, 1).text, "training");
+    EXPECT_EQ(drawn.grid.cell(2, 2).text, "Yard - training");
+    EXPECT_EQ(drawn.grid.cell(2, 1).text, "Totley");
+    ASSERT_EQ(drawn.notes.size(), 1u);
+    EXPECT_EQ(drawn.notes.front(), "Cell colours on “Labour” were read as its key says: blue as «training».");
+}
+
 TEST(DrawnKey, MeaningsOfColoursAsKeysWriteThem) {
     struct Case {
         std::string text;
@@ -147,6 +170,8 @@ TEST(DrawnKey, MeaningsOfColoursAsKeysWriteThem) {
         {"El 7 en rojo.", {}},
         {"Red Rock Office Pk", {}},
         {"Rose St - rough-in", {}},
+        {"ROB GREEN - labourer", {}},
+        {"Green - vacation", {"Green: vacation -> vacation"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> got;
@@ -172,4 +197,22 @@ TEST(DrawnKey, FillsAreSeenAsTheColoursKeysName) {
     EXPECT_EQ(layout::colour_word("amarillo"), Hue::Yellow);
     EXPECT_EQ(layout::colour_word("gray"), Hue::Grey);
     EXPECT_EQ(layout::colour_word("oak"), std::nullopt);
+}
+
+// A Word memo's table: a row struck through in its Job and Crew cells is called off, and a name struck
+// out of a crew cell is off that job while the rest of the cell stands.
+TEST(DrawnMemo, StruckRowsAndNamesOfADocumentAreCalledOff) {
+    for (const Date today : {ymd(2026, 3, 10), ymd(2025, 6, 2), ymd(2028, 1, 15)}) {
+        const model::Report r = check_drawn("drawn_memo.docx", today);
+        EXPECT_EQ(days_of(r, "Ana"), (Days{"2026-03-09 Oak St", "2026-03-10 Oak St", "2026-03-12 Oak St"}));
+        EXPECT_EQ(days_of(r, "Cy"), (Days{"2026-03-09 Elm St", "2026-03-10 Oak St", "2026-03-11 Elm St"}));
+        const auto not_booked = [&](const std::string& person, Date date) {
+            return std::any_of(r.flags.begin(), r.flags.end(), [&](const model::Flag& f) {
+                return f.kind == model::FlagKind::NotBooked && f.person == person && f.date == date;
+            });
+        };
+        EXPECT_TRUE(not_booked("Ben", ymd(2026, 3, 11)));
+        EXPECT_TRUE(not_booked("Cy", ymd(2026, 3, 12)));
+        for (const auto& f : r.flags) EXPECT_NE(f.job, std::optional<std::string>("Pine Rd")) << f.message;
+    }
 }

@@ -1,0 +1,167 @@
+// Whole checks of schedules whose cells repeat or name other cells (tools/fixtures/office_cells.py):
+// ditto marks that repeat the day before or the row above, arrows that carry a job on, and a
+// companion («w/ Greg») who shares the named person's work.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "crewlark/lib.hpp"
+#include "support/support.hpp"
+
+using namespace crewlark;
+using crewlark::testing::fixture_bytes;
+using crewlark::testing::messages;
+using crewlark::testing::ymd;
+
+namespace {
+
+model::Report check_cells(const std::string& name, const std::string& bytes, Date today) {
+    settings::Settings s;
+    s.today = today;
+    s.workdays = {true, true, true, true, true, false, false};
+    return analyze_with(model::FileInput{name, bytes}, s, {}, matching::NoModel{});
+}
+
+// Every entry as "person @ job m/d" or "person: Status m/d".
+std::set<std::string> cell_entries(const model::Report& r) {
+    std::set<std::string> out;
+    for (const auto& a : r.reading.assignments) {
+        std::string line = a.person ? *a.person : std::string("(nobody)");
+        if (a.status) line += std::string(": ") + std::string(model::debug_name(*a.status));
+        if (a.job) line += " @ " + *a.job;
+        out.insert(line + " " + calendar::format(a.date, "%-m/%-d"));
+    }
+    return out;
+}
+
+}  // namespace
+
+// A ditto mark repeats the cell before it in the row, or, on a sheet where some row's first day holds
+// one, the row above (the crew's lead); an arrow carries a job on; a companion takes the named
+// person's work. None of them is ever a job or a person of its own.
+TEST(OfficeCells, DittoMarksAndCompanionsRepeatTheCellTheyPointAt) {
+    struct Case {
+        const char* what;
+        std::string csv;
+        std::set<std::string> entries;
+    };
+    const std::string head = "Name,Mon 3/10/2025,Tue 3/11/2025,Wed 3/12/2025\n";
+    const std::string D = "\"\"\"\"";  // one «"», as a CSV file writes it
+    const std::vector<Case> cases = {
+        {"the day before, in every spelling",
+         head + "Rick Tanner,Kessler Addn," + D + ",same\nDan Whitcomb,Hilliard Dental,ditto,same / igual\n",
+         {"Rick Tanner @ Kessler Addn 3/10", "Rick Tanner @ Kessler Addn 3/11", "Rick Tanner @ Kessler Addn 3/12",
+          "Dan Whitcomb @ Hilliard Dental 3/10", "Dan Whitcomb @ Hilliard Dental 3/11",
+          "Dan Whitcomb @ Hilliard Dental 3/12"}},
+        {"a blank day is passed over; a new job breaks the run",
+         head + "Rick Tanner,Kessler Addn,," + D + "\nDan Whitcomb,Hilliard Dental,Grandview TI," + D + "\n",
+         {"Rick Tanner @ Kessler Addn 3/10", "Rick Tanner @ Kessler Addn 3/12", "Dan Whitcomb @ Hilliard Dental 3/10",
+          "Dan Whitcomb @ Grandview TI 3/11", "Dan Whitcomb @ Grandview TI 3/12"}},
+        {"marks on the first day repeat the crew's lead above",
+         head + "Esteban Cruz,Ballantyne HOAs,SouthPark Commons,Matthews Route\nJamal Wright," + D + "," + D + "," + D +
+                 "\nHector Diaz," + D + "," + D + ",VAC\n",
+         {"Esteban Cruz @ Ballantyne HOAs 3/10", "Esteban Cruz @ SouthPark Commons 3/11",
+          "Esteban Cruz @ Matthews Route 3/12", "Jamal Wright @ Ballantyne HOAs 3/10",
+          "Jamal Wright @ SouthPark Commons 3/11", "Jamal Wright @ Matthews Route 3/12",
+          "Hector Diaz @ Ballantyne HOAs 3/10", "Hector Diaz @ SouthPark Commons 3/11", "Hector Diaz: Vacation 3/12"}},
+        {"an arrow carries the job on",
+         head + "Andre Lopez,Desert Sun Casino,\u2192,->\nMei Chen,Red Rock Office,Anthem CC,Anthem CC\n",
+         {"Andre Lopez @ Desert Sun Casino 3/10", "Andre Lopez @ Desert Sun Casino 3/11",
+          "Andre Lopez @ Desert Sun Casino 3/12", "Mei Chen @ Red Rock Office 3/10", "Mei Chen @ Anthem CC 3/11",
+          "Mei Chen @ Anthem CC 3/12"}},
+        {"a companion shares the named person's day, below or above",
+         head + "Danny Ortiz,w/ Greg,w/ Greg,Carmel Commons\nGreg Hollis,Irrig startups,Providence Day School," + D + "\n",
+         {"Danny Ortiz @ Irrig startups 3/10", "Danny Ortiz @ Providence Day School 3/11",
+          "Danny Ortiz @ Carmel Commons 3/12", "Greg Hollis @ Irrig startups 3/10",
+          "Greg Hollis @ Providence Day School 3/11", "Greg Hollis @ Providence Day School 3/12"}},
+        {"a job board's mark repeats the day before's crew",
+         "Job,Mon 3/10/2025,Tue 3/11/2025,Wed 3/12/2025\nStapleton,\"Dave Ruiz, Marco Diaz\",same / igual,Dave Ruiz\n"
+         "Wash Park,Luis Ortega," + D + "," + D + "\n",
+         {"Dave Ruiz @ Stapleton 3/10", "Marco Diaz @ Stapleton 3/10", "Dave Ruiz @ Stapleton 3/11",
+          "Marco Diaz @ Stapleton 3/11", "Dave Ruiz @ Stapleton 3/12", "Luis Ortega @ Wash Park 3/10",
+          "Luis Ortega @ Wash Park 3/11", "Luis Ortega @ Wash Park 3/12"}},
+    };
+    for (const auto& c : cases) {
+        const auto r = check_cells("week.csv", c.csv, ymd(2025, 3, 12));
+        ASSERT_FALSE(r.error) << c.what;
+        EXPECT_EQ(cell_entries(r), c.entries) << c.what << ": " << ::testing::PrintToString(messages(r));
+    }
+}
+
+// A holiday written once down a whole day is no day a mark repeats: Wednesday's marks repeat Monday;
+// a mark with nothing before it repeats nothing.
+TEST(OfficeCells, DittoMarksLookPastAHolidayBanner) {
+    for (const Date today : {ymd(2025, 9, 16), ymd(2026, 12, 17), ymd(2028, 6, 1)}) {
+        const auto r = check_cells("semana.xlsx", fixture_bytes("office_cells_ditto_holiday.xlsx"), today);
+        ASSERT_FALSE(r.error);
+        const auto entries = cell_entries(r);
+        for (const char* want : {"Chema @ Oficinas Insurgentes 9/17", "Chema @ Oficinas Insurgentes 9/18",
+                                 "Gera @ Casa Coyoacan 9/17", "Gera @ Depto. Polanco 9/19",
+                                 "Jaime @ Oficinas Insurgentes 9/19"})
+            EXPECT_TRUE(entries.contains(want)) << want << ": " << ::testing::PrintToString(entries);
+        for (const auto& e : entries) EXPECT_EQ(e.find('"'), std::string::npos) << e;
+        EXPECT_FALSE(entries.contains("Jaime @ Oficinas Insurgentes 9/17")) << ::testing::PrintToString(entries);
+        // The banner is the day nobody works: a holiday for each painter, never a job.
+        for (const char* want : {"Chema: Holiday 9/16", "Gera: Holiday 9/16", "Jaime: Holiday 9/16"})
+            EXPECT_TRUE(entries.contains(want)) << want << ": " << ::testing::PrintToString(entries);
+        for (const auto& m : messages(r)) EXPECT_EQ(m.find("9/16"), std::string::npos) << m;
+    }
+}
+
+// A day whose only words are a holiday, a closure or the weather is a day nobody works, whether it is
+// written in every cell or once; a worker named on it still works. Rows for who is on call and for
+// the vehicles are neither people nor jobs, and a vehicle that names its crew stands for them.
+TEST(OfficeCells, ClosedDaysOnCallAndVehicleRows) {
+    struct Case {
+        const char* what;
+        std::string csv;
+        std::vector<std::string> entries;  // among the entries
+        std::vector<std::string> never;    // in no entry and no message
+        std::vector<std::string> said;     // every message, in order
+    };
+    const std::string head = "Name,Mon 3/10/2025,Tue 3/11/2025,Wed 3/12/2025\n";
+    const std::vector<Case> cases = {
+        {"rained out in every cell",
+         head + "Ana Ruiz,Oak St,Oak St,RAINED OUT\nBen Cole,Elm Ave,Elm Ave,RAINED OUT\n",
+         {"Ana Ruiz: Holiday 3/12", "Ben Cole: Holiday 3/12"}, {"RAINED"}, {}},
+        {"a holiday named once, the other cells blank",
+         head + "Ana Ruiz,Oak St,Oak St,MEMORIAL DAY\nBen Cole,Elm Ave,Elm Ave,\n",
+         {"Ana Ruiz: Holiday 3/12", "Ben Cole: Holiday 3/12"}, {"MEMORIAL"}, {}},
+        {"a closure on a job board",
+         "Job,Mon 3/10/2025,Tue 3/11/2025,Wed 3/12/2025\nOak St,Ana Ruiz,Ana Ruiz,CHRISTMAS - SHOP CLOSED\n"
+         "Elm Ave,Ben Cole,Ben Cole,\n",
+         {"Ana Ruiz @ Oak St 3/11"}, {"CHRISTMAS", "3/12"}, {}},
+        {"a worker named on a holiday still works it",
+         "Job,Mon 3/10/2025,Tue 3/11/2025\nRiverview,\"Pierre Richard (walkways, stat pay)\",Pierre Richard\n"
+         "Elm Ave,Ben Cole,Ben Cole\n",
+         {"Pierre Richard @ Riverview 3/10"}, {"walkways", "stat pay"}, {}},
+        {"the on-call row of a job board books nobody",
+         "Job,Mon 3/10/2025,Tue 3/11/2025\nOak St,Ana Ruiz,Ana Ruiz\nElm Ave,Ben Cole,Ben Cole\nON CALL,Ana Ruiz,Ben Cole\n",
+         {"Ana Ruiz @ Oak St 3/10"}, {"ON CALL"}, {}},
+        {"vehicle rows in a person grid",
+         head + "Truck 12 + Trl 3,T12,T12,T12\nAna Ruiz,Oak St,Oak St,Oak St\nF-550 dump + skid steer,F550,F550,\n"
+                "Ben Cole,Elm Ave,Elm Ave,Elm Ave\n",
+         {"Ana Ruiz @ Oak St 3/10", "Ben Cole @ Elm Ave 3/12"}, {"T12", "F550", "Truck"}, {}},
+        {"a van that names its crew",
+         head + "VAN 2 - Pete Lind / Dom Ruiz,Oak St,Elm Ave,Oak St\nAna Ruiz,Pine Rd,Pine Rd,Pine Rd\n",
+         {"Pete Lind @ Oak St 3/10", "Dom Ruiz @ Oak St 3/10", "Pete Lind @ Elm Ave 3/11", "Dom Ruiz @ Oak St 3/12"},
+         {"VAN"}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto r = check_cells("week.csv", c.csv, ymd(2025, 3, 12));
+        ASSERT_FALSE(r.error) << c.what;
+        const auto entries = cell_entries(r);
+        for (const auto& want : c.entries)
+            EXPECT_TRUE(entries.contains(want)) << c.what << ": " << want << " in " << ::testing::PrintToString(entries);
+        for (const auto& word : c.never) {
+            for (const auto& e : entries) EXPECT_EQ(e.find(word), std::string::npos) << c.what << ": " << e;
+            for (const auto& m : messages(r)) EXPECT_EQ(m.find(word), std::string::npos) << c.what << ": " << m;
+        }
+        if (!c.said.empty()) {
+            EXPECT_EQ(messages(r), c.said) << c.what;
+        }
+    }
+}
