@@ -254,6 +254,7 @@ Collections collect(const model::Reading& reading, const settings::Settings& set
               [&](Id a, Id b) { return lookup.people.rank_of(a) < lookup.people.rank_of(b); });
     c.people.erase(std::unique(c.people.begin(), c.people.end()), c.people.end());
 
+    c.expects_between = reading.layout != model::Layout::DayHeadings;
     const std::set<Date> closed = closed_dates(c, reading.dates);
     const std::set<Date> quiet = quiet_weekend_dates(reading, settings, c, lookup);
     for (const Date d : reading.dates)

@@ -147,6 +147,10 @@ struct Collections {
     std::vector<std::pair<Id, bool>> labels;     // job labels: site and whether written as an own place
     KeySet no_work;                              // (site, date) said to have no work
     std::chrono::year this_year;                 // today's: a date in another year names its year
+    // Whether a job worked on some days of a week is expected on the days between them. Not when the
+    // reading lists each day's work under its own heading: a day a job
+    // is not listed is a day it is not worked.
+    bool expects_between = true;
 
     // The day's work of a person (by rank), or null.
     const DayWork* day(uint32_t person_rank, Date d) const;

@@ -45,9 +45,18 @@ void check_unstaffed(const Collections& c, Lookup& lookup, Result& out) {
     }
 
     // A job worked on some days of a week is expected on the working dates between its first and
-    // its last day of that week, except a day the sheet says nobody works there («Rain day»).
+    // its last day of that week, except a day the sheet says nobody works there («Rain day»). A
+    // reading that lists each day's work as it comes expects a job only on the days it lists.
     for (const auto& [site, dates] : c.site_days) {
         if (lookup.is_own_place(site)) continue;
+        if (!c.expects_between) {
+            // Each day as listed: a job listed on a day with nobody on it.
+            for (const Date d : dates)
+                if (std::binary_search(c.working_dates.begin(), c.working_dates.end(), d) &&
+                    !c.no_work.contains(pack(site, d)) && uncovered(site, d))
+                    nobody.emplace_back(d, site);
+            continue;
+        }
         std::map<Date, std::pair<Date, Date>> weeks;  // Monday -> first and last worked date
         for (const Date d : dates) {
             if (!std::binary_search(c.working_dates.begin(), c.working_dates.end(), d)) continue;
