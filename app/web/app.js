@@ -56,6 +56,11 @@ let toastTimer = null;
 // Checks under way, and the timer that shows the checking sign once one has taken a while.
 let checking = 0;
 let checkingTimer = null;
+// The matches whose Undo is under way (by subject): their buttons stay disabled until it answers.
+const undoing = new Set();
+// The working days last sent while their answer is awaited: a second click flips a day of these,
+// not of the report still on screen, so the first click is not undone.
+let daysSent = null;
 
 const $ = (id) => document.getElementById(id);
 
@@ -72,23 +77,29 @@ function todayIso() {
   return `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())}`;
 }
 
+// The generation of the report on screen. A command that acts on what the page shows carries it, so
+// that the native side acts on the schedule the user saw, or says that it changed meanwhile.
+function onScreen() {
+  return shown ? shown.generation : 0;
+}
+
 const commands = {
   mode: () => call('app_mode'),
   start: () => call('start', { todayIso: todayIso() }),
   example: () => call('example', { todayIso: todayIso() }),
-  answer: (subject, option) => call('answer', { subject, option }),
-  undoChip: (index) => call('undo_chip', { index }),
-  forgetAnswer: (subject) => call('forget_answer', { subject }),
-  setRole: (header, role) => call('set_role', { header, role }),
-  setLayout: (layout) => call('set_layout', { layout }),
-  setSheet: (sheet) => call('set_sheet', { sheet }),
-  setWorkdays: (days) => call('set_workdays', { days }),
-  toggleDayOff: (date) => call('toggle_day_off', { date }),
-  table: () => call('table'),
-  setTable: (rows) => call('set_table', { rows }),
+  answer: (subject, option) => call('answer', { subject, option, generation: onScreen() }),
+  undoChip: (subject) => call('undo_chip', { subject, generation: onScreen() }),
+  forgetAnswer: (subject) => call('forget_answer', { subject, generation: onScreen() }),
+  setRole: (header, role) => call('set_role', { header, role, generation: onScreen() }),
+  setLayout: (layout) => call('set_layout', { layout, generation: onScreen() }),
+  setSheet: (sheet) => call('set_sheet', { sheet, generation: onScreen() }),
+  setWorkdays: (days) => call('set_workdays', { days, generation: onScreen() }),
+  toggleDayOff: (date) => call('toggle_day_off', { date, generation: onScreen() }),
+  table: () => call('table', { generation: onScreen() }),
+  setTable: (rows) => call('set_table', { rows, generation: onScreen() }),
   paste: (text) => call('paste', { text }),
   openFile: () => call('open_file'),
-  save: () => call('save'),
+  save: () => call('save', { generation: onScreen() }),
   diagnostics: () => call('diagnostics'),
   saveDiagnostics: (text) => call('save_diagnostics', { text }),
   about: () => call('about'),
@@ -333,7 +344,7 @@ function renderWorkdays(report) {
       'aria-label': `${DAY_FULL[i]}: ${working ? 'working day' : 'day off'}`,
       title: `${DAY_FULL[i]}: click to make it ${working ? 'a day off' : 'a working day'}`,
       'data-key': `day-${i}`,
-      onclick: () => runCommand(commands.setWorkdays(days.map((value, j) => (j === i ? !value : value)))),
+      onclick: () => sendWorkdays((daysSent ?? days).map((value, j) => (j === i ? !value : value))),
     }, short);
   });
   const presetButtons = PRESETS.map((preset) => el('button', {
@@ -341,7 +352,7 @@ function renderWorkdays(report) {
     class: 'preset',
     'aria-pressed': String(sameDays(days, preset.days)),
     'data-key': `preset-${preset.text}`,
-    onclick: () => runCommand(commands.setWorkdays(preset.days.slice())),
+    onclick: () => sendWorkdays(preset.days.slice()),
   }, preset.text));
   $('workdays').replaceChildren(
     el('span', { id: 'workdays-label', class: 'label' }, 'Working days'),
@@ -350,10 +361,22 @@ function renderWorkdays(report) {
   );
 }
 
-// Save is offered once a schedule was read; before that the button says why it is not.
+function sendWorkdays(days) {
+  daysSent = days;
+  runCommand(commands.setWorkdays(days)).finally(() => {
+    if (daysSent === days) daysSent = null;
+  });
+}
+
+// Save is offered once a schedule was read, or the check holds work of the user's that no file holds
+// (a column choice may leave nothing read); before that the button says why it is not.
+function canSave(report) {
+  return typeof report.savable === 'boolean' ? report.savable : hasSchedule(report);
+}
+
 function renderSaveOffer(report) {
   const save = $('save');
-  const offered = hasSchedule(report);
+  const offered = canSave(report);
   save.setAttribute('aria-disabled', String(!offered));
   save.title = offered ? SAVE_TITLE : NOTHING_TO_SAVE;
 }
@@ -485,6 +508,8 @@ function renderJobs(report) {
 // ---------------------------------------------------------------------------------------------
 // Findings, chips and questions
 
+// A match's Undo names the match by its subject, and is disabled while it runs (wherever the chip
+// shows), so a second click cannot undo it twice or land on another match.
 function chipElement(chip) {
   return el('span', { class: 'chip' }, [
     chip.text,
@@ -494,9 +519,25 @@ function chipElement(chip) {
       'aria-label': `Undo: ${chip.text}`,
       title: `Why: ${chip.reason}. Undo if they're not the same.`,
       'data-key': `chip-${chip.text}`,
-      onclick: () => runCommand(commands.undoChip(chip.index)),
+      'data-undo': chip.subject,
+      disabled: undoing.has(chip.subject),
+      onclick: () => undoMatch(chip.subject),
     }, 'Undo'),
   ]);
+}
+
+function undoButtons(subject) {
+  return [...document.querySelectorAll('button[data-undo]')].filter((button) => button.dataset.undo === subject);
+}
+
+function undoMatch(subject) {
+  if (undoing.has(subject)) return;
+  undoing.add(subject);
+  for (const button of undoButtons(subject)) button.disabled = true;
+  runCommand(commands.undoChip(subject)).finally(() => {
+    undoing.delete(subject);
+    for (const button of undoButtons(subject)) button.disabled = false;
+  });
 }
 
 // A folded list keeps its open state from one render to the next, so acting inside it does not
@@ -880,7 +921,7 @@ function isTextField(target) {
 
 // Answers whether the check was saved (not when the dialog was cancelled or the save failed).
 async function saveCheck() {
-  if (shown && !hasSchedule(shown)) {
+  if (shown && !canSave(shown)) {
     showToast(NOTHING_TO_SAVE, true);
     return;
   }
@@ -911,20 +952,29 @@ function showDialog(id) {
   if (safe) safe.focus();
 }
 
+// The example replaces the check on screen; a check with work no file holds is asked about first, by
+// the native side, as opening and pasting are (null when the user keeps the check).
 function showExample() {
   runCommand(commands.example(), onNewSchedule);
 }
 
-// The example replaces the check on screen; answers and edits not yet in a saved file are offered
-// a save first.
-function askShowExample() {
-  if (shown && shown.unsaved === true) showDialog('example-dialog');
-  else showExample();
-}
-
-async function saveThenShowExample() {
-  $('example-dialog').close();
-  if (await saveCheck()) showExample();
+// An action that replaces the check waits while a dialog of the page is open, and runs once it is
+// closed; pressed again meanwhile, it still runs once.
+const waitingForDialog = new Map();
+function whenNoDialog(name, action) {
+  const open = document.querySelector('dialog[open]');
+  if (!open) {
+    action();
+    return;
+  }
+  const waiting = waitingForDialog.has(name);
+  waitingForDialog.set(name, action);
+  if (waiting) return;
+  open.addEventListener('close', () => {
+    const next = waitingForDialog.get(name);
+    waitingForDialog.delete(name);
+    whenNoDialog(name, next);
+  }, { once: true });
 }
 
 async function showAbout() {
@@ -1034,16 +1084,11 @@ function wireControls() {
     const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
     if (text.trim() === '') return;
     event.preventDefault();
-    checkPasted(text);
+    whenNoDialog('paste', () => checkPasted(text));
   });
   $('save').addEventListener('click', saveCheck);
-  $('example').addEventListener('click', askShowExample);
+  $('example').addEventListener('click', showExample);
   $('next-open').addEventListener('click', openSchedule);
-  $('example-save').addEventListener('click', saveThenShowExample);
-  $('example-discard').addEventListener('click', () => {
-    $('example-dialog').close();
-    showExample();
-  });
   $('table-toggle').addEventListener('click', () => {
     tableOpen = !tableOpen;
     if (shown) keepFocus(() => renderTable(true));
@@ -1060,7 +1105,7 @@ function wireControls() {
     const letter = event.key.toLowerCase();
     if (letter === 'o') {
       event.preventDefault();
-      openSchedule();
+      whenNoDialog('open', openSchedule);
     } else if (letter === 's') {
       event.preventDefault();
       saveCheck();

@@ -32,6 +32,7 @@ public:
         return app::SaveChoice{out_, 0};
     }
     bool confirm_replace(const std::string&) override { return true; }
+    app::BeforeReplacing ask_before_replacing(app::Replacement) override { return app::BeforeReplacing::DontSave; }
     void push_event(const std::string&, const std::string&) override {}
     void exit(int) override {}
 
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
         }
     } else {
         ok = open(state, shell, argv[2]) && timed("save", [&] {
-                 const auto saved = commands::save(state, shell);
+                 const auto saved = commands::save(state, shell, std::nullopt);
                  if (const auto* error = std::get_if<commands::Error>(&saved)) {
                      fmt::print(stderr, "crewlark-bench-save: {}\n", error->text);
                      return false;

@@ -27,7 +27,7 @@ TEST(command_answer, records_yes_only_for_exactly_yes) {
              {" Yes", model::Answer::no()}}) {
         FakeShell shell;
         const auto state = opened(shell, "qa_check_chris.csv", "2026-03-01");
-        const auto asked = state->report.lock()->report.questions;
+        const auto asked = state->report.lock()->report->questions;
         const auto question = std::find_if(asked.begin(), asked.end(), [](const auto& q) { return q.subject() == kChris; });
         ASSERT_NE(question, asked.end());
         const auto report = ok_json(call(*state, shell, "answer", answer_args(kChris, option)));
@@ -43,7 +43,7 @@ TEST(command_answer, records_yes_only_for_exactly_yes) {
 TEST(command_answer, picks_any_text_and_the_later_answer_counts) {
     FakeShell shell;
     const auto state = opened(shell, "layout_sheets.xlsx");
-    ASSERT_EQ(state->report.lock()->report.questions.at(0).subject(), "pick_sheet");
+    ASSERT_EQ(state->report.lock()->report->questions.at(0).subject(), "pick_sheet");
     ok_json(call(*state, shell, "answer", answer_args("pick_sheet", "Not a sheet")));
     const auto report = ok_json(call(*state, shell, "answer", answer_args("pick_sheet", "Sheet1")));
     const auto answers = state->session.lock()->value().answers;
@@ -66,23 +66,27 @@ TEST(command_answer, a_settled_question_is_refused_and_changes_nothing) {
     EXPECT_EQ(state->generation.load(), generation);
 }
 
-TEST(command_undo_chip, records_no_for_the_merge_and_refuses_an_index_out_of_range) {
+TEST(command_undo_chip, records_no_for_the_match_it_names_and_refuses_one_that_is_gone) {
     FakeShell shell;
-    const auto state = opened(shell, "week_grid.csv", "2025-03-10");
-    const auto merges = state->report.lock()->report.merges;
-    ASSERT_FALSE(merges.empty());
-    const auto gone = call(*state, shell, "undo_chip", nlohmann::json{{"index", merges.size()}}.dump());
+    const auto state = opened(shell, "qa_check_spellings.csv", "2025-03-12");
+    const auto merges = state->report.lock()->report->merges;
+    ASSERT_GE(merges.size(), 2u);
+    const auto gone = call(*state, shell, "undo_chip", R"({"subject":"same_person:nobody|no one"})");
     EXPECT_FALSE(gone.ok);
     EXPECT_EQ(gone.text, "That match is gone.");
 
-    const auto report = ok_json(call(*state, shell, "undo_chip", R"({"index":0})"));
+    // The match named, wherever it stands among the matches.
+    const std::string subject = describe::undo_question(merges[1]).subject();
+    const auto report = ok_json(call(*state, shell, "undo_chip", nlohmann::json{{"subject", subject}}.dump()));
     const auto answers = state->session.lock()->value().answers;
     ASSERT_EQ(answers.items.size(), 1u);
-    EXPECT_EQ(answers.items[0].first, describe::undo_question(merges[0]));
+    EXPECT_EQ(answers.items[0].first, describe::undo_question(merges[1]));
     EXPECT_EQ(answers.items[0].second, model::Answer::no());
     ASSERT_EQ(report["answered"].size(), 1u);
+    EXPECT_EQ(report["answered"][0]["subject"], subject);
     EXPECT_TRUE(report["answered"][0]["undid_chip"].get<bool>());
     EXPECT_LT(report["chips"].size(), merges.size());
+    for (const auto& chip : report["chips"]) EXPECT_NE(chip["subject"], subject);
 }
 
 TEST(command_forget_answer, removes_every_pair_of_the_subject) {

@@ -1,5 +1,6 @@
 // Many commands at once from several threads, with a drop worker opening files meanwhile: every
-// call is answered once and whole, generations only grow, and no edit of the session is lost.
+// call is answered once and whole (or refused, when a file was dropped after the report it acted
+// on), generations only grow, and no edit of the session is lost.
 
 #include <set>
 
@@ -12,7 +13,8 @@ using namespace test_support;
 
 constexpr const char* kReportKeys[] = {"generation", "smart",    "status_line", "name",     "error",     "notes",
                                        "flags",      "info",     "chips",       "questions", "answered",  "week",
-                                       "reading",    "workdays", "days_off",    "save_name", "editable",  "unsaved"};
+                                       "reading",    "workdays", "days_off",    "save_name", "editable",  "unsaved",
+                                       "savable"};
 
 // The keys of the answer's text, in the order written.
 void expect_whole_report(const std::string& text) {
@@ -50,7 +52,8 @@ TEST(command_concurrency, many_callers_and_a_drop_worker) {
         const std::string files[] = {sample("week.csv"), fixture("qa_check_chris.csv"), fixture("week_grid.csv")};
         for (int i = 0; dropping.load(); ++i) {
             const auto opened = commands::open_path(*state, shell, files[i % 3]);
-            EXPECT_TRUE(std::holds_alternative<ui::UiReport>(opened));
+            ASSERT_TRUE(std::holds_alternative<std::optional<ui::UiReport>>(opened));
+            EXPECT_TRUE(std::get<std::optional<ui::UiReport>>(opened).has_value());
         }
     });
     std::vector<std::thread> callers;
@@ -61,6 +64,8 @@ TEST(command_concurrency, many_callers_and_a_drop_worker) {
                 for (const auto& [name, args] : calls_of(t, r)) {
                     const auto answer = call(*state, shell, name, args);
                     answers.fetch_add(1);
+                    // A file dropped between the report this caller saw and its command: nothing is done.
+                    if (!answer.ok && answer.text == commands::kChangedMeanwhile) continue;
                     if (name == "answer") {
                         EXPECT_EQ(answer.text, "That question was already settled.");
                         continue;

@@ -3,6 +3,7 @@
 
 #include "crewlark/export.hpp"
 #include "crewlark/lib.hpp"
+#include "commands/document.hpp"
 #include "support.hpp"
 
 namespace crewlark {
@@ -24,53 +25,45 @@ std::string long_list() {
     return csv;
 }
 
-TEST(consistent_pair, a_slow_check_ending_last_leaves_answer_undo_table_and_save_on_the_newer_schedule) {
+// A slow check of a schedule that the example replaces while it runs: the check of the example
+// comes after it, and every command then acts on the example.
+TEST(consistent_pair, after_a_slow_check_of_a_replaced_schedule_every_command_acts_on_the_newer_one) {
     TempDir dir;
     const std::string big = dir.write("big.csv", long_list());
-    bool out_of_order = false;
-    // The slow check nearly always ends last; a round where it did not proves nothing and is run again.
-    for (int round = 0; round < 5 && !out_of_order; ++round) {
-        FakeShell shell;
-        const auto state = fresh_state();
-        call(*state, shell, "start", R"({"todayIso":"2026-10-10"})");
-        std::atomic<bool> slow_done{false};
-        std::thread slow([&] {
-            commands::open_path(*state, shell, big);
-            slow_done.store(true);
-        });
-        while (state->generation.load() < 2) std::this_thread::yield();
-        const auto example = ok_json(call(*state, shell, "example", R"({"todayIso":"2026-10-10"})"));
-        out_of_order = !slow_done.load();
-        slow.join();
-        if (!out_of_order) continue;
-        ASSERT_EQ(example["generation"], 3);
+    FakeShell shell;
+    const auto state = fresh_state();
+    call(*state, shell, "start", R"({"todayIso":"2026-10-10"})");
+    std::atomic<bool> checking{false};
+    state->on_check_for_tests = [&] { checking.store(true); };
+    std::thread slow([&] { commands::open_path(*state, shell, big); });
+    while (!checking.load()) std::this_thread::yield();  // the long list's check has begun
+    const auto example = ok_json(call(*state, shell, "example", R"({"todayIso":"2026-10-10"})"));
+    slow.join();
+    EXPECT_EQ(example["name"], "Example week");
 
-        // The example's own question, answered: the report stored is the example's, not the list's.
-        const auto answered =
-            call(*state, shell, "answer", R"({"subject":"same_site:1420 johnson st|johnson job","option":"No"})");
-        ASSERT_TRUE(answered.ok) << answered.text;
-        // Chip 0 of the example is Bob H for Robert Hayes; of the list it would be Ben Carter.
-        const auto undone = ok_json(call(*state, shell, "undo_chip", R"({"index":0})"));
-        const auto session = state->session.lock()->value();
-        EXPECT_EQ(session.source.index(), 2u);  // the example's table, still
-        ASSERT_EQ(session.answers.items.size(), 2u);
-        EXPECT_EQ(session.answers.items[1].first.subject(), "same_person:bob h|robert hayes");
+    // The example's own question, answered: the report stored is the example's, not the list's.
+    const auto answered =
+        call(*state, shell, "answer", R"({"subject":"same_site:1420 johnson st|johnson job","option":"No"})");
+    ASSERT_TRUE(answered.ok) << answered.text;
+    const auto undone = ok_json(call(*state, shell, "undo_chip", R"({"subject":"same_person:bob h|robert hayes"})"));
+    const auto session = state->session.lock()->value();
+    EXPECT_EQ(session.source.index(), 2u);  // the example's table, still
+    ASSERT_EQ(session.answers.items.size(), 2u);
+    EXPECT_EQ(session.answers.items[1].first.subject(), "same_person:bob h|robert hayes");
 
-        const auto table = ok_json(call(*state, shell, "table"));
-        ASSERT_TRUE(table["rows"].is_array());
-        EXPECT_EQ(table["rows"][0][0], "Crew");
+    const auto table = ok_json(call(*state, shell, "table"));
+    ASSERT_TRUE(table["rows"].is_array());
+    EXPECT_EQ(table["rows"][0][0], "Crew");
 
-        const model::Report expected = analyze_with(session.input(), session.settings, session.answers, matching::NoModel{});
-        shell.save_answers.push_back(dir.file("check.xlsx"));
-        shell.save_answers.push_back(dir.file("findings.csv"));
-        ASSERT_TRUE(call(*state, shell, "save").ok);
-        ASSERT_TRUE(call(*state, shell, "save").ok);
-        const auto restored = export_::restore(read_bytes(dir.file("check.xlsx")));
-        ASSERT_TRUE(restored.has_value());
-        EXPECT_EQ(*restored, session);
-        EXPECT_EQ(read_bytes(dir.file("findings.csv")), export_::findings_csv(expected));
-    }
-    if (!out_of_order) GTEST_SKIP() << "the long list's check never ended after the example's";
+    const model::Report expected = analyze_with(session.input(), session.settings, session.answers, matching::NoModel{});
+    shell.save_answers.push_back(dir.file("check.xlsx"));
+    shell.save_answers.push_back(dir.file("findings.csv"));
+    ASSERT_TRUE(call(*state, shell, "save").ok);
+    ASSERT_TRUE(call(*state, shell, "save").ok);
+    const auto restored = export_::restore(read_bytes(dir.file("check.xlsx")));
+    ASSERT_TRUE(restored.has_value());
+    EXPECT_EQ(*restored, session);
+    EXPECT_EQ(read_bytes(dir.file("findings.csv")), export_::findings_csv(expected));
 }
 
 // A pair taken while a newer change is still being checked is made from that change: the table's
@@ -91,7 +84,7 @@ TEST(consistent_pair, a_change_not_yet_checked_is_checked_for_the_command) {
     const auto session = state->session.lock()->value();
     const auto expected = analyze_with(session.input(), session.settings, session.answers, matching::NoModel{});
     ASSERT_EQ(expected.reading.sheet, "Sheet1");
-    ASSERT_EQ(state->report.lock()->report.reading.sheet, "Sheet2");
+    ASSERT_EQ(state->report.lock()->report->reading.sheet, "Sheet2");
     ASSERT_NE(session.table("Sheet1"), session.table("Sheet2"));
     EXPECT_EQ(ok_json(call(*state, shell, "table"))["rows"], nlohmann::json(*session.table("Sheet1")));
     shell.save_answers.push_back(dir.file("findings.csv"));
@@ -104,18 +97,21 @@ TEST(consistent_pair, a_change_not_yet_checked_is_checked_for_the_command) {
 TEST(consistent_pair, answers_and_undos_of_a_replaced_schedule_are_refused) {
     FakeShell shell;
     const auto state = fresh_state();
-    call(*state, shell, "example", R"({"todayIso":"2026-10-10"})");
+    const auto shown = generation_of(call(*state, shell, "example", R"({"todayIso":"2026-10-10"})"));
     {
         auto lock = state->session.lock();
         session::Session pasted;
         pasted.source = session::source::Paste{"Name,Date,Job\nAna,2026-10-12,Elm St\n"};
-        *lock = std::move(pasted);
-        ++state->schedule;
-        ++state->revision;
+        commands::put_locked(*state, *lock, std::move(pasted), true);
     }
-    EXPECT_EQ(call(*state, shell, "answer", R"({"subject":"same_site:1420 johnson st|johnson job","option":"No"})").text,
-              "That question was already settled.");
-    EXPECT_EQ(call(*state, shell, "undo_chip", R"({"index":0})").text, "That match is gone.");
+    const auto as_shown = [&](nlohmann::json args) {
+        args["generation"] = shown;
+        return args.dump();
+    };
+    EXPECT_EQ(call(*state, shell, "answer", as_shown({{"subject", "same_site:1420 johnson st|johnson job"}, {"option", "No"}})).text,
+              commands::kChangedMeanwhile);
+    EXPECT_EQ(call(*state, shell, "undo_chip", as_shown({{"subject", "same_person:bob h|robert hayes"}})).text,
+              commands::kChangedMeanwhile);
     EXPECT_TRUE(state->session.lock()->value().answers.items.empty());
 }
 

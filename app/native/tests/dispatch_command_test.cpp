@@ -106,13 +106,19 @@ TEST(command_arguments, are_refused_with_exact_texts_in_table_order) {
         {"toggle_day_off", "{}",
          "invalid args `date` for command `toggle_day_off`: command toggle_day_off missing required key date"},
         {"start", "null", "invalid args `todayIso` for command `start`: command start missing required key todayIso"},
-        {"undo_chip", R"({"index":-1})",
-         "invalid args `index` for command `undo_chip`: invalid value: integer `-1`, expected a non-negative integer"},
-        {"undo_chip", R"({"index":1.5})",
-         "invalid args `index` for command `undo_chip`: invalid type: floating point `1.5`, expected a non-negative "
+        {"undo_chip", R"({"index":0})",
+         "invalid args `subject` for command `undo_chip`: command undo_chip missing required key subject"},
+        {"undo_chip", R"({"subject":"s","generation":-1})",
+         "invalid args `generation` for command `undo_chip`: invalid value: integer `-1`, expected a non-negative "
          "integer"},
-        {"undo_chip", R"({"index":"0"})",
-         "invalid args `index` for command `undo_chip`: invalid type: string \"0\", expected a non-negative integer"},
+        {"undo_chip", R"({"subject":"s","generation":1.5})",
+         "invalid args `generation` for command `undo_chip`: invalid type: floating point `1.5`, expected a "
+         "non-negative integer"},
+        {"undo_chip", R"({"subject":"s","generation":"0"})",
+         "invalid args `generation` for command `undo_chip`: invalid type: string \"0\", expected a non-negative "
+         "integer"},
+        {"set_table", R"({"rows":[["a"]],"generation":null})",
+         "invalid args `generation` for command `set_table`: invalid type: null, expected a non-negative integer"},
         {"answer", R"({"option":3})",
          "invalid args `subject` for command `answer`: command answer missing required key subject"},
         {"answer", R"({"subject":"s","option":3})",
@@ -159,6 +165,13 @@ TEST(command_arguments, are_refused_with_exact_texts_in_table_order) {
         const auto answer = call(*state, shell, c.name, c.args);
         EXPECT_FALSE(answer.ok) << c.name << " " << c.args;
         EXPECT_EQ(answer.text, c.error);
+    }
+    // A command that acts on what the page shows needs the generation of the report it acted on.
+    for (const char* name : {"answer", "undo_chip", "forget_answer", "set_sheet", "toggle_day_off", "table", "save"}) {
+        const auto args = nlohmann::json{{"subject", "s"}, {"option", "Yes"}, {"sheet", "s"}, {"date", "2026-10-12"}};
+        EXPECT_EQ(call_as_given(*state, shell, name, args.dump()).text,
+                  fmt::format("invalid args `generation` for command `{0}`: command {0} missing required key generation",
+                              name));
     }
     // Nothing of any command's work was done.
     EXPECT_EQ(state->session.lock()->value(), before);

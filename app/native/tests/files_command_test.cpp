@@ -36,7 +36,7 @@ TEST(command_open_file, asks_with_the_schedule_filters_and_opens_the_choice) {
               (std::vector<std::string>{"csv", "tsv", "txt", "xlsx", "xls", "xlsm", "xlsb", "ods", "numbers", "docx"}));
     EXPECT_EQ(shell.opens[0].filters[1].name, "All files");
     EXPECT_EQ(shell.opens[0].filters[1].extensions, std::vector<std::string>{"*"});
-    EXPECT_EQ(state->report.lock()->report.reading.sheet, "week");
+    EXPECT_EQ(state->report.lock()->report->reading.sheet, "week");
 }
 
 TEST(command_open_file, cancelled_answers_null_and_an_unreadable_file_its_error) {
@@ -83,7 +83,7 @@ TEST(command_save, the_chosen_type_decides_and_the_name_follows_it) {
         EXPECT_EQ(answer, (nlohmann::json{{"name", c.written}, {"format", c.format}})) << c.chosen;
         const std::string bytes = read_bytes(dir.file(c.written));
         if (c.format == "csv") {
-            EXPECT_EQ(bytes, export_::findings_csv(state->report.lock()->report)) << c.chosen;
+            EXPECT_EQ(bytes, export_::findings_csv(*state->report.lock()->report)) << c.chosen;
             EXPECT_TRUE(state->note_lines().back().ends_with(fmt::format("] saved findings CSV ({} bytes)", bytes.size())));
         } else {
             EXPECT_TRUE(bytes.starts_with("PK")) << c.chosen;

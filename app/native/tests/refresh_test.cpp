@@ -78,7 +78,10 @@ void open_chris(commands::AppState& state, FakeShell& shell) {
     ASSERT_TRUE(call(state, shell, "open_file").ok);
 }
 
-TEST(refresh, generations_from_many_threads_are_distinct_and_increasing) {
+// Refreshes from many threads at once: each thread's answers grow, each answer is at least as new as
+// the refresh that asked, and refreshes that waited while a check ran share the check that followed,
+// so there are fewer checks than refreshes and never two at a time.
+TEST(refresh, generations_from_many_threads_grow_and_waiting_refreshes_share_a_check) {
     FakeShell shell;
     const auto state = fresh_state();
     call(*state, shell, "example", R"({"todayIso":"2026-10-10"})");
@@ -87,18 +90,29 @@ TEST(refresh, generations_from_many_threads_are_distinct_and_increasing) {
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&, t] {
-            for (int i = 0; i < kEach; ++i) seen[t].push_back(commands::refresh(*state, shell).generation);
+            for (int i = 0; i < kEach; ++i) {
+                const uint64_t asked = state->generation.load() + 1;
+                const uint64_t answered = commands::refresh(*state, shell).generation;
+                EXPECT_GE(answered, asked);
+                seen[t].push_back(answered);
+            }
         });
     for (auto& t : threads) t.join();
     std::set<uint64_t> all;
     for (const auto& one : seen) {
-        EXPECT_TRUE(std::is_sorted(one.begin(), one.end()));
+        EXPECT_TRUE(std::adjacent_find(one.begin(), one.end(), std::greater_equal<>()) == one.end());
         all.insert(one.begin(), one.end());
     }
     // The example's own refresh took 1.
-    EXPECT_EQ(all.size(), static_cast<std::size_t>(kThreads * kEach));
-    EXPECT_EQ(*all.begin(), 2u);
-    EXPECT_EQ(*all.rbegin(), static_cast<uint64_t>(kThreads * kEach + 1));
+    EXPECT_EQ(state->generation.load(), static_cast<uint64_t>(kThreads * kEach + 1));
+    EXPECT_GE(*all.begin(), 2u);
+    EXPECT_EQ(*all.rbegin(), state->generation.load());
+    const auto notes = state->note_lines();
+    const auto checks = std::count_if(notes.begin(), notes.end(), [](const std::string& l) { return l.find("] rules: ") != std::string::npos; });
+    EXPECT_LE(checks, 1 + kThreads * kEach);
+    // Every report object answered is one check's; a check whose waiting refreshes woke only after
+    // the next one had finished answers none of its own.
+    EXPECT_LE(all.size(), static_cast<std::size_t>(checks - 1)) << "one check per report object answered";
 }
 
 TEST(refresh, empty_slot_answers_off_and_pushes_nothing) {
@@ -129,7 +143,7 @@ TEST(refresh, assistant_answers_pending_then_pushes_done) {
     EXPECT_EQ(done["questions"], nlohmann::json::array());
     ASSERT_FALSE(done["chips"].empty());
     EXPECT_EQ(done["chips"][0]["reason"], "smart matching");
-    EXPECT_EQ(state->report.lock()->report.merges.size(), done["chips"].size());
+    EXPECT_EQ(state->report.lock()->report->merges.size(), done["chips"].size());
     const auto lines = state->note_lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
         return l.find("] model: ") != std::string::npos;
@@ -167,9 +181,8 @@ TEST(open_path, keeps_the_name_and_notes_the_extension_lower_cased) {
     FakeShell shell;
     const auto state = fresh_state();
     const std::string csv = read_bytes(sample("week.csv"));
-    const auto report = commands::open_path(*state, shell, dir.write("Week.XLSX", csv));
-    ASSERT_TRUE(std::holds_alternative<ui::UiReport>(report));
-    EXPECT_EQ(std::get<ui::UiReport>(report).name, "Week.XLSX");
+    const auto report = opened_report(commands::open_path(*state, shell, dir.write("Week.XLSX", csv)));
+    EXPECT_EQ(report.name, "Week.XLSX");
     const auto lines = state->note_lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find(fmt::format("] opened .xlsx ({} bytes) in ", csv.size())), std::string::npos) << lines[0];
@@ -266,13 +279,13 @@ TEST(open_path, a_saved_check_restores_its_own_settings) {
     const std::string path = dir.write("check.xlsx", export_::workbook(saved, report));
 
     call(*state, shell, "example", R"({"todayIso":"2027-01-04"})");
-    const auto opened = commands::open_path(*state, shell, path);
-    ASSERT_TRUE(std::holds_alternative<ui::UiReport>(opened));
+    const auto reopened = opened_report(commands::open_path(*state, shell, path));
     saved.reopened_from = "check.xlsx";
+    saved.notes = {std::string(export_::kReopenedNote)};
     EXPECT_EQ(state->session.lock()->value(), saved);
     EXPECT_NE(state->note_lines()[2].find("] reopened a saved check (.xlsx)"), std::string::npos);
     // The page names the workbook that was opened and the schedule it keeps.
-    EXPECT_EQ(std::get<ui::UiReport>(opened).name, "check.xlsx (saved check of Example week)");
+    EXPECT_EQ(reopened.name, "check.xlsx (saved check of Example week)");
 }
 
 // A saved check says on reopening what it is, for as long as it is the check shown; one whose state is
@@ -287,27 +300,25 @@ TEST(open_path, a_saved_check_says_how_it_was_opened) {
     saved.version = 2;
     const std::string refused = dir.write("later.xlsx", export_::workbook(saved, report));
 
-    const auto opened = commands::open_path(*state, shell, restores);
-    ASSERT_TRUE(std::holds_alternative<ui::UiReport>(opened));
-    const auto& notes = std::get<ui::UiReport>(opened).notes;
+    const auto first = opened_report(commands::open_path(*state, shell, restores));
+    const auto& notes = first.notes;
     ASSERT_FALSE(notes.empty());
     EXPECT_EQ(notes.front(), export_::kReopenedNote);
-    const auto again = call(*state, shell, "toggle_day_off", R"({"date":"2026-10-07"})");
+    const auto again = call(*state, shell, "toggle_day_off",
+                            fmt::format(R"({{"date":"2026-10-07","generation":{}}})", first.generation));
     ASSERT_TRUE(again.ok);
     EXPECT_NE(again.text.find(std::string(export_::kReopenedNote)), std::string::npos);
 
-    const auto fallback = commands::open_path(*state, shell, refused);
-    ASSERT_TRUE(std::holds_alternative<ui::UiReport>(fallback));
-    const auto& report_notes = std::get<ui::UiReport>(fallback).notes;
+    const auto fallback = opened_report(commands::open_path(*state, shell, refused));
+    const auto& report_notes = fallback.notes;
     ASSERT_FALSE(report_notes.empty());
     EXPECT_EQ(report_notes.front(), "The saved answers and settings in this file could not be restored, because it "
                                     "was saved by a newer version of Crewlark. Its visible sheets were read as a new "
                                     "schedule.");
-    EXPECT_EQ(std::get<ui::UiReport>(fallback).name, "later.xlsx");
+    EXPECT_EQ(fallback.name, "later.xlsx");
 
-    const auto plain = commands::open_path(*state, shell, dir.write("week.csv", "Name,Date,Job\nAna,2025-03-10,Oak\n"));
-    ASSERT_TRUE(std::holds_alternative<ui::UiReport>(plain));
-    for (const auto& note : std::get<ui::UiReport>(plain).notes) EXPECT_EQ(note.find("saved"), std::string::npos);
+    const auto plain = opened_report(commands::open_path(*state, shell, dir.write("week.csv", "Name,Date,Job\nAna,2025-03-10,Oak\n")));
+    for (const auto& note : plain.notes) EXPECT_EQ(note.find("saved"), std::string::npos);
 }
 
 TEST(open_path, new_sessions_carry_today_and_workdays_but_no_days_off) {

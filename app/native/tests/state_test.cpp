@@ -68,7 +68,7 @@ TEST(app_state, note_log_keeps_the_latest_notes_each_cut_to_size) {
 TEST(app_state, starts_with_the_empty_report_and_generation_zero) {
     const auto state = fresh_state();
     EXPECT_EQ(state->generation.load(), 0u);
-    EXPECT_EQ(state->report.lock()->report, model::Report{});
+    EXPECT_EQ(*state->report.lock()->report, model::Report{});
     EXPECT_FALSE(state->session.lock()->has_value());
 }
 
@@ -82,7 +82,7 @@ TEST(app_state, refresh_without_session_takes_a_number_and_changes_nothing_else)
     EXPECT_EQ(first.smart, "off");
     EXPECT_EQ(first.name, "Example week");
     EXPECT_TRUE(state->note_lines().empty());
-    EXPECT_EQ(state->report.lock()->report, model::Report{});
+    EXPECT_EQ(*state->report.lock()->report, model::Report{});
     EXPECT_TRUE(shell.events_copy().empty());
 }
 
@@ -122,7 +122,7 @@ TEST(app_state, poisoned_session_and_report_locks_are_used_unchanged) {
     poison(state->report);
     const auto report = ok_json(call(*state, shell, "toggle_day_off", R"({"date":"2026-10-06"})"));
     EXPECT_EQ(report["days_off"], nlohmann::json::array({"2026-10-06"}));
-    EXPECT_FALSE((state->report.lock()->report).week_view.dates.empty());
+    EXPECT_FALSE(state->report.lock()->report->week_view.dates.empty());
     EXPECT_TRUE(state->session.poisoned());
 }
 

@@ -58,7 +58,7 @@ TEST(report_object, json_is_byte_exact) {
     s.settings.workdays = {true, true, true, true, true, false, false};
     s.answers.push(model::question::SamePerson{"Al", "Alan"}, model::Answer::no());
     auto built = ui::build(s, full_report(), 7, "off");
-    built.unsaved = true;
+    ui::mark_unsaved(built, true);
     const auto text = ui::json_text(built);
     const std::string expected =
         R"({"generation":7,"smart":"off","status_line":"I'll ask you about any name or site I'm unsure of",)"
@@ -66,9 +66,12 @@ TEST(report_object, json_is_byte_exact) {
         R"("flags":[{"kind":"not_booked","label":"Not booked","date":"2026-03-02",)"
         R"("message":"Bobby Lane has nothing on Mon 3/2.","person":"Bobby Lane","site":null,"sites":[],"chips":[2]}],)"
         R"("info":[{"label":"Split day","date":"2026-03-02","message":"Ana splits Mon 3/2."}],)"
-        R"("chips":[{"index":0,"kind":"person","text":"Treating Bobby Lane as Robert Lane","reason":"nickname"},)"
-        R"({"index":1,"kind":"site","text":"Treating Main St as Main Street","reason":"same address, different abbreviation"},)"
-        R"({"index":2,"kind":"person","text":"Treating Bob as Robert Lane","reason":"the only name it fits"}],)"
+        R"("chips":[{"index":0,"kind":"person","text":"Treating Bobby Lane as Robert Lane","reason":"nickname",)"
+        R"("subject":"same_person:bobby lane|robert lane"},)"
+        R"({"index":1,"kind":"site","text":"Treating Main St as Main Street","reason":"same address, different abbreviation",)"
+        R"("subject":"same_site:main st|main street"},)"
+        R"({"index":2,"kind":"person","text":"Treating Bob as Robert Lane","reason":"the only name it fits",)"
+        R"("subject":"same_person:bob|robert lane"}],)"
         R"("questions":[{"subject":"pick_sheet","text":"This workbook has several sheets. Which one should I check?",)"
         R"("options":["Week 1","Week 2"],"current":"Week 1",)"
         R"("question":{"type":"pick_sheet","options":["Week 1","Week 2"],"chosen":"Week 1"}}],)"
@@ -82,7 +85,7 @@ TEST(report_object, json_is_byte_exact) {
         R"("roles":["Person","Job","Date","Day","Time","Start time","End time","Status","Note","Ignore"],)"
         R"("sheets":["Week 1","Week 2"]},)"
         R"("workdays":[true,true,true,true,true,false,false],"days_off":["2026-03-01","2026-03-04"],)"
-        R"("save_name":"Schedule check - week of 2026-03-02.xlsx","editable":true,"unsaved":true})";
+        R"("save_name":"Schedule check - week of 2026-03-02.xlsx","editable":true,"unsaved":true,"savable":true})";
     EXPECT_EQ(text, expected);
 }
 

@@ -44,7 +44,7 @@ TEST(unsaved, follows_every_change_and_every_file_that_holds_the_check) {
         {"open_file", "{}", saved_path, false},  // a reopened check, answers and all
         {"forget_answer", R"({"subject":"nothing"})", {}, false},  // nothing to forget
         {"forget_answer", R"({"subject":"same_site:1420 johnson street|johnson job"})", {}, true},
-        {"undo_chip", R"({"index":0})", {}, true},
+        {"undo_chip", R"({"subject":"same_person:bob h|robert hayes"})", {}, true},
         {"example", R"({"todayIso":"2026-10-10"})", {}, false},
         {"set_table", rows, {}, true},
         {"save", "{}", dir.file("edited.xlsx"), false},
@@ -89,7 +89,7 @@ TEST(unsaved, a_change_while_the_replace_question_is_up_is_saved) {
     struct ChangingShell : FakeShell {
         commands::AppState* state = nullptr;
         bool confirm_replace(const std::string& path) override {
-            commands::toggle_day_off(*state, *this, "2026-10-15");
+            commands::toggle_day_off(*state, *this, state->generation.load(), "2026-10-15");
             return FakeShell::confirm_replace(path);
         }
     } changing;

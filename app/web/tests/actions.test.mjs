@@ -151,7 +151,8 @@ test('saving tells what was saved; a failed save says so; Ctrl or Cmd with S sav
   await page.keyboard.press('Control+s');
   await idle(page);
   assert.equal(await page.isHidden('#toast'), true, 'a cancelled save says nothing');
-  assert.equal((await calls(page, 'save')).length, 4);
+  // Each save names the report it was pressed on.
+  assert.deepEqual((await calls(page, 'save')).map((c) => c.args), Array(4).fill({ generation: dump('week_grid').generation }));
   await expectClean(page, assert);
 });
 
@@ -295,37 +296,45 @@ test('the example offers the next step and no way back to itself; another schedu
   await expectClean(page, assert);
 });
 
-// What "Show the example" does with a check whose answers or edits are not in a saved file: the
-// dialog's button, what save answers, and whether the example then replaces the check.
-const EXAMPLE_CASES = [
-  { unsaved: false, button: null, save: null, example: true, why: 'nothing unsaved: no question' },
-  { unsaved: true, button: 'Cancel', save: null, example: false, why: 'Cancel keeps the check' },
-  { unsaved: true, button: "Don't save", save: null, example: true, why: "Don't save shows the example" },
-  { unsaved: true, button: 'Save…', save: { value: null }, example: false, why: 'a cancelled save keeps the check' },
-  { unsaved: true, button: 'Save…', save: { error: 'That file is read-only.' }, example: false, why: 'a failed save keeps the check' },
-  { unsaved: true, button: 'Save…', save: { value: { name: 'week.xlsx', format: 'xlsx' } }, example: true, why: 'saved, then the example' },
-];
-
-test('"Show the example" asks to save a check with unsaved work first', async () => {
+// "Show the example" replaces the check: the native side asks first about work no file holds, as
+// it does for opening and pasting, and answers null when the user keeps the check.
+test('"Show the example" sends its command once; a kept check stays as it is', async () => {
   const grid = dump('week_grid');
-  for (const c of EXAMPLE_CASES) {
-    const page = await openPage(browser, { ...grid, unsaved: c.unsaved }, {
-      answers: { example: { value: withGeneration(dump('example'), grid.generation + 1) }, ...(c.save ? { save: c.save } : {}) },
-    });
-    await page.click('#example');
-    if (c.button) {
-      await page.waitForSelector('#example-dialog[open]');
-      assert.equal(await page.textContent('#example-h'), 'Save this check before showing the example?', c.why);
-      assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Cancel', 'the safe button has the focus');
-      await page.click(`#example-dialog button:text-is("${c.button}")`);
-    }
-    await idle(page);
-    assert.equal(await page.evaluate(() => document.getElementById('example-dialog').open), false, c.why);
-    assert.equal((await calls(page, 'example')).length, c.example ? 1 : 0, c.why);
-    assert.equal((await calls(page, 'save')).length, c.save ? 1 : 0, c.why);
-    assert.equal(await page.textContent('#source-name'), c.example ? 'Example week' : grid.name, c.why);
-    await expectClean(page, assert);
-  }
+  const page = await openPage(browser, { ...grid, unsaved: true }, { answers: { example: { value: null } } });
+  await page.click('#example');
+  await idle(page);
+  assert.equal((await calls(page, 'example')).length, 1);
+  assert.equal(await page.textContent('#source-name'), grid.name);
+  assert.equal(await page.isHidden('#toast'), true);
+  assert.equal(await page.locator('dialog[open]').count(), 0, 'the page asks nothing of its own');
+  await setAnswer(page, 'example', { value: withGeneration(dump('example'), grid.generation + 1) });
+  await page.click('#example');
+  await idle(page);
+  assert.equal(await page.textContent('#source-name'), 'Example week');
+  await expectClean(page, assert);
+});
+
+// While a dialog of the page is open, Ctrl+O and a paste into the page wait for it to close; then
+// each runs once, however often it was pressed.
+test('opening and pasting wait while a dialog of the page is open', async () => {
+  const grid = dump('week_grid');
+  const page = await openPage(browser, grid, {
+    answers: { open_file: { value: null }, paste: { value: withGeneration(dump('week'), grid.generation + 1) } },
+  });
+  await page.click('#about');
+  await page.waitForSelector('#about-dialog[open]');
+  await page.keyboard.press('Control+o');
+  await page.keyboard.press('Control+o');
+  assert.equal(await pasteOn(page, 'body', 'Ana\tMon\tOak St'), true);
+  await idle(page);
+  assert.equal((await calls(page, 'open_file')).length, 0);
+  assert.equal((await calls(page, 'paste')).length, 0);
+  await page.keyboard.press('Escape');
+  await idle(page);
+  await page.waitForFunction(() => window.__stub.calls.some((c) => c.command === 'paste'));
+  assert.equal((await calls(page, 'open_file')).length, 1);
+  assert.deepEqual((await calls(page, 'paste')).map((c) => c.args), [{ text: 'Ana\tMon\tOak St' }]);
+  await expectClean(page, assert);
 });
 
 test('a check that takes longer than half a second shows that it is checking', async () => {

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  calls, dump, emit, expectClean, openPage, useBrowser, setAnswer, withGeneration,
+  calls, dump, emit, expectClean, openPage, release, useBrowser, setAnswer, withGeneration,
 } from './harness.mjs';
 
 // A time zone west of Greenwich: day labels must not slip to the day before.
@@ -146,9 +146,19 @@ test('a chip under its finding undoes its own merge; chips no finding uses stand
   const undo = page.locator('#findings-body .chip .undo').first();
   assert.equal(await undo.getAttribute('aria-label'), `Undo: ${chip.text}`);
   assert.equal(await undo.getAttribute('title'), `Why: ${chip.reason}. Undo if they're not the same.`);
-  await answerWithNext(page, 'undo_chip', report, report.generation + 1);
+  // The match is named by its subject on the report shown; its Undo, wherever the chip shows, stays
+  // disabled while the undo runs, so a second click sends nothing.
+  await setAnswer(page, 'undo_chip', { hold: true });
   await undo.click();
-  assert.deepEqual((await calls(page, 'undo_chip')).map((c) => c.args), [{ index: chip.index }]);
+  assert.deepEqual((await calls(page, 'undo_chip')).map((c) => c.args), [{ subject: chip.subject, generation: report.generation }]);
+  assert.ok(await page.$$eval(`#findings-body .chip .undo`, (b, s) => b.filter((x) => x.dataset.undo === s).every((x) => x.disabled), chip.subject));
+  await undo.click({ force: true });
+  await emit(page, 'report', withGeneration(report, report.generation + 1));
+  assert.equal(await page.locator('#findings-body .chip .undo').first().isDisabled(), true, 'still disabled after a re-render');
+  assert.equal((await calls(page, 'undo_chip')).length, 1);
+  await release(page, 'undo_chip', { error: 'That match is gone.' });
+  await page.waitForFunction(() => !document.body.hasAttribute('data-busy'));
+  assert.equal(await page.locator('#findings-body .chip .undo').first().isDisabled(), false, 'enabled again once answered');
   // With no finding resting on it, the same chip moves under What I read.
   const spellings = withGeneration(dump('jobs'), report.generation + 2);
   await emit(page, 'report', spellings);
@@ -173,7 +183,8 @@ test('questions offer their options and send the answer; the current choice is w
     first.options.map((o) => [o, '']), 'no option looks chosen before one is');
   await answerWithNext(page, 'answer', chris, chris.generation + 1);
   await box.locator('.answers button', { hasText: 'No' }).click();
-  assert.deepEqual((await calls(page, 'answer')).map((c) => c.args), [{ subject: first.subject, option: 'No' }]);
+  assert.deepEqual((await calls(page, 'answer')).map((c) => c.args),
+    [{ subject: first.subject, option: 'No', generation: chris.generation }]);
 
   const lines = [];
   for (const name of ['close_call', 'weekday', 'sheets']) {
@@ -203,7 +214,8 @@ test('given answers are listed folded, with Change or Put back', async (t) => {
   const given = report.answered[0];
   await answerWithNext(page, 'forget_answer', report, report.generation + 2);
   await page.click(`[data-key="forget-${given.subject}"]`);
-  assert.deepEqual((await calls(page, 'forget_answer')).map((c) => c.args), [{ subject: given.subject }]);
+  assert.deepEqual((await calls(page, 'forget_answer')).map((c) => c.args),
+    [{ subject: given.subject, generation: report.generation + 1 }]);
   await page.waitForFunction(() => !document.body.hasAttribute('data-busy'));
   // The list stays open across the re-render, and the focus stays on the same button.
   assert.equal(await section.getAttribute('open'), '');
@@ -220,7 +232,7 @@ test('What I read offers the sheet, the layout and the column roles', async () =
   const other = sheets.reading.sheets.find((s) => s !== sheets.reading.sheet);
   await answerWithNext(page, 'set_sheet', sheets, sheets.generation + 1);
   await page.selectOption('[data-key="sheet"]', other);
-  assert.deepEqual((await calls(page, 'set_sheet')).map((c) => c.args), [{ sheet: other }]);
+  assert.deepEqual((await calls(page, 'set_sheet')).map((c) => c.args), [{ sheet: other, generation: sheets.generation }]);
 
   const close = withGeneration(dump('close_call'), 50);
   await emit(page, 'report', close);
@@ -232,7 +244,7 @@ test('What I read offers the sheet, the layout and the column roles', async () =
   await answerWithNext(page, 'set_layout', close, 51);
   const otherLayout = offered.find((l) => l !== close.reading.layout);
   await page.selectOption('[data-key="layout"]', otherLayout);
-  assert.deepEqual((await calls(page, 'set_layout')).map((c) => c.args), [{ layout: otherLayout }]);
+  assert.deepEqual((await calls(page, 'set_layout')).map((c) => c.args), [{ layout: otherLayout, generation: 50 }]);
 
   // Fixed roles: a run of day columns is one row; one layout is plain text.
   const grid = withGeneration(dump('person_by_day'), 60);
@@ -255,7 +267,7 @@ test('What I read offers the sheet, the layout and the column roles', async () =
   const role = list.reading.roles.find((r) => r !== column.role);
   await page.focus(`[data-key="role-${column.header}"]`);
   await page.selectOption(`[data-key="role-${column.header}"]`, role);
-  assert.deepEqual((await calls(page, 'set_role')).map((c) => c.args), [{ header: column.header, role }]);
+  assert.deepEqual((await calls(page, 'set_role')).map((c) => c.args), [{ header: column.header, role, generation: 70 }]);
   await page.waitForFunction(() => !document.body.hasAttribute('data-busy'));
   assert.equal(await page.evaluate(() => document.activeElement.getAttribute('data-key')), `role-${column.header}`);
   await expectClean(page, assert);
@@ -299,11 +311,32 @@ test('day buttons flip one day, presets send their days, day-off buttons toggle 
   await setAnswer(page, 'toggle_day_off', { value: off });
   await page.click(`[data-key="off-${date}"]`);
   await page.waitForFunction((d) => document.querySelector(`[data-key="off-${d}"]`).getAttribute('aria-pressed') === 'true', date);
-  assert.deepEqual((await calls(page, 'toggle_day_off')).map((c) => c.args), [{ date }]);
+  assert.deepEqual((await calls(page, 'toggle_day_off')).map((c) => c.args), [{ date, generation: weekdaysOnly.generation }]);
   const button = page.locator(`[data-key="off-${date}"]`);
   assert.equal(await button.textContent(), 'Day off ✓');
   assert.equal(await button.getAttribute('title'), 'Marked a day off for everyone. Click to make it a working day again.');
   assert.equal(await page.textContent(`[data-key="off-${report.week.dates[1]}"]`), 'Day off?');
+  await expectClean(page, assert);
+});
+
+test('two quick day clicks before the first answers keep both days', async () => {
+  const report = dump('week_grid');
+  const page = await openPage(browser, report);
+  await setAnswer(page, 'set_workdays', { hold: true });
+  await page.click('[data-key="day-0"]');
+  await page.click('[data-key="day-1"]');
+  const flipped = (days, ...which) => days.map((w, i) => (which.includes(i) ? !w : w));
+  assert.deepEqual((await calls(page, 'set_workdays')).map((c) => c.args), [
+    { days: flipped(report.workdays, 0), generation: report.generation },
+    { days: flipped(report.workdays, 0, 1), generation: report.generation },
+  ]);
+  await release(page, 'set_workdays', { value: { ...report, generation: report.generation + 1, workdays: flipped(report.workdays, 0) } });
+  await release(page, 'set_workdays', { value: { ...report, generation: report.generation + 2, workdays: flipped(report.workdays, 0, 1) } });
+  await page.waitForFunction(() => !document.body.hasAttribute('data-busy'));
+  // Once answered, a click flips a day of the report shown again.
+  await setAnswer(page, 'set_workdays', { value: report });
+  await page.click('[data-key="day-2"]');
+  assert.deepEqual((await calls(page, 'set_workdays')).at(-1).args.days, flipped(report.workdays, 0, 1, 2));
   await expectClean(page, assert);
 });
 

@@ -187,14 +187,22 @@ test('a column choice that left nothing to read keeps its picker to take it back
     name: list.name,
     generation: 30,
     reading: { ...dump('empty').reading, columns: [{ header: 'Name', role: 'Ignore' }], roles_editable: true },
+    unsaved: true,
+    savable: true,
   };
   const page = await openPage(browser, list);
   await emit(page, 'report', failed);
   assert.match(await page.textContent('#read-body .unread'), /column choices below/);
   assert.equal(await page.$eval('[data-key="role-Name"]', (s) => s.value), 'Ignore');
+  // The file and the choice are there: the check saves.
+  assert.equal(await page.getAttribute('#save', 'aria-disabled'), 'false');
+  await setAnswer(page, 'save', { value: null });
+  await page.click('#save');
+  await idle(page);
+  assert.deepEqual((await calls(page, 'save')).map((c) => c.args), [{ generation: 30 }]);
   await setAnswer(page, 'set_role', { value: withGeneration(list, 31) });
   await page.selectOption('[data-key="role-Name"]', 'Person');
-  assert.deepEqual((await calls(page, 'set_role')).map((c) => c.args), [{ header: 'Name', role: 'Person' }]);
+  assert.deepEqual((await calls(page, 'set_role')).map((c) => c.args), [{ header: 'Name', role: 'Person', generation: 30 }]);
   await idle(page);
   assert.equal(await page.locator('#read-body .unread').count(), 0);
   // A failed read with no choice of the user's still says only that nothing was read.

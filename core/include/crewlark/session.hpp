@@ -47,6 +47,13 @@ using Rows = std::vector<std::vector<std::string>>;
 inline constexpr std::size_t kMaxTableRows = 400;
 inline constexpr std::size_t kMaxTableColumns = 60;
 
+// The largest schedule a session holds, as the application opens it: a file of at most 256 MiB (no
+// reader takes more from one file than its largest inflated package member), and a pasted or edited
+// text of at most the cell text any reader keeps of one workbook (128 MiB). A saved check is
+// restored under the same bounds, however small its own file.
+inline constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
+inline constexpr std::size_t kMaxText = std::size_t{128} << 20;
+
 // The name a table made from pasted text carries before " (edited)".
 inline constexpr std::string_view kPastedName = "Pasted schedule";
 // The name of the example week's table; the page recognises the example by it.
@@ -62,7 +69,7 @@ struct Session {
     // again and reopened takes the name it is reopened under.
     std::optional<std::string> reopened_from;
     // What the user is told about where the session came from (a saved check reopened, or one whose
-    // saved state was refused), shown with the reading's notes. Not saved, and not part of equality.
+    // saved state was refused), shown with the reading's notes. Not saved.
     std::vector<std::string> notes;
 
     // Version 1, the example week for the settings' today as a table named "Example week", no answers.
@@ -94,10 +101,9 @@ struct Session {
     // An independent deep copy.
     Session clone() const { return *this; }
 
-    bool operator==(const Session& other) const {
-        return version == other.version && source == other.source && answers == other.answers &&
-               settings == other.settings;
-    }
+    // Every field, so that a field added later is compared without anyone remembering to. Whether
+    // two sessions save alike is a question for their JSON forms.
+    bool operator==(const Session&) const = default;
 };
 
 // Free forms of the JSON pair, for callers that prefer them.

@@ -20,6 +20,10 @@ namespace {
 
 using Row = std::vector<SheetXml::CellXml>;
 
+// The Findings sheet of a check that read nothing (its file, or the column choices saved with it,
+// leave no schedule to read).
+constexpr std::string_view kNothingCheckedRow = "Nothing was checked: no schedule was read from the file";
+
 constexpr std::string_view kDayFormat = "%a %-m/%-d";
 
 Row blank_row() { return {}; }
@@ -48,7 +52,10 @@ SheetXml findings_sheet(const model::Report& report) {
                               {std::move(texts[4]), Style::Wrapped},
                               {std::move(texts[5]), Style::Wrapped}});
     }
-    if (rows.empty()) sheet.rows.push_back(Row{{"No problems found", Style::Normal}, {}, {}, {}, {}, {}});
+    // A check that read nothing found nothing wrong only because it read nothing.
+    const bool read = !report.error && (!report.reading.assignments.empty() || !report.reading.jobs.empty());
+    if (rows.empty())
+        sheet.rows.push_back(Row{{read ? "No problems found" : std::string(kNothingCheckedRow), Style::Normal}, {}, {}, {}, {}, {}});
 
     if (!report.questions.empty()) {
         sheet.rows.push_back(blank_row());

@@ -107,8 +107,10 @@ ordered_json settings_json(const settings::Settings& s) {
 }
 
 // The source of the session's own tree, which it may empty: a long text moves out of the tree, and a
-// file's Base64 is let go as soon as it is decoded, so neither is held twice.
-std::optional<Source> read_source(const Value& value) {
+// file's Base64 is let go as soon as it is decoded, so neither is held twice. None when it does not
+// read; `too_large` is set when it would hold more than any schedule opened, which is measured on its
+// Base64 or text before anything is decoded or moved.
+std::optional<Source> read_source(const Value& value, bool& too_large) {
     const auto tagged =
         records::tagged(value, "kind", [](std::string_view tag) -> std::optional<std::span<const std::string_view>> {
             if (tag == "file") return kFileFields;
@@ -118,6 +120,12 @@ std::optional<Source> read_source(const Value& value) {
         });
     if (!tagged) return std::nullopt;
     const auto& f = tagged->fields;
+    const Value& content = tagged->tag == "paste" ? *f[0] : *f[1];
+    const std::size_t most = tagged->tag == "file" ? (kMaxFileBytes + 2) / 3 * 4 : kMaxText;
+    if (content.type == Value::Type::String && content.string.size() > most) {
+        too_large = true;
+        return std::nullopt;
+    }
     const auto take = [](const Value* field) -> std::optional<std::string> {
         if (field->type != Value::Type::String) return std::nullopt;
         return std::move(const_cast<Value*>(field)->string);
@@ -250,7 +258,9 @@ Read read_tree(Value& root) {
     const auto version = records::u32(*(*f)[0]);
     if (!version) return refusal("the saved state's version cannot be read");
     if (*version > kLatestVersion) return refusal("it was saved by a newer version of Crewlark");
-    auto source = read_source(*(*f)[1]);
+    bool too_large = false;
+    auto source = read_source(*(*f)[1], too_large);
+    if (too_large) return refusal("the schedule kept in it is larger than any file I open");
     if (!source) return refusal("the schedule kept in it cannot be read");
     auto answers = read_answers(*(*f)[2]);
     if (!answers) return refusal("one of the saved answers cannot be read");

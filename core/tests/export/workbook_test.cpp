@@ -95,7 +95,8 @@ TEST(ExportWorkbook, AFailedReadStillCarriesTheSession) {
     ASSERT_TRUE(report.error);
     const auto bytes = export_::workbook(s, report);
     const auto book = book_of(read::read_spreadsheet(bytes));
-    EXPECT_EQ(column(book.sheets[0], 0), (std::vector<std::string>{"Finding", "No problems found"}));
+    // Nothing was read, so nothing was found wrong is not what the check says.
+    EXPECT_EQ(column(book.sheets[0], 0), (std::vector<std::string>{"Finding", "Nothing was checked: no schedule was read from the file"}));
     EXPECT_EQ(column(book.sheets[1], 0), std::vector<std::string>{"Person"});
     EXPECT_EQ(book.sheets[2].rows.size(), 1u);
     EXPECT_EQ(read::cell_at(book.sheets[3], 1, 1).text, "No names or jobs were matched.");

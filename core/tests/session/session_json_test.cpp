@@ -376,6 +376,29 @@ TEST(SessionJson, TheWorkdaysChoiceIsKeptAndOlderSessionsStillOpen) {
 
 namespace {
 
+// A saved state may hold a schedule no larger than one opened or pasted, whatever the size of the file
+// that carries it (a state sheet inflates from a small package): it is refused before it is copied.
+TEST(SessionJson, TheScheduleKeptIsBoundedAsAnOpenedOne) {
+    const std::string plain = Session{}.to_json();
+    const auto with_paste = [&](std::size_t size) {
+        const std::string_view from = R"("source":{"kind":"file","name":"","bytes":""})";
+        const auto at = plain.find(from);
+        EXPECT_NE(at, std::string::npos);
+        std::string text = plain.substr(0, at);
+        text += R"("source":{"kind":"paste","text":")";
+        text.append(size, 'a');
+        text += R"("})";
+        text += plain.substr(at + from.size());
+        return text;
+    };
+    const auto largest = session::read_json(with_paste(session::kMaxText));
+    ASSERT_TRUE(std::holds_alternative<Session>(largest));
+    EXPECT_EQ(std::get<session::source::Paste>(std::get<Session>(largest).source).text.size(), session::kMaxText);
+    const auto over = session::read_json(with_paste(session::kMaxText + 1));
+    ASSERT_TRUE(std::holds_alternative<std::string>(over));
+    EXPECT_EQ(std::get<std::string>(over), "the schedule kept in it is larger than any file I open");
+}
+
 // The reader's tree is bounded by the text: the densest answers a session can hold read back, while a
 // text made mostly of tiny values is refused before its tree grows, with its reason.
 TEST(SessionJson, ValuesAreBoundedByTheText) {

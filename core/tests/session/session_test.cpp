@@ -38,6 +38,25 @@ TEST(Session, InputCopiesTheSource) {
     EXPECT_EQ(paste.input(), model::Input(model::TextInput{"Mon\tShop\n"}));
 }
 
+// Two sessions are equal only when every field is: a change to any one of them tells them apart.
+TEST(Session, EqualityLooksAtEveryField) {
+    const Session base = file_session("crew.xlsx", "PK\x03\x04");
+    const std::vector<std::pair<const char*, void (*)(Session&)>> changes = {
+        {"version", [](Session& s) { s.version = 2; }},
+        {"source", [](Session& s) { std::get<session::source::File>(s.source).bytes += "x"; }},
+        {"answers", [](Session& s) { s.answers.push(model::question::SamePerson{"Ana", "Anna"}, model::Answer::no()); }},
+        {"settings", [](Session& s) { s.settings.days_off.insert(ymd(2026, 10, 14)); }},
+        {"reopened_from", [](Session& s) { s.reopened_from = "check.xlsx"; }},
+        {"notes", [](Session& s) { s.notes.push_back("reopened"); }},
+    };
+    for (const auto& [field, change] : changes) {
+        Session changed = base;
+        change(changed);
+        EXPECT_NE(changed, base) << field;
+        EXPECT_EQ(changed, changed.clone()) << field;
+    }
+}
+
 TEST(Session, ChoicesAppendPairsAndTheLatestWins) {
     Session s;
     s.set_sheet("Week 1");

@@ -58,7 +58,7 @@ TEST(SmartMatching, ModelSaysSameAndTheWorkerMerges) {
     EXPECT_EQ(done["questions"], nlohmann::json::array());
     ASSERT_FALSE(done["chips"].empty());
     EXPECT_EQ(done["chips"][0]["reason"], "smart matching");
-    const auto merges = state->report.lock()->report.merges;
+    const auto merges = state->report.lock()->report->merges;
     ASSERT_FALSE(merges.empty());
     for (const auto& merge : merges) EXPECT_EQ(merge.reason, matching::MergeReason::Model);
 }
@@ -71,7 +71,7 @@ TEST(SmartMatching, ModelSaysDifferentAndTheNamesStayApartUnasked) {
     EXPECT_EQ(done["smart"], "done");
     EXPECT_EQ(done["chips"], nlohmann::json::array());
     EXPECT_EQ(done["questions"], nlohmann::json::array());
-    EXPECT_TRUE(state->report.lock()->report.merges.empty());
+    EXPECT_TRUE(state->report.lock()->report->merges.empty());
 }
 
 }  // namespace

@@ -54,9 +54,9 @@ std::string diagnostics(AppState& state) {
         auto lock = state.session.lock();
         session = *lock ? (*lock)->clone() : session::Session::example(default_settings());
     }
-    const model::Report report = state.report.lock()->report;
+    const std::shared_ptr<const model::Report> report = state.report.lock()->report;
     // The status is read with no state lock held, as diagnostics_lines does.
-    return diagnostics::text(*session, report, diagnostics_lines(state));
+    return diagnostics::text(*session, *report, diagnostics_lines(state));
 }
 
 }  // namespace crewlark::commands

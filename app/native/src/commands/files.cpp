@@ -60,6 +60,10 @@ bool is_csv(const std::optional<std::string>& extension) {
     return lower == "csv";
 }
 
+// A check worth a file: a schedule was read, or it holds work of the user's that no file holds (a
+// column choice that leaves nothing read is still the user's, and its file is there).
+bool worth_saving(const model::Report& report, bool unsaved) { return ui::read_something(report) || unsaved; }
+
 // The dialog shown again on the name the user chose, after they kept the file that name would replace.
 void choose_again(app::SaveRequest& request, const std::string& target) {
     const std::filesystem::path path(target);
@@ -86,8 +90,8 @@ void mark_saved(AppState& state, app::Shell& shell, const Pair& saved) {
         shell.push_event("report", ui::json_text(refresh(state, shell)));
         return;
     }
-    ui::UiReport out = ui::build(saved.session, saved.report, generation, "off");
-    out.unsaved = false;
+    ui::UiReport out = ui::build(saved.session, *saved.report, generation, "off");
+    ui::mark_unsaved(out, false);
     store_report(state, Checked{saved.report, generation, saved.schedule, saved.revision});
     shell.push_event("report", ui::json_text(out));
 }
@@ -95,27 +99,34 @@ void mark_saved(AppState& state, app::Shell& shell, const Pair& saved) {
 }  // namespace
 
 Outcome<std::optional<ui::UiReport>> open_file(AppState& state, app::Shell& shell) {
+    // A check with unsaved work is asked about before the dialog: the user chooses a file only once
+    // they know what becomes of the check on screen.
+    auto agreed = agree_to_replace(state, shell, app::Replacement::Schedule);
+    if (auto* error = std::get_if<Error>(&agreed)) return std::move(*error);
+    const auto& mark = std::get<std::optional<Mark>>(agreed);
+    if (!mark) return std::optional<ui::UiReport>{};
     const auto path = shell.open_dialog(kOpenRequest);
     if (!path) return std::optional<ui::UiReport>{};
-    auto opened = open_path(state, shell, *path);
-    if (auto* error = std::get_if<Error>(&opened)) return std::move(*error);
-    return std::optional<ui::UiReport>(std::move(std::get<ui::UiReport>(opened)));
+    return open_agreed(state, shell, *path, *mark);
 }
 
-Outcome<std::optional<Saved>> save(AppState& state, app::Shell& shell) {
+Outcome<std::optional<Saved>> save(AppState& state, app::Shell& shell, std::optional<uint64_t> generation) {
     std::optional<settings::Settings> current;
+    bool unsaved = false;
     {
         auto lock = state.session.lock();
-        if (*lock) current = (*lock)->settings;
+        if (*lock) {
+            if (generation && !current_locked(state, *generation)) return Error{std::string(kChangedMeanwhile)};
+            current = (*lock)->settings;
+            unsaved = unsaved_locked(state);
+        }
     }
     std::string proposed;
     {
         auto lock = state.report.lock();
         // A check of nothing would save "No problems found" for a file that was never read.
-        const model::Report& shown = lock->report;
-        if (current && (shown.error || (shown.reading.assignments.empty() && shown.reading.jobs.empty()))) {
-            return Error{std::string(kNothingRead)};
-        }
+        const model::Report& shown = *lock->report;
+        if (current && !worth_saving(shown, unsaved)) return Error{std::string(kNothingRead)};
         proposed = export_::default_name(shown, current.value_or(default_settings()));
     }
     app::SaveRequest request{"Save the schedule check", proposed, {kWorkbookType, kFindingsType}, std::nullopt};
@@ -136,10 +147,18 @@ Outcome<std::optional<Saved>> save(AppState& state, app::Shell& shell) {
         if (checked.next == Target::Next::ChooseAgain) choose_again(request, target);
     } while (checked.next == Target::Next::ChooseAgain);
 
-    // The findings written are those of the very session whose state is written beside them.
-    const std::optional<Pair> pair = current_pair(state);
+    // The findings written are those of the very session whose state is written beside them, and
+    // of the schedule the user asked to save: one opened meanwhile is not saved in its place.
+    const std::optional<Pair> pair = current_pair(state, shell);
     if (!pair) return Error{"Nothing to save yet."};
-    const model::Report& report = pair->report;
+    {
+        auto lock = state.session.lock();
+        if (generation && (!current_locked(state, *generation) || state.schedule != pair->schedule))
+            return Error{std::string(kChangedMeanwhile)};
+        unsaved = state.schedule != pair->schedule || state.saved_revision != pair->revision;
+    }
+    const model::Report& report = *pair->report;
+    if (!worth_saving(report, unsaved)) return Error{std::string(kNothingRead)};
 
     uint64_t written = 0;
     const auto produce = [&](export_::Sink& out) -> std::optional<std::string> {

@@ -1,9 +1,12 @@
 // The refresh cycle: every change of the document ends in one refresh, numbered by the generation
-// counter, and a file becomes the current session through open_path.
+// counter; refreshes share the one check running, so a session is checked once at a time however
+// fast the user clicks. A file becomes the current session through open_path.
 
+#include <algorithm>
 #include <system_error>
 #include <thread>
-
+#include <type_traits>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -23,34 +26,119 @@ uint64_t whole_ms_since(Clock::time_point t0) {
     return ms < 0 ? 0 : static_cast<uint64_t>(ms);
 }
 
-model::Report check(const session::Session& copy, const matching::Tiebreaker& tiebreaker) {
-    return analyze_with(copy.input(), copy.settings, copy.answers, tiebreaker);
-}
-
-// One session copy taken for a refresh, with the marks of the state it was copied from.
+// One copy taken for a check: the session without its schedule, the schedule itself as the
+// engine's input (moved out of the copy, so it is held once), and the marks of the state it was
+// copied from.
 struct Copy {
     session::Session session;
+    model::Input input;
+    uint64_t generation = 0;
     uint64_t schedule = 0;
     uint64_t revision = 0;
     bool unsaved = false;
 };
 
+model::Input take_input(session::Session& session) {
+    return std::visit(
+        [](auto& source) -> model::Input {
+            using Source = std::decay_t<decltype(source)>;
+            if constexpr (std::is_same_v<Source, session::source::File>) {
+                return model::FileInput{source.name, std::exchange(source.bytes, {})};
+            } else {
+                return model::TextInput{std::exchange(source.text, {})};
+            }
+        },
+        session.source);
+}
+
+model::Report check(const Copy& copy, const matching::Tiebreaker& tiebreaker) {
+    return analyze_with(copy.input, copy.session.settings, copy.session.answers, tiebreaker);
+}
+
 // Checks the copy again with the assistant; applies the result only if no newer refresh began.
-void smart_matching(AppState& state, app::Shell& shell, Copy copy, uint64_t generation) {
+void smart_matching(AppState& state, app::Shell& shell, Copy copy) {
     const auto t0 = Clock::now();
     const matching::NoModel no_model;
     const matching::Tiebreaker* assistant = model::ENGINE.get();
-    model::Report report = check(copy.session, assistant ? *assistant : no_model);
-    if (state.generation.load() == generation) {
+    model::Report report = check(copy, assistant ? *assistant : no_model);
+    if (state.generation.load() == copy.generation) {
         state.note(fmt::format("model: {} findings, {} questions in {} ms", report.flags.size(),
                                report.questions.size(), whole_ms_since(t0)));
-        ui::UiReport out = ui::build(copy.session, report, generation, "done");
-        out.unsaved = copy.unsaved;
+        ui::UiReport out = ui::build(copy.session, report, copy.generation, "done");
+        ui::mark_unsaved(out, copy.unsaved);
         const std::string payload = ui::json_text(out);
-        store_report(state, Checked{std::move(report), generation, copy.schedule, copy.revision});
+        store_report(state, Checked{std::make_shared<const model::Report>(std::move(report)), copy.generation,
+                                    copy.schedule, copy.revision});
         shell.push_event("report", payload);
     }
     state.smart_workers.fetch_sub(1);
+}
+
+// One check of the session as it stands: numbered with the newest generation given out (every
+// change numbered so far is in the copy), noted, built and stored.
+std::shared_ptr<const ui::UiReport> check_now(AppState& state, app::Shell& shell) {
+    std::optional<Copy> copy;
+    {
+        auto lock = state.session.lock();
+        // A check waiting since before the schedule was replaced copies the new one: it takes a
+        // number of the new schedule's, so that the page may act on what it shows.
+        uint64_t generation = state.generation.load();
+        if (generation < state.schedule_from) generation = state.generation.fetch_add(1) + 1;
+        Copy taken{lock->value().clone(), {}, generation, state.schedule, state.revision, unsaved_locked(state)};
+        copy = std::move(taken);
+    }
+    copy->input = take_input(copy->session);
+    if (state.on_check_for_tests) state.on_check_for_tests();
+
+    const auto t0 = Clock::now();
+    model::Report report = check(*copy, matching::NoModel{});
+    state.note(fmt::format("rules: {} findings, {} questions in {} ms", report.flags.size(), report.questions.size(),
+                           whole_ms_since(t0)));
+    const bool assistant = model::ENGINE.filled();
+    auto out = std::make_shared<ui::UiReport>(ui::build(copy->session, report, copy->generation, assistant ? "pending" : "off"));
+    ui::mark_unsaved(*out, copy->unsaved);
+    store_report(state, Checked{std::make_shared<const model::Report>(std::move(report)), copy->generation,
+                                copy->schedule, copy->revision});
+    if (assistant) {
+        state.smart_workers.fetch_add(1);
+        try {
+            std::thread(smart_matching, std::ref(state), std::ref(shell), std::move(*copy)).detach();
+        } catch (const std::system_error&) {
+            // No thread to be had: the answer stays the rules' report; the page keeps "pending".
+            state.smart_workers.fetch_sub(1);
+        }
+    }
+    return out;
+}
+
+// The checking thread: whenever a refresh waits for a newer generation than the last check's, checks
+// the session as it then stands and hands the answer to every refresh it covers.
+void run_checks(AppState& state) {
+    Checks& checks = state.checks;
+    std::unique_lock lock(checks.mutex);
+    for (;;) {
+        checks.asked.wait(lock, [&] { return checks.stopping || checks.wanted > std::max(checks.done, checks.failed); });
+        if (checks.stopping) return;
+        const uint64_t wanted = checks.wanted;
+        app::Shell& shell = *checks.shell;
+        lock.unlock();
+        std::shared_ptr<const ui::UiReport> answer;
+        std::exception_ptr failure;
+        try {
+            answer = check_now(state, shell);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        if (answer) {
+            checks.done = answer->generation;
+            checks.answer = std::move(answer);
+        } else {
+            checks.failure = failure;
+            checks.failed = wanted;
+        }
+        checks.finished.notify_all();
+    }
 }
 
 }  // namespace
@@ -62,34 +150,34 @@ void store_report(AppState& state, Checked checked) {
 
 ui::UiReport refresh(AppState& state, app::Shell& shell) {
     uint64_t generation = 0;
-    std::optional<Copy> copy;
     {
         // Numbered while the session is held, so a newer generation always checks a session at
         // least as new.
         auto lock = state.session.lock();
         generation = state.generation.fetch_add(1) + 1;
-        if (*lock) copy = Copy{lock->value().clone(), state.schedule, state.revision, unsaved_locked(state)};
+        if (!*lock) return ui::build(session::Session::example(default_settings()), model::Report{}, generation, "off");
     }
-    if (!copy) return ui::build(session::Session::example(default_settings()), model::Report{}, generation, "off");
 
-    const auto t0 = Clock::now();
-    model::Report report = check(copy->session, matching::NoModel{});
-    state.note(fmt::format("rules: {} findings, {} questions in {} ms", report.flags.size(), report.questions.size(),
-                           whole_ms_since(t0)));
-    const bool assistant = model::ENGINE.filled();
-    ui::UiReport out = ui::build(copy->session, report, generation, assistant ? "pending" : "off");
-    out.unsaved = copy->unsaved;
-    store_report(state, Checked{std::move(report), generation, copy->schedule, copy->revision});
-    if (assistant) {
-        state.smart_workers.fetch_add(1);
-        try {
-            std::thread(smart_matching, std::ref(state), std::ref(shell), std::move(*copy), generation).detach();
-        } catch (const std::system_error&) {
-            // No thread to be had: the answer stays the rules' report; the page keeps "pending".
-            state.smart_workers.fetch_sub(1);
-        }
+    // The checking thread checks the session as it stands once it is free: that check, or a newer
+    // one, answers.
+    Checks& checks = state.checks;
+    std::unique_lock lock(checks.mutex);
+    checks.wanted = std::max(checks.wanted, generation);
+    checks.shell = &shell;
+    if (!checks.thread.joinable()) checks.thread = std::thread(run_checks, std::ref(state));
+    checks.asked.notify_one();
+    checks.finished.wait(lock, [&] { return (checks.answer && checks.done >= generation) || checks.failed >= generation; });
+    if (checks.answer && checks.done >= generation) return *checks.answer;
+    std::rethrow_exception(checks.failure);
+}
+
+void Checks::stop() {
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
     }
-    return out;
+    asked.notify_all();
+    if (thread.joinable()) thread.join();
 }
 
 settings::Settings settings_for_new(AppState& state) {
@@ -101,7 +189,17 @@ settings::Settings settings_for_new(AppState& state) {
     return s;
 }
 
-Outcome<ui::UiReport> open_path(AppState& state, app::Shell& shell, const std::string& path) {
+Outcome<std::optional<ui::UiReport>> open_path(AppState& state, app::Shell& shell, const std::string& path) {
+    // Asked before the file is read: a file read and then not opened would waste the user's wait.
+    auto agreed = agree_to_replace(state, shell, app::Replacement::Schedule);
+    if (auto* error = std::get_if<Error>(&agreed)) return std::move(*error);
+    const auto& mark = std::get<std::optional<Mark>>(agreed);
+    if (!mark) return std::optional<ui::UiReport>{};
+    return open_agreed(state, shell, path, *mark);
+}
+
+Outcome<std::optional<ui::UiReport>> open_agreed(AppState& state, app::Shell& shell, const std::string& path,
+                                                 Mark agreed) {
     const auto t0 = Clock::now();
     auto read = read_file(path);
     if (const auto* error = std::get_if<Error>(&read)) return Error{fmt::format("I couldn't open that file ({}).", error->text)};
@@ -117,15 +215,16 @@ Outcome<ui::UiReport> open_path(AppState& state, app::Shell& shell, const std::s
     if (!saved && bytes.size() > kFileLimit)
         return Error{fmt::format("I couldn't open that file ({}).", too_large(bytes.size()).text)};
     std::optional<session::Session> next;
+    std::string note;
     if (saved && saved->session) {
         // The session holds the schedule now; the file's bytes are not kept through the check.
         std::string().swap(bytes);
         next = std::move(saved->session);
-        state.note(fmt::format("reopened a saved check (.{})", extension));
+        note = fmt::format("reopened a saved check (.{})", extension);
         next->reopened_from = std::move(name);
     } else {
         if (saved) state.note("the saved check's state was refused");
-        state.note(fmt::format("opened .{} ({} bytes) in {} ms", extension, bytes.size(), whole_ms_since(t0)));
+        note = fmt::format("opened .{} ({} bytes) in {} ms", extension, bytes.size(), whole_ms_since(t0));
         session::Session fresh;
         fresh.version = 1;
         fresh.source = session::source::File{std::move(name), std::move(bytes)};
@@ -133,10 +232,18 @@ Outcome<ui::UiReport> open_path(AppState& state, app::Shell& shell, const std::s
         next = std::move(fresh);
     }
     if (saved) next->notes.push_back(std::move(saved->note));
-    // A reopened check is the file as saved, and a new file holds itself: neither is unsaved.
-    const uint64_t schedule = put_session(state, std::move(*next), false);
-    remember_opened_file(state, schedule, path);
-    return refresh(state, shell);
+    // A reopened check is the file as saved, and a new file holds itself: neither is unsaved. The
+    // check may have changed while the file was read; then the user is asked again.
+    auto put = replace_session(state, shell, std::move(*next), false, app::Replacement::Schedule, agreed);
+    if (auto* error = std::get_if<Error>(&put)) return std::move(*error);
+    const auto schedule = std::get<std::optional<uint64_t>>(put);
+    if (!schedule) {
+        state.note("an opened file was not put in place: the check was kept");
+        return std::optional<ui::UiReport>{};
+    }
+    remember_opened_file(state, *schedule, path);
+    state.note(note);
+    return std::optional<ui::UiReport>(refresh(state, shell));
 }
 
 }  // namespace crewlark::commands

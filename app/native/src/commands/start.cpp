@@ -30,27 +30,25 @@ ui::UiReport start(AppState& state, app::Shell& shell, std::string_view today_is
         // The page's day is the day every schedule opened from now on is read against, also when a
         // file was dropped before the page started.
         state.for_new.today = today;
-        if (!*lock) {
-            *lock = example_session(today);
-            ++state.revision;
-            ++state.schedule;
-            state.saved_revision = state.revision;
-        }
+        if (!*lock) put_locked(state, *lock, example_session(today), false);
     }
     return refresh(state, shell);
 }
 
-ui::UiReport example(AppState& state, app::Shell& shell, std::string_view today_iso) {
+Outcome<std::optional<ui::UiReport>> example(AppState& state, app::Shell& shell, std::string_view today_iso) {
     const Date today = example_date(state, today_iso);
     session::Session next = example_session(today);
     {
         auto lock = state.session.lock();
         state.for_new.today = today;
     }
-    // The example as it starts is built in: nothing of it is lost by closing.
-    put_session(state, std::move(next), false);
+    // The example as it starts is built in: nothing of it is lost by closing. The check it replaces
+    // is given up only as the user answers.
+    auto put = replace_session(state, shell, std::move(next), false, app::Replacement::Example, std::nullopt);
+    if (auto* error = std::get_if<Error>(&put)) return std::move(*error);
+    if (!std::get<std::optional<uint64_t>>(put)) return std::optional<ui::UiReport>{};
     state.note("opened the example");
-    return refresh(state, shell);
+    return std::optional<ui::UiReport>(refresh(state, shell));
 }
 
 }  // namespace crewlark::commands

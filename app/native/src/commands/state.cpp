@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "crewlark/app/commands.hpp"
-#include "crewlark/lib.hpp"
 #include "crewlark/unicode.hpp"
 #include "document.hpp"
 
@@ -23,6 +22,9 @@ std::string cut_note(std::string_view message, std::size_t limit) {
 
 AppState::AppState(Clock::time_point started_at, std::string scratch_path, std::optional<selftest::SelfTest> self_test)
     : selftest(std::move(self_test)), scratch(std::move(scratch_path)), started(started_at), for_new(default_settings()) {}
+
+// The checking thread reads the state: it ends before any of the state does.
+AppState::~AppState() { checks.stop(); }
 
 std::string note_line(double seconds, std::string_view message) {
     return fmt::format("[{:7.1f} s] {}", seconds, message);
@@ -55,44 +57,57 @@ std::vector<std::string> AppState::note_lines() {
 
 settings::Settings default_settings() { return settings::Settings{}; }
 
-uint64_t put_session(AppState& state, session::Session next, bool unsaved) {
-    auto lock = state.session.lock();
-    *lock = std::move(next);
-    ++state.revision;
-    state.saved_revision = unsaved ? std::nullopt : std::optional<uint64_t>(state.revision);
-    return ++state.schedule;
-}
+Mark mark_locked(const AppState& state) { return Mark{state.schedule, state.revision}; }
 
 bool unsaved_locked(const AppState& state) { return state.saved_revision != state.revision; }
+
+bool current_locked(const AppState& state, uint64_t generation) {
+    return generation >= state.schedule_from && generation <= state.generation.load();
+}
+
+void put_locked(AppState& state, std::optional<session::Session>& session, session::Session next, bool unsaved) {
+    session = std::move(next);
+    ++state.revision;
+    ++state.schedule;
+    state.saved_revision = unsaved ? std::nullopt : std::optional<uint64_t>(state.revision);
+    // Read while the session is held, as refreshes number theirs: every generation given out from
+    // here on is of this schedule (or a later one), every one before of another.
+    state.schedule_from = state.generation.load() + 1;
+}
 
 bool has_unsaved(AppState& state) {
     auto lock = state.session.lock();
     return lock->has_value() && unsaved_locked(state);
 }
 
-model::Report check_rules(const session::Session& copy) {
-    return analyze_with(copy.input(), copy.settings, copy.answers, matching::NoModel{});
+bool shows_current_schedule(AppState& state, uint64_t generation) {
+    auto lock = state.session.lock();
+    return lock->has_value() && current_locked(state, generation);
 }
 
-std::optional<Pair> current_pair(AppState& state) {
-    std::optional<Pair> pair;
-    {
-        auto lock = state.session.lock();
-        if (!*lock) return std::nullopt;
-        pair = Pair{(*lock)->clone(), model::Report{}, state.schedule, state.revision};
-    }
-    bool stored = false;
-    {
-        auto lock = state.report.lock();
-        if (lock->generation > 0 && lock->schedule == pair->schedule && lock->revision == pair->revision) {
-            pair->report = lock->report;
-            stored = true;
+std::optional<Pair> current_pair(AppState& state, app::Shell& shell) {
+    for (;;) {
+        Mark mark;
+        {
+            auto lock = state.session.lock();
+            if (!*lock) return std::nullopt;
+            mark = mark_locked(state);
         }
+        std::shared_ptr<const model::Report> report;
+        {
+            auto lock = state.report.lock();
+            if (lock->generation > 0 && lock->schedule == mark.schedule && lock->revision == mark.revision)
+                report = lock->report;
+        }
+        // The session changed after its last stored report (its check is still to come): the check
+        // of the session as it stands is waited for, never made beside the one running.
+        if (!report) {
+            refresh(state, shell);
+            continue;
+        }
+        auto lock = state.session.lock();
+        if (*lock && mark_locked(state) == mark) return Pair{(*lock)->clone(), std::move(report), mark.schedule, mark.revision};
     }
-    // The session changed after its last stored report (its refresh is still running): the report
-    // of this very copy is made here rather than paired with one of another state.
-    if (!stored) pair->report = check_rules(pair->session);
-    return pair;
 }
 
 }  // namespace crewlark::commands

@@ -34,29 +34,35 @@ std::size_t count_lines(std::string_view text) {
     return lines;
 }
 
-Outcome<ui::UiReport> paste(AppState& state, app::Shell& shell, const std::string& text) {
+Outcome<std::optional<ui::UiReport>> paste(AppState& state, app::Shell& shell, const std::string& text) {
     if (text.size() > kTextLimit) return Error{std::string(kPasteTooLarge)};
     if (unicode::is_blank(text)) return Error{"There was nothing to paste."};
     session::Session next;
     next.version = 1;
     next.settings = settings_for_new(state);
     next.source = session::source::Paste{text};
+    // Pasted text is in no file: closing now would lose it. A check with unsaved work is replaced
+    // only as the user answers.
+    auto put = replace_session(state, shell, std::move(next), true, app::Replacement::Schedule, std::nullopt);
+    if (auto* error = std::get_if<Error>(&put)) return std::move(*error);
+    if (!std::get<std::optional<uint64_t>>(put)) return std::optional<ui::UiReport>{};
     state.note(fmt::format("pasted {} lines", count_lines(text)));
-    // Pasted text is in no file: closing now would lose it.
-    put_session(state, std::move(next), true);
-    return refresh(state, shell);
+    return std::optional<ui::UiReport>(refresh(state, shell));
 }
 
-Table table(AppState& state) {
+Table table(AppState& state, app::Shell& shell, uint64_t generation) {
+    const bool session = state.session.lock()->has_value();
+    if (session && !shows_current_schedule(state, generation)) return Table{std::nullopt, std::string(kChangedMeanwhile)};
     // The sheet is the one the report of this very session copy read.
-    if (const auto pair = current_pair(state))
-        if (auto rows = pair->session.table(pair->report.reading.sheet)) return Table{std::move(rows), std::nullopt};
+    if (const auto pair = current_pair(state, shell))
+        if (auto rows = pair->session.table(pair->report->reading.sheet)) return Table{std::move(rows), std::nullopt};
     return Table{std::nullopt, no_table_message()};
 }
 
-Outcome<ui::UiReport> set_table(AppState& state, app::Shell& shell, const session::Rows& rows) {
+Outcome<ui::UiReport> set_table(AppState& state, app::Shell& shell, uint64_t generation, const session::Rows& rows) {
     if (text_size(rows) > kTextLimit) return Error{std::string(kTableTooLarge)};
-    change_session(state, [&](session::Session& s) { s.set_table(rows); });
+    if (change_session(state, generation, [&](session::Session& s) { s.set_table(rows); }) == Changed::Stale)
+        return Error{std::string(kChangedMeanwhile)};
     return refresh(state, shell);
 }
 

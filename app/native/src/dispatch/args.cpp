@@ -101,7 +101,10 @@ public:
         return ok;
     }
     bool key(string_t& k) override {
-        if (depth_ == 1) at_key_ = k == key_;
+        if (depth_ == 1) {
+            at_key_ = k == key_;
+            other_key_ = k;
+        }
         return true;
     }
     bool end_object() override {
@@ -141,6 +144,9 @@ public:
 
     // Whether the text was a JSON object at all.
     bool object() const { return top_object_ && !invalid_; }
+    // The other keys of the object with their values, a container as an empty one of its kind: the
+    // arguments beside the rows are decoded from these, never from a tree of the whole text.
+    json others = json::object();
 
 private:
     bool value_here() {
@@ -148,14 +154,19 @@ private:
         if (depth_ == 1) at_key_ = false;
         return here;
     }
+    void keep_other(const json& value) {
+        if (depth_ == 1 && top_object_ && !at_key_) others[other_key_] = value;
+    }
     // A scalar where a row or a cell belongs (or as the key's value) is a wrong type.
     bool scalar(const json& value) {
+        keep_other(value);
         if (value_here()) return wrong(value, kRows);
         if (keeping_ && depth_ == 2) return wrong(value, kRow);
         if (keeping_ && depth_ == 3) return wrong(value, kString);
         return true;
     }
     bool container(const json& kind) {
+        keep_other(kind);
         if (value_here()) return wrong(kind, kRows);
         if (keeping_ && depth_ == 2) return wrong(kind, kRow);
         if (keeping_ && depth_ == 3) return wrong(kind, kString);
@@ -175,6 +186,7 @@ private:
     }
 
     std::string_view key_;
+    std::string other_key_;
     std::size_t depth_ = 0;
     std::size_t text_size_ = 0;
     bool at_key_ = false;
@@ -293,6 +305,7 @@ std::optional<session::Rows> Args::rows(std::string_view key) {
         case Outcome::TooLarge: error_ = std::string(kTableTooLarge); return std::nullopt;
         default: break;
     }
+    if (!object_) object_ = std::move(reader.others);
     return std::move(reader.rows);
 }
 

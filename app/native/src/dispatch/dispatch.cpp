@@ -112,61 +112,80 @@ Answer self_test_done(AppState& state, app::Shell& shell, Args& args) {
     return ok(json(nullptr));
 }
 
-// The body of one task command, from decoding its arguments to its answer.
+// The body of one task command, from decoding its arguments to its answer. A command that acts on
+// what the page shows takes, after its own arguments, the generation of the report it acted on.
 Answer run(AppState& state, app::Shell& shell, std::string_view name, Args& args) {
     auto report = [&](const ui::UiReport& r) { return ok(r); };
-    if (name == "start" || name == "example") {
+    if (name == "start") {
         const auto today = args.text("todayIso");
         if (!today) return rejected(args.error());
-        return report(name == "start" ? start(state, shell, *today) : example(state, shell, *today));
+        return report(start(state, shell, *today));
+    }
+    if (name == "example") {
+        const auto today = args.text("todayIso");
+        if (!today) return rejected(args.error());
+        return answer_of(example(state, shell, *today));
     }
     if (name == "answer") {
         const auto subject = args.text("subject");
         const auto option = args.text("option");
-        if (!subject || !option) return rejected(args.error());
-        return answer_of(answer(state, shell, *subject, *option));
+        const auto generation = args.index("generation");
+        if (!subject || !option || !generation) return rejected(args.error());
+        return answer_of(answer(state, shell, *generation, *subject, *option));
     }
     if (name == "undo_chip") {
-        const auto index = args.index("index");
-        if (!index) return rejected(args.error());
-        return answer_of(undo_chip(state, shell, *index));
+        const auto subject = args.text("subject");
+        const auto generation = args.index("generation");
+        if (!subject || !generation) return rejected(args.error());
+        return answer_of(undo_chip(state, shell, *generation, *subject));
     }
     if (name == "forget_answer") {
         const auto subject = args.text("subject");
-        if (!subject) return rejected(args.error());
-        return report(forget_answer(state, shell, *subject));
+        const auto generation = args.index("generation");
+        if (!subject || !generation) return rejected(args.error());
+        return answer_of(forget_answer(state, shell, *generation, *subject));
     }
     if (name == "set_role") {
         const auto header = args.text("header");
         const auto role = args.text("role");
-        if (!header || !role) return rejected(args.error());
-        return report(set_role(state, shell, *header, *role));
+        const auto generation = args.index("generation");
+        if (!header || !role || !generation) return rejected(args.error());
+        return answer_of(set_role(state, shell, *generation, *header, *role));
     }
     if (name == "set_layout") {
         const auto layout = args.text("layout");
-        if (!layout) return rejected(args.error());
-        return report(set_layout(state, shell, *layout));
+        const auto generation = args.index("generation");
+        if (!layout || !generation) return rejected(args.error());
+        return answer_of(set_layout(state, shell, *generation, *layout));
     }
     if (name == "set_sheet") {
         const auto sheet = args.text("sheet");
-        if (!sheet) return rejected(args.error());
-        return report(set_sheet(state, shell, *sheet));
+        const auto generation = args.index("generation");
+        if (!sheet || !generation) return rejected(args.error());
+        return answer_of(set_sheet(state, shell, *generation, *sheet));
     }
     if (name == "set_workdays") {
         const auto days = args.days("days");
-        if (!days) return rejected(args.error());
-        return report(set_workdays(state, shell, *days));
+        const auto generation = args.index("generation");
+        if (!days || !generation) return rejected(args.error());
+        return answer_of(set_workdays(state, shell, *generation, *days));
     }
     if (name == "toggle_day_off") {
         const auto date = args.text("date");
-        if (!date) return rejected(args.error());
-        return answer_of(toggle_day_off(state, shell, *date));
+        const auto generation = args.index("generation");
+        if (!date || !generation) return rejected(args.error());
+        return answer_of(toggle_day_off(state, shell, *generation, *date));
     }
-    if (name == "table") return ok(table_json(table(state)));
+    if (name == "table") {
+        const auto generation = args.index("generation");
+        if (!generation) return rejected(args.error());
+        return ok(table_json(table(state, shell, *generation)));
+    }
     if (name == "set_table") {
         const auto rows = args.rows("rows");
-        if (!rows) return rejected(args.error());
-        return answer_of(set_table(state, shell, *rows));
+        const auto generation = rows ? args.index("generation") : std::nullopt;
+        if (!rows || !generation) return rejected(args.error());
+        return answer_of(set_table(state, shell, *generation, *rows));
     }
     if (name == "paste") {
         const auto text = args.text("text");
@@ -175,7 +194,9 @@ Answer run(AppState& state, app::Shell& shell, std::string_view name, Args& args
     }
     if (name == "open_file") return answer_of(open_file(state, shell));
     if (name == "save") {
-        const auto saved = save(state, shell);
+        const auto generation = args.index("generation");
+        if (!generation) return rejected(args.error());
+        const auto saved = save(state, shell, *generation);
         if (const auto* error = std::get_if<Error>(&saved)) return rejected(error->text);
         return ok(saved_json(std::get<std::optional<Saved>>(saved)));
     }

@@ -167,7 +167,8 @@ UiReport build(const session::Session& session, const model::Report& report, uin
         const auto& m = report.merges[i];
         out.chips.push_back(UiChip{i, m.kind == matching::MergeKind::Job ? "site" : "person",
                                    fmt::format("Treating {} as {}", m.written, m.treated),
-                                   std::string(matching::reason_label(m.reason))});
+                                   std::string(matching::reason_label(m.reason)),
+                                   describe::undo_question(m).subject()});
     }
     out.answered = answered(session.answers, report.questions, report.reading.sheet);
     // The engine keeps raising some questions after they are answered (so that the answer still
@@ -185,7 +186,17 @@ UiReport build(const session::Session& session, const model::Report& report, uin
     out.days_off.assign(session.settings.days_off.begin(), session.settings.days_off.end());
     out.save_name = export_::default_name(report, session.settings);
     out.editable = !report.error && report.reading.assignments.size() <= kEditableAssignments;
+    out.savable = read_something(report);
     return out;
+}
+
+bool read_something(const model::Report& report) {
+    return !report.error && (!report.reading.assignments.empty() || !report.reading.jobs.empty());
+}
+
+void mark_unsaved(UiReport& report, bool unsaved) {
+    report.unsaved = unsaved;
+    report.savable = report.savable || unsaved;
 }
 
 }  // namespace crewlark::ui

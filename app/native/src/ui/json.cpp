@@ -171,6 +171,8 @@ std::string json_text(const UiReport& report) {
             w.text(c.text);
             w.key("reason");
             w.text(c.reason);
+            w.key("subject");
+            w.text(c.subject);
         });
     });
     w.key("questions");
@@ -202,6 +204,8 @@ std::string json_text(const UiReport& report) {
     w.boolean(report.editable);
     w.key("unsaved");
     w.boolean(report.unsaved);
+    w.key("savable");
+    w.boolean(report.savable);
     w.out += '}';
     return std::move(w.out);
 }

@@ -52,6 +52,7 @@ void drop_worker(const std::string& path, const OpenPath& open, app::Shell& shel
     } catch (const std::exception&) {
         opened = {false, "Something went wrong while opening that file, so I couldn't check it."};
     }
+    if (opened.kept) return;
     if (opened.ok) {
         shell.push_event("report", opened.text);
     } else {

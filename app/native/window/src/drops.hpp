@@ -20,10 +20,12 @@ struct WindowEvent {
     std::vector<std::string> paths;  // the dropped paths, in the order given
 };
 
-// What opening a file gave: the report object's JSON, or an error text for the user.
+// What opening a file gave: the report object's JSON, or an error text for the user; or nothing
+// at all when the user, asked about unsaved work, kept the check.
 struct Opened {
     bool ok = false;
     std::string text;
+    bool kept = false;
 };
 
 using OpenPath = std::function<Opened(const std::string& path)>;
@@ -37,8 +39,8 @@ void handle_window_event(const WindowEvent& event, app::Shell& shell, const Star
 // The sentence that tells the user that only the first of several dropped files was opened.
 std::string more_than_one_dropped(const std::vector<std::string>& paths);
 
-// Opens `path` and pushes its report ("report") or its error text ("problem"); an exception
-// thrown by `open` becomes an error text too.
+// Opens `path` and pushes its report ("report") or its error text ("problem"), or nothing when the
+// check was kept; an exception thrown by `open` becomes an error text too.
 void drop_worker(const std::string& path, const OpenPath& open, app::Shell& shell);
 
 // The local file paths of a text/uri-list (RFC 2483): comments and blank lines skipped, every

@@ -105,14 +105,16 @@ void announce_model(commands::AppState& state, app::Shell& shell) {
 
 drops::Opened open_dropped(commands::AppState& state, app::Shell& shell, const std::string& path) {
     auto outcome = commands::open_path(state, shell, path);
-    if (const auto* report = std::get_if<ui::UiReport>(&outcome)) return {true, ui::json_text(*report)};
-    return {false, std::get<commands::Error>(outcome).text};
+    if (const auto* error = std::get_if<commands::Error>(&outcome)) return {false, error->text};
+    const auto& report = std::get<std::optional<ui::UiReport>>(outcome);
+    if (!report) return {true, "", true};
+    return {true, ui::json_text(*report)};
 }
 
 // The save the window itself asks for (closing with unsaved work, or after the page stopped): the
 // same command as the page's Save, with its outcome as one sentence.
 std::optional<std::string> save_from_window(commands::AppState& state, app::Shell& shell, bool& saved) {
-    auto outcome = commands::save(state, shell);
+    auto outcome = commands::save(state, shell, std::nullopt);
     if (const auto* error = std::get_if<commands::Error>(&outcome)) return error->text;
     const auto& done = std::get<std::optional<commands::Saved>>(outcome);
     if (!done) return std::nullopt;

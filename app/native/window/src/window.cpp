@@ -76,6 +76,10 @@ public:
     void push_event(std::string name, std::string payload);
     void exit(int status);
     GtkWindow* gtk_window() const { return window_; }
+    // Replacing a check with unsaved work: "Save this check before opening another?" (or "... before
+    // showing the example?"); `answer` is called once with the user's answer. A question already
+    // showing is answered first.
+    void ask_before_replacing(app::Replacement what, std::function<void(app::BeforeReplacing)> answer);
 
 private:
     static void serve(WebKitURISchemeRequest* request, gpointer self);
@@ -100,6 +104,8 @@ private:
     void offer_save_after_page_end();
     // Closing with unsaved work: "Save this check before closing?".
     void ask_before_closing();
+    // A question was answered: the next one waiting is shown.
+    void done_asking();
     // Saves on a worker thread; then, on the main thread, shows the outcome and runs `after` with
     // whether the check is now in a file.
     void save_then(std::function<void(bool saved)> after);
@@ -118,7 +124,8 @@ private:
     drops::LeaveHold leave_hold_;
     guint leave_timer_ = 0;
     bool exiting_ = false;
-    bool asking_ = false;  // a close or page-end dialog is up
+    bool asking_ = false;  // a close, page-end or replace question is up
+    std::deque<std::function<void()>> waiting_questions_;
     std::optional<std::chrono::steady_clock::time_point> page_ended_;
 };
 
@@ -422,6 +429,38 @@ void Window::save_then(std::function<void(bool saved)> after) {
     }).detach();
 }
 
+void Window::done_asking() {
+    asking_ = false;
+    if (waiting_questions_.empty()) return;
+    auto next = std::move(waiting_questions_.front());
+    waiting_questions_.pop_front();
+    next();
+}
+
+void Window::ask_before_replacing(app::Replacement what, std::function<void(app::BeforeReplacing)> answer) {
+    if (exiting_) {
+        answer(app::BeforeReplacing::Cancel);
+        return;
+    }
+    if (asking_) {
+        waiting_questions_.push_back([this, what, answer] { ask_before_replacing(what, answer); });
+        return;
+    }
+    asking_ = true;
+    enum { kSave = 1, kDontSave = 2 };
+    const char* question = what == app::Replacement::Example ? "Save this check before showing the example?"
+                                                              : "Save this check before opening another?";
+    show_dialog(window_, "Crewlark: unsaved check", question,
+                "Your answers, edits and settings are not in a saved file yet.",
+                {{"_Don't save", kDontSave}, {"_Cancel", GTK_RESPONSE_CANCEL}, {"_Save…", kSave}}, kSave,
+                [this, answer](int response) {
+                    done_asking();
+                    answer(response == kSave       ? app::BeforeReplacing::Save
+                           : response == kDontSave ? app::BeforeReplacing::DontSave
+                                                   : app::BeforeReplacing::Cancel);
+                });
+}
+
 void Window::ask_before_closing() {
     asking_ = true;
     enum { kSave = 1, kDontSave = 2 };
@@ -434,12 +473,15 @@ void Window::ask_before_closing() {
                         return;
                     }
                     if (response != kSave) {
-                        asking_ = false;
+                        done_asking();
                         return;
                     }
                     save_then([this](bool saved) {
-                        asking_ = false;
-                        if (saved) this->exit(0);
+                        if (saved) {
+                            this->exit(0);
+                            return;
+                        }
+                        done_asking();
                     });
                 });
 }
@@ -452,14 +494,14 @@ void Window::offer_save_after_page_end() {
                 "remote desktop. Your check is still here: save it now, and the page will be shown again.",
                 {{"_Show the page", kShowPage}, {"_Save the check…", kSave}}, kSave, [this](int response) {
                     if (response != kSave) {
-                        asking_ = false;
+                        done_asking();
                         reload_page();
                         return;
                     }
                     save_then([this](bool saved) {
-                        asking_ = false;
                         if (saved) show_message("The check is saved.");
                         reload_page();
+                        done_asking();
                     });
                 });
 }
@@ -685,6 +727,14 @@ std::optional<app::SaveChoice> Shell::save_dialog_with_type(const app::SaveReque
                          }),
                          held);
         gtk_widget_show(widget);
+    });
+}
+
+app::BeforeReplacing Shell::ask_before_replacing(app::Replacement what) {
+    Window* window = window_.get();
+    if (!window) return app::BeforeReplacing::Cancel;
+    return ask_on_main<app::BeforeReplacing>([window, what](std::function<void(app::BeforeReplacing)> answer) {
+        window->ask_before_replacing(what, std::move(answer));
     });
 }
 

@@ -55,6 +55,7 @@ public:
     std::optional<std::string> save_dialog(const app::SaveRequest& request) override;
     std::optional<app::SaveChoice> save_dialog_with_type(const app::SaveRequest& request) override;
     bool confirm_replace(const std::string& path) override;
+    app::BeforeReplacing ask_before_replacing(app::Replacement what) override;
     void push_event(const std::string& name, const std::string& payload_json) override;
     void exit(int status) override;
 

@@ -11,6 +11,7 @@ struct RecordingShell : app::Shell {
     std::optional<std::string> open_dialog(const app::OpenRequest&) override { return std::nullopt; }
     std::optional<std::string> save_dialog(const app::SaveRequest&) override { return std::nullopt; }
     bool confirm_replace(const std::string&) override { return false; }
+    app::BeforeReplacing ask_before_replacing(app::Replacement) override { return app::BeforeReplacing::Cancel; }
     void push_event(const std::string& name, const std::string& payload) override { events.emplace_back(name, payload); }
     void exit(int) override {}
 };
@@ -55,6 +56,8 @@ TEST(DropWorker, PushesTheReportOrTheProblem) {
     drop_worker("/week.csv", [](const std::string&) { return Opened{true, R"({"generation":3})"}; }, shell);
     drop_worker("/gone.csv",
                 [](const std::string& path) { return Opened{false, "I couldn't open “" + path + "” \"now\"."}; }, shell);
+    // Asked about unsaved work, the user kept the check: nothing is opened, and nothing is said.
+    drop_worker("/kept.csv", [](const std::string&) { return Opened{true, "", true}; }, shell);
     EXPECT_EQ(shell.events, (Events{{"report", R"({"generation":3})"},
                                     {"problem", R"("I couldn't open “/gone.csv” \"now\".")"}}));
 }

@@ -25,6 +25,7 @@ struct ExitShell : app::Shell {
     std::optional<std::string> open_dialog(const app::OpenRequest&) override { return std::nullopt; }
     std::optional<std::string> save_dialog(const app::SaveRequest&) override { return std::nullopt; }
     bool confirm_replace(const std::string&) override { return false; }
+    app::BeforeReplacing ask_before_replacing(app::Replacement) override { return app::BeforeReplacing::Cancel; }
     void push_event(const std::string&, const std::string&) override {}
     void exit(int status) override {
         std::lock_guard guard(lock);

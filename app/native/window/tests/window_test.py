@@ -3,8 +3,9 @@
 its probe page, and each case checks what the page and the program say on standard output.
 
 usage: window_test.py CASE PROGRAM CLOSE_TOOL [DRAG_SOURCE]
-CASE page, drop, close, signal: PROGRAM is the probe; app-window, app-self-test, app-no-display, app-modes:
-PROGRAM is crewlark itself (the last two need no display).
+CASE page, drop, close, signal, page-ends, close-unsaved, open-unsaved: PROGRAM is the probe;
+app-window, app-self-test, app-no-display, app-modes: PROGRAM is crewlark itself (the last two need
+no display).
 Each run gets a temporary folder of its own as TMPDIR. With CREWLARK_SCREENSHOT_DIR set, a PNG
 of the screen is kept there."""
 
@@ -282,6 +283,82 @@ def close_unsaved_case(program, close_tool, tmpdir):
     expect(probe.finish() == 0, "closed once saved")
 
 
+def open_unsaved_case(program, close_tool, tmpdir, drag_source):
+    """A file dropped on a check with unsaved work asks "Save this check before opening another?"
+    with the close question's answers, Save… the default: Cancel keeps the check, a save whose
+    dialog is cancelled keeps it, a save made opens the file after it; Don't save opens it at once."""
+    dropped = os.path.join(tmpdir, "Next week.csv")
+    with open(dropped, "w") as out:
+        out.write("Name,Date,Job\nAna,2026-10-12,Job 1\nBen,2026-10-12,Job 2\n")
+    saved = os.path.join(tmpdir, "kept check.xlsx")
+    title = "Crewlark: unsaved check"
+    os.environ["CREWLARK_PROBE_ANSWERED"] = "1"
+    os.environ["CREWLARK_PROBE_DROP"] = dropped
+    probe = Probe(program, tmpdir)
+    probe.wait_for("answered")
+    probe.wait_for("page: ready")
+    source = open_drag_source(drag_source, dropped)
+
+    def opened():
+        return [line for line in probe.seen if line.startswith("page: report ") and "Next week.csv" in line]
+
+    def drop_and_wait_for_the_question(dragged=False):
+        # The first file is dragged onto the window; after a dialog the virtual display's drag and
+        # drop sometimes loses a drop, so later ones are opened as the drop worker opens them.
+        if dragged:
+            drag()
+        else:
+            probe.process.send_signal(signal.SIGUSR2)
+        wait_shown(title)
+        # The drag source lets go of the pointer a moment after the drop; until then nothing takes focus.
+        time.sleep(1)
+
+    drop_and_wait_for_the_question(dragged=True)
+    screenshot("window-open-unsaved")
+    expect(subprocess.run([close_tool, title]).returncode == 0, "the question")  # as Cancel
+    time.sleep(1.5)
+    probe.wait_for("page: ready")
+    expect(not opened(), f"Cancel keeps the check: {probe.seen}")
+
+    drop_and_wait_for_the_question()
+    press(title, "Return")  # Save…, the default
+    wait_shown("Save the schedule check")
+    press("Save the schedule check", "alt+c")  # the save is cancelled (its Cancel button)
+    time.sleep(1.5)
+    expect(not opened(), f"a cancelled save keeps the check: {probe.seen}")
+
+    drop_and_wait_for_the_question()
+    press(title, "Return")
+    wait_shown("Save the schedule check")
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Save the schedule check", "windowfocus",
+                    "--sync", "key", "--clearmodifiers", "ctrl+a"], check=True, timeout=30)
+    subprocess.run(["xdotool", "type", "--delay", "20", saved], check=True, timeout=60)
+    press("Save the schedule check", "Return")
+    report = json.loads(probe.wait_for('page: report {"generation"', timeout=30).split(" ", 2)[2])
+    end = time.monotonic() + 30
+    while not opened() and time.monotonic() < end:
+        try:
+            probe.seen.append(probe.lines.get(timeout=0.2))
+        except queue.Empty:
+            pass
+    expect(opened(), f"saved, then opened: {probe.seen}")
+    expect(os.path.isfile(saved), f"the check was saved first: {os.listdir(tmpdir)} {report}")
+    subprocess.run([close_tool, "Crewlark"])
+    expect(probe.finish() == 0, "exit status")
+
+    probe = Probe(program, tmpdir)
+    probe.wait_for("answered")
+    probe.wait_for("page: ready")
+    drop_and_wait_for_the_question()
+    press(title, "alt+d")  # Don't save
+    name = json.loads(probe.wait_for("page: report ").split(" ", 2)[2])["name"]
+    expect(name == "Next week.csv", f"Don't save opens the file: {name}")
+    subprocess.run([close_tool, "Crewlark"])
+    source.terminate()
+    source.wait()
+    expect(probe.finish() == 0, "exit status after Don't save")
+
+
 def shown_window(title, timeout=30):
     """The id of the window on screen titled `title`, once there is one. Searched again and again:
     a window that closes while xdotool walks the tree fails that one search."""
@@ -527,6 +604,7 @@ def main():
     tmpdir = tempfile.mkdtemp(prefix="crewlark-window-test-")
     try:
         {"page": page_case, "drop": lambda *common: drop_case(*common, sys.argv[4]), "close": close_case,
+         "open-unsaved": lambda *common: open_unsaved_case(*common, sys.argv[4]),
          "signal": signal_case, "page-ends": page_ends_case, "close-unsaved": close_unsaved_case,
          "save-dialog": save_dialog_case,
          "app-window": app_window_case, "app-no-display": app_no_display_case,

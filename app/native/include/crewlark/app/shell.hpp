@@ -38,6 +38,13 @@ struct SaveChoice {
   std::optional<std::size_t> filter;
 };
 
+// What is about to replace the check on screen: another schedule (opened, pasted or dropped) or the
+// example week.
+enum class Replacement { Schedule, Example };
+
+// The answer to "Save this check before opening another?" (or "... before showing the example?").
+enum class BeforeReplacing { Save, DontSave, Cancel };
+
 class Shell {
  public:
   virtual ~Shell() = default;
@@ -57,6 +64,10 @@ class Shell {
   }
   // Asks whether the existing file at `path` may be replaced. False keeps it.
   virtual bool confirm_replace(const std::string& path) = 0;
+  // Asks whether to save a check with unsaved work before `what` replaces it: Save…, Don't save or
+  // Cancel, Save… the default, as when the window closes. Blocks the calling worker thread until the
+  // user answers.
+  virtual BeforeReplacing ask_before_replacing(Replacement what) = 0;
   // Pushes one event to the page: its name ("report", "problem", "drag", "model") and its payload
   // as compact JSON text. Failures are ignored.
   virtual void push_event(const std::string& name, const std::string& payload_json) = 0;

@@ -43,6 +43,8 @@ struct UiChip {
     std::string kind;  // "person" or "site"
     std::string text;
     std::string reason;
+    // The subject of the question that undoes the match: what `undo_chip` is given to name it.
+    std::string subject;
     bool operator==(const UiChip&) const = default;
 };
 
@@ -92,6 +94,9 @@ struct UiReport {
     // The check has answers, edits or settings that no file holds (`commands::has_unsaved`); set by
     // the refresh, since building sees one session copy only.
     bool unsaved = false;
+    // The check can be saved: a schedule was read, or it holds something of the user's that no file
+    // holds (a column choice may leave nothing read). Set with `unsaved` (`mark_unsaved`).
+    bool savable = false;
     bool operator==(const UiReport&) const = default;
 };
 
@@ -107,6 +112,11 @@ std::string_view flag_label(model::FlagKind kind);
 std::string_view info_label(model::InfoKind kind);
 // The sentence of a read error; for a file with no schedule, what it lacks when the cells tell.
 std::string_view error_message(model::ReadError error, std::optional<model::Unread> unread = std::nullopt);
+
+// Whether the check read a schedule: people or jobs, and no read error.
+bool read_something(const model::Report& report);
+// Sets whether the check holds work no file holds, and with it whether it can be saved.
+void mark_unsaved(UiReport& report, bool unsaved);
 
 // The report object of one check; reads its inputs only, takes no lock, never fails.
 UiReport build(const session::Session& session, const model::Report& report, uint64_t generation,

@@ -1,11 +1,13 @@
 // The real window and the application library under a probe page: a few commands of its own
 // (echo, fail, later, log, quit), every other name to the application's command handler, and dropped
-// files opened by the application. Every line the page logs goes to standard output, so a test can
-// follow the window from outside (and drag files onto it from crewlark-drag-source).
+// files opened by the application, which asks before it replaces a check with unsaved work. Every
+// line the page logs goes to standard output, so a test can follow the window from outside (and drag
+// files onto it from crewlark-drag-source).
 //
 // With CREWLARK_PROBE_OPEN naming a file, the probe starts with that file open as the check, and
 // SIGUSR1 saves it through the application's save command and its dialog, as the page's Save does;
-// the outcome is said as "saved {answer}" or "save refused {sentence}".
+// the outcome is said as "saved {answer}" or "save refused {sentence}". SIGUSR2 opens the file
+// CREWLARK_PROBE_DROP names as a dropped one is opened.
 //
 // usage: crewlark-window-probe
 
@@ -84,8 +86,10 @@ bool command(window::Shell& shell, std::string_view name, std::string_view args_
 
 drops::Opened open_file(app::Shell& shell, const std::string& path) {
     auto outcome = commands::open_path(*app_state, shell, path);
-    if (const auto* report = std::get_if<ui::UiReport>(&outcome)) return {true, ui::json_text(*report)};
-    return {false, std::get<commands::Error>(outcome).text};
+    if (const auto* error = std::get_if<commands::Error>(&outcome)) return {false, error->text};
+    const auto& report = std::get<std::optional<ui::UiReport>>(outcome);
+    if (!report) return {true, "", true};
+    return {true, ui::json_text(*report)};
 }
 
 }  // namespace
@@ -141,7 +145,7 @@ int main(int argc, char** argv) {
     shell.exit_on_signals();
     g_unix_signal_add(SIGUSR1, +[](gpointer) -> gboolean {
         std::thread([] {
-            const auto outcome = commands::save(*app_state, shell);
+            const auto outcome = commands::save(*app_state, shell, std::nullopt);
             if (const auto* error = std::get_if<commands::Error>(&outcome)) {
                 say("save refused " + error->text);
                 return;
@@ -152,10 +156,27 @@ int main(int argc, char** argv) {
         }).detach();
         return G_SOURCE_CONTINUE;
     }, nullptr);
+    // SIGUSR2 opens the file CREWLARK_PROBE_DROP names as a drop of it would: a test that asks again
+    // and again need not depend on the virtual display's drag and drop each time.
+    g_unix_signal_add(SIGUSR2, +[](gpointer) -> gboolean {
+        if (const char* path = std::getenv("CREWLARK_PROBE_DROP")) {
+            std::thread([path = std::string(path)] {
+                drops::drop_worker(path, [](const std::string& p) { return open_file(shell, p); }, shell);
+            }).detach();
+        }
+        return G_SOURCE_CONTINUE;
+    }, nullptr);
     // With CREWLARK_PROBE_OPEN set, that file is the check, opened as the window opens one.
     if (const char* path = std::getenv("CREWLARK_PROBE_OPEN")) {
         const auto opened = open_file(shell, path);
         say(opened.ok ? "opened" : "open failed " + opened.text);
+    }
+    // With CREWLARK_PROBE_ANSWERED set, the check starts as the example week with one question
+    // answered: work no file holds, which opening another file asks about.
+    if (std::getenv("CREWLARK_PROBE_ANSWERED") != nullptr) {
+        const auto shown = commands::start(state, shell, "2026-10-10").generation;
+        const auto answered = commands::answer(state, shell, shown, "same_site:1420 johnson st|johnson job", "No");
+        say(std::holds_alternative<ui::UiReport>(answered) ? "answered" : "answer failed");
     }
     // Pushed before the page has loaded: the window holds it until the page can hear it.
     shell.push_event("model", "\"held until loaded\"");
