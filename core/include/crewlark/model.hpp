@@ -19,7 +19,9 @@ namespace crewlark::model {
 
 // ---- Enumerations (the numbers are the stored values) ----
 
-enum class Layout : uint8_t { LongList, PersonByDay, DayByPerson, JobByDay, DayByJob, CrewBased, CalendarMonth };
+enum class Layout : uint8_t {
+    LongList, PersonByDay, DayByPerson, JobByDay, DayByJob, CrewBased, CalendarMonth, DayHeadings
+};
 enum class Arrangement : uint8_t { Single, Stacked, SideBySide };
 enum class FlagKind : uint8_t { DoubleBooked, AssignedWhileOff, NotBooked, Unstaffed };
 enum class InfoKind : uint8_t { DuplicateEntry, SplitDay, InternalPlusSite, SubcontractorMultiSite };
@@ -28,13 +30,14 @@ enum class Status : uint8_t { Off, Pto, Vacation, Sick, Holiday, Out };
 enum class Part : uint8_t { Am, Pm, HalfDay };
 
 // Every layout in stored order.
-inline constexpr Layout kAllLayouts[] = {Layout::LongList, Layout::PersonByDay, Layout::DayByPerson, Layout::JobByDay,
-                                         Layout::DayByJob, Layout::CrewBased,   Layout::CalendarMonth};
+inline constexpr Layout kAllLayouts[] = {Layout::LongList, Layout::PersonByDay, Layout::DayByPerson,
+                                         Layout::JobByDay, Layout::DayByJob,    Layout::CrewBased,
+                                         Layout::CalendarMonth, Layout::DayHeadings};
 
 // The label the user sees ("one row per assignment", ...), also the options of the layout question.
 std::string_view layout_label(Layout l);
 // Layouts that read a sheet the same way round: a close call inside one family asks nothing.
-enum class LayoutFamily : uint8_t { List, PeopleByDays, JobsByDays, Crews, MonthCalendar };
+enum class LayoutFamily : uint8_t { List, PeopleByDays, JobsByDays, Crews, MonthCalendar, DayHeadings };
 LayoutFamily layout_family(Layout l);
 
 // Diagnostic names: the enumerator names, and "None" / "Some(Name)" for optional values.

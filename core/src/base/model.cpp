@@ -10,7 +10,7 @@ namespace crewlark::model {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kLayoutLabels = {
+constexpr std::array<std::string_view, 8> kLayoutLabels = {
     "one row per assignment",
     "people down the side, days across the top",
     "days down the side, people across the top",
@@ -18,9 +18,10 @@ constexpr std::array<std::string_view, 7> kLayoutLabels = {
     "days down the side, jobs across the top",
     "crews with a crew list",
     "a month calendar",
+    "a heading per day, the work under it",
 };
-constexpr std::array<std::string_view, 7> kLayoutNames = {"LongList", "PersonByDay", "DayByPerson",  "JobByDay",
-                                                          "DayByJob", "CrewBased",   "CalendarMonth"};
+constexpr std::array<std::string_view, 8> kLayoutNames = {"LongList", "PersonByDay", "DayByPerson",   "JobByDay",
+                                                          "DayByJob", "CrewBased",   "CalendarMonth", "DayHeadings"};
 constexpr std::array<std::string_view, 3> kArrangementNames = {"Single", "Stacked", "SideBySide"};
 constexpr std::array<std::string_view, 4> kFlagNames = {"DoubleBooked", "AssignedWhileOff", "NotBooked", "Unstaffed"};
 constexpr std::array<std::string_view, 4> kInfoNames = {"DuplicateEntry", "SplitDay", "InternalPlusSite",
@@ -64,6 +65,7 @@ LayoutFamily layout_family(Layout l) {
         case Layout::DayByJob: return LayoutFamily::JobsByDays;
         case Layout::CrewBased: return LayoutFamily::Crews;
         case Layout::CalendarMonth: return LayoutFamily::MonthCalendar;
+        case Layout::DayHeadings: return LayoutFamily::DayHeadings;
     }
     return LayoutFamily::List;
 }

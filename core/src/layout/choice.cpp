@@ -23,6 +23,19 @@ struct Scored {
 
 bool has_content(const Candidate& c) { return !c.assignments.empty() || !c.jobs.empty(); }
 
+// A reading that finds the days scores at least this share of one that puts every entry on one day
+// to take its place: it reads nearly as much, and dates it.
+constexpr float kDaysShare = 0.9f;
+
+// The number of distinct days the entries of a candidate fall on, counted up to two.
+std::size_t entry_days(const Candidate& c) {
+    if (c.assignments.empty()) return 0;
+    const Date first = c.assignments.front().date;
+    for (const auto& a : c.assignments)
+        if (a.date != first) return 2;
+    return 1;
+}
+
 // The roster note counts its names; one name reads in the singular.
 std::string roster_note(std::size_t names) {
     return fmt::format("Using the roster block ({} name{}) as the full crew list.", names, names == 1 ? "" : "s");
@@ -140,6 +153,14 @@ std::optional<Candidate> choose_layout(std::vector<Candidate> candidates, const 
     }
     if (list.empty()) return std::nullopt;
     std::stable_sort(list.begin(), list.end(), [](const Scored& x, const Scored& y) { return x.score > y.score; });
+    // Of two readings that score nearly alike, one that puts every entry on a single day has missed the
+    // days the other found (a list read without the day headings above its rows).
+    bool found_days = false;
+    if (list.size() >= 2 && list[1].score >= kDaysShare * list[0].score && entry_days(list[0].candidate) == 1 &&
+        entry_days(list[1].candidate) > 1) {
+        std::swap(list[0], list[1]);
+        found_days = true;
+    }
 
     std::vector<std::string> options;
     for (const auto& s : list) {
@@ -162,7 +183,8 @@ std::optional<Candidate> choose_layout(std::vector<Candidate> candidates, const 
     Scored chosen = std::move(list[pick]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(pick));
 
-    if (!list.empty() && !forced) {
+    // No question when the chosen reading found days the other missed: the other is plainly wrong.
+    if (!list.empty() && !forced && !(found_days && pick == 0)) {
         if (auto q = layout_question(chosen, list.front())) model::push_question(chosen.candidate.questions, *q);
     }
 

@@ -101,8 +101,8 @@ constexpr std::string_view kJobWords[] = {
     "walkthrough", "estimate", "bid"};
 
 constexpr std::string_view kUnstaffedWords[] = {
-    "tbd", "tba", "t.b.d", "t.b.d.", "open", "?", "??", "???", "unassigned", "nobody", "no one", "vacant",
-    "falta", "pendiente", "por asignar", "need guy", "need a guy", "need help", "need crew", "need someone",
+    "tbd", "tba", "tbc", "t.b.d", "t.b.d.", "t.b.c", "t.b.c.", "open", "?", "??", "???", "unassigned", "nobody", "no one", "vacant",
+    "falta", "pendiente", "por asignar", "sin asignar", "need guy", "need a guy", "need help", "need crew", "need someone",
     "need man", "need body"};
 
 // Full-name lists of the nickname table; each nickname row points at one of these.
@@ -380,7 +380,7 @@ constexpr Entry<HeaderRole> kHeaderWords[] = {
 
 static_assert(std::size(kStreetSuffixes) == 37);
 static_assert(std::size(kJobWords) == 147);
-static_assert(std::size(kUnstaffedWords) == 22);
+static_assert(std::size(kUnstaffedWords) == 26);
 static_assert(std::size(kNicknames) == 98);
 static_assert(std::size(kStatusWords) == 92);
 static_assert(std::size(kPartWords) == 23);
@@ -493,7 +493,7 @@ bool is_unstaffed_marker(std::string_view key) {
     if (in<kUnstaffedWords>(key)) return true;
     if (!key.starts_with("need")) return false;  // spares the pattern for nearly every cell
     static const pattern::Regex NEED(
-        R"(^needs?\s+(\d+|a|one|two|three|guy|guys|man|men|help|crew|someone|body|bodies)(\s+(guy|guys|man|men|more|people))?$)");
+        R"(^needs?\s+(\d+|a|one|two|three|guy|guys|man|men|help|crew|someone|body|bodies|tech|techs|person|people|worker|workers)(\s+(guy|guys|man|men|more|people|techs?|workers?))?$)");
     return NEED.search(key);
 }
 
@@ -618,6 +618,7 @@ bool is_travel(std::string_view key) {
 namespace {
 constexpr std::string_view kAppointmentWords[] = {"appt",     "appts",   "appointment", "appointments",
                                                   "cita",     "dentist", "doctor",      "doctors",
+                                                  "dentista", "medico",  "medica",
                                                   "training", "tafe",    "bereavement", "funeral"};
 }  // namespace
 
@@ -635,7 +636,7 @@ bool is_appointment(std::string_view key) {
         start = end + 1;
         if (raw.size() < 4 || raw.size() > 16) continue;  // most words of a cell are no such word
         const char lead = raw.front() == '(' ? raw[1] : raw.front();
-        if (lead != 'a' && lead != 'b' && lead != 'c' && lead != 'd' && lead != 'f' && lead != 't') continue;
+        if (lead != 'a' && lead != 'b' && lead != 'c' && lead != 'd' && lead != 'f' && lead != 'm' && lead != 't') continue;
         if (is_appointment_word(text::strip(raw, ".:,;()"))) return true;
     }
     return false;

@@ -1,0 +1,345 @@
+// One line under a day heading: tidied, split into the people and the job, or read as a repeat of
+// another day, a status or a remark that nobody works.
+
+#include <algorithm>
+#include <array>
+
+#include "crewlark/cells.hpp"
+#include "crewlark/classify.hpp"
+#include "crewlark/lexicon.hpp"
+#include "crewlark/text.hpp"
+#include "crewlark/unicode.hpp"
+#include "layout/headings/internal.hpp"
+
+namespace crewlark::layout_headings::detail {
+
+namespace {
+
+// What the side a document writes its people on adds to a split that puts them there.
+constexpr float kSideBonus = 0.15f;
+
+// The mark that stands for a run of leader dots once a line is tidied.
+constexpr std::string_view kLeader = " \u2026 ";
+
+// Bullets a typed line may start with.
+constexpr std::array<std::string_view, 9> kBullets = {"- ", "* ", "\u2022 ", "\u00b7 ", "\u2013 ", "\u2014 ", "> ",
+                                                      "\u25aa ", "\u25e6 "};
+
+// The separators of an entry line, the leader first: a split at an earlier one wins a tie.
+constexpr std::array<std::string_view, 13> kSeparators = {kLeader, " -> ", " => ", " \u2192 ", ": ", " - ", " \u2013 ",
+                                                          " \u2014 ", " = ", " @ ", " | ", " to ", " at "};
+
+bool has_letter(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto d = unicode::decode_at(s, i);
+        if (unicode::is_alphabetic(d.cp)) return true;
+        i += d.len;
+    }
+    return false;
+}
+
+bool has_digit(std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::size_t word_count(std::string_view s) {
+    std::size_t n = 0;
+    bool in = false;
+    for (char c : s) {
+        const bool space = c == ' ';
+        if (!space && !in) ++n;
+        in = !space;
+    }
+    return n;
+}
+
+// The words of a key split at white space and punctuation other than «/», «'» and «-» inside a word.
+std::vector<std::string> key_words(std::string_view s) {
+    const std::string k = text::key(s);
+    std::vector<std::string> out;
+    std::string word;
+    auto flush = [&] {
+        const std::string_view w = text::strip(word, "-'");
+        if (!w.empty()) out.emplace_back(w);
+        word.clear();
+    };
+    for (char c : k) {
+        if (c == ' ' || c == ',' || c == '.' || c == ';' || c == ':' || c == '(' || c == ')' || c == '[' || c == ']' ||
+            c == '!' || c == '?' || c == '"')
+            flush();
+        else
+            word.push_back(c);
+    }
+    flush();
+    return out;
+}
+
+// Status words that are also ordinary words of a sentence: «personal», «leave», «out» and the marks.
+bool ambiguous_status(std::string_view w) {
+    static constexpr std::string_view kWords[] = {"personal", "leave", "out", "away", "-", "x", "xx", "--",
+                                                  "na",       "n/a",   "no",  "none"};
+    return std::find(std::begin(kWords), std::end(kWords), w) != std::end(kWords);
+}
+
+// The people side of a split and how well it reads as people; a task after «to» or «para» beside
+// the names («Lisa to start rough-in») is no part of them.
+struct PeopleSide {
+    std::string text;
+    float likeness = 0;
+};
+
+PeopleSide people_side(std::string_view side, const KnownPeople& known) {
+    PeopleSide best{std::string(side), people_likeness(side, known)};
+    // «Kari todo el dia»: the whole day is said of the names, not part of them.
+    const std::string k = text::key(side);
+    for (std::string_view whole : {" all day", " todo el dia", " full day", " whole day", " dia completo"})
+        if (k.ends_with(whole) && k.size() == side.size()) {
+            const std::string_view before = unicode::trim(side.substr(0, side.size() - whole.size()));
+            const float l = people_likeness(before, known);
+            if (l > best.likeness) best = {std::string(before), l};
+        }
+    for (std::string_view word : {" to ", " para ", " a "}) {
+        const auto at = side.find(word);
+        if (at == std::string_view::npos || at == 0) continue;
+        const std::string_view before = unicode::trim(side.substr(0, at));
+        const float l = people_likeness(before, known);
+        if (l > best.likeness) best = {std::string(before), l};
+    }
+    return best;
+}
+
+}  // namespace
+
+std::string tidy_line(std::string_view line) {
+    std::string s = text::clean(line);
+    for (bool again = true; again;) {
+        again = false;
+        for (std::string_view bullet : kBullets)
+            if (s.starts_with(bullet)) {
+                s = text::clean(std::string_view(s).substr(bullet.size()));
+                again = true;
+            }
+    }
+    // Leader dots (or underscores, or an ellipsis character) between a job and its people.
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t j = i;
+        std::size_t marks = 0;
+        while (j < s.size()) {
+            if (s[j] == '.' || s[j] == '_') {
+                ++marks;
+                ++j;
+            } else if (s.compare(j, 3, "\u2026") == 0) {
+                marks += 3;
+                j += 3;
+            } else if (s[j] == ' ' && marks > 0) {
+                ++j;
+            } else {
+                break;
+            }
+        }
+        if (marks >= 3) {
+            while (!out.empty() && out.back() == ' ') out.pop_back();
+            out += kLeader;
+            i = j;
+            while (i < s.size() && s[i] == ' ') ++i;
+            continue;
+        }
+        out.push_back(s[i]);
+        ++i;
+    }
+    return text::clean(out) == text::clean(kLeader) ? std::string() : std::string(unicode::trim(out));
+}
+
+float people_likeness(std::string_view text, const KnownPeople& known) {
+    const std::string_view t = unicode::trim(text);
+    if (t.empty() || !has_letter(t)) return 0.0f;
+    const cells::Parsed parsed = cells::parse_cell(t, cells::Mode::People);
+    if (parsed.items.empty()) return parsed.open_slot ? 0.5f : 0.0f;
+    // Several short names in a row read as a list of people more than one word alone does.
+    float sum = 0.1f * static_cast<float>(std::min<std::size_t>(parsed.items.size() - 1, 2)) *
+                static_cast<float>(parsed.items.size());
+    for (const auto& item : parsed.items) {
+        const std::string k = text::key(item.text);
+        if (known.contains(k)) sum += 1.0f;
+        else if (lexicon::status_word(k) || says_no_work(item.text)) sum += 0.0f;
+        else if (has_digit(item.text)) sum += 0.0f;
+        else if (word_count(item.text) > 3) sum += 0.05f;
+        else sum += classify::person_score(item.text);
+    }
+    return std::min(1.0f, sum / static_cast<float>(parsed.items.size()));
+}
+
+std::optional<Split> split_entry(std::string_view line, const KnownPeople& known, std::optional<bool> people_last) {
+    struct Best {
+        Split split;
+        float score = 0;
+    };
+    std::optional<Best> best;
+    for (std::string_view sep : kSeparators) {
+        for (std::size_t at = line.find(sep); at != std::string_view::npos; at = line.find(sep, at + 1)) {
+            const std::string_view a = unicode::trim(line.substr(0, at));
+            const std::string_view b = unicode::trim(line.substr(at + sep.size()));
+            if (a.empty() || b.empty() || !has_letter(a) || !has_letter(b)) continue;
+            // «Dee to Montford»: only a short name before «to».
+            if ((sep == " to " || sep == " at ") && word_count(a) > 3) continue;
+            const PeopleSide pa = people_side(a, known), pb = people_side(b, known);
+            const float sa = classify::site_score(a), sb = classify::site_score(b);
+            float as_a = pa.likeness + 0.5f * sb - 0.5f * sa;
+            float as_b = pb.likeness + 0.5f * sa - 0.5f * sb;
+            if (people_last) (*people_last ? as_b : as_a) += kSideBonus;
+            const bool people_first = as_a >= as_b;
+            const PeopleSide& people = people_first ? pa : pb;
+            if (people.likeness < 0.35f) continue;
+            const float score = people_first ? as_a : as_b;
+            if (best && !(score > best->score + 1e-4f)) continue;
+            best = Best{{people.text, std::string(people_first ? b : a), !people_first,
+                         people_first ? as_a - as_b : as_b - as_a},
+                        score};
+        }
+    }
+    if (!best) return std::nullopt;
+    return best->split;
+}
+
+std::optional<Repeat> repeat_of(std::string_view line) {
+    static constexpr std::string_view kOpeners[] = {"same", "ditto", "idem", "igual", "as", "mismo", "lo", "como"};
+    static constexpr std::string_view kFillers[] = {"as", "per", "the", "el", "que", "mismo", "del", "on", "for",
+                                                    "a",  "lo",  "de",  "al", "with", "for"};
+    static constexpr std::string_view kExcept[] = {"except for", "except", "excepto", "salvo", "menos",
+                                                   "pero",       "but",    "minus",   "apart from"};
+    // The words of the cleaned line with their keys, so that what follows the weekday is taken as written.
+    const std::string cleaned = text::clean(line);
+    std::vector<std::pair<std::string_view, std::string>> words;
+    for (std::size_t i = 0; i < cleaned.size();) {
+        while (i < cleaned.size() && cleaned[i] == ' ') ++i;
+        std::size_t j = i;
+        while (j < cleaned.size() && cleaned[j] != ' ') ++j;
+        if (j > i) {
+            const std::string_view w(cleaned.data() + i, j - i);
+            words.emplace_back(w, std::string(text::strip(text::key(w), ",.:;")));
+        }
+        i = j;
+    }
+    if (words.empty() || std::find(std::begin(kOpeners), std::end(kOpeners), words.front().second) == std::end(kOpeners))
+        return std::nullopt;
+    for (std::size_t i = 1; i < words.size() && i <= 5; ++i) {
+        if (const auto day = dates::weekday_word(words[i].second)) {
+            const std::size_t end = static_cast<std::size_t>(words[i].first.data() + words[i].first.size() - cleaned.data());
+            std::string_view rest = unicode::trim(text::strip(std::string_view(cleaned).substr(end), " ,.;:-"));
+            const std::string rest_key = text::key(rest);
+            for (std::string_view e : kExcept)
+                if (rest_key.starts_with(e) && (rest_key.size() == e.size() || rest_key[e.size()] == ' ' ||
+                                                rest_key[e.size()] == ',' || rest_key[e.size()] == ':')) {
+                    rest = unicode::trim(text::strip(rest.substr(std::min(rest.size(), e.size())), " ,.;:-"));
+                    break;
+                }
+            return Repeat{*day, std::string(rest)};
+        }
+        if (std::find(std::begin(kFillers), std::end(kFillers), words[i].second) == std::end(kFillers)) break;
+    }
+    return std::nullopt;
+}
+
+bool rests(std::string_view key) {
+    static constexpr std::string_view kWords[] = {"descansa", "descansan", "descansar", "de descanso", "rests",
+                                                  "resting"};
+    return std::find(std::begin(kWords), std::end(kWords), key) != std::end(kWords);
+}
+
+std::optional<model::Status> status_phrase(std::string_view sentence) {
+    const auto words = key_words(sentence);
+    for (const auto& w : words)
+        if (rests(w)) return model::Status::Off;
+    for (std::size_t n = 3; n >= 1; --n) {
+        for (std::size_t i = 0; i + n <= words.size(); ++i) {
+            std::string w = words[i];
+            for (std::size_t j = 1; j < n; ++j) w += " " + words[i + j];
+            if (n == 1 && ambiguous_status(w)) continue;
+            if (const auto s = lexicon::status_word(w)) return s;
+            if (n == 1 && w.find('/') != std::string::npos) {
+                // «A/L», «S/L»: the cell reader spells the abbreviations out.
+                const cells::Parsed parsed = cells::parse_cell(w, cells::Mode::Sites);
+                if (parsed.status && parsed.items.empty()) return parsed.status->status;
+            }
+        }
+    }
+    for (const auto& w : words)
+        if (lexicon::is_appointment(w)) return model::Status::Out;
+    return std::nullopt;
+}
+
+bool says_no_work(std::string_view remark, bool* holiday) {
+    if (holiday) *holiday = false;
+    static constexpr std::string_view kClosed[] = {"holiday", "holidays", "festivo", "feriado", "fiesta", "asueto",
+                                                   "closed",  "cerrado",  "cerrada", "shut",    "shutdown"};
+    static constexpr std::string_view kEmpty[] = {"no work", "no works", "nobody", "no one", "noone", "nadie",
+                                                  "nothing", "nada",     "none",   "no hay trabajo", "no se trabaja",
+                                                  "sin trabajo", "not needed", "not required", "no se ocupa"};
+    // The names of holidays: «CHRISTMAS DAY», «Labour Day», «King's Birthday».
+    static constexpr std::string_view kNotHolidays[] = {"half", "full", "rain", "pay", "work", "all",
+                                                        "same", "next", "first", "last", "each", "every"};
+    const auto words = key_words(remark);
+    if (words.empty()) return false;
+    std::string joined;
+    for (const auto& w : words) joined += (joined.empty() ? "" : " ") + w;
+    for (std::string_view w : kClosed)
+        if (std::find(words.begin(), words.end(), w) != words.end() || joined.find(std::string(w) + " ") == 0) {
+            if (holiday) *holiday = true;
+            return true;
+        }
+    if (lexicon::status_word(joined) == model::Status::Holiday) {
+        if (holiday) *holiday = true;
+        return true;
+    }
+    const std::size_t day = joined.rfind(" day");
+    if (words.size() <= 4 && words.size() >= 2 && day != std::string::npos && day + 4 == joined.size() &&
+        std::find(std::begin(kNotHolidays), std::end(kNotHolidays), words[words.size() - 2]) == std::end(kNotHolidays) &&
+        !has_digit(joined)) {
+        if (holiday) *holiday = true;
+        return true;
+    }
+    for (std::string_view w : kEmpty) {
+        const std::string padded = " " + joined + " ";
+        if (padded.find(" " + std::string(w) + " ") != std::string::npos) return true;
+    }
+    return false;
+}
+
+bool names_everyone(std::string_view text) {
+    static constexpr std::string_view kAll[] = {"all",      "everyone",  "everybody",        "all crew", "all crews",
+                                                "all hands", "all staff", "todos",            "todas",    "todo el personal",
+                                                "everyone else", "toda la cuadrilla", "all of us", "the lot"};
+    const std::string k = std::string(text::strip(text::key(text), " .:;,!"));
+    return std::find(std::begin(kAll), std::end(kAll), k) != std::end(kAll);
+}
+
+std::vector<std::string> sentences_of(std::string_view line) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    auto push = [&](std::size_t to) {
+        const std::string_view s = unicode::trim(line.substr(from, to - from));
+        if (!s.empty()) out.emplace_back(s);
+    };
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == ';') {
+            push(i);
+            from = i + 1;
+        } else if (line[i] == '.' && i + 2 < line.size() && line[i + 1] == ' ') {
+            const unsigned char next = static_cast<unsigned char>(line[i + 2]);
+            // A sentence ends before a capital; «Dr. Kim» and «Ofic. Yucatan» keep a short word before the dot.
+            std::size_t word = i;
+            while (word > from && line[word - 1] != ' ') --word;
+            const bool short_word = i - word <= 3;
+            if (((next >= 'A' && next <= 'Z') || next >= 0x80) && !short_word) {
+                push(i);
+                from = i + 2;
+            }
+        }
+    }
+    push(line.size());
+    return out;
+}
+
+}  // namespace crewlark::layout_headings::detail

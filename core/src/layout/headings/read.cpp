@@ -1,0 +1,1166 @@
+// The day-headings reader: the headings found and dated, each day's block of lines or table rows read
+// into entries, repeats of another day copied, absences written anywhere in the document given to
+// the days they name, and days that a heading says nobody works given to everyone as a holiday.
+
+#include "layout/headings/headings.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "crewlark/cells.hpp"
+#include "crewlark/classify.hpp"
+#include "crewlark/lexicon.hpp"
+#include "crewlark/text.hpp"
+#include "crewlark/times.hpp"
+#include "crewlark/unicode.hpp"
+#include "layout/headings/internal.hpp"
+
+namespace crewlark::layout_headings {
+
+namespace {
+
+using namespace detail;
+
+// How much better one side of a line must read as people than the other for the line to say plainly
+// which side a document writes its people on.
+constexpr float kPlainMargin = 0.15f;
+
+// A heading as found: its cell, the day it leads with and the cell's further lines.
+struct Found {
+    std::size_t row = 0;
+    std::size_t column = 0;
+    Lead lead;
+    std::vector<std::string> lines;
+    Date date;
+};
+
+// A line's text split at line feeds, first line first.
+std::vector<std::string_view> lines_of(std::string_view text) {
+    std::vector<std::string_view> out;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const auto lf = text.find('\n', from);
+        out.push_back(text.substr(from, lf == std::string_view::npos ? std::string_view::npos : lf - from));
+        if (lf == std::string_view::npos) break;
+        from = lf + 1;
+    }
+    return out;
+}
+
+// Rows that hold one filled cell whose first line leads with a day. «Jueves 17 y Viernes 18 —
+// Semana Santa» heads two days at once.
+std::vector<Found> heading_rows(const grid::Grid& g) {
+    std::vector<Found> out;
+    for (std::size_t r = 0; r < g.rows(); ++r) {
+        if (g.filled_counts[r] == 0) continue;
+        std::size_t c = 0;
+        while (c < g.columns() && !g.is_filled_at(r, c)) ++c;
+        if (c == g.columns()) continue;
+        const auto lines = lines_of(g.cell(r, c).text);
+        auto lead = lead_day(lines.front());
+        if (!lead) continue;
+        if (g.filled_counts[r] > 1) {
+            // A typed line split at its commas («TUE 07/10  Oak St ..... Daz, Mitch»): a day with work
+            // after it, its further cells the rest of the line. A day alone in a cell with others beside
+            // it is a dated row of a table, not a heading.
+            if (lead->rest.empty() || lines.size() > 1) continue;
+            for (std::size_t more = c + 1; more < g.columns(); ++more)
+                if (g.is_filled_at(r, more)) lead->rest += ", " + std::string(unicode::trim(g.cell(r, more).text));
+        }
+        std::vector<std::string> more;
+        for (std::size_t i = 1; i < lines.size(); ++i) more.emplace_back(lines[i]);
+        // A second day joined to the first: «y», «and», «&», «/».
+        std::optional<Lead> second;
+        const std::string rest_key = text::key(lead->rest);
+        for (std::string_view joiner : {"y ", "and ", "& ", "+ ", "/ "})
+            if (rest_key.starts_with(joiner)) {
+                second = lead_day(std::string_view(lead->rest).substr(joiner.size()));
+                break;
+            }
+        if (second && second->weekday) {
+            lead->rest = second->rest;
+            out.push_back({r, c, *lead, {}, {}});
+            out.push_back({r, c, std::move(*second), std::move(more), {}});
+        } else {
+            out.push_back({r, c, std::move(*lead), std::move(more), {}});
+        }
+    }
+    return out;
+}
+
+// A line of nothing but rule marks («------», «=====», «***»).
+bool is_rule(std::string_view line) {
+    const std::string_view t = unicode::trim(line);
+    return t.size() >= 3 && t.find_first_not_of("-=_*~#") == std::string_view::npos;
+}
+
+// A line that opens the notes under a plan rather than an entry: «Notes:», «NB», «Nota:», «Ojo:».
+bool opens_notes(std::string_view line) {
+    static constexpr std::string_view kOpenings[] = {"note:", "notes:", "notes", "note", "nb", "n.b.", "nota:",
+                                                     "notas:", "notas",  "ojo:",  "ojo", "ps", "p.s.", "pd:"};
+    const std::string k = text::key(line);
+    for (std::string_view o : kOpenings)
+        if (k == o || (k.starts_with(o) && k.size() > o.size() && (o.back() == ':' || k[o.size()] == ' ' || k[o.size()] == ':')))
+            return true;
+    return false;
+}
+
+// The role of one column of a table under a heading.
+enum class ColumnRole : uint8_t { Other, Person, Job, Address, Time, Start, End, Note };
+
+// The role a header names: «Site / task» by its first part; a Job column that names an address or a
+// location gives way to a Job, Client or Customer column.
+ColumnRole role_of_header(std::string_view header) {
+    std::string k = text::key(header);
+    if (const auto slash = k.find(" / "); slash != std::string::npos) k.resize(slash);
+    else if (const auto bare = k.find('/'); bare != std::string::npos && bare > 0) k.resize(bare);
+    const auto role = lexicon::header_role(k);
+    if (!role) return ColumnRole::Other;
+    using lexicon::HeaderRole;
+    switch (*role) {
+        case HeaderRole::Person:
+        case HeaderRole::Crew: return ColumnRole::Person;
+        case HeaderRole::Job: {
+            static constexpr std::string_view kPlaces[] = {"address", "direccion", "location", "ubicacion",
+                                                           "job address", "job location"};
+            const std::string_view s = text::strip(k, " :#.");
+            return std::find(std::begin(kPlaces), std::end(kPlaces), s) != std::end(kPlaces) ? ColumnRole::Address
+                                                                                              : ColumnRole::Job;
+        }
+        case HeaderRole::TimeRange:
+        case HeaderRole::Hours: return ColumnRole::Time;
+        case HeaderRole::Start: return ColumnRole::Start;
+        case HeaderRole::End: return ColumnRole::End;
+        case HeaderRole::Note: return ColumnRole::Note;
+        default: return ColumnRole::Other;
+    }
+}
+
+// The header of a table under a heading: grid column -> role, with the columns that name the person
+// and the job.
+struct Table {
+    std::size_t header_row = 0;
+    std::map<std::size_t, ColumnRole> roles;
+    std::optional<std::size_t> person, job;
+};
+
+class Reading {
+public:
+    Reading(const layout::SheetCtx& ctx, const std::vector<Found>& headings, const KnownPeople& known,
+            std::optional<bool> people_last)
+        : ctx_(ctx), g_(ctx.grid), headings_(headings), known_(known), people_last_(people_last) {
+        for (const Found& h : headings_) schedule_.push_back(h.date);
+    }
+
+    layout::Candidate read() {
+        const std::size_t end = notes_start();
+        for (std::size_t i = 0; i < headings_.size(); ++i) block(i, end);
+        notes(end);
+        for (std::size_t i = 0; i < blocks_.size(); ++i) repeat(i);
+        everyone();
+        several_jobs();
+        short_names();
+        closed_days();
+        // Statuses outside the schedule's days are dropped; its days are its headings' dates.
+        std::erase_if(sink_.assignments, [&](const model::Assignment& a) {
+            return !std::binary_search(schedule_.begin(), schedule_.end(), a.date);
+        });
+        for (const Date d : schedule_) sink_.dates.insert(d);
+        for (const Found& h : headings_)
+            sink_.columns.push_back({text::clean(lines_of(g_.cell(h.row, h.column).text).front()),
+                                     "Day " + calendar::format(h.date, "%a %-m/%-d"), g_.column_numbers[h.column]});
+        layout::Candidate c;
+        static_cast<layout::Gathered&>(c) = std::move(sink_);
+        c.arrangement = model::Arrangement::Single;
+        c.layout = model::Layout::DayHeadings;
+        return c;
+    }
+
+    // The people named on the people side of the lines read, by key.
+    const KnownPeople& people() const { return people_; }
+    // The side the lines plainly write their people on, when most of them agree: true after the job.
+    std::optional<bool> people_side() const {
+        if (last_votes_ > 2 * first_votes_) return true;
+        if (first_votes_ > 2 * last_votes_) return false;
+        return std::nullopt;
+    }
+
+private:
+    // What one day's block gathered.
+    struct Block {
+        std::size_t first = 0, end = 0;  // its entries in sink_.assignments
+        Date date;
+        bool work = false;                     // some line put someone to work
+        std::optional<bool> no_work;           // a remark says nobody works: true when a holiday or a closure
+        std::optional<Repeat> repeat;          // «same as Mon»
+        model::CellRef repeat_ref;
+        std::set<std::string> own;             // keys of the people its own lines name
+        std::vector<std::size_t> copied;       // entries copied in from the day it repeats
+    };
+
+    // The row after the last block: the first row after a blank line, a rule or a notes opening below
+    // the last heading. Rows from there on are notes, read only for absences.
+    std::size_t notes_start() const {
+        const std::size_t last = headings_.back().row;
+        for (std::size_t r = last + 1; r < g_.rows(); ++r) {
+            if (g_.row_numbers[r] > g_.row_numbers[r - 1] + 1) return r;
+            if (g_.filled_counts[r] == 1) {
+                const std::string& t = first_text(r);
+                if (is_rule(t) || opens_notes(t) || status_title(t)) return r;
+            }
+        }
+        return g_.rows();
+    }
+
+    const std::string& first_text(std::size_t r) const {
+        for (std::size_t c = 0; c < g_.columns(); ++c)
+            if (g_.is_filled_at(r, c)) return g_.cell(r, c).text;
+        return kEmpty;
+    }
+
+    // A line that is only a status word, as a title over lines of people away: «HOLIDAYS», «Leave:».
+    static bool status_title(std::string_view line) {
+        const std::string k(text::strip(text::key(line), " :"));
+        return !k.empty() && lexicon::status_word(k).has_value() && k.size() > 2;
+    }
+
+    void block(std::size_t i, std::size_t notes_row) {
+        const Found& h = headings_[i];
+        Block b;
+        b.date = h.date;
+        b.first = sink_.assignments.size();
+        current_ = &b;
+        const model::CellRef ref = g_.cell_ref(h.row, h.column);
+        if (!h.lead.rest.empty()) {
+            bool holiday = false;
+            if (says_no_work(h.lead.rest, &holiday) && !split_entry(tidy_line(h.lead.rest), known_)) b.no_work = holiday;
+            else line(h.lead.rest, ref);
+        }
+        for (const auto& l : h.lines) line(l, ref);
+        const std::size_t next = i + 1 < headings_.size() ? headings_[i + 1].row : notes_row;
+        // Two days headed in one row share the rows below; the first of them reads none.
+        const bool shares = i + 1 < headings_.size() && headings_[i + 1].row == h.row;
+        table_.reset();
+        if (!shares)
+            for (std::size_t r = h.row + 1; r < std::min(next, notes_row); ++r) row(r);
+        b.end = sink_.assignments.size();
+        // A heading with a remark and nothing under it («Jueves 17 y Viernes 18 — JUEVES Y VIERNES SANTO»)
+        // names a day nobody works.
+        if (!h.lead.rest.empty() && b.first == b.end && !b.repeat && !shares && !b.no_work) b.no_work = true;
+        current_ = nullptr;
+        blocks_.push_back(std::move(b));
+    }
+
+    void row(std::size_t r) {
+        std::vector<std::size_t> filled;
+        for (std::size_t c = 0; c < g_.columns(); ++c)
+            if (g_.is_filled_at(r, c) && !ctx_.is_used(r, c)) filled.push_back(c);
+        if (filled.empty()) return;
+        if (filled.size() == 1) {
+            const model::CellRef ref = g_.cell_ref(r, filled.front());
+            for (const auto l : lines_of(g_.cell(r, filled.front()).text)) line(l, ref);
+            return;
+        }
+        table_row(r, filled);
+    }
+
+    // ---- Lines ----
+
+    void line(std::string_view raw, model::CellRef ref) {
+        const std::string t = tidy_line(raw);
+        if (t.empty() || is_rule(t) || layout::is_title_text(t, ctx_.today)) return;
+        Block& b = *current_;
+        if (auto rep = repeat_of(t)) {
+            b.repeat = rep;
+            b.repeat_ref = ref;
+            if (!rep->except.empty()) line(rep->except, ref);
+            ++sink_.cells_read;
+            return;
+        }
+        // A line that names other days speaks of them: only its absences are read.
+        const Named named = days_named(t, schedule_, b.date, ctx_.day_first);
+        if (named.any || opens_notes(t)) {
+            absences(t, b.date, ref);  // a note otherwise, which no layout reads
+            return;
+        }
+        if (everyone_line(t, ref)) return;
+        if (open_slot_line(t, ref)) return;
+        const auto split = split_entry(t, known_, people_last_);
+        if (split && split->margin >= kPlainMargin) ++(split->people_last ? last_votes_ : first_votes_);
+        bool holiday = false;
+        // «NEW YEAR'S DAY - public holiday, no works»: a remark, unless it names someone we know.
+        if (says_no_work(t, &holiday) && (!split || people_likeness(split->people, known_) < 0.9f)) {
+            if (!b.no_work || holiday) b.no_work = holiday;
+            ++sink_.cells_read;
+            return;
+        }
+        if (split) {
+            entry(split->people, split->job, ref, split->margin >= kPlainMargin);
+            return;
+        }
+        if (absences(t, b.date, ref) > 0) return;
+        // A remark in a sentence is a note, which no layout reads; a short line is a cell left unread.
+        if (!layout::is_footer_text(t)) ++sink_.cells_unplaced;
+    }
+
+    // «todos al taller», «All - shop»: everyone on the schedule at one job, given out once the people
+    // are known.
+    bool everyone_line(std::string_view t, model::CellRef ref) {
+        const std::string k = text::key(t);
+        std::size_t at = k.find(' ');
+        for (std::string_view sep : {" - ", ": ", " -> ", " \u2192 "})
+            if (const auto s = t.find(sep); s != std::string_view::npos && names_everyone(t.substr(0, s))) {
+                pending_all_.push_back({std::string(unicode::trim(t.substr(s + sep.size()))), current_->date, ref});
+                current_->work = true;
+                ++sink_.cells_read;
+                return true;
+            }
+        if (at == std::string::npos || !names_everyone(k.substr(0, at))) return false;
+        // «todos al taller de Lugones», «everyone to the yard»: the place after the preposition.
+        std::string_view rest = unicode::trim(t.substr(std::min(t.size(), t.find(' ') + 1)));
+        for (std::string_view prep : {"al ", "a la ", "a ", "en ", "to the ", "to ", "at the ", "at ", "@ "}) {
+            if (text::key(rest).starts_with(prep)) {
+                rest = unicode::trim(rest.substr(prep.size()));
+                break;
+            }
+        }
+        if (rest.empty()) return false;
+        pending_all_.push_back({std::string(rest), current_->date, ref});
+        current_->work = true;
+        ++sink_.cells_read;
+        return true;
+    }
+
+    // A job with nobody yet: «Haywood Rd duplex - punch list, need 1», «Oak St - ??», «Oak St: TBC».
+    bool open_slot_line(std::string_view t, model::CellRef ref) {
+        const std::string_view trimmed = unicode::trim(text::strip(unicode::trim(t), " ?"));
+        const bool question = trimmed.size() < unicode::trim(t).size() && t.find("??") != std::string_view::npos;
+        std::string_view job = trimmed;
+        bool marker = false;
+        for (std::string_view sep : {" - ", ": ", ", ", " \u2013 ", " \u2014 ", " \u2026 "}) {
+            const auto at = trimmed.rfind(sep);
+            if (at == std::string_view::npos) continue;
+            const std::string_view tail = unicode::trim(trimmed.substr(at + sep.size()));
+            std::string tail_key = text::key(tail);
+            std::string inside;
+            if (const auto paren = tail_key.find(" ("); paren != std::string::npos) {
+                inside = std::string(text::strip(std::string_view(tail_key).substr(paren), " ()"));
+                tail_key.resize(paren);
+            }
+            if (lexicon::is_unstaffed_marker(tail_key) || lexicon::is_unstaffed_marker(text::key(tail)) ||
+                (!inside.empty() && lexicon::is_unstaffed_marker(inside))) {
+                job = unicode::trim(trimmed.substr(0, at));
+                marker = true;
+                break;
+            }
+        }
+        if (!marker && !question) return false;
+        if (question) {
+            // «Oak St - ??»: the job before the last separator.
+            for (std::string_view sep : {" - ", ": ", " \u2013 ", " \u2014 "})
+                if (job.ends_with(text::strip_back(sep, " "))) job = unicode::trim(job.substr(0, job.size() - 1));
+        }
+        if (!has_letter(job)) return false;
+        const cells::Parsed site = cells::parse_cell(job, cells::Mode::Sites);
+        const std::string name = site.items.empty() ? text::clean(job) : site.items.front().text;
+        sink_.open_slot(name, current_->date, ref);
+        ++sink_.cells_read;
+        return true;
+    }
+
+    // One job of a job side, with the time of day it starts when its text writes one («Oak St 7am»).
+    struct Job {
+        cells::Item item;
+        std::optional<uint16_t> start;
+    };
+
+    // A time of day written inside a job's text («Ofic. Yucatan Tours 7am», «Consultorio – 4 pm»):
+    // taken out of the text, with the «at» or «a las» before it.
+    static std::optional<uint16_t> take_time(std::string& text) {
+        const std::string& t = text;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (t[i] < '0' || t[i] > '9' || (i > 0 && std::isalnum(static_cast<unsigned char>(t[i - 1])))) continue;
+            std::size_t j = i;
+            while (j < t.size() && ((t[j] >= '0' && t[j] <= '9') || t[j] == ':' || t[j] == '.')) ++j;
+            std::size_t k = j;
+            while (k < t.size() && t[k] == ' ') ++k;
+            std::size_t end = j;
+            for (std::string_view mark : {"a.m.", "p.m.", "am", "pm", "AM", "PM", "a.m", "p.m", "hrs", "hs"})
+                if (t.compare(k, mark.size(), mark) == 0 &&
+                    (k + mark.size() == t.size() || !std::isalpha(static_cast<unsigned char>(t[k + mark.size()])))) {
+                    end = k + mark.size();
+                    break;
+                }
+            const std::string_view digits(t.data() + i, j - i);
+            if (end == j && digits.find(':') == std::string_view::npos) continue;  // «204», «12B», «3»: no time
+            const auto minutes = times::parse_single(std::string_view(t.data() + i, end - i));
+            if (!minutes) continue;
+            std::size_t from = i;
+            std::string before = text::key(std::string_view(t).substr(0, from));
+            for (std::string_view lead : {" a las ", " at ", " @ ", " from ", " desde las ", " desde "})
+                if (before.ends_with(lead) && before.size() == from) {
+                    from -= lead.size() - 1;
+                    break;
+                }
+            std::string rest = t.substr(0, from) + t.substr(end);
+            text = std::string(unicode::trim(text::strip(unicode::trim(text::clean(rest)), " ,-:\u2013\u2014")));
+            return minutes;
+        }
+        return std::nullopt;
+    }
+
+    // The jobs of a job side: one job, or several done one after another («yard, then Cambridge»,
+    // «Kemp Town -> Hove»). A comma inside a job is part of its name or address («Docklands office,
+    // 700 Bourke St»), so each part is one job with its times, part of the day and note.
+    static std::vector<Job> jobs_of(std::string_view side, std::optional<model::Status>* status = nullptr) {
+        std::vector<Job> out;
+        std::vector<std::string_view> parts;
+        std::string_view rest = unicode::trim(side);
+        for (;;) {
+            const std::string k = text::key(rest);
+            const bool aligned = k.size() == rest.size();
+            std::size_t best = std::string_view::npos, len = 0;
+            for (std::string_view sep : {", then ", " then ", " luego ", ", luego ", " y luego ", " -> ", " \u2192 "}) {
+                const auto at = aligned ? k.find(sep) : rest.find(sep);
+                if (at != std::string_view::npos && at < best) {
+                    best = at;
+                    len = sep.size();
+                }
+            }
+            if (best == std::string_view::npos) break;
+            parts.push_back(unicode::trim(rest.substr(0, best)));
+            rest = unicode::trim(rest.substr(best + len));
+        }
+        parts.push_back(rest);
+        for (const std::string_view part : parts) {
+            if (part.empty()) continue;
+            std::string text(part);
+            if (status && parts.size() == 1 && (rests(text::key(text)) || only_status(text))) {
+                *status = rests(text::key(text)) ? model::Status::Off : *status_phrase(text);
+                continue;
+            }
+            const auto start = take_time(text);
+            cells::Parsed p = cells::parse_cell(text, cells::Mode::Sites);
+            if (p.items.empty()) {
+                if (status && parts.size() == 1 && p.status) *status = p.status->status;
+                continue;
+            }
+            cells::Item one = p.items.front();
+            one.span = one.span ? one.span : p.span;
+            one.part = one.part ? one.part : p.part;
+            if (!one.note) one.note = p.note;
+            out.push_back({std::move(one), one.span ? std::nullopt : start});
+        }
+        return out;
+    }
+
+    // Whether a text says only that the person is away: status words and appointments and nothing else
+    // («dentist, off», «off (PTO)»).
+    static bool only_status(std::string_view t) {
+        if (!status_phrase(t)) return false;
+        for (const auto& w : text::tokens(t)) {
+            if (lexicon::status_word(w) || lexicon::is_appointment(w) || lexicon::part_word(w)) continue;
+            return false;
+        }
+        return true;
+    }
+
+    static bool has_letter(std::string_view s) {
+        return std::any_of(s.begin(), s.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+        });
+    }
+
+    // The people of a people side, without a status written after them («Tomas off», «Pete PTO»).
+    struct People {
+        std::string text;
+        std::optional<model::Status> status;
+        std::optional<std::string> note;
+    };
+    static People people_of(std::string_view side) {
+        People p{std::string(unicode::trim(side)), std::nullopt, std::nullopt};
+        // «Dee (clean up, load trailer)»: a bracket that lists things is a note on the names, not more names.
+        for (std::size_t open = p.text.find('('); open != std::string::npos; open = p.text.find('(', open + 1)) {
+            const std::size_t close = p.text.find(')', open);
+            if (close == std::string::npos) break;
+            const std::string inside = p.text.substr(open + 1, close - open - 1);
+            if (inside.find(',') == std::string::npos) continue;
+            p.note = layout::join_notes(p.note, text::clean(inside));
+            p.text = text::clean(p.text.substr(0, open) + p.text.substr(close + 1));
+            open = 0;
+        }
+        // A bracket after the names is their note: «Mitch, Shaz (am)» keeps its part through the cell reader.
+        for (int words = 2; words >= 1; --words) {
+            std::size_t at = p.text.size();
+            for (int w = 0; w < words && at != std::string::npos; ++w) at = p.text.rfind(' ', at - 1);
+            if (at == std::string::npos || at == 0) continue;
+            const std::string tail = text::key(std::string_view(p.text).substr(at + 1));
+            auto status = lexicon::status_word(std::string(text::strip(tail, " .,;:")));
+            if (!status && rests(tail)) status = model::Status::Off;
+            if (!status || tail == "-" || tail == "x") continue;
+            p.status = status;
+            p.note = std::string(unicode::trim(std::string_view(p.text).substr(at + 1)));
+            p.text = std::string(unicode::trim(std::string_view(p.text).substr(0, at)));
+            break;
+        }
+        return p;
+    }
+
+    // `plain`: the line says plainly which side names the people, so they are people the document knows.
+    void entry(std::string_view people_text, std::string_view job_text, model::CellRef ref, bool plain) {
+        Block& b = *current_;
+        // «Cambridge deer fence w/ Rob (digger)»: Rob is with them.
+        std::string job(unicode::trim(job_text));
+        std::string people_all(people_text);
+        for (std::string_view with : {" w/ ", " with ", " con "}) {
+            const auto at = job.find(with);
+            if (at == std::string::npos) continue;
+            const std::string extra(unicode::trim(std::string_view(job).substr(at + with.size())));
+            if (people_likeness(extra, known_) < 0.35f) continue;
+            people_all += ", " + extra;
+            job.resize(at);
+            break;
+        }
+        const People who = people_of(people_all);
+        const cells::Parsed people = layout::people_in(ctx_, who.text);
+        // «Rob - not needed»: nothing for them that day.
+        if (bool holiday = false; !who.status && says_no_work(job, &holiday) && !holiday) {
+            ++sink_.cells_read;
+            return;
+        }
+        std::optional<model::Status> job_status;
+        const std::vector<Job> jobs = jobs_of(job, &job_status);
+        if (people.items.empty()) {
+            if (people.open_slot && !jobs.empty()) {
+                for (const Job& j : jobs) sink_.open_slot(j.item.text, b.date, ref);
+                ++sink_.cells_read;
+                return;
+            }
+            ++sink_.cells_unplaced;
+            return;
+        }
+        for (const cells::Item& p : people.items) {
+            const std::string k = text::key(p.text);
+            b.own.insert(k);
+            if (plain) people_.insert(k);
+        }
+        // «Tomas off - worked nights», «Tito - dentist, off», «Bodhi - TAFE»: the people are away.
+        const std::optional<model::Status> status = who.status ? who.status : job_status;
+        if (status) {
+            const std::optional<std::string> note = text::clean(job);
+            for (const cells::Item& p : people.items)
+                sink_.status(ctx_.crews, p.text, b.date, *status, p.part, note, ref);
+            ++sink_.cells_read;
+            return;
+        }
+        if (jobs.empty()) {
+            ++sink_.cells_unplaced;
+            return;
+        }
+        for (const Job& j : jobs)
+            for (const cells::Item& p : people.items) {
+                layout::EntryDefaults taken = layout::inherit(p, j.item, layout::NoteRule::OwnFirst);
+                if (!who.status) taken.note = layout::join_notes(taken.note, who.note);
+                if (!taken.span) taken.start = j.start;
+                const cells::Item item{p.text, taken.note, taken.span, taken.part};
+                sink_.work(ctx_.crews, p.text, j.item.text, b.date, item, taken, ref);
+            }
+        if (people.open_slot)
+            for (const Job& j : jobs) sink_.open_slot(j.item.text, b.date, ref);
+        b.work = true;
+        ++sink_.cells_read;
+    }
+
+    // ---- Absences ----
+
+    // The statuses a line states for people it names, on the days it names (or `date`, the day of
+    // its block, when it names none and lies in one). Returns how many it gave.
+    std::size_t absences(std::string_view t, std::optional<Date> date, model::CellRef ref) {
+        std::size_t given = 0;
+        for (const std::string& s : sentences_of(t)) {
+            auto status = status_phrase(s);
+            // «Shaz away Tue & Wed», «Ollie out Fri»: a word that is a status only right after a name.
+            if (!status) {
+                const auto words = text::tokens(s);
+                if (words.size() >= 2 && knows(words[0])) status = lexicon::status_word(words[1]);
+                if (status && (words[1] == "x" || words[1] == "na" || words[1] == "no" || words[1] == "none")) status.reset();
+            }
+            if (!status) continue;
+            // An appointment at a time of day takes an hour, not the day.
+            if (!lexicon_status_in(s) && has_clock_time(s)) continue;
+            const std::vector<std::string> who = people_in_sentence(s);
+            if (who.empty()) continue;
+            const Named named = days_named(s, schedule_, date.value_or(schedule_.front()), ctx_.day_first);
+            std::vector<Date> days = named.days;
+            if (!named.any) {
+                if (!date) continue;  // a note that names no day stays a note
+                days = {*date};
+            }
+            const std::string note = text::clean(s);
+            for (const auto& person : who)
+                for (const Date d : days) {
+                    sink_.status(ctx_.crews, person, d, *status, std::nullopt, note, ref);
+                    ++given;
+                }
+        }
+        if (given > 0) ++sink_.cells_read;
+        return given;
+    }
+
+    // Whether a text holds a time of day: «2pm», «1:30», «10 am», «9-11».
+    static bool has_clock_time(std::string_view s) {
+        if (times::find_range(s)) return true;
+        const std::string k = text::key(s);
+        for (std::size_t i = 0; i < k.size(); ++i) {
+            if (k[i] < '0' || k[i] > '9') continue;
+            std::size_t j = i;
+            while (j < k.size() && k[j] >= '0' && k[j] <= '9') ++j;
+            if (j < k.size() && k[j] == ':' && j + 1 < k.size() && k[j + 1] >= '0' && k[j + 1] <= '9') return true;
+            std::size_t m = j;
+            while (m < k.size() && k[m] == ' ') ++m;
+            if (k.compare(m, 2, "am") == 0 || k.compare(m, 2, "pm") == 0 || k.compare(m, 3, "a.m") == 0 ||
+                k.compare(m, 3, "p.m") == 0 || k.compare(m, 2, "hs") == 0 || k.compare(m, 1, "h") == 0)
+                if (m + 2 >= k.size() || !std::isalpha(static_cast<unsigned char>(k[m + 2]))) return true;
+            i = j;
+        }
+        return false;
+    }
+
+    // Whether a sentence states a status word itself, not only an appointment.
+    static bool lexicon_status_in(std::string_view s) {
+        const auto words = text::tokens(s);
+        for (std::size_t n = 1; n <= 3; ++n)
+            for (std::size_t i = 0; i + n <= words.size(); ++i) {
+                std::string w = words[i];
+                for (std::size_t j = 1; j < n; ++j) w += " " + words[i + j];
+                if (w.size() > 1 && w != "out" && w != "personal" && lexicon::status_word(w)) return true;
+            }
+        const std::string k = text::key(s);
+        return k.find('/') != std::string::npos && status_phrase(s) && !std::any_of(words.begin(), words.end(), [](const std::string& w) {
+                   return lexicon::is_appointment(w);
+               });
+    }
+
+    // Whether a key names someone the document names: known before this reading, or read in it so far.
+    bool knows(const std::string& key) {
+        if (known_.contains(key)) return true;
+        for (; read_up_to_ < sink_.assignments.size(); ++read_up_to_)
+            if (const auto& p = sink_.assignments[read_up_to_].person) read_people_.insert(text::key(*p));
+        return read_people_.contains(key);
+    }
+
+    // The people a sentence names: the known people whose names it holds, else the name it begins
+    // with after a label («Leave: Mia - TAFE Thurs»).
+    std::vector<std::string> people_in_sentence(std::string_view s) {
+        std::vector<std::string> out;
+        const auto words = text::tokens(s);
+        std::set<std::string> seen;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            // Two words first: «Maria Santos» before «Maria».
+            if (i + 1 < words.size() && knows(words[i] + " " + words[i + 1])) {
+                if (seen.insert(words[i] + " " + words[i + 1]).second) out.push_back(original(s, words[i] + " " + words[i + 1]));
+                ++i;
+                continue;
+            }
+            if (knows(words[i]) && seen.insert(words[i]).second) out.push_back(original(s, words[i]));
+        }
+        if (!out.empty()) return out;
+        std::string_view rest = unicode::trim(s);
+        if (const auto colon = rest.find(':'); colon != std::string_view::npos && colon < 20)
+            rest = unicode::trim(rest.substr(colon + 1));
+        const std::string_view first = rest.substr(0, rest.find_first_of(" ,-("));
+        if (first.size() < 2 || !(first.front() >= 'A' && first.front() <= 'Z')) return out;
+        const std::string k = text::key(first);
+        if (dates::weekday_word(k) || lexicon::status_word(k) || !lexicon::is_first_name(k)) return out;
+        out.emplace_back(first);
+        return out;
+    }
+
+    // The words of a key as the sentence writes them («maria santos» -> «Maria Santos»).
+    static std::string original(std::string_view s, const std::string& key) {
+        const std::string k = text::key(s);
+        const auto at = k.find(key);
+        // Keys fold accents and case only, so their bytes rarely line up with the text's; the cleaned
+        // key is the name when they do not.
+        if (at != std::string::npos && k.size() == text::clean(s).size()) return std::string(text::clean(s).substr(at, key.size()));
+        return key;
+    }
+
+    // Lines below the last block: absences on the days they name.
+    void notes(std::size_t from) {
+        std::optional<model::Status> title_status;
+        for (std::size_t r = from; r < g_.rows(); ++r) {
+            for (std::size_t c = 0; c < g_.columns(); ++c) {
+                if (!g_.is_filled_at(r, c) || ctx_.is_used(r, c)) continue;
+                const model::CellRef ref = g_.cell_ref(r, c);
+                for (const auto l : lines_of(g_.cell(r, c).text)) {
+                    const std::string t = tidy_line(l);
+                    if (t.empty()) continue;
+                    if (status_title(t)) {
+                        title_status = lexicon::status_word(std::string(text::strip(text::key(t), " :")));
+                        continue;
+                    }
+                    if (absences(t, std::nullopt, ref) > 0) continue;
+                    // Under a title such as «HOLIDAYS»: «Joanne   30th Dec - 3rd Jan».
+                    if (title_status) titled_absence(t, *title_status, ref);
+                }
+            }
+        }
+    }
+
+    void titled_absence(std::string_view t, model::Status status, model::CellRef ref) {
+        const Named named = days_named(t, schedule_, schedule_.front(), ctx_.day_first);
+        if (named.days.empty()) return;
+        const auto who = people_in_sentence(t);
+        for (const auto& person : who)
+            for (const Date d : named.days) sink_.status(ctx_.crews, person, d, status, std::nullopt, text::clean(t), ref);
+        if (!who.empty()) ++sink_.cells_read;
+    }
+
+    // ---- Tables under a heading ----
+
+    void table_row(std::size_t r, const std::vector<std::size_t>& filled) {
+        if (header_like(r, filled)) {
+            Table t;
+            t.header_row = r;
+            for (const std::size_t c : filled) t.roles[c] = role_of_header(g_.cell(r, c).text);
+            settle_columns(t, r);
+            table_ = std::move(t);
+            last_table_ = table_;
+            return;
+        }
+        if (!table_ && last_table_) table_ = last_table_;
+        if (!table_ || !table_->person) {
+            // A row with no header over it: its cells read as one line, as a typed line split at commas would be.
+            std::string joined;
+            for (const std::size_t c : filled) joined += (joined.empty() ? "" : ", ") + g_.cell(r, c).text;
+            line(joined, g_.cell_ref(r, filled.front()));
+            return;
+        }
+        table_entry(r);
+    }
+
+    // A row of at least two cells of which at least two name a column role.
+    bool header_like(std::size_t r, const std::vector<std::size_t>& filled) const {
+        std::size_t named = 0;
+        for (const std::size_t c : filled)
+            if (role_of_header(g_.cell(r, c).text) != ColumnRole::Other) ++named;
+        return named >= 2;
+    }
+
+    // The person column: the one a header names, else the one whose cells below read most as people;
+    // the job column: the first Job, Client or Customer column, else the first address column.
+    void settle_columns(Table& t, std::size_t header) const {
+        for (const auto& [c, role] : t.roles)
+            if (role == ColumnRole::Person && !t.person) t.person = c;
+        for (const auto& [c, role] : t.roles)
+            if (role == ColumnRole::Job && !t.job) t.job = c;
+        if (!t.job)
+            for (const auto& [c, role] : t.roles)
+                if (role == ColumnRole::Address && !t.job) t.job = c;
+        if (t.person) return;
+        float best = 0.45f;
+        for (const auto& [c, role] : t.roles) {
+            if (role != ColumnRole::Other) continue;
+            float sum = 0;
+            std::size_t n = 0;
+            for (std::size_t r = header + 1; r < g_.rows() && g_.filled_counts[r] > 1; ++r) {
+                const std::string& text = g_.text_or_empty(r, c);
+                if (text.empty()) continue;
+                sum += people_likeness(text, known_);
+                ++n;
+            }
+            if (n > 0 && sum / static_cast<float>(n) > best) {
+                best = sum / static_cast<float>(n);
+                t.person = c;
+            }
+        }
+    }
+
+    void table_entry(std::size_t r) {
+        const Table& t = *table_;
+        Block& b = *current_;
+        const std::string& who_text = g_.text_or_empty(r, *t.person);
+        const model::CellRef ref = g_.cell_ref(r, *t.person);
+        std::optional<times::Span> span;
+        std::optional<uint16_t> start;
+        std::optional<std::string> note;
+        std::optional<model::Status> status;
+        std::string start_text, end_text;
+        std::map<std::string, times::Span> own_spans;  // «Hoang/Ivana 8am-2pm, Carmen 4pm-8pm»
+        for (const auto& [c, role] : t.roles) {
+            const std::string& text = g_.text_or_empty(r, c);
+            if (text.empty()) continue;
+            switch (role) {
+                case ColumnRole::Time:
+                    if (auto s = times::parse_range(text)) span = s;
+                    else if (auto one = times::parse_single(text)) start = one;
+                    else if (auto found = times::find_range(text)) {
+                        own_spans = spans_by_person(text);
+                        if (own_spans.empty()) span = found->span();
+                    }
+                    break;
+                case ColumnRole::Start: start_text = text; break;
+                case ColumnRole::End: end_text = text; break;
+                case ColumnRole::Note: note = text::clean(text); break;
+                default: break;
+            }
+            // A second job or address column describes the job: its note.
+            if (c != *t.person && t.job && c != *t.job && role == ColumnRole::Job)
+                note = layout::join_notes(note, text::clean(text));
+            // «HOLIDAY» in a job or note column: the people are away. A dash is a blank.
+            const std::string mark = text::key(text);
+            if (mark == "-" || mark == "\u2013" || mark == "\u2014" || mark == "--") continue;
+            if (c != *t.person && (role == ColumnRole::Job || role == ColumnRole::Note || role == ColumnRole::Other) &&
+                !status) {
+                const cells::Parsed p = cells::parse_cell(text, cells::Mode::Sites);
+                if (p.status && p.items.empty()) status = p.status->status;
+            }
+        }
+        if (!start_text.empty() && !end_text.empty()) span = times::from_pair(start_text, end_text);
+        else if (!start_text.empty()) start = times::parse_single(start_text);
+
+        const People who = people_of(who_text);
+        const cells::Parsed people = layout::people_in(ctx_, who.text);
+        std::string job = t.job ? text::clean(g_.text_or_empty(r, *t.job)) : std::string();
+        if (text::key(job) == "-" || text::key(job) == "\u2013") job.clear();
+        // With the job column left blank, the next job column names the work («-» | «Gas Safe assessment»).
+        if (job.empty())
+            for (const auto& [c, role] : t.roles)
+                if (role == ColumnRole::Job && c != *t.job) {
+                    const std::string other = text::clean(g_.text_or_empty(r, c));
+                    if (!other.empty() && text::key(other) != "-") {
+                        job = other;
+                        break;
+                    }
+                }
+        std::optional<model::Status> job_status;
+        const std::vector<Job> jobs = jobs_of(job, &job_status);
+        if (who.status) status = who.status;
+        if (!status) status = job_status;
+        if (people.items.empty()) {
+            if ((people.open_slot || lexicon::is_unstaffed_marker(text::key(who_text))) && !jobs.empty()) {
+                for (const Job& j : jobs) sink_.open_slot(j.item.text, b.date, ref);
+                ++sink_.cells_read;
+            } else {
+                ++sink_.cells_unplaced;
+            }
+            return;
+        }
+        for (const cells::Item& p : people.items) {
+            const std::string k = text::key(p.text);
+            b.own.insert(k);
+            people_.insert(k);
+        }
+        if (status) {
+            for (const cells::Item& p : people.items) sink_.status(ctx_.crews, p.text, b.date, *status, p.part, note, ref);
+            ++sink_.cells_read;
+            return;
+        }
+        if (jobs.empty()) {
+            ++sink_.cells_unplaced;
+            return;
+        }
+        for (const Job& j : jobs)
+            for (const cells::Item& p : people.items) {
+                layout::EntryDefaults taken = layout::inherit(p, j.item, layout::NoteRule::OwnFirst);
+                taken.note = layout::join_notes(taken.note, note);
+                if (!taken.span) taken.span = span;
+                if (const auto own = own_spans.find(text::key(p.text)); own != own_spans.end()) taken.span = own->second;
+                if (!taken.span) taken.start = j.start ? j.start : start;
+                const cells::Item item{p.text, taken.note, taken.span, taken.part};
+                sink_.work(ctx_.crews, p.text, j.item.text, b.date, item, taken, ref);
+            }
+        b.work = true;
+        ++sink_.cells_read;
+    }
+
+    // The hours a time cell gives each person it names, by the key of the name: «Hoang/Ivana 8am-2pm,
+    // Carmen 4pm-8pm». Empty when it names nobody before its spans.
+    static std::map<std::string, times::Span> spans_by_person(std::string_view text) {
+        std::map<std::string, times::Span> out;
+        std::size_t from = 0;
+        while (from < text.size()) {
+            std::size_t end = text.find_first_of(",;", from);
+            if (end == std::string_view::npos) end = text.size();
+            const std::string_view part = unicode::trim(text.substr(from, end - from));
+            from = end + 1;
+            const auto found = times::find_range(part);
+            if (!found || found->from == 0) continue;
+            const cells::Parsed names = cells::parse_cell(unicode::trim(part.substr(0, found->from)), cells::Mode::People);
+            for (const cells::Item& n : names.items) out[text::key(n.text)] = found->span();
+        }
+        return out;
+    }
+
+    // ---- After the blocks ----
+
+    // «same as Mon»: the work of the latest day before with that weekday, for everyone the day's own
+    // lines do not name.
+    void repeat(std::size_t i) {
+        Block& b = blocks_[i];
+        if (!b.repeat) return;
+        const Block* source = nullptr;
+        for (std::size_t j = i; j-- > 0;)
+            if (calendar::weekday(blocks_[j].date) == dates::number(b.repeat->day)) {
+                source = &blocks_[j];
+                break;
+            }
+        if (!source) return;
+        std::vector<std::size_t> from;
+        for (std::size_t k = source->first; k < source->end; ++k) from.push_back(k);
+        from.insert(from.end(), source->copied.begin(), source->copied.end());
+        for (const std::size_t k : from) {
+            model::Assignment copy = sink_.assignments[k];  // a copy: the push below may move the entries
+            if (copy.status) continue;
+            if (copy.person && b.own.contains(text::key(*copy.person))) continue;
+            copy.date = b.date;
+            copy.cell = b.repeat_ref;
+            b.copied.push_back(sink_.assignments.size());
+            sink_.assignments.push_back(std::move(copy));
+        }
+        if (!b.copied.empty()) b.work = true;
+    }
+
+    // The keys of the jobs the entries name, each once.
+    std::set<std::string> job_keys() const {
+        std::set<std::string> out;
+        for (const auto& a : sink_.assignments)
+            if (a.job && !a.status) out.insert(text::key(*a.job));
+        return out;
+    }
+
+    // Whether `key` begins with `prefix` and a word ends there.
+    static bool begins_with_words(std::string_view key, std::string_view prefix) {
+        if (prefix.empty() || key.size() <= prefix.size() || !key.starts_with(prefix)) return false;
+        const char next = key[prefix.size()];
+        return next == ' ' || next == ',' || next == '(' || next == '-' || next == '.' || next == ':' || next == ';';
+    }
+
+    // «Tom - Cambridge, Ohaupo»: a job text whose parts each name a job written elsewhere is those jobs.
+    void several_jobs() {
+        const std::set<std::string> keys = job_keys();
+        auto names_job = [&](std::string_view part, std::string_view whole) {
+            for (const auto& k : keys)
+                if (k != whole && (k == part || begins_with_words(k, part))) return true;
+            return false;
+        };
+        std::vector<model::Assignment> added;
+        for (auto& a : sink_.assignments) {
+            if (!a.job || a.status) continue;
+            const std::string whole = text::key(*a.job);
+            std::vector<std::string> parts;
+            std::size_t from = 0;
+            const std::string& t = *a.job;
+            for (std::size_t i = 0; i <= t.size(); ++i) {
+                const bool cut = i == t.size() || t.compare(i, 2, ", ") == 0 || t.compare(i, 3, " & ") == 0 ||
+                                 t.compare(i, 3, " / ") == 0;
+                if (!cut) continue;
+                parts.emplace_back(unicode::trim(std::string_view(t).substr(from, i - from)));
+                from = i + (i == t.size() ? 0 : t.compare(i, 2, ", ") == 0 ? 2 : 3);
+            }
+            if (parts.size() < 2) continue;
+            if (!std::all_of(parts.begin(), parts.end(),
+                             [&](const std::string& p) { return !p.empty() && names_job(text::key(p), whole); }))
+                continue;
+            a.job = parts.front();
+            for (std::size_t i = 1; i < parts.size(); ++i) {
+                model::Assignment more = a;
+                more.job = parts[i];
+                added.push_back(std::move(more));
+            }
+        }
+        for (auto& a : added) sink_.assignments.push_back(std::move(a));
+    }
+
+    // «Te Rapa finish off» beside «Te Rapa»: a job written as another job's whole name and more is
+    // that job, the rest its note.
+    void short_names() {
+        const std::set<std::string> keys = job_keys();
+        std::map<std::string, std::string> text_of;  // key -> the text first written
+        for (const auto& a : sink_.assignments)
+            if (a.job && !a.status) text_of.try_emplace(text::key(*a.job), *a.job);
+        std::map<std::string, std::string> shortest;  // key -> the key of the shortest job it begins with
+        for (const auto& k : keys)
+            for (const auto& other : keys)
+                if (begins_with_words(k, other) && (!shortest.contains(k) || other.size() < shortest[k].size()))
+                    shortest[k] = other;
+        if (shortest.empty()) return;
+        for (auto& a : sink_.assignments) {
+            if (!a.job || a.status) continue;
+            const auto it = shortest.find(text::key(*a.job));
+            if (it == shortest.end()) continue;
+            const std::string& name = text_of[it->second];
+            const std::string_view rest = unicode::trim(text::strip(
+                unicode::trim(std::string_view(*a.job).substr(std::min(a.job->size(), name.size()))), " ,-.:;"));
+            if (!rest.empty()) a.note = layout::join_notes(std::string(rest), a.note);
+            a.job = name;
+        }
+    }
+
+    // Everyone's entries for the lines that name everyone, once the people are known.
+    void everyone() {
+        if (pending_all_.empty()) return;
+        const auto people = people_of_reading();
+        for (const auto& p : pending_all_) {
+            for (const Job& j : jobs_of(p.job))
+                for (const auto& person : people) {
+                    const cells::Item item{person, j.item.note, j.item.span, j.item.part};
+                    layout::EntryDefaults defaults;
+                    defaults.start = j.start;
+                    sink_.work(ctx_.crews, person, j.item.text, p.date, item, defaults, p.ref);
+                }
+        }
+    }
+
+    // The people of the reading as first written, in order of first appearance.
+    std::vector<std::string> people_of_reading() const {
+        std::vector<std::string> out;
+        std::set<std::string> seen;
+        for (const auto& a : sink_.assignments)
+            if (a.person && seen.insert(text::key(*a.person)).second) out.push_back(*a.person);
+        return out;
+    }
+
+    // A day a heading or a line says nobody works: everyone without work that day is off for it, on
+    // holiday when it names a holiday or a closure. A holiday on which some still work («South Gyle
+    // - Amir» on Christmas Day) is a holiday for the others.
+    void closed_days() {
+        const auto people = people_of_reading();
+        for (const Block& b : blocks_) {
+            if (!b.no_work) continue;
+            // «Sat - nobody»: an empty weekend day needs no one; an empty weekday is a day off for all.
+            if (!*b.no_work && (b.work || calendar::weekday(b.date) >= 5)) continue;
+            std::set<std::string> busy;
+            for (const auto& a : sink_.assignments)
+                if (a.person && a.date == b.date) busy.insert(text::key(*a.person));
+            const std::optional<std::string> note;
+            for (const auto& person : people)
+                if (!busy.contains(text::key(person)))
+                    sink_.status(ctx_.crews, person, b.date, model::Status::Holiday, std::nullopt, note, model::CellRef{});
+        }
+    }
+
+    struct PendingAll {
+        std::string job;
+        Date date;
+        model::CellRef ref;
+    };
+
+    static inline const std::string kEmpty;
+
+    const layout::SheetCtx& ctx_;
+    const grid::Grid& g_;
+    const std::vector<Found>& headings_;
+    const KnownPeople& known_;
+    std::optional<bool> people_last_;
+    std::size_t last_votes_ = 0, first_votes_ = 0;
+    std::vector<Date> schedule_;
+    layout::Sink sink_;
+    std::vector<Block> blocks_;
+    Block* current_ = nullptr;
+    std::optional<Table> table_, last_table_;
+    std::vector<PendingAll> pending_all_;
+    KnownPeople people_;
+    KnownPeople read_people_;      // the keys of the people of sink_.assignments[0 .. read_up_to_)
+    std::size_t read_up_to_ = 0;
+};
+
+// The words of a text's key split at white space, with the commas and brackets around them gone;
+// «07/07/25» stays one word.
+std::vector<std::string> key_split(std::string_view t) {
+    std::vector<std::string> out;
+    const std::string k = text::key(t);
+    std::size_t from = 0;
+    while (from < k.size()) {
+        std::size_t end = k.find(' ', from);
+        if (end == std::string::npos) end = k.size();
+        const std::string_view w = text::strip(std::string_view(k).substr(from, end - from), ",;()[]");
+        if (!w.empty()) out.emplace_back(w);
+        from = end + 1;
+    }
+    return out;
+}
+
+// The date of a full date with its year written above the first heading («Date: Fri, Dec 27, 2024»,
+// «Issued 29/05/2026»): the year yearless headings lie nearest, when no week title writes one.
+std::optional<Date> dated_above(const layout::SheetCtx& ctx, std::size_t first_heading_row) {
+    const grid::Grid& g = ctx.grid;
+    std::optional<Date> found;
+    for (std::size_t r = 0; r < first_heading_row; ++r)
+        for (std::size_t c = 0; c < g.columns(); ++c) {
+            if (!g.is_filled_at(r, c)) continue;
+            const auto& tok = g.day_token(r, c);
+            if (tok && dates::writes_year(*tok)) {
+                if (auto d = dates::resolve(*tok, ctx.day_first, ctx.today)) found = d;
+                continue;
+            }
+            // A date inside a line: the longest run of words that reads as a date with its year.
+            std::vector<std::string> words;
+            for (const auto& w : key_split(g.cell(r, c).text)) words.push_back(w);
+            for (std::size_t i = 0; i < words.size(); ++i)
+                for (std::size_t k = std::min<std::size_t>(4, words.size() - i); k >= 1; --k) {
+                    std::string window = words[i];
+                    for (std::size_t j = 1; j < k; ++j) window += " " + words[i + j];
+                    const auto t = dates::parse(window);
+                    if (!t || !dates::is_dated(*t) || !dates::writes_year(*t)) continue;
+                    if (auto d = dates::resolve(*t, ctx.day_first, ctx.today)) found = d;
+                    i += k - 1;
+                    break;
+                }
+        }
+    return found;
+}
+
+}  // namespace
+
+std::vector<layout::Candidate> read(const layout::SheetCtx& ctx) {
+    const grid::Grid& g = ctx.grid;
+    if (g.rows() < 3 || g.columns() == 0) return {};
+    std::vector<Found> headings = heading_rows(g);
+    if (headings.size() < 2) return {};
+
+    // The week the headings lie in: the title over them, else the sheet's (or file's) own name.
+    const std::size_t first = headings.front().row;
+    std::optional<Date> anchor = ctx.anchor_for(first, 0, g.columns());
+    std::optional<Date> titled = ctx.titled_for(first, 0, g.columns());
+    if (!anchor)
+        if (const auto title = dates::week_title(g.name, ctx.today)) {
+            anchor = dates::week_start(*title);
+            if (title->year_stated) titled = title->named;
+        }
+    if (!titled) titled = dated_above(ctx, first);
+    // «Date: Fri, Dec 27, 2024» above undated headings: their week is the one that follows it.
+    if (!anchor && titled) anchor = titled;
+
+    std::vector<Lead> leads;
+    leads.reserve(headings.size());
+    for (const Found& h : headings) leads.push_back(h.lead);
+    const auto dated = date_leads(leads, anchor.value_or(layout::default_monday(ctx.today)), titled, ctx.today,
+                                  ctx.day_first);
+    if (!dated) return {};
+    for (std::size_t i = 0; i < headings.size(); ++i) headings[i].date = (*dated)[i];
+
+    // Twice: the people the first reading finds help the second tell names from jobs.
+    const KnownPeople none;
+    Reading first_pass(ctx, headings, none, std::nullopt);
+    layout::Candidate c = first_pass.read();
+    KnownPeople known = first_pass.people();
+    for (const auto& [key, crew] : ctx.crews.by_key)
+        for (const auto& m : crew.members) known.insert(text::key(m));
+    for (const auto& [key, name] : ctx.crews.initials) known.insert(text::key(name));
+    if (!known.empty() || first_pass.people_side()) {
+        Reading second(ctx, headings, known, first_pass.people_side());
+        c = second.read();
+    }
+    if (c.assignments.empty()) return {};
+    std::vector<layout::Candidate> out;
+    out.push_back(std::move(c));
+    return out;
+}
+
+}  // namespace crewlark::layout_headings

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "layout/headings/headings.hpp"
+#include "layout/headings/internal.hpp"
+#include "support/layout_grid_test_support.hpp"
+
+using namespace crewlark;
+using namespace crewlark::testing_support;
+namespace hd = crewlark::layout_headings::detail;
+
+namespace {
+
+// One text per row, as a typed text or a word-processor document reads.
+Rows typed(const std::vector<std::string>& lines) {
+    Rows rows;
+    for (const auto& l : lines) rows.push_back({l});
+    return rows;
+}
+
+std::vector<std::string> read_headings(const Rows& rows, Date today, std::string name = "Sheet1") {
+    auto s = context_of(sheet_of(rows, std::move(name)), today);
+    const auto got = layout_headings::read(*s->ctx);
+    if (got.empty()) return {"(no reading)"};
+    return describe(got.front().assignments);
+}
+
+// The entries of one person, each as «job date» or «- date Status», in byte order.
+std::vector<std::string> of(const std::vector<std::string>& entries, const std::string& person) {
+    std::vector<std::string> out;
+    for (const auto& e : entries)
+        if (e.starts_with(person + " @ ")) out.push_back(e.substr(person.size() + 3));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+// ---- The day a line leads with ----
+
+TEST(HeadingLead, DaysAtTheStartOfALine) {
+    struct Case {
+        const char* line;
+        bool heading;
+        const char* rest;
+    };
+    const Case cases[] = {
+        {"MONDAY 3/10", true, ""},
+        {"TUESDAY", true, ""},
+        {"Tue 12/31  (half day - done at noon)", true, "half day - done at noon"},
+        {"Lunes 9 -> fiesta en Asturias, nadie trabaja", true, "fiesta en Asturias, nadie trabaja"},
+        {"MON 06/10  LABOUR DAY - public holiday, no work", true, "LABOUR DAY - public holiday, no work"},
+        {"WED 25 DEC - CHRISTMAS DAY", true, "CHRISTMAS DAY"},
+        {"Fri: Pete PTO", true, "Pete PTO"},
+        {"30/12 - Public holiday", true, "Public holiday"},
+        // Addresses and ranges lead with a number or a day but head no day.
+        {"14 Rokeby Rd - Dean", false, ""},
+        {"1/6 Smith St", false, ""},
+        {"Saturday 27 December 2025 to Sunday 4 January 2026", false, ""},
+        {"Mon - Fri 7am start", false, ""},
+        {"Oak St - Dana, Ray", false, ""},
+    };
+    for (const auto& c : cases) {
+        const auto lead = hd::lead_day(c.line);
+        EXPECT_EQ(lead.has_value(), c.heading) << c.line;
+        if (lead && c.heading) {
+            EXPECT_EQ(lead->rest, c.rest) << c.line;
+        }
+    }
+}
+
+TEST(HeadingLead, ARunOfHeadingsIsDatedAsAWhole) {
+    const Date today = ymd(2024, 12, 27);
+    auto leads_of = [](std::initializer_list<const char*> lines) {
+        std::vector<hd::Lead> out;
+        for (const char* l : lines) out.push_back(*hd::lead_day(l));
+        return out;
+    };
+    // Across New Year: yearless dates with weekdays, one heading with no date between.
+    auto dated = hd::date_leads(leads_of({"Mon 12/30", "Tue", "Wed 1/1", "Thu 1/2"}), ymd(2024, 12, 30), std::nullopt,
+                                today, false);
+    ASSERT_TRUE(dated);
+    EXPECT_EQ(*dated, (std::vector<Date>{ymd(2024, 12, 30), ymd(2024, 12, 31), ymd(2025, 1, 1), ymd(2025, 1, 2)}));
+    // Weekdays alone fall in the week of the anchor; a weekday with its day number in the nearest week it fits.
+    dated = hd::date_leads(leads_of({"MONDAY", "TUESDAY", "FRIDAY"}), ymd(2025, 7, 7), std::nullopt, today, false);
+    ASSERT_TRUE(dated);
+    EXPECT_EQ(*dated, (std::vector<Date>{ymd(2025, 7, 7), ymd(2025, 7, 8), ymd(2025, 7, 11)}));
+    dated = hd::date_leads(leads_of({"Lunes 9", "Martes 10", "Viernes 13"}), ymd(2024, 12, 2), std::nullopt, today,
+                           false);
+    ASSERT_TRUE(dated);
+    EXPECT_EQ(dated->front(), ymd(2024, 12, 9));
+    // Headings that do not run forward are no week.
+    EXPECT_FALSE(hd::date_leads(leads_of({"Wed 3/12", "Mon 3/10"}), ymd(2025, 3, 10), std::nullopt, ymd(2025, 3, 1),
+                                false));
+}
+
+// ---- Lines ----
+
+TEST(HeadingLines, EntryLinesSplitIntoPeopleAndAJob) {
+    struct Case {
+        const char* line;
+        const char* people;
+        const char* job;
+    };
+    const Case cases[] = {
+        {"Oak St - Dana, Ray", "Dana, Ray", "Oak St"},
+        {"Dana, Ray - Oak St remodel", "Dana, Ray", "Oak St remodel"},
+        {"Subiaco - 14 Rokeby Rd (exterior): Dean, Aaron, Jas", "Dean, Aaron, Jas", "Subiaco - 14 Rokeby Rd (exterior)"},
+        {"Xuan y Pelayo -> tejado pizarra C/ Gascona 12", "Xuan y Pelayo", "tejado pizarra C/ Gascona 12"},
+        {"Lot 14 - roof trusses delivered 7am - Andy, Sam", "Andy, Sam", "Lot 14 - roof trusses delivered 7am"},
+        {"Dee to Montford (demo haul-off)", "Dee", "Montford (demo haul-off)"},
+    };
+    const hd::KnownPeople none;
+    for (const auto& c : cases) {
+        const auto split = hd::split_entry(hd::tidy_line(c.line), none);
+        ASSERT_TRUE(split) << c.line;
+        EXPECT_EQ(split->people, c.people) << c.line;
+        EXPECT_EQ(split->job, c.job) << c.line;
+    }
+    // Dot leaders between the job and the people.
+    const auto leader = hd::split_entry(hd::tidy_line("Kurri Kurri L12 Rose St ........ Daz, Mitch, Bodhi"), none);
+    ASSERT_TRUE(leader);
+    EXPECT_EQ(leader->job, "Kurri Kurri L12 Rose St");
+    EXPECT_EQ(leader->people, "Daz, Mitch, Bodhi");
+    // The side the document writes its people on settles a line whose sides read alike.
+    const auto last = hd::split_entry("Hove - Baz", none, true);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->people, "Baz");
+}
+
+TEST(HeadingLines, RepeatsStatusesAndDaysNamed) {
+    const auto same = hd::repeat_of("same as Mon");
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same->day, dates::Day::Monday);
+    const auto except = hd::repeat_of("as per Tue, except Bodhi - TAFE (Tighes Hill)");
+    ASSERT_TRUE(except);
+    EXPECT_EQ(except->day, dates::Day::Tuesday);
+    EXPECT_EQ(except->except, "Bodhi - TAFE (Tighes Hill)");
+    EXPECT_EQ(hd::repeat_of("Same as Monday, except Dee to Montford")->except, "Dee to Montford");
+    EXPECT_FALSE(hd::repeat_of("Asbury Park - Dana"));
+
+    EXPECT_EQ(hd::status_phrase("Pete off (dentist)"), model::Status::Off);
+    EXPECT_EQ(hd::status_phrase("Aaron - A/L Fri 3/10"), model::Status::Vacation);
+    EXPECT_EQ(hd::status_phrase("Xuan tiene médico todo el día"), model::Status::Out);
+    EXPECT_FALSE(hd::status_phrase("yard, load out for Cambridge"));
+
+    bool holiday = false;
+    EXPECT_TRUE(hd::says_no_work("LABOUR DAY - public holiday, no work", &holiday));
+    EXPECT_TRUE(holiday);
+    EXPECT_TRUE(hd::says_no_work("CHRISTMAS DAY", &holiday));
+    EXPECT_TRUE(holiday);
+    EXPECT_TRUE(hd::says_no_work("nothing, rain forecast", &holiday));
+    EXPECT_FALSE(holiday);
+    EXPECT_FALSE(hd::says_no_work("half day - done at noon"));
+
+    const std::vector<Date> week = {ymd(2024, 12, 30), ymd(2024, 12, 31), ymd(2025, 1, 2), ymd(2025, 1, 3)};
+    EXPECT_EQ(hd::days_named("Rosie away Thu & Fri", week, week.front(), true).days,
+              (std::vector<Date>{ymd(2025, 1, 2), ymd(2025, 1, 3)}));
+    EXPECT_EQ(hd::days_named("Joanne   30th Dec - 2nd Jan", week, week.front(), true).days,
+              (std::vector<Date>{ymd(2024, 12, 30), ymd(2024, 12, 31), ymd(2025, 1, 2)}));
+    EXPECT_EQ(hd::days_named("Jeff is back from vacation Thu.", week, week.front(), false).days,
+              (std::vector<Date>{ymd(2024, 12, 30), ymd(2024, 12, 31)}));
+    EXPECT_FALSE(hd::days_named("Van 2 rego due soon", week, week.front(), false).any);
+}
+
+// ---- Whole readings ----
+
+TEST(HeadingsReader, ATypedWeekWithRepeatsHolidaysAndAbsences) {
+    const Rows rows = typed({
+        "Crew - week of 3/10/25",
+        "MON 3/10",
+        "Oak St - Dana, Ray",
+        "Pine Rd - Sam",
+        "TUE 3/11",
+        "same as Mon, except Ray - dentist, off",
+        "WED 3/12 - PUBLIC HOLIDAY, no work",
+        "THU 3/13",
+        "Dana, Ray -> Oak St",
+        "Pine Rd: Sam + Lee",
+        "Cedar Ct - ??",
+    });
+    const auto got = read_headings(rows, ymd(2025, 3, 7));
+    EXPECT_EQ(of(got, "Dana"), (std::vector<std::string>{"- 2025-03-12 Holiday", "Oak St 2025-03-10",
+                                                         "Oak St 2025-03-11", "Oak St 2025-03-13"}));
+    EXPECT_EQ(of(got, "Ray"), (std::vector<std::string>{"- 2025-03-11 [dentist, off] Off", "- 2025-03-12 Holiday",
+                                                        "Oak St 2025-03-10", "Oak St 2025-03-13"}));
+    EXPECT_EQ(of(got, "Sam"), (std::vector<std::string>{"- 2025-03-12 Holiday", "Pine Rd 2025-03-10",
+                                                        "Pine Rd 2025-03-11", "Pine Rd 2025-03-13"}));
+    EXPECT_NE(std::find(got.begin(), got.end(), "- @ Cedar Ct 2025-03-13 open"), got.end());
+}
+
+TEST(HeadingsReader, NotesBelowThePlanGiveAbsencesOnTheDaysTheyName) {
+    const Rows rows = typed({
+        "Jobs w/c 07/07/25",
+        "MONDAY",
+        "Hove - Baz, Shaz",
+        "Kemp Town - Nige + Ollie",
+        "TUESDAY",
+        "as Mon",
+        "WEDNESDAY",
+        "Hove - Baz, Shaz",
+        "Kemp Town - Nige, Ollie",
+        "---",
+        "Shaz away Tue & Wed (wedding)",
+        "If it rains Hove lot go to Kemp Town",
+    });
+    const auto got = read_headings(rows, ymd(2025, 7, 4));
+    EXPECT_EQ(of(got, "Shaz"), (std::vector<std::string>{"- 2025-07-08 [Shaz away Tue & Wed (wedding)] Out",
+                                                         "- 2025-07-09 [Shaz away Tue & Wed (wedding)] Out",
+                                                         "Hove 2025-07-07", "Hove 2025-07-08", "Hove 2025-07-09"}));
+    EXPECT_EQ(of(got, "Nige").size(), 3u);
+    EXPECT_TRUE(of(got, "Hove").empty());  // the side the document writes its people on settles «Hove - Baz»
+}
+
+TEST(HeadingsReader, ATableUnderEachHeading) {
+    const Rows rows = {
+        {"WORK SHEET - w/c Monday 8th March 2027"},
+        {"Monday 8th"},
+        {"Time", "Engineer", "Customer", "Address", "Job"},
+        {"08:00", "Rob", "Mr & Mrs Hale", "4 Church Rd, Combe Down", "Bathroom refit"},
+        {"13:00", "Rob", "Oldfield Park Lettings", "19 Moorland Rd", "Tap + trap"},
+        {"Tuesday 9th"},
+        {"Time", "Engineer", "Customer", "Address", "Job"},
+        {"All day", "Rob", "-", "-", "HOLIDAY"},
+        {"10:00", "TBC", "Mrs Oduya", "3 Newbridge Hill", "Leaking cylinder"},
+    };
+    const auto got = read_headings(rows, ymd(2027, 3, 5));
+    EXPECT_EQ(got, (std::vector<std::string>{
+                       "Rob @ Mr & Mrs Hale 2027-03-08 [Bathroom refit]",
+                       "Rob @ Oldfield Park Lettings 2027-03-08 [Tap + trap]",
+                       "Rob @ - 2027-03-09 [HOLIDAY] Holiday",
+                       "- @ Mrs Oduya 2027-03-09 open",
+                   }));
+}
+
+TEST(HeadingsReader, SheetsWithoutARunOfHeadingsAreNotRead) {
+    // A list whose title names a day, and a grid whose first column holds days, have no headings of their own.
+    EXPECT_EQ(read_headings({{"Mon 3/10"}, {"Name", "Job"}, {"Dana", "Oak St"}}, ymd(2025, 3, 10)),
+              std::vector<std::string>{"(no reading)"});
+    EXPECT_EQ(read_headings({{"Day", "Dana", "Ray"}, {"Mon 3/10", "Oak St", "Pine Rd"}, {"Tue 3/11", "Oak St", "Pine Rd"}},
+                            ymd(2025, 3, 10)),
+              std::vector<std::string>{"(no reading)"});
+}
+
+TEST(HeadingsReader, TypedLinesSplitAtTheirCommas) {
+    // A typed week read as comma-separated text: a heading line with its first entry after the day
+    // comes apart at the commas between the names, and still heads its day.
+    const Rows rows = {
+        {"HUNTER SPARKS - WEEK OF 06/10/25"},
+        {"MON 06/10  LABOUR DAY - public holiday", " no work"},
+        {"TUE 07/10  Rose St - rough-in ........ Daz", " Mitch"},
+        {"           Office / quotes ........... Shaz"},
+        {"WED 08/10  Rose St ................... Daz"},
+        {"           Office / quotes ........... Shaz", " Mitch"},
+    };
+    for (const Date today : {ymd(2025, 10, 3), ymd(2027, 1, 10)}) {
+        const auto got = read_headings(rows, today);
+        EXPECT_EQ(of(got, "Mitch"), (std::vector<std::string>{"- 2025-10-06 Holiday", "Office 2025-10-08",
+                                                              "Rose St 2025-10-07 [rough-in]"}));
+        EXPECT_EQ(of(got, "Daz"), (std::vector<std::string>{"- 2025-10-06 Holiday", "Rose St 2025-10-07 [rough-in]",
+                                                            "Rose St 2025-10-08"}));
+    }
+}
