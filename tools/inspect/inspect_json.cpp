@@ -87,7 +87,18 @@ nlohmann::ordered_json to_json(const read::Sheet& sheet) {
     auto merges = nlohmann::ordered_json::array();
     for (const auto& m : sheet.merges) merges.push_back(
             {{"first_row", m.first_row}, {"first_col", m.first_col}, {"last_row", m.last_row}, {"last_col", m.last_col}});
-    return {{"name", sheet.name}, {"rows", std::move(rows)}, {"merges", std::move(merges)}};
+    nlohmann::ordered_json out{{"name", sheet.name}, {"rows", std::move(rows)}, {"merges", std::move(merges)}};
+    if (!sheet.formats.empty()) {
+        auto formats = nlohmann::ordered_json::array();
+        for (const auto& f : sheet.formats) {
+            nlohmann::ordered_json one{{"row", f.row}, {"col", f.col}};
+            if (f.fill) one["fill"] = fmt::format("#{:06X}", *f.fill);
+            if (f.struck) one["struck"] = true;
+            formats.push_back(std::move(one));
+        }
+        out["formats"] = std::move(formats);
+    }
+    return out;
 }
 
 nlohmann::ordered_json to_json(const read::Workbook& workbook) {

@@ -292,16 +292,23 @@ std::optional<session::Session> start_session(const Options& options, bool& rest
         if (options.today) session.settings.today = *options.today;
         return session;
     }
+    // A saved check comes back as the application restores it; one whose state is refused is read as a
+    // new schedule of its visible sheets, with the note the application shows about it.
+    std::optional<std::string> refused;
     if (!options.paste && !options.workbook) {
-        if (auto saved = export_::restore(*bytes)) {
-            restored = true;
-            if (options.today) saved->settings.today = *options.today;
-            return saved;
+        if (auto saved = export_::open_saved_check(*bytes)) {
+            if (saved->session) {
+                restored = true;
+                if (options.today) saved->session->settings.today = *options.today;
+                return std::move(saved->session);
+            }
+            refused = std::move(saved->note);
         }
     }
     if (options.paste) session.source = session::source::Paste{std::move(*bytes)};
     else session.source = session::source::File{std::filesystem::path(path).filename().string(), std::move(*bytes)};
     session.settings.today = options.today.value_or(local_today());
+    if (refused) session.notes.push_back(std::move(*refused));
     return session;
 }
 
@@ -310,13 +317,13 @@ std::optional<session::Session> start_session(const Options& options, bool& rest
 void time_saving(const session::Session& session, const model::Report& report, const std::string& out,
                  int repeat) {
     std::vector<double> save_ms, restore_ms;
-    std::string saved;
     for (int i = 0; i < repeat; ++i) {
         const double start = cpu_ms();
-        saved = export_::workbook(session, report);
-        if (export_::save(out, saved)) return;
+        if (export_::save(out, [&](export_::Sink& sink) { return export_::write_workbook(session, report, sink); }))
+            return;
         save_ms.push_back(cpu_ms() - start);
     }
+    const std::string saved = slurp(out).value_or("");
     for (int i = 0; i < repeat; ++i) {
         const double start = cpu_ms();
         const auto restored = export_::restore(saved);
@@ -405,6 +412,14 @@ int main(int argc, char** argv) {
         auto json = inspect::to_json(checked ? reading_of(report)
                                              : read_schedule_with(input, session->settings, session->answers, no_model));
         if (options->report) json["report"] = inspect::to_json(report);
+        // The notes about where the session came from stand first, as the application shows them.
+        if (!session->notes.empty()) {
+            auto notes = decltype(json)::array();
+            for (const auto& note : session->notes) notes.push_back(note);
+            if (json.contains("notes"))
+                for (const auto& note : json["notes"]) notes.push_back(note);
+            json["notes"] = std::move(notes);
+        }
         if (restored)
             json["restored"] = {{"answers", session->answers.items.size()},
                                 {"today", calendar::iso(session->settings.today)}};
@@ -412,8 +427,11 @@ int main(int argc, char** argv) {
     }
     if (options->save) {
         const bool csv = options->save->ends_with(".csv");
-        const auto saved = csv ? export_::findings_csv(report) : export_::workbook(*session, report);
-        if (const auto error = export_::save(*options->save, saved)) {
+        const auto error = csv ? export_::save(*options->save, export_::findings_csv(report))
+                               : export_::save(*options->save, [&](export_::Sink& sink) {
+                                     return export_::write_workbook(*session, report, sink);
+                                 });
+        if (error) {
             std::cerr << "crewlark-inspect: " << *error << "\n";
             return 1;
         }

@@ -224,6 +224,37 @@ TEST(open_path, unreadable_files_change_nothing) {
     EXPECT_EQ(state->generation.load(), 1u);
 }
 
+// A saved check may be larger than a schedule (its state comes on top of its schedule's copy), so a
+// workbook over the schedules' bound is read; it opens only when it is a saved check.
+TEST(open_path, only_a_saved_check_may_be_larger_than_a_schedule) {
+    TempDir dir;
+    FakeShell shell;
+    const auto state = fresh_state();
+    const auto sparse = [&](const std::string& name, std::string_view head, std::size_t size) {
+        const std::string path = dir.write(name, std::string(head));
+        EXPECT_EQ(::truncate(path.c_str(), static_cast<off_t>(size)), 0);
+        return path;
+    };
+    const std::size_t over = commands::kFileLimit + (std::size_t{1} << 20);
+    const std::string workbook = sparse("big.xlsx", std::string_view("PK\x03\x04", 4), over);
+    const auto read = commands::read_file(workbook);
+    ASSERT_TRUE(std::holds_alternative<std::string>(read));
+    EXPECT_EQ(std::get<std::string>(read).size(), over);
+    const std::string too_large =
+        "I couldn't open that file (it is too large to be a schedule: 257 MB, and I read files of up to 256 MB).";
+    const auto opened = commands::open_path(*state, shell, workbook);
+    ASSERT_TRUE(std::holds_alternative<commands::Error>(opened));
+    EXPECT_EQ(std::get<commands::Error>(opened).text, too_large);
+    // Beyond what a saved check may be, and any other file over a schedule's bound, is refused unread.
+    for (const auto& path : {sparse("bigger.xlsx", std::string_view("PK\x03\x04", 4), export_::kLargestSavedCheck + 1),
+                             sparse("big.csv", "Name,Date\n", over)}) {
+        const auto refused = commands::read_file(path);
+        ASSERT_TRUE(std::holds_alternative<commands::Error>(refused)) << path;
+        EXPECT_TRUE(std::get<commands::Error>(refused).text.starts_with("it is too large to be a schedule")) << path;
+    }
+    EXPECT_FALSE(state->session.lock()->has_value());
+}
+
 TEST(open_path, a_saved_check_restores_its_own_settings) {
     TempDir dir;
     FakeShell shell;

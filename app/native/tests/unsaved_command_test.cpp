@@ -78,15 +78,14 @@ TEST(unsaved, follows_every_change_and_every_file_that_holds_the_check) {
     }
 }
 
-// A change made while a save is writing is not in the saved file: the check stays unsaved.
-TEST(unsaved, a_change_during_the_save_stays_unsaved) {
+// The check is saved as it stands when the user has answered every question of the save: a change
+// made while the replace question was up is in the saved file, which then holds the check.
+TEST(unsaved, a_change_while_the_replace_question_is_up_is_saved) {
     TempDir dir;
     FakeShell shell;
     const auto state = fresh_state();
     call(*state, shell, "start", R"({"todayIso":"2026-10-10"})");
     call(*state, shell, "toggle_day_off", R"({"date":"2026-10-14"})");
-    // Asked whether to replace "check.xlsx" (the dialog named "check"), after the check to write
-    // was taken; the user's change lands meanwhile.
     struct ChangingShell : FakeShell {
         commands::AppState* state = nullptr;
         bool confirm_replace(const std::string& path) override {
@@ -99,9 +98,8 @@ TEST(unsaved, a_change_during_the_save_stays_unsaved) {
     changing.save_answers.push_back(dir.file("check"));
     ASSERT_TRUE(call(*state, changing, "save").ok);
     ASSERT_EQ(changing.confirms.size(), 1u);
-    EXPECT_EQ(export_::restore(read_bytes(dir.file("check.xlsx")))->settings.days_off.size(), 1u);
-    EXPECT_TRUE(commands::has_unsaved(*state));
-    EXPECT_TRUE(changing.events_copy().empty());  // no report object says it is saved
+    EXPECT_EQ(export_::restore(read_bytes(dir.file("check.xlsx")))->settings.days_off.size(), 2u);
+    EXPECT_FALSE(commands::has_unsaved(*state));
 }
 
 }  // namespace

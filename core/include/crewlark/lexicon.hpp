@@ -99,6 +99,10 @@ bool is_roster_title(std::string_view key);
 bool is_crew_roster_title(std::string_view key);
 // Whether a key marks a job as not worked ("done", "on hold", "rain day").
 bool is_inactive_marker(std::string_view key);
+// Whether a key says work written there is not done that day after all: cancelled or postponed
+// («CXL», «Oak St (cancelled)», «Cancelado», «aplazado al 15/09»), put on hold, or moved to another
+// day («moved to Thu», «RESCHED to 3/30»); not when it is moved to another place or person.
+bool is_called_off(std::string_view key);
 // Whether a key says nobody is on the job yet ("tbd", "need a guy", "needs 2 guys").
 bool is_unstaffed_marker(std::string_view key);
 // Whether some word of a key names an appointment or a course that takes a person off the job for

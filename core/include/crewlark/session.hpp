@@ -4,6 +4,7 @@
 // Also the editable table, its tab-separated form, and the session's strict JSON form.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -101,10 +102,19 @@ struct Session {
 
 // Free forms of the JSON pair, for callers that prefer them.
 std::string to_json(const Session& session);
+// The compact JSON form made a slice at a time: joined in order, the texts `put` receives are
+// to_json(session). The schedule's copy (a file's Base64, a pasted or table text) comes in slices of
+// about kJsonSlice bytes, so that the form of a large schedule is never held whole.
+// Answers how many JSON values the form holds, as a reader of it counts them.
+inline constexpr std::size_t kJsonSlice = 3 << 14;
+std::size_t write_json(const Session& session, const std::function<void(std::string_view)>& put);
 std::optional<Session> from_json(std::string_view text);
 // The session of a JSON text, or why it is refused, in words for the note on a saved check whose state
 // is refused ("it was saved by a newer version of Crewlark").
 std::variant<Session, std::string> read_json(std::string_view text);
+// The same, emptying `text` as soon as it is parsed, so that a large state (a saved check of a large
+// schedule) is not held twice over while its session is made.
+std::variant<Session, std::string> read_json_and_free(std::string& text);
 
 // Standard Base64 (RFC 4648) with padding and no line breaks; no bytes give the empty text.
 std::string b64(std::string_view bytes);

@@ -1,13 +1,10 @@
-#include <zip.h>
-
 #include <charconv>
-#include <cstdlib>
-#include <memory>
 
 #include <fmt/format.h>
 
 #include "export/package.hpp"
 #include "export/text.hpp"
+#include "export/zip_writer.hpp"
 
 namespace crewlark::export_ {
 
@@ -82,7 +79,7 @@ std::string package_rels() {
                        kDeclaration, kRelsNs, kRelType);
 }
 
-std::string workbook_part(const std::vector<SheetXml>& sheets) {
+std::string workbook_part(const std::vector<SheetPart>& sheets) {
     std::string out = fmt::format(R"({}<workbook xmlns="{}" xmlns:r="{}"><bookViews><workbookView activeTab="0"/>)"
                                   R"(</bookViews><sheets>)",
                                   kDeclaration, kMainNs, kRelType);
@@ -131,8 +128,33 @@ void append_width(std::string& out, float width) {
     out.append(digits, result.ptr);
 }
 
-std::string worksheet_part(const SheetXml& sheet) {
-    std::string out = fmt::format(R"({}<worksheet xmlns="{}">)", kDeclaration, kMainNs);
+constexpr std::string_view kWorksheetStart =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    "\n"
+    R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)";
+
+void append_cell_start(std::string& out, std::size_t column, std::size_t row, Style style) {
+    out += R"(<c r=")";
+    append_column(out, column);
+    append_number(out, row);
+    out += R"(" s=")";
+    append_number(out, static_cast<std::size_t>(style));
+}
+
+}  // namespace
+
+void append_text_cell(std::string& out, std::size_t column, std::size_t row, std::string_view text) {
+    append_cell_start(out, column, row, Style::Normal);
+    out += R"(" t="inlineStr"><is><t xml:space="preserve">)";
+    append_xml_escaped(out, text);
+    out += "</t></is></c>";
+}
+
+std::string_view bare_worksheet_start() { return kWorksheetStart; }
+std::string_view worksheet_end() { return "</sheetData></worksheet>"; }
+
+void write_worksheet(ZipWriter& zip, const SheetXml& sheet) {
+    std::string out(kWorksheetStart);
     if (!sheet.hidden && !sheet.rows.empty())
         out += R"(<sheetViews><sheetView workbookViewId="0"><pane ySplit="1" topLeftCell="A2" )"
                R"(activePane="bottomLeft" state="frozen"/></sheetView></sheetViews>)";
@@ -150,6 +172,7 @@ std::string worksheet_part(const SheetXml& sheet) {
         out += "</cols>";
     }
     out += "<sheetData>";
+    // Written a row at a time: a long sheet's XML is never held whole.
     for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
         const auto& row = sheet.rows[r];
         if (row.empty()) continue;
@@ -159,76 +182,44 @@ std::string worksheet_part(const SheetXml& sheet) {
         for (std::size_t c = 0; c < row.size(); ++c) {
             const auto& [text, style] = row[c];
             if (text.empty() && style == Style::Normal) continue;
-            out += R"(<c r=")";
-            append_column(out, c);
-            append_number(out, r + 1);
-            out += R"(" s=")";
-            append_number(out, static_cast<std::size_t>(style));
             if (text.empty()) {
+                append_cell_start(out, c, r + 1, style);
                 out += R"("/>)";
                 continue;
             }
+            append_cell_start(out, c, r + 1, style);
             out += R"(" t="inlineStr"><is><t xml:space="preserve">)";
             append_xml_escaped(out, text);
             out += "</t></is></c>";
         }
         out += "</row>";
-    }
-    out += "</sheetData></worksheet>";
-    return out;
-}
-
-// The ZIP writer is used only with fixed, distinct names and an in-memory target: a failure of it is
-// a fault in this program, not something a caller could handle.
-[[noreturn]] void zip_fault() { std::abort(); }
-
-struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-struct SourceCloser {
-    void operator()(zip_source_t* source) const { zip_source_free(source); }
-};
-
-// The parts as a ZIP archive in memory: each deflated at level 6 and stamped 1980-01-01 00:00:00, so
-// two saves of one check give the same bytes.
-std::string zip_parts(const std::vector<std::pair<std::string, std::string>>& parts) {
-    zip_error_t error;
-    zip_error_init(&error);
-    std::unique_ptr<zip_source_t, SourceCloser> target(zip_source_buffer_create(nullptr, 0, 0, &error));
-    if (!target) zip_fault();
-    std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open_from_source(target.get(), ZIP_TRUNCATE, &error));
-    if (!archive) zip_fault();
-    // The archive takes a reference to the target; ours lets the written bytes be read after closing.
-    zip_source_keep(target.get());
-    constexpr zip_uint16_t kDosDate1980 = (0 << 9) | (1 << 5) | 1;  // year 1980, January, the 1st
-    for (const auto& [name, data] : parts) {
-        zip_source_t* source = zip_source_buffer(archive.get(), data.data(), data.size(), 0);
-        if (!source) zip_fault();
-        const zip_int64_t index = zip_file_add(archive.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8);
-        if (index < 0) {
-            zip_source_free(source);
-            zip_fault();
+        if (out.size() >= (std::size_t{1} << 16)) {
+            zip.write(out);
+            out.clear();
         }
-        const auto entry = static_cast<zip_uint64_t>(index);
-        if (zip_set_file_compression(archive.get(), entry, ZIP_CM_DEFLATE, 6) != 0 ||
-            zip_file_set_dostime(archive.get(), entry, 0, kDosDate1980, 0) != 0)
-            zip_fault();
     }
-    if (zip_close(archive.get()) != 0) zip_fault();
-    archive.release();  // closed
-
-    zip_stat_t stat;
-    if (zip_source_stat(target.get(), &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
-        zip_source_open(target.get()) != 0)
-        zip_fault();
-    std::string bytes(stat.size, '\0');
-    const zip_int64_t read = zip_source_read(target.get(), bytes.data(), bytes.size());
-    zip_source_close(target.get());
-    if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) zip_fault();
-    return bytes;
+    out += worksheet_end();
+    zip.write(out);
 }
 
-}  // namespace
+void write_package(ZipWriter& zip, const std::vector<SheetPart>& sheets) {
+    const auto part = [&zip](std::string_view name, std::string_view text) {
+        zip.begin(name);
+        zip.write(text);
+        zip.end();
+    };
+    part("[Content_Types].xml", content_types(sheets.size()));
+    part("_rels/.rels", package_rels());
+    part("xl/workbook.xml", workbook_part(sheets));
+    part("xl/_rels/workbook.xml.rels", workbook_rels(sheets.size()));
+    part("xl/styles.xml", kStyles);
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        zip.begin(fmt::format("xl/worksheets/sheet{}.xml", i + 1), sheets[i].may_not_compress);
+        sheets[i].write(zip);
+        zip.end();
+    }
+    zip.finish();
+}
 
 void SheetXml::header(std::initializer_list<std::string_view> texts) {
     auto& row = rows.emplace_back();
@@ -241,16 +232,15 @@ void SheetXml::header(const std::vector<std::string>& texts) {
 }
 
 std::string package(const std::vector<SheetXml>& sheets) {
-    std::vector<std::pair<std::string, std::string>> parts;
-    parts.reserve(5 + sheets.size());
-    parts.emplace_back("[Content_Types].xml", content_types(sheets.size()));
-    parts.emplace_back("_rels/.rels", package_rels());
-    parts.emplace_back("xl/workbook.xml", workbook_part(sheets));
-    parts.emplace_back("xl/_rels/workbook.xml.rels", workbook_rels(sheets.size()));
-    parts.emplace_back("xl/styles.xml", std::string(kStyles));
-    for (std::size_t i = 0; i < sheets.size(); ++i)
-        parts.emplace_back(fmt::format("xl/worksheets/sheet{}.xml", i + 1), worksheet_part(sheets[i]));
-    return zip_parts(parts);
+    std::vector<SheetPart> parts;
+    parts.reserve(sheets.size());
+    for (const auto& sheet : sheets)
+        parts.push_back(SheetPart{sheet.name, sheet.hidden, [&sheet](ZipWriter& zip) { write_worksheet(zip, sheet); },
+                                  false});
+    StringSink out;
+    ZipWriter zip(out);
+    write_package(zip, parts);
+    return std::move(out.bytes);
 }
 
 }  // namespace crewlark::export_

@@ -5,6 +5,8 @@
 
 #include "crewlark/export.hpp"
 #include "export/state.hpp"
+#include "export/state_scan.hpp"
+#include "read/container/zip.hpp"
 #include "read/spreadsheet/spreadsheet.hpp"
 
 namespace crewlark::export_ {
@@ -13,10 +15,8 @@ namespace {
 
 constexpr std::string_view kStateSheet = "CrewlarkState";
 
-// The state of the largest check that saves: a file of the largest size opened, as Base64 (four
-// characters for three bytes), with room for its answers. The state sheet is read under this bound
-// rather than the one for schedules, and its part may inflate to twice it (XML escapes included).
-constexpr std::size_t kStateTextLimit = std::size_t{384} << 20;
+// The state sheet is read under the state's own bound rather than the one for schedules, and its part
+// may inflate to twice it (XML escapes included): the bounds the writer keeps every saved check within.
 constexpr std::size_t kStatePackageLimit = 2 * kStateTextLimit;
 
 // A cell that holds text, including one whose text is only white space (a piece of the JSON may be).
@@ -24,35 +24,6 @@ std::string* text_of(read::Cell& cell) {
     const bool text = std::holds_alternative<read::value::Text>(cell.value) ||
                       (std::holds_alternative<read::value::Blank>(cell.value) && !cell.text.empty());
     return text ? &cell.text : nullptr;
-}
-
-// The most UTF-16 units a spreadsheet program keeps in one cell: a longer text is cut to it.
-constexpr std::size_t kCellUnits = 32767;
-
-// The joined pieces of the first used column, and the check cell beside the first piece.
-struct StateText {
-    std::string joined;
-    std::optional<std::string> check;
-    // A piece as long as a spreadsheet program's cell, or one unit short of it where a character of
-    // two units would not fit: the program cut it (no piece is written that long).
-    bool cut_piece = false;
-};
-
-std::size_t utf16_units(std::string_view text) {
-    std::size_t units = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
-    }
-    return units;
-}
-
-// Appends a piece and frees it, so the sheet's texts and the joined text are not held twice over.
-void take(StateText& out, std::string& piece) {
-    const std::size_t units = utf16_units(piece);
-    if (units == kCellUnits || units == kCellUnits - 1) out.cut_piece = true;
-    out.joined += piece;
-    std::string().swap(piece);
 }
 
 StateText first_column(std::vector<read::PlacedCell>& cells) {
@@ -66,8 +37,8 @@ StateText first_column(std::vector<read::PlacedCell>& cells) {
     for (auto& c : cells) {
         std::string* text = text_of(c.cell);
         if (!text) continue;
-        if (c.col == first) take(out, *text);
-        else if (c.col == first + 1 && c.row == first_row) out.check = *text;
+        if (c.col == first) take_piece(out, *text);
+        else if (c.col == first + 1 && c.row == first_row) found_check(out, *text);
     }
     return out;
 }
@@ -83,8 +54,8 @@ StateText state_text(read::RawSheet& sheet) {
     for (auto& row : sheet.ordered.rows) {
         if (first >= row.size()) continue;
         if (first_row && first + 1 < row.size())
-            if (std::string* check = text_of(row[first + 1])) out.check = *check;
-        if (std::string* text = text_of(row[first])) take(out, *text);
+            if (std::string* check = text_of(row[first + 1])) found_check(out, *check);
+        if (std::string* text = text_of(row[first])) take_piece(out, *text);
         first_row = false;
     }
     return out;
@@ -97,11 +68,23 @@ SavedCheck refused(std::string_view why) {
                                   why)};
 }
 
+// The kinds of workbook a saved check may come back as: the package this program writes, or the same
+// check saved again by a spreadsheet program in another format.
+enum class Kind : uint8_t { Package, Xls, OtherPackage };
+
+// Why the state of a check saved again in another format did not come back whole.
+std::string cut_in(Kind kind, std::string_view extension) {
+    if (kind == Kind::Xls) return "it was saved again as .xls, which cuts the saved answers";
+    return fmt::format("it was saved again as .{}, which cuts the saved answers", extension);
+}
+
 }  // namespace
 
 std::optional<SavedCheck> open_saved_check(std::string_view bytes) {
-    // Only a ZIP package can be a saved check: older workbooks and text files stop here unparsed.
-    if (!bytes.starts_with(std::string_view("PK\x03\x04", 4))) return std::nullopt;
+    // Only a workbook can be a saved check: text files stop here unparsed.
+    const bool zip = bytes.starts_with(std::string_view("PK\x03\x04", 4));
+    const bool xls = bytes.starts_with(std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+    if (!zip && !xls) return std::nullopt;
     // Any workbook is opened under the usual bounds; only a saved check is opened again under the
     // state's own, so an ordinary file costs no more than before.
     const auto state_index = [](const read::SpreadsheetBackend& backend) -> std::optional<std::size_t> {
@@ -111,30 +94,47 @@ std::optional<SavedCheck> open_saved_check(std::string_view bytes) {
         if (state == sheets.end()) return std::nullopt;
         return static_cast<std::size_t>(state - sheets.begin());
     };
+    Kind kind = xls ? Kind::Xls : Kind::Package;
+    std::string_view extension = "xls";
     {
         const auto backend = read::open_spreadsheet(bytes);
         if (!backend || !state_index(*backend)) return std::nullopt;
+        if (zip) {
+            // A package without the workbook part this program writes was saved again by another program.
+            const auto archive = read::ZipArchive::open(bytes);
+            if (archive && !archive->contains("xl/workbook.xml")) {
+                kind = Kind::OtherPackage;
+                extension = archive->contains("xl/workbook.bin") ? "xlsb" : "ods";
+            }
+        }
     }
-    const auto backend = read::open_spreadsheet(bytes, read::ReadBounds{kStateTextLimit, kStatePackageLimit});
-    const auto index = backend ? state_index(*backend) : std::nullopt;
-
-    // From here on the file is a saved check: whatever fails is told, never passed over.
-    if (!index) return refused("its hidden state sheet cannot be read");
-    auto sheet = backend->read_sheet(*index, read::kWorkbookCellLimit);
-    if (!sheet) return refused("its hidden state sheet cannot be read");
-    if (sheet->cut) return refused("its hidden state sheet is larger than any check saves");
-    StateText text = state_text(*sheet);
-    sheet.reset();
+    // From here on the file is a saved check: whatever fails is told, never passed over. A check saved
+    // again in another format comes back when its state reads back whole, as the check beside it proves.
+    const bool elsewhere = kind != Kind::Package;
+    // The package as written here is scanned as it inflates; any other is laid out by its reader.
+    std::optional<StateText> scanned;
+    if (!elsewhere) scanned = scan_written_state(bytes);
+    if (!scanned) {
+        const auto backend = read::open_spreadsheet(bytes, read::ReadBounds{kStateTextLimit, kStatePackageLimit});
+        const auto index = backend ? state_index(*backend) : std::nullopt;
+        if (!index) return refused("its hidden state sheet cannot be read");
+        auto sheet = backend->read_sheet(*index, read::kWorkbookCellLimit);
+        if (!sheet) return refused(elsewhere ? cut_in(kind, extension) : "its hidden state sheet cannot be read");
+        if (sheet->cut)
+            return refused(elsewhere ? cut_in(kind, extension) : "its hidden state sheet is larger than any check saves");
+        scanned = state_text(*sheet);
+    }
+    StateText& text = *scanned;
     // Files saved before the check was kept have none; their state is taken as it reads, unless a
     // spreadsheet program plainly cut one of its pieces.
-    constexpr std::string_view kChanged = "its hidden state was changed or cut short after it was saved";
+    const std::string changed = elsewhere ? cut_in(kind, extension) : "its hidden state was changed or cut short after it was saved";
     if (text.check) {
         const auto check = read_state_check(*text.check);
-        if (!check || !state_matches(*check, text.joined)) return refused(kChanged);
+        if (!check || !state_matches(*check, text.joined)) return refused(changed);
     } else if (text.cut_piece) {
-        return refused(kChanged);
+        return refused(changed);
     }
-    auto read = session::read_json(text.joined);
+    auto read = session::read_json_and_free(text.joined);
     if (auto* why = std::get_if<std::string>(&read)) return refused(*why);
     return SavedCheck{std::move(std::get<session::Session>(read)), std::string(kReopenedNote)};
 }

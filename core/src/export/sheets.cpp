@@ -12,6 +12,7 @@
 #include "export/sheets.hpp"
 #include "export/state.hpp"
 #include "export/text.hpp"
+#include "export/zip_writer.hpp"
 
 namespace crewlark::export_ {
 
@@ -193,15 +194,44 @@ SheetXml cleaned_sheet(const model::Report& report) {
     return sheet;
 }
 
+namespace {
+
+std::string megabytes(std::size_t bytes) { return fmt::format("{}", (bytes + (std::size_t{1} << 20) - 1) >> 20); }
+
+void write_saved_check(const session::Session& session, const model::Report& report, const StateSummary& state,
+                       ZipWriter& zip) {
+    const SheetXml findings = findings_sheet(report);
+    const SheetXml week = week_sheet(report.week_view);
+    const SheetXml cleaned = cleaned_sheet(report);
+    const SheetXml matches = matches_sheet(session, report);
+    const auto visible = [](const SheetXml& sheet) {
+        return SheetPart{sheet.name, false, [&sheet](ZipWriter& z) { write_worksheet(z, sheet); }, false};
+    };
+    write_package(zip, {visible(findings), visible(week), visible(cleaned), visible(matches),
+                        SheetPart{"CrewlarkState", true, [&](ZipWriter& z) { write_state_sheet(z, session, state); },
+                                  true}});
+}
+
+}  // namespace
+
+std::optional<std::string> write_workbook(const session::Session& session, const model::Report& report, Sink& out) {
+    const StateSummary state = summarize_state(session);
+    if (auto refused = reopen_refusal(state)) return refused;
+    ZipWriter zip(out);
+    write_saved_check(session, report, state, zip);
+    if (zip.too_large() || zip.written() > kLargestSavedCheck)
+        return fmt::format("I didn't save this check as a workbook: it would come to {} MB, more than a saved check "
+                           "can be (I open saved checks of up to {} MB), so it could not be opened again. The "
+                           "findings alone can still be saved as CSV.",
+                           megabytes(zip.written()), megabytes(kLargestSavedCheck));
+    return std::nullopt;
+}
+
 std::string workbook(const session::Session& session, const model::Report& report) {
-    std::vector<SheetXml> sheets;
-    sheets.reserve(5);
-    sheets.push_back(findings_sheet(report));
-    sheets.push_back(week_sheet(report.week_view));
-    sheets.push_back(cleaned_sheet(report));
-    sheets.push_back(matches_sheet(session, report));
-    sheets.push_back(state_sheet(session));
-    return package(sheets);
+    StringSink out;
+    ZipWriter zip(out);
+    write_saved_check(session, report, summarize_state(session), zip);
+    return std::move(out.bytes);
 }
 
 }  // namespace crewlark::export_

@@ -628,6 +628,12 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
     }
     bool line_cut = false;
     {
+        // Work called off for the day («CXL», «Oak St (cancelled)», «moved to Thu»): nobody works
+        // there that day and nobody is missing from it.
+        if (lexicon::is_called_off(line_key)) {
+            out.inactive = true;
+            return;
+        }
         if (auto sp = status_keyed(line, line_key)) {
             out.status = sp;
             return;

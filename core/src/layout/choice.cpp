@@ -7,6 +7,7 @@
 
 #include "crewlark/classify.hpp"
 #include "layout/choice.hpp"
+#include "layout/drawing.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
 
@@ -340,12 +341,15 @@ model::Reading read_workbook(const read::Workbook& workbook, const settings::Set
     const bool tabs = workbook.kind == read::SourceKind::Spreadsheet || workbook.kind == read::SourceKind::Numbers;
     if (count < 2) {
         for (std::size_t i = 0; i < count; ++i) {
-            grid::Grid grid(workbook.sheets[i], static_cast<uint16_t>(i));
+            DrawnGrid drawn = drawn_grid(workbook.sheets[i], static_cast<uint16_t>(i), workbook.formats_read);
+            grid::Grid& grid = drawn.grid;
             grid.named_tab = tabs;
             if (grid.rows() == 0) continue;
             const bool purchase = is_purchase_list(grid);
-            if (auto candidate = read_sheet(grid, settings, answers, tiebreaker))
+            if (auto candidate = read_sheet(grid, settings, answers, tiebreaker)) {
+                candidate->notes.insert(candidate->notes.begin(), drawn.notes.begin(), drawn.notes.end());
                 found.push_back({static_cast<uint16_t>(i), purchase, std::move(*candidate)});
+            }
         }
         auto reading =
                 choose_sheet(std::move(found), names, workbook.notes, answers, {settings.today, workbook.active_sheet});
@@ -360,10 +364,13 @@ model::Reading read_workbook(const read::Workbook& workbook, const settings::Set
     // A workbook may list its crews (or spell out its initials) on a tab of their own: every sheet's
     // lists are gathered first, so that a board naming «Crew 1» finds the crew on the Crews tab.
     std::vector<grid::Grid> grids;
+    std::vector<std::vector<std::string>> drawing_notes(count);
     grids.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        grids.emplace_back(workbook.sheets[i], static_cast<uint16_t>(i));
+        DrawnGrid drawn = drawn_grid(workbook.sheets[i], static_cast<uint16_t>(i), workbook.formats_read);
+        grids.push_back(std::move(drawn.grid));
         grids.back().named_tab = tabs;
+        drawing_notes[i] = std::move(drawn.notes);
     }
     std::vector<Crews> own(count);
     std::vector<std::shared_ptr<const TextFactTable>> facts(count);
@@ -387,8 +394,10 @@ model::Reading read_workbook(const read::Workbook& workbook, const settings::Set
                                                                                      elsewhere.initials.empty()
                                                                                  ? nullptr
                                                                                  : &elsewhere,
-                                        facts[i]))
+                                        facts[i])) {
+            candidate->notes.insert(candidate->notes.begin(), drawing_notes[i].begin(), drawing_notes[i].end());
             found.push_back({static_cast<uint16_t>(i), purchase, std::move(*candidate)});
+        }
     }
     return choose_sheet(std::move(found), names, workbook.notes, answers, {settings.today, workbook.active_sheet});
 }

@@ -111,6 +111,17 @@ Skipped leave_out_hidden(Sheet& sheet, std::vector<Span> hidden_rows, std::vecto
         if (rows && cols) merges.push_back(Merge{rows->first, cols->first, rows->second, cols->second});
     }
     sheet.merges = std::move(merges);
+
+    // A drawing on a hidden row or column goes with it; the others move with their cells.
+    std::vector<CellFormat> formats;
+    for (const CellFormat& f : sheet.formats) {
+        if (is_hidden(rows_hidden, f.row) || is_hidden(cols_hidden, f.col)) continue;
+        CellFormat moved_format = f;
+        moved_format.row -= static_cast<uint32_t>(counted_rows.hidden_before(f.row));
+        moved_format.col -= static_cast<uint32_t>(counted_cols.hidden_before(f.col));
+        if (moved_format.row < sheet.rows.size()) formats.push_back(moved_format);
+    }
+    sheet.formats = std::move(formats);
     sheet.hidden_rows = rows_hidden;
     sheet.hidden_columns = cols_hidden;
     return skipped;

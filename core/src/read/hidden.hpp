@@ -21,7 +21,7 @@ struct Skipped {
 // Leaves out the rows and columns a sheet hides (inclusive spans of 0-based numbers, in any order,
 // overlapping or not), as the person who keeps it sees it: what is hidden is no longer part of the
 // schedule (a former employee, last week's column). The rows and columns after them move up and
-// left, merges with them, and the sheet keeps the spans so that every place can still be shown by
+// left, merges and drawn cells with them, and the sheet keeps the spans so that every place can still be shown by
 // the sheet's own row and column numbers.
 Skipped leave_out_hidden(Sheet& sheet, std::vector<Span> hidden_rows, std::vector<Span> hidden_columns);
 // The note for a sheet whose hidden rows or columns held something ("“Crew”: 1 hidden row was skipped.").

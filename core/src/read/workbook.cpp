@@ -37,4 +37,12 @@ bool is_filled(const Cell& cell) {
     return !std::holds_alternative<value::Blank>(cell.value) && !unicode::is_blank(cell.text);
 }
 
+const CellFormat* format_at(const std::vector<CellFormat>& formats, std::size_t row, std::size_t column) {
+    const auto it = std::lower_bound(formats.begin(), formats.end(), std::pair{row, column},
+                                     [](const CellFormat& f, const std::pair<std::size_t, std::size_t>& at) {
+                                         return std::pair<std::size_t, std::size_t>{f.row, f.col} < at;
+                                     });
+    return it != formats.end() && it->row == row && it->col == column ? &*it : nullptr;
+}
+
 }  // namespace crewlark::read

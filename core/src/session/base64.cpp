@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "crewlark/session.hpp"
@@ -47,21 +48,36 @@ std::optional<std::string> b64_decode(std::string_view text) {
     if (text.size() % 4 != 0) return std::nullopt;
     std::size_t padding = 0;
     if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
-    std::string out;
-    out.reserve(text.size() / 4 * 3);
     const std::size_t data = text.size() - padding;
+    // Whole groups of four are decoded a block at a time into the output, made its size once and never
+    // filled beforehand: a saved check's schedule is hundreds of megabytes of them.
+    const std::size_t groups = data / 4;
+    std::string out;
+    out.reserve(groups * 3 + 2);
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    constexpr std::size_t kBlock = 4096;
+    char block[kBlock * 3];
+    for (std::size_t first = 0; first < groups; first += kBlock) {
+        const std::size_t count = std::min(kBlock, groups - first);
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t g = first + k;
+            const int8_t a = kValues[in[4 * g]], b = kValues[in[4 * g + 1]], c = kValues[in[4 * g + 2]],
+                         d = kValues[in[4 * g + 3]];
+            // An "=" before the last one or two places, or any byte outside the alphabet, is refused here.
+            if ((a | b | c | d) < 0) return std::nullopt;
+            const uint32_t n = static_cast<uint32_t>(a) << 18 | static_cast<uint32_t>(b) << 12 |
+                               static_cast<uint32_t>(c) << 6 | static_cast<uint32_t>(d);
+            block[3 * k] = static_cast<char>(n >> 16);
+            block[3 * k + 1] = static_cast<char>((n >> 8) & 0xFF);
+            block[3 * k + 2] = static_cast<char>(n & 0xFF);
+        }
+        out.append(block, 3 * count);
+    }
     uint32_t n = 0;
-    for (std::size_t i = 0; i < data; ++i) {
-        // An "=" before the last one or two places, or any byte outside the alphabet, is refused here.
-        const int8_t v = kValues[static_cast<unsigned char>(text[i])];
+    for (std::size_t i = groups * 4; i < data; ++i) {
+        const int8_t v = kValues[in[i]];
         if (v < 0) return std::nullopt;
         n = n << 6 | static_cast<uint32_t>(v);
-        if (i % 4 == 3) {
-            out += static_cast<char>(n >> 16);
-            out += static_cast<char>((n >> 8) & 0xFF);
-            out += static_cast<char>(n & 0xFF);
-            n = 0;
-        }
     }
     // The last group: two characters carry one byte, three carry two; the bits past them must be zero,
     // so every byte sequence has exactly one accepted text.

@@ -1,6 +1,6 @@
 """Opens saved checks in real spreadsheet programs: LibreOffice (headless) and openpyxl.
 
-usage: real_clients.py INSPECT FIXTURES read|resave|emoji
+usage: real_clients.py INSPECT FIXTURES read|resave|xls|emoji
 
 read:   a check of export_texts.csv is saved; LibreOffice turns every sheet into CSV in one run, and
         each sheet must read the same there as in openpyxl, with the awkward texts intact (quotes,
@@ -8,6 +8,9 @@ read:   a check of export_texts.csv is saved; LibreOffice turns every sheet into
         must also see the very hidden state sheet, the frozen panes, the fills and the widths.
 resave: a check with an answer is saved, LibreOffice saves it again (shared strings, the state
         sheet merely hidden), and the resaved file must restore to the same check.
+xls:    a check with an answer, saved again by LibreOffice as .xls, restores with its answer; one whose
+        state lost a piece on the way comes back as a new schedule, and the tool says why, as the
+        application does ("... because it was saved again as .xls, which cuts the saved answers").
 emoji:  a pasted schedule full of emoji (two UTF-16 units each, which is how spreadsheet programs
         count a cell's length) is saved and saved again by LibreOffice; the resaved file must
         restore the paste whole, character for character.
@@ -117,6 +120,44 @@ def resave_mode(inspect, fixtures, work):
         check(again == first, path + " checks differently after restoring")
 
 
+def xls_mode(inspect, fixtures, work):
+    import re
+    import zipfile
+    saved = os.path.join(work, "check.xlsx")
+    source = os.path.join(fixtures, "qa_check_chris.csv")
+    first = json.loads(run(inspect, "--report", "--today", "2026-03-01", "--answer", "same_person:chris|chris lee=yes",
+                           "--save", saved, source))
+    out = os.path.join(work, "xls")
+    soffice(work, "xls:MS Excel 97", saved, out)
+    again = json.loads(run(inspect, "--report", os.path.join(out, "check.xls")))
+    check(again.get("restored") == {"answers": 1, "today": "2026-03-01"}, "the .xls not restored: %r" % again.get("restored"))
+    del again["restored"]
+    check(again == first, "the .xls checks differently after restoring")
+
+    # The same check with one piece of its state gone before LibreOffice saved it as .xls.
+    cut = os.path.join(work, "cut.xlsx")
+    with zipfile.ZipFile(saved) as src, zipfile.ZipFile(cut, "w", zipfile.ZIP_DEFLATED) as dst:
+        for item in src.infolist():
+            data = src.read(item.filename)
+            if item.filename == "xl/worksheets/sheet5.xml":
+                text = data.decode("utf-8")
+                first_piece = re.search(r'(<c r="A1"[^>]*><is><t xml:space="preserve">)(.{40})', text)
+                check(first_piece is not None, "no first piece in the state sheet")
+                data = text.replace(first_piece.group(0), first_piece.group(1), 1).encode("utf-8")
+            dst.writestr(item, data)
+    # The tool tells it as the application does, in our own package too.
+    changed = json.loads(run(inspect, "--report", cut))
+    check(changed["notes"][:1] == ["The saved answers and settings in this file could not be restored, because its "
+                                   "hidden state was changed or cut short after it was saved. Its visible sheets "
+                                   "were read as a new schedule."], "the note: %r" % changed["notes"][:1])
+    soffice(work, "xls:MS Excel 97", cut, out)
+    refused = json.loads(run(inspect, "--report", os.path.join(out, "cut.xls")))
+    check("restored" not in refused, "a cut state restored")
+    check(refused["notes"][:1] == ["The saved answers and settings in this file could not be restored, because it was "
+                                   "saved again as .xls, which cuts the saved answers. Its visible sheets were read as "
+                                   "a new schedule."], "the note: %r" % refused["notes"][:1])
+
+
 def emoji_mode(inspect, fixtures, work):
     # About 120,000 characters, most of them emoji: with pieces counted in characters, LibreOffice
     # would cut each cell at 32,767 UTF-16 units and drop a third of the text.
@@ -154,7 +195,7 @@ def main():
     check(shutil.which("soffice") is not None, "LibreOffice (soffice) is not installed: run scripts/install-deps")
     work = tempfile.mkdtemp(prefix="crewlark-real-clients-")
     try:
-        {"read": read_mode, "resave": resave_mode, "emoji": emoji_mode}[mode](inspect, fixtures, work)
+        {"read": read_mode, "resave": resave_mode, "xls": xls_mode, "emoji": emoji_mode}[mode](inspect, fixtures, work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     print("ok")

@@ -4,9 +4,11 @@
 
 #include "export/package.hpp"
 #include "export/state.hpp"
+#include "export/state_scan.hpp"
 #include "crewlark/lib.hpp"
 #include "read/spreadsheet/spreadsheet.hpp"
 #include "read/container/zip.hpp"
+#include "session/strict_json.hpp"
 #include "crewlark/tiebreaker.hpp"
 #include "crewlark/unicode.hpp"
 #include "support/week_support.hpp"
@@ -261,6 +263,46 @@ TEST(ExportRestore, AnythingElseIsNone) {
     for (const auto& bytes : cases) EXPECT_EQ(export_::restore(bytes), std::nullopt) << bytes.size();
 }
 
+// A schedule copy that does not compress (a workbook full of pictures) is only Huffman-coded past its
+// first megabytes; one that does is deflated throughout. Either comes back byte for byte.
+TEST(ExportWorkbook, LargeCopiesComeBackWhetherTheyCompressOrNot) {
+    uint32_t seed = 99;
+    std::string noise(6 << 20, '\0');
+    for (char& c : noise) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 23);
+    std::string text;
+    while (text.size() < noise.size()) text += fmt::format("Ana Ruiz,2025-03-{:02},Oak St {}\n", 10 + text.size() % 5, text.size() % 97);
+    for (const auto& [bytes, at_most] : {std::pair{noise, noise.size() * 11 / 10}, std::pair{text, text.size() / 3}}) {
+        const auto s = file_session(bytes);
+        const auto saved = export_::workbook(s, model::Report{});
+        EXPECT_LE(saved.size(), at_most);
+        EXPECT_EQ(export_::restore(saved), s);
+    }
+}
+
+// The package as written is scanned as it inflates; one in any other form (here a cell more beside
+// the check) is read through the spreadsheet reader, and comes back the same.
+TEST(ExportRestore, TheWrittenFormIsScannedAndAnyOtherRead) {
+    auto s = file_session("Name,Date,Job\nAna,2025-03-10,Oak & <Elm> \"St\"\n");
+    const std::string json = s.to_json();
+    const auto scanned = export_::scan_written_state(export_::workbook(s, model::Report{}));
+    ASSERT_TRUE(scanned);
+    EXPECT_EQ(scanned->joined, json);
+    EXPECT_EQ(scanned->check, export_::state_check(json));
+
+    std::vector<export_::SheetXml> sheets(5);
+    for (std::size_t i = 0; i < 4; ++i) sheets[i].name = fmt::format("Sheet{}", i + 1);
+    sheets[4] = export_::SheetXml{"CrewlarkState", {}, {}, true};
+    sheets[4].rows.push_back({{json.substr(0, 10), export_::Style::Normal}, {export_::state_check(json), export_::Style::Normal}});
+    sheets[4].rows.push_back({{json.substr(10), export_::Style::Normal}});
+    const auto as_written = export_::package(sheets);
+    EXPECT_TRUE(export_::scan_written_state(as_written));
+    EXPECT_EQ(export_::restore(as_written), s);
+    sheets[4].rows.front().push_back({"a note someone added", export_::Style::Normal});
+    const auto other = export_::package(sheets);
+    EXPECT_EQ(export_::scan_written_state(other), std::nullopt);
+    EXPECT_EQ(export_::restore(other), s);
+}
+
 // Pieces in other cells: blanks and numbers in column A add nothing; reordered pieces are no session.
 TEST(ExportRestore, JoinsTheTextCellsOfTheFirstColumn) {
     auto saved = file_session("Name,Date\n");
@@ -280,13 +322,56 @@ TEST(ExportRestore, JoinsTheTextCellsOfTheFirstColumn) {
 
 namespace {
 
-// A reader takes "_x0041_" in a cell for "A"; a byte that is not UTF-8 comes back as U+FFFD.
+// A reader takes "_x0041_" in a cell for "A", and XML cannot hold U+FFFE or U+FFFF: all come back as
+// they were pasted, wherever they fall in the slices the state is made in; a byte that is not UTF-8
+// comes back as U+FFFD.
 TEST(ExportRestore, SessionTextsComeBackAsWritten) {
     auto s = file_session("x");
-    s.source = session::source::Paste{"Ana _x0041_ _x00_ \\_x0042_ \xFF Ruiz"};
-    const auto restored = export_::restore(export_::workbook(s, model::Report{}));
+    const std::string nonchars = "\xEF\xBF\xBE\xEF\xBF\xBF";
+    s.source = session::source::Paste{"Ana _x0041_ _x00_ \\_x0042_ \xFF Ruiz " + nonchars};
+    auto restored = export_::restore(export_::workbook(s, model::Report{}));
     ASSERT_TRUE(restored);
-    EXPECT_EQ(std::get<session::source::Paste>(restored->source).text, "Ana _x0041_ _x00_ \\_x0042_ \xEF\xBF\xBD Ruiz");
+    EXPECT_EQ(std::get<session::source::Paste>(restored->source).text,
+              "Ana _x0041_ _x00_ \\_x0042_ \xEF\xBF\xBD Ruiz " + nonchars);
+    for (std::size_t at = session::kJsonSlice - 8; at <= session::kJsonSlice + 1; ++at) {
+        std::string text(at, 'a');
+        text += "_x0041_" + nonchars + "_x0042_";
+        text += std::string(100, 'b');
+        s.source = session::source::Paste{text};
+        restored = export_::restore(export_::workbook(s, model::Report{}));
+        ASSERT_TRUE(restored) << at;
+        EXPECT_EQ(std::get<session::source::Paste>(restored->source).text, text) << at;
+    }
+}
+
+// The file written as a stream is the file made whole, and a check that could not be opened again is
+// refused before a byte is written, for whichever bound it passes.
+TEST(ExportWorkbook, AStreamedCheckIsTheWholeOneAndOneTooLargeToReopenIsRefused) {
+    auto s = file_session("Name,Date,Job\nAna,2025-03-10,Oak\n");
+    s.answers.push(model::question::PickLayout{{}, "one row per assignment"}, model::Answer::pick("one row per assignment"));
+    const auto report = check_of(s);
+    export_::StringSink out;
+    EXPECT_EQ(export_::write_workbook(s, report, out), std::nullopt);
+    EXPECT_EQ(out.bytes, export_::workbook(s, report));
+    const auto summary = export_::summarize_state(s);
+    EXPECT_EQ(summary.bytes, s.to_json().size());
+    EXPECT_EQ(export_::reopen_refusal(summary), std::nullopt);
+
+    const std::string too_large = "I didn't save this check as a workbook: its schedule and answers come to ";
+    auto big = summary;
+    big.bytes = export_::kStateTextLimit + 1;
+    EXPECT_TRUE(export_::reopen_refusal(big).value_or("").starts_with(too_large));
+    big.bytes = export_::kStateTextLimit;
+    EXPECT_EQ(export_::reopen_refusal(big), std::nullopt);
+    auto quoted = summary;
+    quoted.bytes = export_::kStateTextLimit / 2;
+    quoted.escapes = export_::kStateTextLimit * 3 / 2;
+    EXPECT_TRUE(export_::reopen_refusal(quoted).value_or("").starts_with(too_large));
+    auto many = summary;
+    many.values = session::strict::value_budget(many.bytes) + 1;
+    EXPECT_EQ(export_::reopen_refusal(many),
+              "I didn't save this check as a workbook: it holds more answers than a saved check can hold, so it could "
+              "not be opened again. The findings alone can still be saved as CSV.");
 }
 
 }  // namespace

@@ -330,7 +330,7 @@ TEST(SheetChoice, TheReadingCarriesTheChosenCandidate) {
 
 TEST(SheetChoice, AWorkbookWithoutCandidatesGivesTheEmptyReadingWithItsNotes) {
     read::Workbook book;
-    book.sheets.push_back(read::Sheet{"Blank", {}, {}});
+    book.sheets.push_back(read::Sheet{"Blank", {}, {}, {}});
     book.notes = {"1 cell with spreadsheet errors (like #REF! or #N/A) was treated as empty."};
     const auto reading = layout::read_workbook(book, {}, {}, matching::NoModel{});
     model::Reading expected;

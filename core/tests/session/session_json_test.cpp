@@ -4,6 +4,7 @@
 
 #include "crewlark/session.hpp"
 #include "session/question_json.hpp"
+#include "session/strict_json.hpp"
 #include "support/support.hpp"
 
 using namespace crewlark;
@@ -393,6 +394,34 @@ TEST(SessionJson, ValuesAreBoundedByTheText) {
     const auto refused = session::read_json(junk);
     ASSERT_TRUE(std::holds_alternative<std::string>(refused));
     EXPECT_EQ(std::get<std::string>(refused), "the saved state holds far more than a saved check does");
+}
+
+}  // namespace
+
+namespace {
+
+// The session's own strict reader accepts exactly the texts a strict RFC 8259 reader accepts, and
+// reads their strings the same, escapes, surrogate pairs and long plain runs included.
+TEST(SessionJson, TheStrictReaderAgreesWithTheStandard) {
+    const std::string run(100000, 'A');
+    const std::string cases[] = {
+        "{}", "[]", " [ 1 , 2 ] ", "\t{\"a\" :\n[true,false,null]}\r\n", "0", "-0", "1.5e+3", "1E-2", "18446744073709551615",
+        "18446744073709551616", "-9223372036854775808", "-9223372036854775809", "\"" + run + "\"",
+        R"("\u00e9\n\t\"\\\/\b\f\r")", R"("\ud83d\ude00")", R"("\u005F\ufffe\uFFFF")", "\"\xC3\xA9\xF0\x9F\x98\x80\"",
+        // Refused, each for one reason.
+        "", " ", "01", "1.", ".5", "+1", "-", "1e", "1e+", "[1,]", "{\"a\":1,}", "{\"a\"}", "{1:2}", "[1 2]", "tru",
+        "nul", "\"\\x\"", R"("\ud83d")", R"("\ude00")", R"("\ud83d\u0041")", R"("\u12")", "\"a\tb\"", "\"\x01\"",
+        "\"\xC3\"", "\"\xFF\"", "\"\xED\xA0\x80\"", "\"open", "[1]]", "{}{}", "\xEF\xBB\xBF{}", "[\"a\" \"b\"]",
+    };
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text.size() > 60 ? text.substr(0, 60) : text);
+        const auto ours = session::strict::parse(text);
+        const bool standard = nlohmann::json::accept(text) && !text.starts_with("\xEF\xBB\xBF");
+        EXPECT_EQ(ours.has_value(), standard);
+        if (ours && ours->type == session::strict::Value::Type::String) {
+            EXPECT_EQ(ours->string, nlohmann::json::parse(text).get<std::string>());
+        }
+    }
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ inline void expect_same_reading(const read::Result& a, const read::Result& b, co
         EXPECT_EQ(x.sheets[i].name, y.sheets[i].name) << label;
         EXPECT_EQ(x.sheets[i].rows, y.sheets[i].rows) << label;
         EXPECT_EQ(x.sheets[i].merges, y.sheets[i].merges) << label;
+        EXPECT_EQ(x.sheets[i].formats, y.sheets[i].formats) << label;
     }
 }
 

@@ -30,6 +30,11 @@ bool change_session(AppState& state, Change change) {
     return changed;
 }
 
+// Records the file the schedule numbered `schedule` was opened from, so that no save replaces it.
+void remember_opened_file(AppState& state, uint64_t schedule, const std::string& path);
+// Whether `target` is the file the current schedule was opened from: the same file, or its path.
+bool is_opened_file(AppState& state, const std::string& target);
+
 // Whether the session as it stands now differs from what a file holds; the session lock is held.
 bool unsaved_locked(const AppState& state);
 

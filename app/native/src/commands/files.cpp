@@ -9,8 +9,10 @@
 #include "crewlark/app/model.hpp"
 #include "crewlark/export.hpp"
 #include "crewlark/unicode.hpp"
+#include "crewlark/app/save_name.hpp"
 #include "document.hpp"
 #include "paths.hpp"
+#include "saving.hpp"
 
 namespace crewlark::commands {
 
@@ -25,6 +27,21 @@ const app::OpenRequest kOpenRequest{
 const app::FileFilter kWorkbookType{"Excel workbook (reopens with your answers)", {"xlsx"}};
 const app::FileFilter kFindingsType{"CSV, findings only", {"csv"}};
 constexpr std::string_view kNothingRead = "There's no schedule to save yet: open or paste one first.";
+
+// Passes the bytes on and counts them, for the note of what was saved.
+class Counting final : public export_::Sink {
+public:
+    Counting(export_::Sink& out, uint64_t& count) : out_(out), count_(count) {}
+    void write(std::string_view bytes) override {
+        count_ += bytes.size();
+        out_.write(bytes);
+    }
+    bool failed() const override { return out_.failed(); }
+
+private:
+    export_::Sink& out_;
+    uint64_t& count_;
+};
 
 // The text after the last dot of the last component, unless that dot leads it; none without one
 // (also for "." and "..").
@@ -41,6 +58,13 @@ bool is_csv(const std::optional<std::string>& extension) {
     for (char& c : lower)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return lower == "csv";
+}
+
+// The dialog shown again on the name the user chose, after they kept the file that name would replace.
+void choose_again(app::SaveRequest& request, const std::string& target) {
+    const std::filesystem::path path(target);
+    request.proposed_name = path.filename().string();
+    if (path.has_parent_path()) request.folder = path.parent_path().string();
 }
 
 // The workbook now holds the check as it was taken for the save. The page learns it from a report
@@ -94,43 +118,64 @@ Outcome<std::optional<Saved>> save(AppState& state, app::Shell& shell) {
         }
         proposed = export_::default_name(shown, current.value_or(default_settings()));
     }
-    const app::SaveRequest request{"Save the schedule check", proposed, {kWorkbookType, kFindingsType}};
-    const auto choice = shell.save_dialog_with_type(request);
-    if (!choice) return std::optional<Saved>{};
-    const std::string* chosen = &choice->path;
+    app::SaveRequest request{"Save the schedule check", proposed, {kWorkbookType, kFindingsType}, std::nullopt};
+    bool csv = false;
+    std::string target;
+    Target checked;
+    do {
+        const auto choice = shell.save_dialog_with_type(request);
+        if (!choice) return std::optional<Saved>{};
+        // The type chosen in the dialog decides what is written, and the name's extension follows it;
+        // a dialog that tells no type leaves it to the name's extension.
+        csv = choice->filter && *choice->filter < request.filters.size()
+                  ? request.filters[*choice->filter].extensions == kFindingsType.extensions
+                  : is_csv(save_extension(choice->path));
+        target = app::name_for_type(choice->path, csv ? "csv" : "xlsx");
+        checked = check_target(state, shell, target);
+        if (checked.next == Target::Next::Refuse) return Error{checked.refusal};
+        if (checked.next == Target::Next::ChooseAgain) choose_again(request, target);
+    } while (checked.next == Target::Next::ChooseAgain);
 
     // The findings written are those of the very session whose state is written beside them.
     const std::optional<Pair> pair = current_pair(state);
     if (!pair) return Error{"Nothing to save yet."};
     const model::Report& report = pair->report;
 
-    // A name typed without an extension takes the type chosen in the dialog (the workbook when the
-    // dialog does not say).
-    const auto extension = save_extension(*chosen);
-    const bool findings_type = choice->filter && *choice->filter < request.filters.size() &&
-                               request.filters[*choice->filter].extensions == kFindingsType.extensions;
-    const bool csv = extension ? is_csv(extension) : findings_type;
-    const std::string target = extension ? *chosen : *chosen + (csv ? ".csv" : ".xlsx");
-    // The dialog asked about the name it returned; a name that gained ".xlsx" since is a different
-    // file, which must not be replaced without asking too.
-    std::error_code ignored;
-    if (target != *chosen && std::filesystem::exists(target, ignored) && !shell.confirm_replace(target))
-        return std::optional<Saved>{};
-
-    const std::string bytes = csv ? export_::findings_csv(report) : export_::workbook(pair->session, report);
-    if (auto failure = export_::save(target, bytes)) return Error{std::move(*failure)};
+    uint64_t written = 0;
+    const auto produce = [&](export_::Sink& out) -> std::optional<std::string> {
+        Counting counted(out, written);
+        if (csv) {
+            counted.write(export_::findings_csv(report));
+            return std::nullopt;
+        }
+        return export_::write_workbook(pair->session, report, counted);
+    };
+    if (auto failure = save_file(target, produce, export_::SaveOptions{checked.replace})) return Error{std::move(*failure)};
     // The workbook now holds this state; findings CSV keeps no answers or settings, so after one the
     // check is as unsaved as before. A change made while the file was written stays unsaved.
-    state.note(fmt::format("saved {} ({} bytes)", csv ? "findings CSV" : "workbook", bytes.size()));
+    state.note(fmt::format("saved {} ({} bytes)", csv ? "findings CSV" : "workbook", written));
     if (!csv) mark_saved(state, shell, *pair);
     return std::optional<Saved>(Saved{file_name_text(target), csv ? "csv" : "xlsx"});
 }
 
-Outcome<std::optional<std::string>> save_diagnostics(app::Shell& shell, const std::string& text) {
-    const auto chosen = shell.save_dialog(app::SaveRequest{"Save diagnostics", "Crewlark diagnostics.txt", {{"Text", {"txt"}}}});
-    if (!chosen) return std::optional<std::string>{};
-    if (auto failure = export_::save(*chosen, text)) return Error{std::move(*failure)};
-    const std::string last = std::filesystem::path(*chosen).filename().string();
+Outcome<std::optional<std::string>> save_diagnostics(AppState& state, app::Shell& shell, const std::string& text) {
+    app::SaveRequest request{"Save diagnostics", "Crewlark diagnostics.txt", {{"Text", {"txt"}}}, std::nullopt};
+    std::string chosen;
+    Target checked;
+    do {
+        const auto path = shell.save_dialog(request);
+        if (!path) return std::optional<std::string>{};
+        chosen = *path;
+        checked = check_target(state, shell, chosen);
+        if (checked.next == Target::Next::Refuse) return Error{checked.refusal};
+        if (checked.next == Target::Next::ChooseAgain) choose_again(request, chosen);
+    } while (checked.next == Target::Next::ChooseAgain);
+    const auto produce = [&text](export_::Sink& out) -> std::optional<std::string> {
+        out.write(text);
+        return std::nullopt;
+    };
+    if (auto failure = save_file(chosen, produce, export_::SaveOptions{checked.replace})) return Error{std::move(*failure)};
+    const std::string last = std::filesystem::path(chosen).filename().string();
     const bool named = !last.empty() && last != "." && last != ".." && unicode::is_valid_utf8(last);
     return std::optional<std::string>(named ? last : std::string());
 }

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "crewlark/app/commands.hpp"
+#include "crewlark/export.hpp"
 
 namespace crewlark::commands {
 
@@ -31,9 +32,20 @@ std::optional<Error> not_a_file(mode_t mode) {
     return Error{"it is not an ordinary file"};
 }
 
+}  // namespace
+
 Error too_large(uint64_t size) {
     return Error{fmt::format("it is too large to be a schedule: {} MB, and I read files of up to {} MB", size >> 20,
                              kFileLimit >> 20)};
+}
+
+namespace {
+
+// Whether a file's first bytes are a workbook's (a ZIP package or a compound file): only those may be
+// a saved check, whose bound is its schedule's and its state's together.
+bool may_be_saved_check(std::string_view head) {
+    return head.starts_with(std::string_view("PK\x03\x04", 4)) ||
+           head.starts_with(std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
 }
 
 }  // namespace
@@ -55,7 +67,15 @@ Outcome<std::string> read_file(const std::string& path) {
     if (::fstat(fd, &info) != 0) return os_error(errno);
     if (auto refused = not_a_file(info.st_mode)) return std::move(*refused);
     const auto size = static_cast<uint64_t>(info.st_size);
-    if (size > kFileLimit) return too_large(size);
+    std::size_t limit = kFileLimit;
+    if (size > kFileLimit) {
+        char head[8] = {};
+        ssize_t got = 0;
+        do got = ::pread(fd, head, sizeof head, 0);
+        while (got < 0 && errno == EINTR);
+        if (got == sizeof head && may_be_saved_check(std::string_view(head, sizeof head))) limit = export_::kLargestSavedCheck;
+    }
+    if (size > limit) return too_large(size);
 
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(size));
@@ -68,7 +88,7 @@ Outcome<std::string> read_file(const std::string& path) {
         }
         if (n == 0) break;
         // A file that grows while it is read is cut off at the same limit.
-        if (bytes.size() + static_cast<std::size_t>(n) > kFileLimit) return too_large(bytes.size() + static_cast<std::size_t>(n));
+        if (bytes.size() + static_cast<std::size_t>(n) > limit) return too_large(bytes.size() + static_cast<std::size_t>(n));
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
     return bytes;

@@ -113,8 +113,13 @@ Outcome<ui::UiReport> open_path(AppState& state, app::Shell& shell, const std::s
     // A saved check comes back as it was saved, or, when its state is refused, as a new schedule of its
     // visible sheets; either way the user is told which.
     auto saved = export_::open_saved_check(bytes);
+    // Only a saved check may be larger than a schedule: its state comes on top of its schedule.
+    if (!saved && bytes.size() > kFileLimit)
+        return Error{fmt::format("I couldn't open that file ({}).", too_large(bytes.size()).text)};
     std::optional<session::Session> next;
     if (saved && saved->session) {
+        // The session holds the schedule now; the file's bytes are not kept through the check.
+        std::string().swap(bytes);
         next = std::move(saved->session);
         state.note(fmt::format("reopened a saved check (.{})", extension));
         next->reopened_from = std::move(name);
@@ -129,7 +134,8 @@ Outcome<ui::UiReport> open_path(AppState& state, app::Shell& shell, const std::s
     }
     if (saved) next->notes.push_back(std::move(saved->note));
     // A reopened check is the file as saved, and a new file holds itself: neither is unsaved.
-    put_session(state, std::move(*next), false);
+    const uint64_t schedule = put_session(state, std::move(*next), false);
+    remember_opened_file(state, schedule, path);
     return refresh(state, shell);
 }
 

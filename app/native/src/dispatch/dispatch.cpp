@@ -183,7 +183,7 @@ Answer run(AppState& state, app::Shell& shell, std::string_view name, Args& args
     // save_diagnostics
     const auto text = args.text("text");
     if (!text) return rejected(args.error());
-    const auto saved = save_diagnostics(shell, *text);
+    const auto saved = save_diagnostics(state, shell, *text);
     if (const auto* error = std::get_if<Error>(&saved)) return rejected(error->text);
     const auto& name_saved = std::get<std::optional<std::string>>(saved);
     return ok(name_saved ? json(*name_saved) : json(nullptr));

@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <webkit2/webkit2.h>
 
+#include "crewlark/app/save_name.hpp"
 #include "call.hpp"
 #include "identity.hpp"
 #include "page.hpp"
@@ -625,15 +626,65 @@ std::optional<std::string> Shell::save_dialog(const app::SaveRequest& request) {
     return std::move(choice->path);
 }
 
+namespace {
+
+// The extension of the type at `index` of the request's filters; empty for none or every file.
+std::string type_extension(const app::SaveRequest& request, std::optional<std::size_t> index) {
+    if (!index || *index >= request.filters.size() || request.filters[*index].extensions.empty()) return {};
+    const std::string& extension = request.filters[*index].extensions.front();
+    return extension == "*" ? std::string() : extension;
+}
+
+// The save dialog's own state while it is up: the request, for the types' extensions.
+struct SaveDialog {
+    app::SaveRequest request;
+    ChoiceAnswer answer;
+};
+
+// Choosing a type makes the name's extension follow it, so that what the dialog shows is what is
+// written: «week.xlsx» becomes «week.csv» when the findings CSV is chosen.
+void on_type_chosen(GObject* object, GParamSpec*, gpointer data) {
+    auto* chooser = GTK_FILE_CHOOSER(object);
+    const auto* dialog = static_cast<SaveDialog*>(data);
+    const std::string extension = type_extension(dialog->request, chosen_filter(chooser));
+    gchar* name = gtk_file_chooser_get_current_name(chooser);
+    if (name && *name && !extension.empty()) {
+        const std::string renamed = app::name_for_type(name, extension);
+        if (renamed != name) gtk_file_chooser_set_current_name(chooser, renamed.c_str());
+    }
+    g_free(name);
+}
+
+}  // namespace
+
 std::optional<app::SaveChoice> Shell::save_dialog_with_type(const app::SaveRequest& request) {
     GtkWindow* parent = window_ ? window_->gtk_window() : nullptr;
     return ask_on_main<std::optional<app::SaveChoice>>([request, parent](ChoiceAnswer answer) {
-        GtkFileChooserNative* dialog = gtk_file_chooser_native_new(request.title.c_str(), parent,
-                                                                   GTK_FILE_CHOOSER_ACTION_SAVE, "_Save", "_Cancel");
-        gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(dialog), TRUE);
-        if (request.proposed_name) gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog), request.proposed_name->c_str());
-        add_filters(GTK_FILE_CHOOSER(dialog), request.filters);
-        run_chooser(dialog, std::move(answer));
+        // The dialog of GTK itself rather than a portal's, so that the type chosen can rename the file
+        // while it is up. It does not ask about replacing a file: the command asks, for every name
+        // however it was entered (the dialog's own question is skipped for a path typed and Enter).
+        GtkWidget* widget = gtk_file_chooser_dialog_new(request.title.c_str(), parent, GTK_FILE_CHOOSER_ACTION_SAVE,
+                                                        "_Cancel", GTK_RESPONSE_CANCEL, "_Save", GTK_RESPONSE_ACCEPT,
+                                                        nullptr);
+        auto* chooser = GTK_FILE_CHOOSER(widget);
+        gtk_dialog_set_default_response(GTK_DIALOG(widget), GTK_RESPONSE_ACCEPT);
+        gtk_file_chooser_set_do_overwrite_confirmation(chooser, FALSE);
+        gtk_window_set_modal(GTK_WINDOW(widget), TRUE);
+        if (request.folder) gtk_file_chooser_set_current_folder(chooser, request.folder->c_str());
+        add_filters(chooser, request.filters);
+        if (request.proposed_name) gtk_file_chooser_set_current_name(chooser, request.proposed_name->c_str());
+        auto* held = new SaveDialog{request, std::move(answer)};
+        g_signal_connect_data(widget, "notify::filter", G_CALLBACK(on_type_chosen), held, nullptr, GConnectFlags(0));
+        g_signal_connect(widget, "response", G_CALLBACK(+[](GtkDialog* d, gint response, gpointer data) {
+                             std::unique_ptr<SaveDialog> dialog(static_cast<SaveDialog*>(data));
+                             std::optional<app::SaveChoice> choice;
+                             if (response == GTK_RESPONSE_ACCEPT) choice = accepted_choice(GTK_FILE_CHOOSER(d));
+                             g_signal_handlers_disconnect_by_func(d, reinterpret_cast<gpointer>(on_type_chosen), data);
+                             gtk_widget_destroy(GTK_WIDGET(d));
+                             dialog->answer(std::move(choice));
+                         }),
+                         held);
+        gtk_widget_show(widget);
     });
 }
 
@@ -644,6 +695,9 @@ bool Shell::confirm_replace(const std::string& path) {
         GtkWidget* dialog = gtk_message_dialog_new(parent, GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
                                                    GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE,
                                                    "“%s” already exists. Do you want to replace it?", name.c_str());
+        gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog),
+                                                 "Replacing it overwrites what it holds now.");
+        gtk_window_set_title(GTK_WINDOW(dialog), "Crewlark: replace a file");
         gtk_dialog_add_buttons(GTK_DIALOG(dialog), "_Cancel", GTK_RESPONSE_CANCEL, "_Replace", GTK_RESPONSE_ACCEPT,
                                nullptr);
         gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);

@@ -21,10 +21,10 @@ import time
 
 
 class Probe:
-    def __init__(self, program, tmpdir, *args):
+    def __init__(self, program, tmpdir, *args, cwd=None):
         env = dict(os.environ, TMPDIR=tmpdir)
         self.process = subprocess.Popen([program, *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                        env=env, text=True)
+                                        env=env, text=True, cwd=cwd)
         self.lines = queue.Queue()
         self.seen = []
         threading.Thread(target=self._read, daemon=True).start()
@@ -282,6 +282,160 @@ def close_unsaved_case(program, close_tool, tmpdir):
     expect(probe.finish() == 0, "closed once saved")
 
 
+def shown_window(title, timeout=30):
+    """The id of the window on screen titled `title`, once there is one. Searched again and again:
+    a window that closes while xdotool walks the tree fails that one search."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True,
+                               text=True).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.2)
+    fail(f"no window titled {title!r}")
+
+
+def dialog_geometry(title):
+    window = shown_window(title)
+    shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], check=True, capture_output=True,
+                           text=True).stdout
+    values = dict(line.split("=", 1) for line in shell.split())
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+SAVE_TITLE = "Save the schedule check"
+
+
+def choose_type(key):
+    """Opens the save dialog's type list (bottom right) and moves to the other type: Down from the
+    workbook to the findings CSV, Up back."""
+    x, y, width, height = dialog_geometry(SAVE_TITLE)
+    subprocess.run(["xdotool", "mousemove", str(x + width - 172), str(y + height - 70), "click", "1"], check=True)
+    time.sleep(0.5)
+    subprocess.run(["xdotool", "key", key, "Return"], check=True)
+    time.sleep(0.5)
+
+
+def type_name(text):
+    """Replaces the save dialog's name with `text` (a name, or a whole path)."""
+    x, y, _, _ = dialog_geometry(SAVE_TITLE)
+    subprocess.run(["xdotool", "mousemove", str(x + 500), str(y + 25), "click", "1"], check=True)
+    subprocess.run(["xdotool", "key", "ctrl+a"], check=True)
+    subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
+
+
+def save_outcome(probe, count):
+    """The page's `count`-th answer to a save, once it has come."""
+    end = time.monotonic() + 30
+    while time.monotonic() < end:
+        outcomes = [line for line in probe.seen if line.startswith(("saved ", "save refused "))]
+        if len(outcomes) >= count:
+            return outcomes[count - 1]
+        try:
+            probe.seen.append(probe.lines.get(timeout=0.2))
+        except queue.Empty:
+            pass
+    fail(f"no answer to save {count}: {probe.seen}")
+
+
+def save_dialog_case(program, close_tool, tmpdir):
+    """The real save dialog: the type chosen decides what is written and the name follows it; every
+    save over an existing file asks, however the name was entered; the schedule checked is refused."""
+    schedule = os.path.join(tmpdir, "week.csv")
+    with open(schedule, "w") as out:
+        out.write("Name,Date,Job,Start,End\nAna Ruiz,2025-03-10,Maple St,7:00,15:30\n"
+                  "Ben Carter,2025-03-10,Oak Ave,8:00,16:30\n")
+    with open(schedule, "rb") as f:
+        schedule_bytes = f.read()
+    out_dir = os.path.join(tmpdir, "out")
+    os.makedirs(out_dir)
+    os.environ["CREWLARK_PROBE_OPEN"] = schedule
+    # Started in the folder the dialog then opens in, so the proposed name lands there.
+    probe = Probe(program, tmpdir, cwd=out_dir)
+    probe.wait_for("opened")
+    probe.wait_for("page: ready")
+    saves = 0
+
+    def key(title, *keys):
+        subprocess.run(["xdotool", "windowfocus", "--sync", shown_window(title), "key", "--clearmodifiers", *keys],
+                       check=True, timeout=30)
+
+    def save():
+        # As the page's Save: the probe runs the application's save command on SIGUSR1.
+        nonlocal saves
+        saves += 1
+        probe.process.send_signal(signal.SIGUSR1)
+        shown_window(SAVE_TITLE)
+
+    def starts(path, head):
+        with open(path, "rb") as f:
+            return f.read(len(head)) == head
+
+    # 1. The findings CSV chosen with the proposed workbook name: the name follows, a CSV is written.
+    save()
+    screenshot("window-save-dialog")
+    choose_type("Down")
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    proposed = "Schedule check - week of 2025-03-10"
+    expect(save_outcome(probe, saves) == 'saved {"name":"%s.csv","format":"csv"}' % proposed,
+           save_outcome(probe, saves))
+    expect(starts(os.path.join(out_dir, proposed + ".csv"), b"\xef\xbb\xbfFinding,"), "a CSV under .csv")
+    expect(not os.path.exists(os.path.join(out_dir, proposed + ".xlsx")), "no workbook under the old name")
+
+    # 2. A name typed with .csv while the workbook is the type: a workbook, under .xlsx.
+    save()
+    type_name(os.path.join(out_dir, "second.csv"))
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    expect(save_outcome(probe, saves) == 'saved {"name":"second.xlsx","format":"xlsx"}', save_outcome(probe, saves))
+    expect(starts(os.path.join(out_dir, "second.xlsx"), b"PK"), "a workbook under .xlsx")
+    expect(not os.path.exists(os.path.join(out_dir, "second.csv")), "nothing under the typed .csv")
+
+    # 3. A name whose last dot starts no extension, with the CSV chosen: the CSV's is added.
+    save()
+    choose_type("Down")
+    type_name(os.path.join(out_dir, "Check 3.10"))
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    expect(save_outcome(probe, saves) == 'saved {"name":"Check 3.10.csv","format":"csv"}', save_outcome(probe, saves))
+    expect(starts(os.path.join(out_dir, "Check 3.10.csv"), b"\xef\xbb\xbfFinding,"), "a CSV under Check 3.10.csv")
+
+    # 4. An existing file's path typed and Enter pressed: asked first. Cancel keeps the file and shows
+    # the dialog again; Replace replaces it.
+    existing = os.path.join(out_dir, "second.xlsx")
+    with open(existing, "wb") as f:
+        f.write(b"keep me")
+    save()
+    type_name(existing)
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    shown_window("Crewlark: replace a file")
+    screenshot("window-save-replace")
+    key("Crewlark: replace a file", "Return")  # the default: Cancel
+    time.sleep(0.5)
+    key(SAVE_TITLE, "Escape")
+    expect(save_outcome(probe, saves) == "saved null", save_outcome(probe, saves))
+    with open(existing, "rb") as f:
+        expect(f.read() == b"keep me", "the file kept")
+    save()
+    type_name(existing)
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    key("Crewlark: replace a file", "alt+r")
+    expect(save_outcome(probe, saves) == 'saved {"name":"second.xlsx","format":"xlsx"}', save_outcome(probe, saves))
+    expect(starts(existing, b"PK"), "the file replaced")
+
+    # 5. The schedule being checked, by its own path: refused, and the schedule stays as it is.
+    save()
+    choose_type("Down")
+    type_name(schedule)
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    expect(save_outcome(probe, saves) == "save refused That is the schedule being checked; choose another name, "
+                                         "so it stays as it is.", save_outcome(probe, saves))
+    with open(schedule, "rb") as f:
+        expect(f.read() == schedule_bytes, "the schedule unchanged")
+    expect(sorted(os.listdir(out_dir)) == sorted([proposed + ".csv", "second.xlsx", "Check 3.10.csv"]),
+           f"files written: {os.listdir(out_dir)}")
+    expect(subprocess.run([close_tool, "Crewlark"]).returncode == 0, "no window titled Crewlark")
+    probe.finish()
+
+
 def dead_pid():
     child = subprocess.Popen(["true"])
     child.wait()
@@ -374,6 +528,7 @@ def main():
     try:
         {"page": page_case, "drop": lambda *common: drop_case(*common, sys.argv[4]), "close": close_case,
          "signal": signal_case, "page-ends": page_ends_case, "close-unsaved": close_unsaved_case,
+         "save-dialog": save_dialog_case,
          "app-window": app_window_case, "app-no-display": app_no_display_case,
          "app-modes": app_modes_case, "app-self-test": app_self_test_case}[case](
             program, close_tool, tmpdir)

@@ -69,6 +69,17 @@ struct Merge {
     bool operator==(const Merge&) const = default;
 };
 
+// How one cell is drawn, where the drawing may say what its text does not: its whole text struck
+// through (work called off), or a solid fill whose colour a key on the sheet may give a meaning. A cell
+// with neither has no record; a filled cell with no text has one all the same.
+struct CellFormat {
+    uint32_t row = 0;
+    uint32_t col = 0;
+    std::optional<uint32_t> fill;  // the fill colour as 0xRRGGBB
+    bool struck = false;           // every character of the cell's text is struck through
+    bool operator==(const CellFormat&) const = default;
+};
+
 // An inclusive span of 0-based row or column numbers.
 using Span = std::pair<uint32_t, uint32_t>;
 
@@ -78,6 +89,9 @@ struct Sheet {
     std::string name;
     std::vector<std::vector<Cell>> rows;
     std::vector<Merge> merges;
+    // The drawn cells, in sheet order (rows, then columns), at most one per position, none below the
+    // last row; a source that draws nothing (text, a document) leaves it empty.
+    std::vector<CellFormat> formats = {};
     // The rows and columns left out as hidden, as sorted, disjoint spans of the source's own numbers:
     // a place is shown by the number the source gives it (own_number).
     std::vector<Span> hidden_rows = {};
@@ -95,6 +109,9 @@ struct Workbook {
     SourceKind kind = SourceKind::Text;
     // The sheet the workbook was saved on (an index into `sheets`), when the format records it.
     std::optional<std::size_t> active_sheet;
+    // The reader carried how cells are drawn (`Sheet::formats`); otherwise fills and struck-through
+    // text were there to see in the file but are not known here.
+    bool formats_read = false;
     bool operator==(const Workbook&) const = default;
 };
 
@@ -110,5 +127,7 @@ const Cell& cell_at(const Sheet& sheet, std::size_t row, std::size_t column);
 Cell text_cell(std::string_view text);
 // Whether the cell counts as filled: not Blank and not only white space.
 bool is_filled(const Cell& cell);
+// The drawing of the cell at (row, column), or null when it has none; `formats` in sheet order.
+const CellFormat* format_at(const std::vector<CellFormat>& formats, std::size_t row, std::size_t column);
 
 }  // namespace crewlark::read

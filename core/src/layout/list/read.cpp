@@ -141,6 +141,9 @@ private:
     bool day_first_ = false;
     std::vector<Row> rows_;
     std::vector<uint32_t> job_labels_;  // per Row, the text of its job label, when there is a job column
+    // Per text id, whether the text calls a row's work off: 0 not yet judged, 1 no, 2 in a status or
+    // note column, 3 in any column (a word alone, such as «Cancelled»).
+    std::vector<uint8_t> called_off_;
     std::vector<Date> allowed_weeks_;   // Mondays; empty when every week is read
     // The start and end texts of the rows read, and the span they make.
     std::map<std::pair<uint32_t, uint32_t>, std::optional<times::Span>> spans_;
@@ -543,6 +546,13 @@ private:
         const Date date = *row.date;
         const std::size_t r = row.row;
 
+        // A row whose status or note calls its work off («Cancelled», «CXL - rescheduled», «On hold»), or
+        // any of whose other cells is only such a word, is no work that day.
+        if (calls_off(r)) {
+            ++sink_.cells_read;
+            return;
+        }
+
         // The row's facts from its time, status and note columns; a later column of a role wins.
         std::optional<times::Span> span;
         std::optional<uint32_t> start_text, end_text;
@@ -633,6 +643,23 @@ private:
             ++sink_.cells_read;
         else
             ++sink_.cells_unplaced;
+    }
+
+    bool calls_off(std::size_t r) {
+        if (called_off_.empty()) called_off_.assign(texts_.size(), 0);
+        for (std::size_t c = 0; c < roles_.size(); ++c) {
+            const Role role = roles_[c];
+            if (role == Role::Person || role == Role::Job || role == Role::Date || role == Role::Day) continue;
+            const uint32_t id = texts_.id(r, c);
+            if (id == CellTexts::kEmpty || id >= called_off_.size()) continue;
+            uint8_t& judged = called_off_[id];
+            if (judged == 0) {
+                const std::string& key = texts_.words(id).key;
+                judged = !lexicon::is_called_off(key) ? 1 : key.find(' ') == std::string::npos ? 3 : 2;
+            }
+            if (judged == 3 || (judged == 2 && (role == Role::Status || role == Role::Note))) return true;
+        }
+        return false;
     }
 
     void finish() {

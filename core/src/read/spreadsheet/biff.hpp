@@ -79,6 +79,10 @@ public:
     bool add(uint32_t row, uint32_t col, RawValue value);
     // Counts a cell left empty because the shared string it names is not in the file.
     void lose_text() { ++sheet_.lost_texts; }
+    // Keeps how the cell at (row, col) is drawn, under the same budget as the cells.
+    void draw(uint32_t row, uint32_t col, std::optional<uint32_t> fill, bool struck) {
+        keep_format(sheet_, row, col, fill, struck, budget_);
+    }
     bool full() const { return sheet_.cut; }
     // Rows and columns the sheet hides, inclusive.
     void hide_rows(uint32_t first, uint32_t last) { sheet_.hidden_rows.emplace_back(first, last); }

@@ -10,10 +10,12 @@
 
 #include "read/spreadsheet/cell_path.hpp"
 #include "read/spreadsheet/ods_scan.hpp"
+#include "read/spreadsheet/ods_styles.hpp"
 
 #include "read/spreadsheet/spreadsheet.hpp"
 #include "read/container/xml.hpp"
 #include "read/container/zip.hpp"
+#include "crewlark/unicode.hpp"
 
 namespace crewlark::read {
 
@@ -42,19 +44,27 @@ void read_cell_attributes(const xml::Reader& reader, CellAttributes& out) {
 
 // The cell's shown text: its paragraphs joined by line feeds, with spaces, tabs and line breaks
 // written out; notes (annotations) and drawings are left out. Space runs write at most `spaces_left`
-// spaces, which is lowered by what they write. The reader is just past the cell's start and is left
-// just past its end.
-bool cell_paragraphs(xml::Reader& reader, std::string& out, std::size_t& spaces_left) {
+// spaces, which is lowered by what they write. The spans whose text style `styles` strikes through are
+// added to `struck` as ranges of `out`. The reader is just past the cell's start and is left just past
+// its end.
+bool cell_paragraphs(xml::Reader& reader, std::string& out, std::size_t& spaces_left, const ods::Styles& styles,
+                     std::vector<std::pair<std::size_t, std::size_t>>& struck) {
     const std::size_t cell_depth = reader.depth();
     std::size_t cell_spaces_left = std::min(spaces_left, kMaxCellSpaces);
     std::size_t paragraphs = 0;
     bool in_paragraph = false;
     std::size_t skip_depth = 0;
     std::string scratch;
+    // The struck span being read: its depth and where its text began.
+    std::size_t struck_depth = 0, struck_from = 0;
     return xml::read_element_text(reader, out, false, [&](xml::Event event) {
         if (event == xml::Event::End) {
             if (skip_depth != 0 && reader.depth() < skip_depth) skip_depth = 0;
             else if (skip_depth == 0 && reader.depth() == cell_depth) in_paragraph = false;
+            if (struck_depth != 0 && reader.depth() < struck_depth) {
+                if (out.size() > struck_from) struck.emplace_back(struck_from, out.size());
+                struck_depth = 0;
+            }
             return in_paragraph && skip_depth == 0;
         }
         if (skip_depth != 0) return false;
@@ -77,6 +87,11 @@ bool cell_paragraphs(xml::Reader& reader, std::string& out, std::size_t& spaces_
             out.push_back('\t');
         } else if (in_paragraph && name == "line-break") {
             out.push_back('\n');
+        } else if (in_paragraph && name == "span" && start && struck_depth == 0 && styles.any()) {
+            if (const auto style = reader.attribute("style-name", scratch); style && styles.struck_text(*style)) {
+                struck_depth = reader.depth();
+                struck_from = out.size();
+            }
         }
         return in_paragraph && skip_depth == 0;
     });
@@ -142,12 +157,19 @@ struct RowCell {
     uint64_t repeat = 1;
     std::size_t stored_text = 0;  // bytes of stored text each copy keeps, counted against the text budget
     Cell cell;
+    ods::Look look;          // how it is drawn; struck only with a text struck through as a whole
+    bool drawn_only = false;  // a blank cell kept only for how it is drawn
 };
+
+// A blank cell drawn in a colour is kept only this far right of the table's rightmost cell with a
+// value: a fill given to whole rows out to the sheet's last column is no cell of the schedule.
+constexpr uint64_t kDrawnColumnsPast = 16;
 
 // What the workbook may still keep, shared by its tables in document order: each table is cut where
 // these run out, while it is read, so nothing past them is ever recorded.
 struct WorkbookBudget {
     std::size_t cells = kWorkbookCellLimit;
+    std::size_t formats = kWorkbookCellLimit;
     std::size_t text = kWorkbookTextLimit;
     std::size_t spaces = kWorkbookTextLimit;  // spaces written by space runs
 };
@@ -163,8 +185,8 @@ struct ReadTable {
 // until a budget is spent or the sheet's last row is passed.
 class TableReader {
 public:
-    TableReader(ReadTable& table, WorkbookBudget& budget)
-        : table_(table), budget_(budget), layout_limit_(budget.cells * kLayoutPerCell) {}
+    TableReader(ReadTable& table, WorkbookBudget& budget, ods::Styles& styles)
+        : table_(table), budget_(budget), styles_(styles), layout_limit_(budget.cells * kLayoutPerCell) {}
 
     // Whether the table can keep no more cells: the rest of it can be passed over.
     bool spent() const { return table_.sheet.cut || row_ >= kMaxRows; }
@@ -181,7 +203,8 @@ public:
         const auto name = reader.local_name();
         const bool start = event == xml::Event::Start;
         if (name == "table-column") {
-            take_column(reader.raw_attribute("number-columns-repeated"), reader.raw_attribute("visibility"));
+            take_column(reader.raw_attribute("number-columns-repeated"), reader.raw_attribute("visibility"),
+                        reader.raw_attribute("default-cell-style-name"));
         } else if (name == "table-row" && !in_row_) {
             start_row(reader.raw_attribute("number-rows-repeated"), reader.raw_attribute("visibility"));
             if (start) in_row_ = true;
@@ -189,9 +212,10 @@ public:
         } else if (in_row_ && (name == "table-cell" || name == "covered-table-cell")) {
             read_cell_attributes(reader, attributes_);
             shown_.clear();
+            struck_.clear();
             // A cell cut off by the end of the document is still read; damaged markup leaves the
             // reader failed, and the table is then marked damaged by the pass that reads it.
-            if (start) cell_paragraphs(reader, shown_, budget_.spaces);
+            if (start) cell_paragraphs(reader, shown_, budget_.spaces, styles_, struck_);
             take_cell();
         }
     }
@@ -209,6 +233,7 @@ public:
             // Text between cells and rows is passed over by the table, so white space may go unread.
             pos = ods::after_white_space(doc, pos);
             shown_.clear();
+            struck_.clear();
             if (const auto end = ods::scan_cell(doc, pos, may_open, attributes_, shown_)) {
                 take_cell();
                 pos = *end;
@@ -340,10 +365,31 @@ private:
     }
 
     // A column definition: the table's columns are defined left to right before its rows.
-    void take_column(std::optional<std::string_view> columns_repeated, std::optional<std::string_view> visibility) {
+    void take_column(std::optional<std::string_view> columns_repeated, std::optional<std::string_view> visibility,
+                     std::optional<std::string_view> default_style) {
         const uint64_t repeat = repeat_count(columns_repeated);
         if (hidden(visibility)) hide(table_.sheet.hidden_cols, defined_cols_, repeat, kMaxCols);
+        // The style of the column's cells that name none.
+        if (default_style && styles_.any() && defined_cols_ < kMaxCols && column_looks_.size() < kMaxCols) {
+            const ods::Look look = styles_.cell(*default_style);
+            if (look.draws()) column_looks_.push_back({defined_cols_, saturating_add(defined_cols_, repeat), look});
+        }
         defined_cols_ = saturating_add(defined_cols_, repeat);
+    }
+
+    // How the cell whose attributes were just read is drawn: by its own style, else its column's.
+    ods::Look cell_look() {
+        if (!styles_.any()) return {};
+        if (!attributes_.style_name.empty()) {
+            if (attributes_.style_name != last_style_) {
+                last_style_ = attributes_.style_name;
+                last_look_ = styles_.cell(last_style_);
+            }
+            return last_look_;
+        }
+        for (const ColumnLook& c : column_looks_)
+            if (c.first <= col_ && col_ < c.past) return c.look;
+        return {};
     }
 
     // Takes the cell whose attributes and shown text were just read.
@@ -352,10 +398,26 @@ private:
         // Cells past the sheet's last column are never laid out: they are not kept, so that a
         // row repeated many times does not pass over them again on every repeat.
         if (col_ < kMaxCols && !spent()) {
+            ods::Look look = cell_look();
+            const std::size_t cells_before = cells_.size();
+            // Runs struck through in a cell not struck as a whole leave the rest of its text; a text
+            // struck through in every run is struck as a whole.
+            if (!struck_.empty()) {
+                std::string rest;
+                std::size_t from = 0;
+                for (const auto& [a, b] : struck_) {
+                    if (a < from) continue;
+                    rest.append(shown_, from, a - from);
+                    from = b;
+                }
+                rest.append(shown_, std::min(from, shown_.size()), std::string::npos);
+                if (unicode::is_blank(rest)) look.struck = true;
+                else if (!look.struck) shown_ = std::move(rest);
+            }
             const std::string* in_column = column_value();
             const Converted* in_its_column = in_column ? remembered_in_column(*in_column) : nullptr;
             if (const Converted* known = in_its_column ? in_its_column : remembered()) {
-                cells_.push_back(RowCell{col_, std::min(repeat, kMaxCols - col_), known->stored_text, known->cell});
+                cells_.push_back(RowCell{col_, std::min(repeat, kMaxCols - col_), known->stored_text, known->cell, {}, false});
                 if (in_column && !in_its_column) remember_in_column(*in_column, cells_.back());
             } else {
                 RawValue value = cell_value(attributes_, shown_);
@@ -363,10 +425,17 @@ private:
                     const std::size_t stored_text = value.text.size();
                     const bool from_attributes = value.kind != RawValue::Kind::Text;
                     cells_.push_back(RowCell{col_, std::min(repeat, kMaxCols - col_), stored_text,
-                                             convert_value(std::move(value), false)});
+                                             convert_value(std::move(value), false), {}, false});
                     if (from_attributes) remember(cells_.back());
                     if (in_column) remember_in_column(*in_column, cells_.back());
                 }
+            }
+            if (cells_.size() > cells_before) {
+                cells_.back().look = look;
+                rightmost_ = std::max(rightmost_, cells_.back().col);
+            } else if (look.fill) {
+                look.struck = false;
+                cells_.push_back(RowCell{col_, std::min(repeat, kMaxCols - col_), 0, Cell{}, look, true});
             }
         }
         col_ = saturating_add(col_, repeat);
@@ -374,12 +443,16 @@ private:
 
     void lay_out_row() {
         RawSheet& sheet = table_.sheet;
-        if (cells_.empty() || spent()) {
+        // A row of drawn blank cells alone holds nothing of the schedule.
+        const bool any_value = std::any_of(cells_.begin(), cells_.end(), [](const RowCell& c) { return !c.drawn_only; });
+        if (!any_value || spent()) {
             row_ = saturating_add(row_, rows_repeated_);
             return;
         }
         for (uint64_t k = 0; k < rows_repeated_ && row_ < kMaxRows; ++k, ++row_)
-            for (RowCell& cell : cells_)
+            for (RowCell& cell : cells_) {
+                if (cell.look.draws()) draw(cell);
+                if (cell.drawn_only) continue;
                 for (uint64_t c = 0; c < cell.repeat && cell.col + c < kMaxCols; ++c) {
                     if (budget_.cells == 0 || cell.stored_text > budget_.text) {
                         sheet.cut = true;
@@ -392,10 +465,25 @@ private:
                     if (k + 1 == rows_repeated_ && c + 1 == cell.repeat) kept = std::move(cell.cell);
                     else kept = cell.cell;
                 }
+            }
+    }
+
+    // Keeps how a cell is drawn at each column it repeats over in the current row, blank ones no
+    // further right than kDrawnColumnsPast past the rightmost cell with a value.
+    void draw(const RowCell& cell) {
+        const uint64_t past = cell.drawn_only ? std::min(cell.col + cell.repeat, saturating_add(rightmost_, kDrawnColumnsPast + 1))
+                                              : cell.col + cell.repeat;
+        for (uint64_t c = cell.col; c < past && c < kMaxCols; ++c) {
+            if (budget_.formats == 0) return;
+            --budget_.formats;
+            table_.sheet.formats.push_back(CellFormat{static_cast<uint32_t>(row_), static_cast<uint32_t>(c), cell.look.fill,
+                                                      cell.look.struck && !cell.drawn_only});
+        }
     }
 
     ReadTable& table_;
     WorkbookBudget& budget_;
+    ods::Styles& styles_;
     std::size_t layout_limit_;
     bool in_row_ = false;
     uint64_t rows_repeated_ = 1;
@@ -409,6 +497,16 @@ private:
     std::vector<ColumnValues> columns_;  // by column: the last dates and times taken from attributes
     bool column_date_ = false;           // the value column_value gave last is a date
     std::string shown_;
+    std::vector<std::pair<std::size_t, std::size_t>> struck_;  // the struck runs of shown_
+    // The drawn default styles of columns, as [first, past) spans in definition order.
+    struct ColumnLook {
+        uint64_t first = 0, past = 0;
+        ods::Look look;
+    };
+    std::vector<ColumnLook> column_looks_;
+    std::string last_style_;  // the cell style looked up last, and its look
+    ods::Look last_look_;
+    uint64_t rightmost_ = 0;  // the rightmost column of a cell with a value so far
 };
 
 // Drops the cells past the first `budget` in reading order; the sheet is then cut.
@@ -445,6 +543,7 @@ public:
     bool date1904() const override { return false; }
     bool characters_replaced() const override { return characters_replaced_; }
     std::optional<std::size_t> active_sheet() const override { return active_; }
+    bool reads_formats() const override { return true; }
     std::optional<RawSheet> read_sheet(std::size_t index, std::size_t cell_budget) override;
 
 private:
@@ -463,6 +562,14 @@ std::unique_ptr<OdsBackend> OdsBackend::open(std::string_view bytes, CellPath pa
     const auto content = open_member(*zip, "content.xml");
     if (!content) return nullptr;
     std::unique_ptr<OdsBackend> backend(new OdsBackend());
+
+    // The named styles the document's own styles are based on.
+    ods::Styles styles;
+    if (const auto common = open_member(*zip, "styles.xml")) {
+        xml::Reader reader(*common, xml::BadBytes::Replace);
+        for (auto event = reader.next(); event != xml::Event::Eof && event != xml::Event::Error; event = reader.next())
+            styles.take(reader, event);
+    }
 
     // One pass over the document, read as it inflates, finds the tables and reads each one's cells
     // under what the workbook's budgets have left.
@@ -496,6 +603,7 @@ std::unique_ptr<OdsBackend> OdsBackend::open(std::string_view bytes, CellPath pa
             if (table->spent() && reader.depth() == table_depth && !reader.skip_to_literal(table_end)) break;
             continue;
         }
+        if (spreadsheet_depth == 0) styles.take(reader, event);
         if (event == xml::Event::End) {
             if (spreadsheet_depth != 0 && reader.depth() < spreadsheet_depth) spreadsheet_depth = 0;
             continue;
@@ -524,7 +632,7 @@ std::unique_ptr<OdsBackend> OdsBackend::open(std::string_view bytes, CellPath pa
             if (start) {
                 table_depth = reader.depth();
                 table_end = "</" + std::string(reader.name()) + ">";
-                table.emplace(backend->tables_.back(), budget);
+                table.emplace(backend->tables_.back(), budget, styles);
             }
         }
     }

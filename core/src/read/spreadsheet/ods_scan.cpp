@@ -104,7 +104,7 @@ uint64_t repeat_count(std::optional<std::string_view> raw) {
 }
 
 void CellAttributes::clear() {
-    for (std::string* text : {&office_type, &calc_type, &value, &date_value, &time_value, &boolean_value})
+    for (std::string* text : {&office_type, &calc_type, &value, &date_value, &time_value, &boolean_value, &style_name})
         text->clear();
     string_value.reset();
     columns_repeated = 1;
@@ -121,7 +121,10 @@ void CellAttributes::take(std::string_view name, std::string_view raw_value) {
         calc_type = raw_value;
         return;
     }
-    if (name == "table:style-name") return;
+    if (name == "table:style-name") {
+        style_name = raw_value;
+        return;
+    }
     const auto local = xml::local_name(name);
     if (local == "value-type") {
         // LibreOffice marks error results as calcext:value-type="error" beside office:value-type.
@@ -137,6 +140,8 @@ void CellAttributes::take(std::string_view name, std::string_view raw_value) {
         boolean_value = raw_value;
     } else if (local == "string-value") {
         string_value = std::string(raw_value);
+    } else if (local == "style-name") {
+        style_name = raw_value;
     } else if (local == "number-columns-repeated") {
         columns_repeated = repeat_count(raw_value);
     }

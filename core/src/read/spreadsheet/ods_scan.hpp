@@ -18,6 +18,7 @@ uint64_t repeat_count(std::optional<std::string_view> raw);
 // kept from cell to cell, so that their room is allocated once.
 struct CellAttributes {
     std::string office_type, calc_type, value, date_value, time_value, boolean_value;
+    std::string style_name;  // as written; a style name needs no decoding
     std::optional<std::string> string_value;
     uint64_t columns_repeated = 1;
 

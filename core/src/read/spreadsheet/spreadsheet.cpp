@@ -187,6 +187,23 @@ bool lay_out(std::vector<PlacedCell>& cells, std::vector<std::vector<Cell>>& row
     return true;
 }
 
+// The drawings of a sheet in sheet order, one per position (the file's last), none below the rows the
+// sheet keeps: a fill there belongs to no cell that was read.
+std::vector<CellFormat> settled_formats(std::vector<CellFormat> formats, std::size_t rows) {
+    const auto before = [](const CellFormat& a, const CellFormat& b) {
+        return a.row != b.row ? a.row < b.row : a.col < b.col;
+    };
+    if (!std::is_sorted(formats.begin(), formats.end(), before)) std::stable_sort(formats.begin(), formats.end(), before);
+    std::vector<CellFormat> out;
+    out.reserve(formats.size());
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        if (formats[i].row >= rows) break;
+        if (i + 1 < formats.size() && formats[i + 1].row == formats[i].row && formats[i + 1].col == formats[i].col) continue;
+        out.push_back(formats[i]);
+    }
+    return out;
+}
+
 }  // namespace
 
 Cell& keep_cell(RawSheet& sheet, uint32_t row, uint32_t col, std::size_t layout_limit) {
@@ -217,6 +234,12 @@ Cell& keep_cell(RawSheet& sheet, uint32_t row, uint32_t col, std::size_t layout_
 }
 
 std::size_t kept_cells(const RawSheet& sheet) { return sheet.ordered.cells + sheet.placed.size(); }
+
+void keep_format(RawSheet& sheet, uint32_t row, uint32_t col, std::optional<uint32_t> fill, bool struck,
+                 std::size_t budget) {
+    if ((!fill && !struck) || sheet.formats.size() >= budget) return;
+    sheet.formats.push_back(CellFormat{row, col, fill, struck});
+}
 
 std::string number_text(double x) {
     if (std::isnan(x)) return "NaN";
@@ -300,6 +323,7 @@ Result read_spreadsheet(std::string_view bytes) {
 Result read_workbook(SpreadsheetBackend& backend, std::size_t cell_limit) {
     Workbook book;
     book.kind = SourceKind::Spreadsheet;
+    book.formats_read = backend.reads_formats();
     std::size_t cells_left = cell_limit;
     std::size_t layout_left = cell_limit * kLayoutPerCell;
     const auto& entries = backend.sheets();
@@ -352,6 +376,7 @@ Result read_workbook(SpreadsheetBackend& backend, std::size_t cell_limit) {
                                              name, n, n == 1 ? "cell" : "cells", n == 1 ? "it is" : "they are"));
         }
         if (raw->merges) sheet.merges = std::move(*raw->merges);
+        if (!raw->formats.empty()) sheet.formats = settled_formats(std::move(raw->formats), sheet.rows.size());
         if (!raw->hidden_rows.empty() || !raw->hidden_cols.empty()) {
             const Skipped skipped = leave_out_hidden(sheet, std::move(raw->hidden_rows), std::move(raw->hidden_cols));
             if (skipped.rows + skipped.columns > 0) book.notes.push_back(hidden_note(name, skipped));

@@ -73,7 +73,15 @@ struct RawSheet {
     // The backend found plainly_no_error_or_formula true of every cell it kept: the driver need not
     // look for error and formula texts.
     bool no_error_or_formula_text = false;
+    // How cells are drawn, in file order (a later one at a position stands), blank cells too; see
+    // keep_format for their bound.
+    std::vector<CellFormat> formats;
 };
+
+// Keeps the drawing of the cell at (row, col) unless it draws nothing or the sheet already keeps
+// `budget` of them: a fill given to a million blank cells costs no more than that.
+void keep_format(RawSheet& sheet, uint32_t row, uint32_t col, std::optional<uint32_t> fill, bool struck,
+                 std::size_t budget);
 
 // Rows and cells laid out, blank padding included, per filled cell allowed: filled cells alone leave
 // far-apart positions free to cost a million blank cells each.
@@ -111,6 +119,8 @@ public:
     virtual bool characters_replaced() const { return false; }
     // The sheet the workbook was saved on (an index into sheets()), when the file records one.
     virtual std::optional<std::size_t> active_sheet() const { return std::nullopt; }
+    // Whether the backend gives how cells are drawn (RawSheet::formats).
+    virtual bool reads_formats() const { return false; }
 };
 
 // The most filled cells kept from one workbook.

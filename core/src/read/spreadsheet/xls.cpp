@@ -2,8 +2,11 @@
 
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "read/spreadsheet/biff.hpp"
+#include "read/spreadsheet/colours.hpp"
+#include "crewlark/unicode.hpp"
 #include "read/container/byte_cursor.hpp"
 #include "read/container/cfb.hpp"
 #include "read/spreadsheet/spreadsheet.hpp"
@@ -37,6 +40,10 @@ constexpr uint16_t MergeCells = 0x00E5;
 constexpr uint16_t Window1 = 0x003D;
 constexpr uint16_t Row = 0x0208;
 constexpr uint16_t ColInfo = 0x007D;
+constexpr uint16_t Font = 0x0031;
+constexpr uint16_t Palette = 0x0092;
+constexpr uint16_t Blank = 0x0201;
+constexpr uint16_t MulBlank = 0x00BE;
 }  // namespace rec
 
 constexpr uint16_t kBiff8 = 0x0600;
@@ -82,7 +89,10 @@ public:
     }
 
     // `count` characters, one byte each (the low half of UTF-16) or two.
-    std::string chars(std::size_t count, bool wide) {
+    std::string chars(std::size_t count, bool wide) { return biff::utf16_to_utf8(units(count, wide)); }
+
+    // The same characters as UTF-16 code units.
+    std::u16string units(std::size_t count, bool wide) {
         std::u16string units;
         while (ok_ && units.size() < count) {
             if (part_ >= parts_.size()) {
@@ -108,7 +118,7 @@ public:
             for (std::size_t i = 0; i < n; ++i, pos_ += width)
                 units.push_back(wide ? static_cast<char16_t>(le16(part, pos_)) : static_cast<unsigned char>(part[pos_]));
         }
-        return biff::utf16_to_utf8(units);
+        return units;
     }
 
     // A string with a 2-byte count and a flag byte; rich-text runs and phonetic data are skipped.
@@ -123,6 +133,26 @@ public:
         skip(4ull * runs);
         skip(extra);
         return s;
+    }
+
+    // A string with a 2-byte count and a flag byte, as UTF-16 units with its rich-text runs: each the
+    // unit it starts at and the font it is drawn in. Phonetic data is skipped.
+    std::optional<std::pair<std::u16string, std::vector<std::pair<uint16_t, uint16_t>>>> rich_string() {
+        const std::size_t count = u16();
+        const uint8_t flags = u8();
+        const uint16_t runs = (flags & 0x08) ? u16() : 0;
+        const uint32_t extra = (flags & 0x04) ? u32() : 0;
+        std::u16string text = units(count, flags & 0x01);
+        if (!ok_) return std::nullopt;
+        std::vector<std::pair<uint16_t, uint16_t>> formats;
+        formats.reserve(runs);
+        for (uint16_t i = 0; i < runs && ok_; ++i) {
+            const uint16_t at = u16(), font = u16();
+            formats.emplace_back(at, font);
+        }
+        skip(extra);
+        if (!ok_) return std::nullopt;
+        return std::pair{std::move(text), std::move(formats)};
     }
 
     bool ok() const { return ok_; }
@@ -145,6 +175,18 @@ std::vector<std::string_view> with_continues(biff::Biff8Records& records, std::s
     return parts;
 }
 
+// How much of a shared string its runs strike through, and for some of it, the text of the rest.
+struct StringStrike {
+    bool all = false;
+    std::string rest;
+};
+
+// How the cells of one cell style (XF) are drawn.
+struct Look {
+    std::optional<uint32_t> fill;
+    bool struck = false;
+};
+
 struct BoundSheet {
     uint32_t offset = 0;
     uint8_t type = 0;  // 0 worksheet or dialog, 1 macro sheet, 2 chart, 6 VBA module
@@ -155,10 +197,23 @@ public:
     static std::unique_ptr<XlsBackend> open(std::string stream);
 
     std::optional<RawSheet> read_sheet(std::size_t index, std::size_t cell_budget) override;
+    bool reads_formats() const override { return true; }
 
 private:
+    const Look& look_of(uint16_t xf) const {
+        static const Look kNone;
+        return xf < looks_.size() ? looks_[xf] : kNone;
+    }
+    // Keeps how the cell is drawn, its text (when it has one) struck through by its style or `runs_struck`.
+    void draw(biff::SheetCells& cells, uint16_t row, uint16_t col, uint16_t xf, bool text, bool runs_struck) const {
+        const Look& look = look_of(xf);
+        cells.draw(row, col, look.fill, text && (look.struck || runs_struck));
+    }
+
     std::string stream_;
     std::vector<BoundSheet> bound_;
+    std::vector<Look> looks_;  // by XF; empty when none draws anything
+    std::unordered_map<uint32_t, StringStrike> strikes_;  // by shared string, for those with struck runs
 };
 
 // A BOF record of BIFF8 with this substream type.
@@ -167,17 +222,57 @@ bool is_biff8_bof(const std::optional<Record>& r, uint16_t substream) {
     return le16(r->body, 0) == kBiff8 && le16(r->body, 2) == substream;
 }
 
-std::vector<std::string> read_sst(std::vector<std::string_view> parts) {
+// A shared string with rich-text runs, kept until the fonts are all known.
+struct RichString {
+    uint32_t index = 0;
+    std::u16string units;
+    std::vector<std::pair<uint16_t, uint16_t>> runs;  // (first unit, font)
+};
+
+std::vector<std::string> read_sst(std::vector<std::string_view> parts, std::vector<RichString>& rich) {
     ContinuedReader r(std::move(parts));
     r.u32();  // total references
     const uint32_t unique = r.u32();
     std::vector<std::string> out;
     // Each string takes at least three bytes, so the loop ends with the data whatever the count says.
     for (uint32_t i = 0; i < unique && r.ok(); ++i) {
-        auto s = r.unicode_string();
+        auto s = r.rich_string();
         if (!s) break;
-        out.push_back(std::move(*s));
+        out.push_back(biff::utf16_to_utf8(s->first));
+        if (!s->second.empty()) rich.push_back(RichString{i, std::move(s->first), std::move(s->second)});
     }
+    return out;
+}
+
+// How much of a rich string its runs strike through; none when nothing is. The units before the
+// first run are drawn in the cell's own font, which is not known here: they count as not struck.
+std::optional<StringStrike> string_strike(const RichString& s, const std::vector<char>& struck_fonts) {
+    // Font 4 is never written: font indexes from 5 on name the records one earlier.
+    const auto struck = [&](uint16_t font) {
+        const std::size_t i = font < 4 ? font : font - std::size_t{1};
+        return i < struck_fonts.size() && struck_fonts[i] != 0;
+    };
+    std::u16string rest;
+    bool any = false;
+    std::size_t from = 0;
+    bool drawing_struck = false;
+    const auto take = [&](std::size_t to) {
+        to = std::min(to, s.units.size());
+        if (to <= from) return;
+        if (drawing_struck) any = true;
+        else rest.append(s.units, from, to - from);
+        from = to;
+    };
+    for (const auto& [at, font] : s.runs) {
+        take(at);
+        drawing_struck = struck(font);
+    }
+    take(s.units.size());
+    if (!any) return std::nullopt;
+    StringStrike out;
+    out.rest = biff::utf16_to_utf8(rest);
+    out.all = unicode::is_blank(out.rest);
+    if (out.all) out.rest.clear();
     return out;
 }
 
@@ -190,6 +285,15 @@ std::unique_ptr<XlsBackend> XlsBackend::open(std::string stream) {
 
     std::map<uint16_t, std::string> formats;
     std::vector<uint16_t> xf_formats;
+    std::vector<char> struck_fonts;  // by FONT record
+    struct XfDrawing {
+        uint16_t font = 0;
+        uint8_t pattern = 0;     // 1: solid
+        uint8_t foreground = 0;  // the pattern's colour, a palette index
+    };
+    std::vector<XfDrawing> xf_drawings;
+    colours::Palette palette = colours::default_palette();
+    std::vector<RichString> rich;
     std::set<uint32_t> offsets_taken;
     bool ended = false;
     while (auto r = records.next()) {
@@ -231,12 +335,41 @@ std::unique_ptr<XlsBackend> XlsBackend::open(std::string stream) {
                 if (auto text = code.unicode_string()) formats[id] = std::move(*text);
                 break;
             }
-            case rec::Xf:
-                c.u16();  // font
-                xf_formats.push_back(c.u16());
+            case rec::Font: {
+                // Height, then the options: 0x08 strikes the font through.
+                c.u16();
+                const uint16_t options = c.u16();
+                struck_fonts.push_back(c.ok() && (options & 0x08) ? 1 : 0);
                 break;
+            }
+            case rec::Palette: {
+                // The colours from index 8 on, each red, green, blue and a spare byte.
+                const uint16_t count = c.u16();
+                for (uint16_t i = 0; i < count && 8u + i < palette.size(); ++i) {
+                    const uint32_t rgb = c.u32();
+                    if (!c.ok()) break;
+                    palette[8 + i] = (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
+                }
+                break;
+            }
+            case rec::Xf: {
+                XfDrawing drawing;
+                drawing.font = c.u16();
+                xf_formats.push_back(c.u16());
+                // Protection, alignment and borders, then the fill pattern in the top six bits of the
+                // second border word and its colour in the low seven bits of the word after.
+                c.skip(10);
+                const uint32_t borders = c.u32();
+                const uint16_t fill_colours = c.u16();
+                if (c.ok()) {
+                    drawing.pattern = static_cast<uint8_t>(borders >> 26);
+                    drawing.foreground = static_cast<uint8_t>(fill_colours & 0x7F);
+                }
+                xf_drawings.push_back(drawing);
+                break;
+            }
             case rec::Sst:
-                book->strings_ = read_sst(with_continues(records, r->body));
+                book->strings_ = read_sst(with_continues(records, r->body), rich);
                 break;
             case rec::Eof:
                 ended = true;
@@ -249,6 +382,19 @@ std::unique_ptr<XlsBackend> XlsBackend::open(std::string stream) {
     if (!ended) return nullptr;
 
     book->set_styles(xf_formats, formats);
+    // A solid pattern in the window's own colours (64 and 65) draws nothing of its own.
+    bool any_look = false;
+    std::vector<Look> looks(xf_drawings.size());
+    for (std::size_t i = 0; i < xf_drawings.size(); ++i) {
+        const XfDrawing& d = xf_drawings[i];
+        const std::size_t font = d.font < 4 ? d.font : d.font - std::size_t{1};
+        looks[i].struck = font < struck_fonts.size() && struck_fonts[font] != 0;
+        if (d.pattern == 1 && d.foreground < colours::kPaletteSize) looks[i].fill = palette[d.foreground];
+        any_look = any_look || looks[i].struck || looks[i].fill;
+    }
+    if (any_look) book->looks_ = std::move(looks);
+    for (const RichString& s : rich)
+        if (auto strike = string_strike(s, struck_fonts)) book->strikes_.emplace(s.index, std::move(*strike));
     return book;
 }
 
@@ -262,6 +408,7 @@ std::optional<RawSheet> XlsBackend::read_sheet(std::size_t index, std::size_t ce
     std::vector<Merge> merges;
     // A formula whose result is text leaves its cell waiting for the STRING record that follows.
     std::optional<std::pair<uint16_t, uint16_t>> awaiting_string;
+    uint16_t awaiting_style = 0;
     // Embedded charts sit inside the sheet's records as substreams of their own, BOF to EOF.
     int depth = 1;
     while (auto r = records.next()) {
@@ -297,14 +444,34 @@ std::optional<RawSheet> XlsBackend::read_sheet(std::size_t index, std::size_t ce
             case rec::Number: {
                 const uint16_t row = c.u16(), col = c.u16(), xf = c.u16();
                 const double x = c.f64();
-                if (c.ok()) cells.add(row, col, number(x, xf));
+                if (c.ok()) draw(cells, row, col, xf, cells.add(row, col, number(x, xf)), false);
                 awaiting_string.reset();
                 break;
             }
             case rec::Rk: {
                 const uint16_t row = c.u16(), col = c.u16(), xf = c.u16();
                 const uint32_t rk = c.u32();
-                if (c.ok()) cells.add(row, col, number(biff::rk_number(rk), xf));
+                if (c.ok()) draw(cells, row, col, xf, cells.add(row, col, number(biff::rk_number(rk), xf)), false);
+                awaiting_string.reset();
+                break;
+            }
+            case rec::Blank: {
+                // A cell with no value, kept only for how it is drawn.
+                const uint16_t row = c.u16(), col = c.u16(), xf = c.u16();
+                if (c.ok() && !looks_.empty()) draw(cells, row, col, xf, false, false);
+                awaiting_string.reset();
+                break;
+            }
+            case rec::MulBlank: {
+                // Row, first column, a style per cell, last column.
+                const uint16_t row = c.u16(), first = c.u16();
+                if (!c.ok() || r->body.size() < 6 || looks_.empty()) break;
+                const std::size_t styles = (r->body.size() - 6) / 2;
+                for (std::size_t i = 0; i < styles; ++i) {
+                    const uint16_t xf = c.u16();
+                    if (!c.ok()) break;
+                    draw(cells, row, static_cast<uint16_t>(first + i), xf, false, false);
+                }
                 awaiting_string.reset();
                 break;
             }
@@ -316,27 +483,34 @@ std::optional<RawSheet> XlsBackend::read_sheet(std::size_t index, std::size_t ce
                 for (std::size_t i = 0; i < pairs; ++i) {
                     const uint16_t xf = c.u16();
                     const uint32_t rk = c.u32();
-                    cells.add(row, static_cast<uint32_t>(first + i), number(biff::rk_number(rk), xf));
+                    const auto col = static_cast<uint16_t>(first + i);
+                    draw(cells, row, col, xf, cells.add(row, col, number(biff::rk_number(rk), xf)), false);
                 }
                 awaiting_string.reset();
                 break;
             }
             case rec::LabelSst: {
-                const uint16_t row = c.u16(), col = c.u16();
-                c.u16();
+                const uint16_t row = c.u16(), col = c.u16(), xf = c.u16();
                 const uint32_t isst = c.u32();
-                if (auto text = c.ok() ? shared_string(isst, cells) : std::nullopt) cells.add(row, col, std::move(*text));
                 awaiting_string.reset();
+                if (!c.ok()) break;
+                auto text = shared_string(isst, cells);
+                // A string struck through in some runs shows the rest, unless its cell is struck through.
+                const auto strike = strikes_.empty() ? strikes_.end() : strikes_.find(isst);
+                const bool runs_struck = strike != strikes_.end() && strike->second.all;
+                if (text && strike != strikes_.end() && !strike->second.all && !look_of(xf).struck)
+                    text = biff::text_value(strike->second.rest);
+                const bool kept = text && cells.add(row, col, std::move(*text));
+                draw(cells, row, col, xf, kept, runs_struck);
                 break;
             }
             case rec::Label:
             case rec::RString: {
-                const uint16_t row = c.u16(), col = c.u16();
-                c.u16();
+                const uint16_t row = c.u16(), col = c.u16(), xf = c.u16();
                 if (!c.ok()) break;
                 ContinuedReader s({r->body.substr(c.pos())});
                 if (auto text = s.unicode_string())
-                    cells.add(row, col, biff::text_value(std::move(*text)));
+                    draw(cells, row, col, xf, cells.add(row, col, biff::text_value(std::move(*text))), false);
                 awaiting_string.reset();
                 break;
             }
@@ -363,7 +537,10 @@ std::optional<RawSheet> XlsBackend::read_sheet(std::size_t index, std::size_t ce
                 }
                 const auto tag = static_cast<uint8_t>(result[0]);
                 const auto v = static_cast<uint8_t>(result[2]);
-                if (tag == 0) awaiting_string.emplace(row, col);
+                if (tag == 0) {
+                    awaiting_string.emplace(row, col);
+                    awaiting_style = xf;
+                }
                 else if (tag == 1) cells.add(row, col, biff::bool_value(v != 0));
                 else if (tag == 2) cells.add(row, col, biff::error_value(v));
                 break;  // tag 3: an empty text
@@ -372,9 +549,10 @@ std::optional<RawSheet> XlsBackend::read_sheet(std::size_t index, std::size_t ce
                 auto parts = with_continues(records, r->body);
                 if (!awaiting_string) break;
                 ContinuedReader s(std::move(parts));
-                if (auto text = s.unicode_string())
-                    cells.add(awaiting_string->first, awaiting_string->second,
-                              biff::text_value(std::move(*text)));
+                if (auto text = s.unicode_string()) {
+                    const auto [row, col] = *awaiting_string;
+                    draw(cells, row, col, awaiting_style, cells.add(row, col, biff::text_value(std::move(*text))), false);
+                }
                 awaiting_string.reset();
                 break;
             }

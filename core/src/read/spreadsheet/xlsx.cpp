@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "read/spreadsheet/cell_path.hpp"
+#include "read/spreadsheet/colours.hpp"
 #include "read/spreadsheet/xlsx_scan.hpp"
 
 #include "crewlark/flat_index.hpp"
@@ -85,39 +86,98 @@ void unescape_xstring(std::string& s) {
 
 bool is_true(std::string_view v) { return v == "1" || v == "true"; }
 
+// Whether an element such as <strike/> or <strike val="0"/> says yes: without a value it does.
+bool switched_on(const xml::Reader& reader) {
+    const auto v = reader.raw_attribute("val");
+    return !v || is_true(*v);
+}
+
+// How much of a string is struck through, run by run: none of it, all of its text, or some runs.
+enum class Strike : uint8_t { None, All, Some };
+
 // Shared strings kept in one buffer: a table of 100,000 strings costs no allocation per string.
 struct SharedStrings {
     struct Slice {
         std::size_t offset = 0;  // in pool
         std::size_t size = 0;
         bool blank = true;  // only white space: the cells that show it are blank, however many there are
+        Strike strike = Strike::None;
     };
     std::string pool;
     std::vector<Slice> spans;
+    // For a string struck through in some runs, by its index: its text without those runs, which a
+    // cell not struck through as a whole shows.
+    std::unordered_map<std::size_t, Slice> unstruck;
 
-    void add(std::string_view text) {
-        spans.push_back(Slice{pool.size(), text.size(), unicode::is_blank(text)});
+    void add(std::string_view text, Strike strike = Strike::None, std::string_view rest = {}) {
+        if (strike == Strike::Some) {
+            unstruck.emplace(spans.size(), Slice{pool.size(), rest.size(), unicode::is_blank(rest), Strike::None});
+            pool += rest;
+        }
+        spans.push_back(Slice{pool.size(), text.size(), unicode::is_blank(text), strike});
         pool += text;
     }
     const Slice* at(std::size_t i) const { return i < spans.size() ? &spans[i] : nullptr; }
     std::string_view text(const Slice& span) const { return std::string_view(pool).substr(span.offset, span.size); }
+    // The text a cell not struck through as a whole shows of string `i`.
+    const Slice& shown(std::size_t i, const Slice& span) const {
+        if (span.strike != Strike::Some) return span;
+        const auto found = unstruck.find(i);
+        return found != unstruck.end() ? found->second : span;
+    }
 };
 
-// Gathers the text of a string item (<si>, <is>): its <t> elements, phonetic runs (<rPh>) left out.
-// The reader is just past the item's start; it is left just past the item's end.
-bool read_string_item(xml::Reader& reader, std::string& out) {
+// A string item's text and which of its runs are struck through.
+struct StringItem {
+    Strike strike = Strike::None;
+    std::string rest;  // for Strike::Some: the text without the struck runs
+};
+
+// Gathers the text of a string item (<si>, <is>): its <t> elements, phonetic runs (<rPh>) left out,
+// noting the runs whose properties strike them through. The reader is just past the item's start; it
+// is left just past the item's end.
+bool read_string_item(xml::Reader& reader, std::string& out, StringItem* item = nullptr) {
     bool in_t = false;
     std::size_t skip_depth = 0;  // inside <rPh> when non-zero
+    const std::size_t run_depth = reader.depth() + 1;
+    std::size_t run_start = 0;
+    bool run_struck = false;
+    std::vector<std::pair<std::size_t, std::size_t>> struck;  // [from, to) of `out`
     const bool whole = xml::read_element_text(reader, out, false, [&](xml::Event event) {
-        if (event == xml::Event::Start) {
-            if (skip_depth == 0 && reader.local_name() == "rPh") skip_depth = reader.depth();
-            else if (skip_depth == 0 && reader.local_name() == "t") in_t = true;
+        const auto name = reader.local_name();
+        if (event == xml::Event::Start || event == xml::Event::Empty) {
+            if (skip_depth == 0 && name == "rPh" && event == xml::Event::Start) skip_depth = reader.depth();
+            else if (skip_depth == 0 && name == "t" && event == xml::Event::Start) in_t = true;
+            else if (name == "r" && reader.depth() == run_depth) {
+                run_start = out.size();
+                run_struck = false;
+            } else if (name == "strike" && reader.depth() > run_depth) {
+                run_struck = switched_on(reader);
+            }
         } else if (event == xml::Event::End) {
             if (skip_depth != 0 && reader.depth() < skip_depth) skip_depth = 0;
-            else if (reader.local_name() == "t") in_t = false;
+            else if (name == "t") in_t = false;
+            else if (name == "r" && reader.depth() + 1 == run_depth && run_struck && out.size() > run_start)
+                struck.emplace_back(run_start, out.size());
         }
         return in_t && skip_depth == 0;
     });
+    if (item && !struck.empty()) {
+        std::string rest;
+        std::size_t from = 0;
+        for (const auto& [a, b] : struck) {
+            rest.append(out, from, a - from);
+            from = b;
+        }
+        rest.append(out, from, std::string::npos);
+        unescape_xstring(rest);
+        if (unicode::is_blank(rest)) {
+            item->strike = Strike::All;
+        } else {
+            item->strike = Strike::Some;
+            item->rest = std::move(rest);
+        }
+    }
     unescape_xstring(out);
     return whole;
 }
@@ -135,23 +195,65 @@ SharedStrings read_shared_strings(xml::Reader& reader) {
             strings.add({});
         } else if (event == xml::Event::Start && reader.local_name() == "si") {
             text.clear();
-            const bool whole = read_string_item(reader, text);
-            strings.add(text);
+            StringItem item;
+            const bool whole = read_string_item(reader, text, &item);
+            strings.add(text, item.strike, item.rest);
             if (!whole) break;
         }
     }
     return strings;
 }
 
-// The kind of number each cell format (index into cellXfs) shows.
-std::vector<numfmt::Kind> read_styles(std::string_view part) {
-    std::unordered_map<uint32_t, numfmt::Kind> custom;  // by id; the first of two with one id counts
+// How the cells of one cell format (index into cellXfs) are drawn: the font struck through, a solid fill.
+struct Look {
+    std::optional<uint32_t> fill;
+    bool struck = false;
+    bool draws() const { return fill || struck; }
+};
+
+// What the style part says of each cell format: the kind of number it shows and how it is drawn.
+struct Styles {
     std::vector<numfmt::Kind> kinds;
+    std::vector<Look> looks;  // empty when no format draws anything
+};
+
+// The colour of a <fgColor>, <color> or <rgbColor>: written out, a theme colour with its tint, or a
+// palette index. An automatic colour (the window's) draws nothing of its own.
+std::optional<uint32_t> element_colour(const xml::Reader& reader, const colours::Palette& palette,
+                                       const colours::Theme& theme) {
+    if (const auto rgb = reader.raw_attribute("rgb")) return colours::parse_hex(*rgb);
+    std::optional<uint32_t> colour;
+    if (const auto t = reader.raw_attribute("theme")) {
+        if (const auto i = parse_unsigned<uint32_t>(*t); i && *i < theme.size()) colour = theme[*i];
+    } else if (const auto ix = reader.raw_attribute("indexed")) {
+        if (const auto i = parse_unsigned<uint32_t>(*ix)) colour = colours::indexed(palette, *i);
+    }
+    if (!colour) return std::nullopt;
+    if (const auto tint = reader.raw_attribute("tint")) {
+        double x = 0;
+        const auto [end, ec] = std::from_chars(tint->data(), tint->data() + tint->size(), x);
+        if (ec == std::errc() && end == tint->data() + tint->size()) return colours::tinted(*colour, x);
+    }
+    return colour;
+}
+
+// The style part: the number kind of each cell format, and the font and fill it draws with. Lists
+// longer than a workbook has cells are damage: they are read no further.
+Styles read_styles(std::string_view part, const colours::Theme& theme) {
+    std::unordered_map<uint32_t, numfmt::Kind> custom;  // by id; the first of two with one id counts
     xml::Reader reader(part);
     std::string scratch;
-    std::string_view parent;     // the list being read: numFmts, cellXfs, ...
+    std::string_view parent;     // the list being read: numFmts, cellXfs, fonts, fills, ...
     std::size_t parent_level = 0;  // how many elements enclose that list
-    std::vector<uint32_t> xf_formats;
+    struct Xf {
+        uint32_t format = 0, font = 0, fill = 0;
+    };
+    std::vector<Xf> xfs;
+    std::vector<char> struck_fonts;
+    std::vector<std::optional<uint32_t>> fills;
+    bool solid = false;  // the fill being read is a solid one
+    colours::Palette palette = colours::default_palette();
+    std::size_t palette_at = 0;
     for (;;) {
         const auto event = reader.next();
         if (event == xml::Event::Eof || event == xml::Event::Error) break;
@@ -163,7 +265,9 @@ std::vector<numfmt::Kind> read_styles(std::string_view part) {
         const std::size_t level = reader.depth() - (event == xml::Event::Start ? 1 : 0);
         const auto name = reader.local_name();
         const bool in_list = !parent.empty() && level == parent_level + 1;
-        if (name == "numFmts" || name == "cellXfs" || name == "cellStyleXfs" || name == "dxfs") {
+        const bool in_item = !parent.empty() && level > parent_level + 1;
+        if (name == "numFmts" || name == "cellXfs" || name == "cellStyleXfs" || name == "dxfs" || name == "fonts" ||
+            name == "fills" || name == "indexedColors") {
             if (event == xml::Event::Start) {
                 parent = name;
                 parent_level = level;
@@ -174,17 +278,44 @@ std::vector<numfmt::Kind> read_styles(std::string_view part) {
             if (id && code)
                 if (const auto n = parse_unsigned<uint32_t>(*id); n && !custom.contains(*n))
                     custom.emplace(*n, numfmt::format_kind(*n, *code));
-        } else if (name == "xf" && in_list && parent == "cellXfs") {
-            const auto id = reader.raw_attribute("numFmtId");
-            xf_formats.push_back(id ? parse_unsigned<uint32_t>(*id).value_or(0) : 0);
+        } else if (name == "xf" && in_list && parent == "cellXfs" && xfs.size() < kWorkbookCellLimit) {
+            const auto number = [&](std::string_view attribute) {
+                const auto v = reader.raw_attribute(attribute);
+                return v ? parse_unsigned<uint32_t>(*v).value_or(0) : 0;
+            };
+            xfs.push_back(Xf{number("numFmtId"), number("fontId"), number("fillId")});
+        } else if (name == "font" && in_list && parent == "fonts" && struck_fonts.size() < kWorkbookCellLimit) {
+            struck_fonts.push_back(0);
+        } else if (name == "strike" && in_item && parent == "fonts" && !struck_fonts.empty()) {
+            struck_fonts.back() = switched_on(reader) ? 1 : 0;
+        } else if (name == "fill" && in_list && parent == "fills" && fills.size() < kWorkbookCellLimit) {
+            fills.emplace_back();
+            solid = false;
+        } else if (name == "patternFill" && in_item && parent == "fills" && !fills.empty()) {
+            const auto type = reader.raw_attribute("patternType");
+            solid = type && *type == "solid";
+        } else if (name == "fgColor" && in_item && parent == "fills" && solid && !fills.empty()) {
+            fills.back() = element_colour(reader, palette, theme);
+        } else if (name == "rgbColor" && in_list && parent == "indexedColors") {
+            // A workbook's own palette replaces the default one, colour by colour.
+            if (const auto rgb = reader.raw_attribute("rgb"); rgb && palette_at < palette.size())
+                if (const auto colour = colours::parse_hex(*rgb)) palette[palette_at] = *colour;
+            ++palette_at;
         }
     }
-    kinds.reserve(xf_formats.size());
-    for (const uint32_t id : xf_formats) {
-        const auto found = custom.find(id);
-        kinds.push_back(found != custom.end() ? found->second : numfmt::builtin_kind(id));
+    Styles styles;
+    styles.kinds.reserve(xfs.size());
+    bool any_look = false;
+    std::vector<Look> looks(xfs.size());
+    for (std::size_t i = 0; i < xfs.size(); ++i) {
+        const auto found = custom.find(xfs[i].format);
+        styles.kinds.push_back(found != custom.end() ? found->second : numfmt::builtin_kind(xfs[i].format));
+        if (xfs[i].font < struck_fonts.size()) looks[i].struck = struck_fonts[xfs[i].font] != 0;
+        if (xfs[i].fill < fills.size()) looks[i].fill = fills[xfs[i].fill];
+        any_look = any_look || looks[i].draws();
     }
-    return kinds;
+    if (any_look) styles.looks = std::move(looks);
+    return styles;
 }
 
 struct SheetCells;
@@ -263,9 +394,23 @@ public:
     bool date1904() const override { return date1904_; }
     bool characters_replaced() const override { return characters_replaced_; }
     std::optional<std::size_t> active_sheet() const override { return active_; }
+    bool reads_formats() const override { return true; }
     std::optional<RawSheet> read_sheet(std::size_t index, std::size_t cell_budget) override;
 
 private:
+    // How cells of the tag's format are drawn.
+    Look look_of(const CellTag& tag) const { return tag.xf < styles_.looks.size() ? styles_.looks[tag.xf] : Look{}; }
+    // Whether a cell of the tag's format that shows `span` (string `index`) is struck through as a whole.
+    bool struck_text(const CellTag& tag, const SharedStrings::Slice& span) const {
+        return span.strike == Strike::All || look_of(tag).struck;
+    }
+    // The number kind of the tag's format.
+    numfmt::Kind kind_of(const CellTag& tag) const {
+        return tag.xf < styles_.kinds.size() ? styles_.kinds[tag.xf] : numfmt::Kind::Plain;
+    }
+    // Keeps how the cell at the tag is drawn: its fill, and whether its text (`kept`) is struck through
+    // as a whole, by its format or by every run of its string (`runs_struck`).
+    void draw(const CellTag& tag, SheetCells& cells, bool kept, bool runs_struck) const;
     // The value of a cell with this tag, from the text of its <v> (`v`, when `has_v`) and its inline
     // string (when not null); numbers are converted through `memo` when given one.
     CellContent cell_value(const CellTag& tag, std::string_view v, bool has_v, std::string* inline_text,
@@ -296,7 +441,7 @@ private:
     SharedStrings strings_;
     std::size_t text_left_ = kWorkbookTextLimit;
     bool characters_replaced_ = false;
-    std::vector<numfmt::Kind> formats_;
+    Styles styles_;
 };
 
 std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes, CellPath path, const ReadBounds& bounds) {
@@ -311,6 +456,7 @@ std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes, CellPath 
     std::unordered_map<std::string, std::string> targets;
     std::string shared_strings_part = "xl/sharedStrings.xml";
     std::string styles_part = "xl/styles.xml";
+    std::string theme_part = "xl/theme/theme1.xml";
     if (const auto rels = zip_entry(*zip, "xl/_rels/workbook.xml.rels")) {
         xml::Reader reader(*rels);
         std::string id_scratch, target_scratch, type_scratch;
@@ -327,6 +473,7 @@ std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes, CellPath 
             if (kind == "worksheet") targets.try_emplace(std::string(*id), part);
             else if (kind == "sharedStrings") shared_strings_part = part;
             else if (kind == "styles") styles_part = part;
+            else if (kind == "theme") theme_part = part;
             else targets.try_emplace(std::string(*id), std::string());
         }
     }
@@ -383,7 +530,11 @@ std::unique_ptr<XlsxBackend> XlsxBackend::open(std::string_view bytes, CellPath 
         backend->strings_ = read_shared_strings(reader);
         if (reader.replaced()) backend->characters_replaced_ = true;
     }
-    if (const auto part = zip_entry(*zip, styles_part)) backend->formats_ = read_styles(*part);
+    if (const auto part = zip_entry(*zip, styles_part)) {
+        colours::Theme theme = colours::default_theme();
+        if (const auto theme_xml = zip_entry(*zip, theme_part)) theme = colours::read_theme(*theme_xml, theme);
+        backend->styles_ = read_styles(*part, theme);
+    }
     backend->zip_ = std::move(zip);
     return backend;
 }
@@ -432,11 +583,15 @@ struct SheetCells {
     bool keeps(const CellTag& tag) const {
         return tag.placed && tag.at.row < kMaxRows && tag.at.col < kMaxCols && !sheet.cut;
     }
-    void keep(const CellTag& tag, CellContent&& content) {
-        if (content.present && admit(content.stored_text)) note(slot(tag) = std::move(content.cell));
+    bool keep(const CellTag& tag, CellContent&& content) {
+        if (!content.present || !admit(content.stored_text)) return false;
+        note(slot(tag) = std::move(content.cell));
+        return true;
     }
-    void keep(const CellTag& tag, const Cell& cell, std::size_t stored_text) {
-        if (admit(stored_text)) note(slot(tag) = cell);
+    bool keep(const CellTag& tag, const Cell& cell, std::size_t stored_text) {
+        if (!admit(stored_text)) return false;
+        note(slot(tag) = cell);
+        return true;
     }
     // Looks at a kept cell while it is at hand, so that the driver need not look again for error and
     // formula texts in a sheet that has none.
@@ -483,16 +638,17 @@ CellContent XlsxBackend::cell_value(const CellTag& tag, std::string_view v, bool
     if (type == "s") {
         const auto* span = shared_string(v);
         if (!span) return {};
-        return CellContent{true, span->size,
-                           Cell{std::string(strings_.text(*span)),
-                                span->blank ? CellValue{value::Blank{}} : CellValue{value::Text{}}}};
+        const auto& shown = struck_text(tag, *span) ? *span : strings_.shown(static_cast<std::size_t>(span - strings_.spans.data()), *span);
+        return CellContent{true, shown.size,
+                           Cell{std::string(strings_.text(shown)),
+                                shown.blank ? CellValue{value::Blank{}} : CellValue{value::Text{}}}};
     }
     CellContent content;
     const bool number_type = type != "inlineStr" && type != "str" && type != "b" && type != "e" && type != "d";
     if (number_type) {
         if (!has_v) return content;
         const auto t = trim_ascii(v);
-        const numfmt::Kind kind = tag.xf < formats_.size() ? formats_[tag.xf] : numfmt::Kind::Plain;
+        const numfmt::Kind kind = kind_of(tag);
         if (const Cell* known = memo ? memo->find(kind, t) : nullptr) return CellContent{true, 0, *known};
         double x = 0;
         if (parse_number(t, x)) {
@@ -569,29 +725,41 @@ const SharedStrings::Slice* XlsxBackend::shared_string(std::string_view v) const
     return span && span->size > 0 ? span : nullptr;
 }
 
+void XlsxBackend::draw(const CellTag& tag, SheetCells& cells, bool kept, bool runs_struck) const {
+    if (styles_.looks.empty() && !runs_struck) return;
+    const Look look = look_of(tag);
+    keep_format(cells.sheet, tag.at.row, tag.at.col, look.fill, kept && (look.struck || runs_struck), cells.cell_budget);
+}
+
 void XlsxBackend::keep_scanned(const ScannedCell& cell, SheetCells& cells, NumberMemo& memo) const {
     const CellTag& tag = cell.tag;
     if (tag.type == "s") {
         // Written straight into its cell: no cell is built and then moved there.
         const auto* span = shared_string(cell.v);
-        if (span && cells.admit(span->size)) {
-            Cell& kept = cells.slot(tag);
-            kept.text = strings_.text(*span);
-            if (!span->blank) kept.value = value::Text{};
-            cells.note(kept);
-        } else if (!span && !cells.sheet.cut && lost_string(cell.v)) {
+        bool kept = false;
+        if (span) {
+            const bool struck = struck_text(tag, *span);
+            const auto& shown = struck ? *span : strings_.shown(static_cast<std::size_t>(span - strings_.spans.data()), *span);
+            if (cells.admit(shown.size)) {
+                Cell& slot = cells.slot(tag);
+                slot.text = strings_.text(shown);
+                if (!shown.blank) slot.value = value::Text{};
+                cells.note(slot);
+                kept = true;
+            }
+        } else if (!cells.sheet.cut && lost_string(cell.v)) {
             ++cells.sheet.lost_texts;
         }
+        draw(tag, cells, kept, span && span->strike == Strike::All);
         return;
     }
     if (cell.has_v && tag.type == "n") {
-        const numfmt::Kind kind = tag.xf < formats_.size() ? formats_[tag.xf] : numfmt::Kind::Plain;
-        if (const Cell* known = memo.find(kind, trim_ascii(cell.v))) {
-            cells.keep(tag, *known, 0);
+        if (const Cell* known = memo.find(kind_of(tag), trim_ascii(cell.v))) {
+            draw(tag, cells, cells.keep(tag, *known, 0), false);
             return;
         }
     }
-    cells.keep(tag, cell_value(tag, cell.v, cell.has_v, nullptr, &memo));
+    draw(tag, cells, cells.keep(tag, cell_value(tag, cell.v, cell.has_v, nullptr, &memo)), false);
 }
 
 void XlsxBackend::scan_cells(xml::Reader& reader, SheetCells& cells, NumberMemo& memo) const {
@@ -666,6 +834,7 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
 
             v_text.clear();
             inline_text.clear();
+            StringItem inline_item;
             bool has_v = false, has_inline = false;
             if (event == xml::Event::Start) {
                 const std::size_t cell_depth = reader.depth();
@@ -691,7 +860,7 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
                         }
                     } else if (inner_name == "is" && reader.depth() == cell_depth + 1) {
                         has_inline = true;
-                        if (!read_string_item(reader, inline_text)) {
+                        if (!read_string_item(reader, inline_text, &inline_item)) {
                             if (!reader.cut()) return std::nullopt;
                             cut_inside = true;
                             break;
@@ -701,7 +870,16 @@ std::optional<RawSheet> XlsxBackend::read_sheet(std::size_t index, std::size_t c
             }
             if (cut_inside) break;
             if (cells.keeps(tag)) {
-                cells.keep(tag, cell_value(tag, v_text, has_v, has_inline ? &inline_text : nullptr, nullptr));
+                // An inline string struck through in some runs shows the rest, unless its cell is struck
+                // through as a whole.
+                const bool runs_struck = has_inline && tag.type == "inlineStr" && inline_item.strike == Strike::All;
+                if (has_inline && inline_item.strike == Strike::Some && !look_of(tag).struck)
+                    inline_text = std::move(inline_item.rest);
+                bool runs_all_struck = runs_struck;
+                if (tag.type == "s")
+                    if (const auto* span = shared_string(v_text)) runs_all_struck = span->strike == Strike::All;
+                const bool kept = cells.keep(tag, cell_value(tag, v_text, has_v, has_inline ? &inline_text : nullptr, nullptr));
+                draw(tag, cells, kept, runs_all_struck);
                 if (tag.type == "s" && lost_string(v_text)) ++cells.sheet.lost_texts;
             }
             scan_cells(reader, cells, memo);

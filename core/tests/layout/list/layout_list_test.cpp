@@ -671,3 +671,19 @@ TEST(ListRead, ResolveTok) {
     EXPECT_EQ(layout_list::resolve_tok(today(), pair, true, std::nullopt), ymd(2025, 3, 4));
     EXPECT_EQ(layout_list::resolve_tok(today(), pair, false, std::nullopt), ymd(2025, 4, 3));
 }
+
+// ---- Work called off ----
+
+TEST(ListCalledOff, ARowWhoseStatusOrNoteCallsItsWorkOffIsNoWork) {
+    const Rows rows = {{"Date", "Tech", "Customer", "Status", "Notes"},
+                       {"3/3/2025", "Dana Smith", "Oak St", "Scheduled", ""},
+                       {"3/3/2025", "Eli Park", "Pine Rd", "Cancelled", "customer rang"},
+                       {"3/4/2025", "Dana Smith", "Elm St", "Scheduled", "CXL - rescheduled to next wk"},
+                       {"3/4/2025", "Eli Park", "Ash Ln", "On Hold", ""},
+                       {"3/5/2025", "Dana Smith", "Birch Ave", "Scheduled", "Rebooked from Tue"},
+                       {"3/5/2025", "Eli Park", "Fir Ct", "Scheduled", "no cancelar"}};
+    const Read r = read_rows(rows);
+    ASSERT_EQ(r.candidates.size(), 1u);
+    EXPECT_EQ(lines(r.only()), (Lines{"2025-03-03 Dana Smith Oak St r1", "2025-03-05 Dana Smith Birch Ave r5",
+                                      "2025-03-05 Eli Park Fir Ct r6"}));
+}

@@ -60,6 +60,7 @@ const read::Sheet kCrewWeek1{"",
                               {text_value("  Bo Chen "), text_value("Oak St"), text_value("Shop"), kBlank, number_value(3)},
                               {},
                               {text_value("Lead"), flag(true), flag(false), flag(true)}},
+                             {},
                              {}};
 
 read::Sheet named(read::Sheet s, std::string name) {

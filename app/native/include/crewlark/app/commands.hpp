@@ -19,6 +19,7 @@
 #include "crewlark/app/selftest.hpp"
 #include "crewlark/app/shell.hpp"
 #include "crewlark/app/ui.hpp"
+#include "crewlark/export.hpp"
 #include "crewlark/model.hpp"
 #include "crewlark/session.hpp"
 #include "crewlark/settings.hpp"
@@ -74,6 +75,15 @@ struct AppState {
     uint64_t revision = 0;
     std::optional<uint64_t> saved_revision = 0;
     settings::Settings for_new;
+    // The file the schedule numbered `schedule` was opened from (a schedule, or a saved check
+    // reopened), by its path and identity: no save replaces it. Also read under the session lock.
+    struct OpenedFile {
+        uint64_t schedule = 0;
+        std::string path;
+        uint64_t device = 0;
+        uint64_t inode = 0;
+    };
+    std::optional<OpenedFile> opened_file;
 
     // Appends "[{:7.1} s] {}" stamped with the seconds since start; dropped once the log is poisoned.
     // The log keeps the latest kNotesKept notes, each cut to kNoteBytes.
@@ -100,8 +110,10 @@ using Outcome = std::variant<T, Error>;
 settings::Settings default_settings();
 
 // The largest file opened: no reader takes more from one file than its largest inflated package
-// member (256 MiB), so anything larger is refused before it is read.
+// member (256 MiB), so anything larger is refused before it is read. A saved check may be as large
+// as its schedule and its state together (export_::kLargestSavedCheck).
 inline constexpr std::size_t kFileLimit = std::size_t{256} << 20;
+static_assert(export_::kLargestScheduleFile == kFileLimit && export_::kLargestSavedCheck > kFileLimit);
 // The largest text pasted or table sent back: the most cell text any reader keeps of one
 // workbook (128 MiB).
 inline constexpr std::size_t kTextLimit = std::size_t{128} << 20;
@@ -120,10 +132,14 @@ settings::Settings settings_for_new(AppState& state);
 // True when the current check has answers, edits or settings that no file holds: what closing the
 // window or replacing the check would lose. False without a session.
 bool has_unsaved(AppState& state);
-// The whole content of an ordinary file of at most kFileLimit bytes; otherwise the reason, worded
-// for the slot of "I couldn't open that file ({})." Anything else (a folder, a pipe, a socket, a
-// device) is refused before a byte is read, and nothing waits for a writer.
+// The whole content of an ordinary file of at most kFileLimit bytes, or of a workbook of at most
+// export_::kLargestSavedCheck bytes (which only a saved check may be: open_path refuses any other
+// over kFileLimit); otherwise the reason, worded for the slot of "I couldn't open that file ({})."
+// Anything else (a folder, a pipe, a socket, a device) is refused before a byte is read, and nothing
+// waits for a writer.
 Outcome<std::string> read_file(const std::string& path);
+// The reason for a file of `size` bytes that is larger than the schedules opened, worded as read_file's.
+Error too_large(uint64_t size);
 // Reads the file (a saved check restores its session; anything else starts a new one) and refreshes.
 Outcome<ui::UiReport> open_path(AppState& state, app::Shell& shell, const std::string& path);
 
@@ -138,7 +154,10 @@ struct Saved {
 // Null (nullopt) when the user cancels the dialog.
 Outcome<std::optional<ui::UiReport>> open_file(AppState& state, app::Shell& shell);
 Outcome<std::optional<Saved>> save(AppState& state, app::Shell& shell);
-Outcome<std::optional<std::string>> save_diagnostics(app::Shell& shell, const std::string& text);
+Outcome<std::optional<std::string>> save_diagnostics(AppState& state, app::Shell& shell, const std::string& text);
+// What save and save_diagnostics answer when the name chosen is the file the check was opened from.
+inline constexpr std::string_view kOwnSchedule =
+    "That is the schedule being checked; choose another name, so it stays as it is.";
 
 // ---- Diagnostics ----
 

@@ -27,6 +27,8 @@ struct SaveRequest {
   std::string title;
   std::optional<std::string> proposed_name;
   std::vector<FileFilter> filters;
+  // The folder the dialog opens in; none lets the dialog choose.
+  std::optional<std::string> folder;
 };
 
 // What the save dialog gave: the path as the user left it and, when the dialog tells, the position
@@ -42,18 +44,18 @@ class Shell {
 
   // The chosen file's path, or nothing when the user cancelled.
   virtual std::optional<std::string> open_dialog(const OpenRequest& request) = 0;
-  // The chosen path to write, or nothing when the user cancelled. The dialog itself asks before
-  // replacing the file the user picked.
+  // The chosen path to write, or nothing when the user cancelled. The dialog does not ask about
+  // replacing a file: the command asks through confirm_replace, however the name was entered.
   virtual std::optional<std::string> save_dialog(const SaveRequest& request) = 0;
-  // The same, with the type the user chose, so that a name typed without an extension can take
-  // that type's. A shell whose dialog has no types gives the path alone.
+  // The same, with the type the user chose, which decides what is written; while the dialog is open,
+  // choosing a type makes the name's extension follow it (name_for_type). A shell whose dialog has
+  // no types gives the path alone.
   virtual std::optional<SaveChoice> save_dialog_with_type(const SaveRequest& request) {
     auto path = save_dialog(request);
     if (!path) return std::nullopt;
     return SaveChoice{std::move(*path), std::nullopt};
   }
-  // Asks whether an existing file that the save dialog did not ask about may be replaced (the
-  // name to write gained an extension after the dialog closed). False cancels the save.
+  // Asks whether the existing file at `path` may be replaced. False keeps it.
   virtual bool confirm_replace(const std::string& path) = 0;
   // Pushes one event to the page: its name ("report", "problem", "drag", "model") and its payload
   // as compact JSON text. Failures are ignored.

@@ -3,8 +3,13 @@
 // files opened by the application. Every line the page logs goes to standard output, so a test can
 // follow the window from outside (and drag files onto it from crewlark-drag-source).
 //
+// With CREWLARK_PROBE_OPEN naming a file, the probe starts with that file open as the check, and
+// SIGUSR1 saves it through the application's save command and its dialog, as the page's Save does;
+// the outcome is said as "saved {answer}" or "save refused {sentence}".
+//
 // usage: crewlark-window-probe
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -14,6 +19,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -133,6 +139,24 @@ int main(int argc, char** argv) {
         return 101;
     }
     shell.exit_on_signals();
+    g_unix_signal_add(SIGUSR1, +[](gpointer) -> gboolean {
+        std::thread([] {
+            const auto outcome = commands::save(*app_state, shell);
+            if (const auto* error = std::get_if<commands::Error>(&outcome)) {
+                say("save refused " + error->text);
+                return;
+            }
+            const auto& saved = std::get<std::optional<commands::Saved>>(outcome);
+            say("saved " + (saved ? nlohmann::ordered_json{{"name", saved->name}, {"format", saved->format}}.dump()
+                                 : std::string("null")));
+        }).detach();
+        return G_SOURCE_CONTINUE;
+    }, nullptr);
+    // With CREWLARK_PROBE_OPEN set, that file is the check, opened as the window opens one.
+    if (const char* path = std::getenv("CREWLARK_PROBE_OPEN")) {
+        const auto opened = open_file(shell, path);
+        say(opened.ok ? "opened" : "open failed " + opened.text);
+    }
     // Pushed before the page has loaded: the window holds it until the page can hear it.
     shell.push_event("model", "\"held until loaded\"");
     say("scratch " + folder.string());
