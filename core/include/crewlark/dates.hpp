@@ -103,6 +103,9 @@ struct WeekTitle {
     bool ending = false;
     bool year_stated = false;  // the title writes its year («Week of 3/3/2025», «Week 11 - 2025»)
     std::optional<int> week = std::nullopt;  // the week number the title writes, when it names its week so
+    // A numeric date that reads both ways («W/C 11/01/27»): its day-first reading, which a sheet whose
+    // other dates are day first takes instead of `named`.
+    std::optional<Date> day_first = std::nullopt;
     bool operator==(const WeekTitle&) const = default;
 };
 // The week title of a text with its date, or none. A week number («Week 11 - 2025», «Wk 11») names
@@ -175,9 +178,37 @@ std::optional<Date> resolve_moved(const DayTok& tok, bool day_first, Date today,
 // likelier than one planned years ahead. 0 when no yearless date writes its weekday. `as_run`: the
 // tokens are one run of headers, read together across the end of a year; else each is read alone.
 int weekday_years(std::span<const DayTok> tokens, bool day_first, Date today, bool as_run);
+// ---- What a file states of its own time ----
+
+// How much of a date a text states.
+enum class Precision : uint8_t { Year, Month, Day };
+// A date with its year that a text states.
+struct Stated {
+    // The day stated; the first of a month stated with its year; for a year alone, 2 July, from which
+    // every day of that year lies nearer than the same day of another; for a span of two years
+    // («2025-26»), 1 January of the second.
+    Date date;
+    Precision precision = Precision::Day;
+    // A numeric date whose day and month may be read the other way round («02/03/2026»): that reading.
+    std::optional<Date> swapped = std::nullopt;
+    // A numeric date that reads only one way: whether that is day first («14/04/2025») or month first
+    // («3/14/25»); what the file's other numeric dates follow.
+    std::optional<bool> only_day_first = std::nullopt;
+    bool operator==(const Stated&) const = default;
+};
+// Each date with its year that a text states, in the order written: whole dates («3/14/25»,
+// «2025-03-10», «10-Mar-25», «Monday, July 14, 2025», «27 de diciembre de 2025»), then months with their
+// year («March 2026», «mayo de 2026»), and, when `years` is set (a title, a tab's or a file's name),
+// years alone or a span of two («2025», «2025-26») that no other number is joined to. A numeric date
+// that reads both ways is read day first when `day_first`.
+std::vector<Stated> stated_in(std::string_view text, bool day_first, bool years);
+
 // A weekday word and a day of the month («Mon 10», «Monday 10th»): no date on its own, only in a run
 // of such headers whose numbers step with their weekdays.
 std::optional<std::pair<Day, uint32_t>> weekday_and_day(std::string_view text);
+// The day a weekday and a day of the month name that lies nearest `week` (a Monday): that week's day
+// when its number fits, else the nearest such day up to half a year away. None when none fits.
+std::optional<Date> weekday_and_day_near(Day day, uint32_t number, Date week);
 // Whether a text written where a name is expected is really a day («Monday», «M», «3/4»; not «Dom»).
 bool is_day_not_name(std::string_view text);
 

@@ -40,10 +40,12 @@ const pattern::Regex& day_month_pattern() {
 }
 
 // The words of a week title, group 1 of both patterns below, in English, Spanish, French and
-// Catalan. «Week ending», «wk ending» and «W/E» name the week's last day; the others a day inside it.
+// Catalan. «Week ending», «wk ending» and «W/E» name the week's last day; the others a day inside it
+// («w/c» and «w/b»: week commencing, week beginning).
 #define CREWLARK_WEEK_WORDS                                                                                    \
-    R"((week\s*(?:ending|ended|of|starting|beginning|begins|start(?:ing)?)?|wk\s*(?:ending|of)?|w[/.]?e\.?|)" \
-    R"(semana\s*(?:del?)?|semaine\s*(?:du|de)?|setmana\s*(?:del?)?|for the week of|starting|beginning))"
+    R"((week\s*(?:ending|ended|of|starting|beginning|begins|commencing|start(?:ing)?)?|)"                       \
+    R"(wk\s*(?:ending|of|commencing|beginning|beg\.?)?|w[/.]?e\.?|w[/.][cb]\.?|w-?[cb](?=[\s:\-]*\d)|)"               \
+    R"(semana\s*(?:del?)?|semaine\s*(?:du|de)?|setmana\s*(?:del?)?|for the week of|starting|beginning|commencing))"
 
 // Searched anywhere in the key. A keyword must begin the text or follow a character that is no
 // letter or digit: otherwise names such as «Rowe 3/4» would read as "we 3/4", a week title.
@@ -564,6 +566,16 @@ std::optional<std::pair<Day, uint32_t>> weekday_and_day(std::string_view text) {
     return std::pair{*d, *n};
 }
 
+std::optional<Date> weekday_and_day_near(Day day, uint32_t number, Date week) {
+    const Date first = calendar::add_days(calendar::monday_of(week), dates::number(day));
+    for (int i = 0; i <= 52; ++i) {
+        const int weeks = (i % 2 == 0) ? i / 2 : -(i + 1) / 2;  // 0, -1, 1, -2, 2, ...
+        const Date d = calendar::add_days(first, 7L * weeks);
+        if (static_cast<unsigned>(d.day()) == number) return d;
+    }
+    return std::nullopt;
+}
+
 std::optional<DayTok> date_part(std::string_view key, bool beside_weekday) {
     // Each pattern holds a group that must be ASCII digits: without any there is no date. Cheap
     // tests of the key's shape then rule out the patterns that cannot give a token, so that most
@@ -689,6 +701,26 @@ std::optional<Date> week_anchor(std::string_view text, Date today) {
     return title ? std::optional<Date>(title->named) : std::nullopt;
 }
 
+namespace {
+
+// A week title's date that reads both ways («w/c 02/03/2026»): the reading that falls on the day such
+// a title names, when only one does: a Monday for a week commencing, the week's last working day or
+// its end (Friday to Sunday) for a week ending.
+std::optional<Date> on_week_edge(const DayTok& tok, bool ending, Date today) {
+    const auto* pair = std::get_if<NumericPair>(&tok);
+    if (!pair || pair->first > 12 || pair->second > 12 || pair->first == pair->second) return std::nullopt;
+    auto edge = [&](Date d) {
+        const int wd = calendar::weekday(d);
+        return ending ? wd >= 4 : wd == 0;
+    };
+    const auto month_first = resolve(tok, false, today), day_first = resolve(tok, true, today);
+    if (!month_first || !day_first) return std::nullopt;
+    if (edge(*month_first) == edge(*day_first)) return std::nullopt;
+    return edge(*month_first) ? month_first : day_first;
+}
+
+}  // namespace
+
 std::optional<WeekTitle> week_title(std::string_view text, Date today) {
     // A title names its date in ASCII digits, which keying neither adds nor removes: most cells stop here.
     if (!has_ascii_digit(text)) return std::nullopt;
@@ -708,16 +740,20 @@ std::optional<WeekTitle> week_title(std::string_view text, Date today) {
         for (std::size_t i = 0; i < text.size() && !may_hold; ++i) {
             const char c = lower(text[i]);
             if (static_cast<unsigned char>(c) >= 0x80) may_hold = true;  // not ASCII: key it
-            else if (c == 'w') may_hold = word_at(i, "we") || word_at(i, "wk") || word_at(i, "w/") || word_at(i, "w.");
+            else if (c == 'w')
+                may_hold = word_at(i, "we") || word_at(i, "wk") || word_at(i, "w/") || word_at(i, "w.") ||
+                           word_at(i, "wc") || word_at(i, "wb") || word_at(i, "w-");
             else if (c == 's') may_hold = word_at(i, "sem") || word_at(i, "setmana") || word_at(i, "starting");
             else if (c == 'b') may_hold = word_at(i, "beginning");
+            else if (c == 'c') may_hold = word_at(i, "commencing");
         }
         if (!may_hold) return std::nullopt;
     }
     const std::string k = key_of(text);
     // Each wording of the pattern holds a "w" or one of these words; most dated cells have none.
-    if (k.find('w') == std::string::npos && k.find("sem") == std::string::npos && k.find("setmana") == std::string::npos &&
-        k.find("starting") == std::string::npos && k.find("beginning") == std::string::npos)
+    if (k.find('w') == std::string::npos && k.find("sem") == std::string::npos &&
+        k.find("setmana") == std::string::npos && k.find("starting") == std::string::npos &&
+        k.find("beginning") == std::string::npos && k.find("commencing") == std::string::npos)
         return std::nullopt;
     if (may_write_week_number(k))
         if (auto numbered = week_number_of_key(k, today)) {
@@ -749,7 +785,12 @@ std::optional<WeekTitle> week_title(std::string_view text, Date today) {
         if (!tok || !is_dated(*tok)) continue;
         auto named = resolve_title_date(*tok, today);
         if (!named) return std::nullopt;
-        return WeekTitle{*named, ending, has_year(*tok), std::nullopt};
+        if (const auto opening = on_week_edge(*tok, ending, today)) return WeekTitle{*opening, ending, has_year(*tok)};
+        // Else month first, and a sheet whose other dates are day first takes the day-first reading.
+        std::optional<Date> day_first;
+        if (const auto* pair = std::get_if<NumericPair>(&*tok); pair && pair->first <= 12 && pair->second <= 12)
+            if (const auto other = resolve(*tok, true, today); other && *other != *named) day_first = other;
+        return WeekTitle{*named, ending, has_year(*tok), std::nullopt, day_first};
     }
     // A title in two languages writes its week words twice («Semaine du / Week of 2026-06-29»).
     if (rest.starts_with('/') || rest.starts_with('|')) return week_title(rest.substr(1), today);

@@ -177,11 +177,15 @@ std::optional<Candidate> choose_layout(std::vector<Candidate> candidates, const 
 
 std::optional<Candidate> read_sheet(const grid::Grid& grid, const settings::Settings& settings,
                                     const model::Answers& answers, const matching::Tiebreaker& tiebreaker,
-                                    const Crews* elsewhere, std::shared_ptr<const TextFactTable> facts) {
+                                    const Crews* elsewhere, std::shared_ptr<const TextFactTable> facts,
+                                    std::optional<Date> stated) {
     const grid::Grid flipped = grid.transposed();
-    SheetCtx upright(grid, settings.today, answers, tiebreaker, std::move(facts));
+    // Dates written without a year are read nearest the day the sheet states of itself, so that a
+    // file that says its dates reads the same on whatever day it is checked.
+    const Date today = stated.value_or(settings.today);
+    SheetCtx upright(grid, today, answers, tiebreaker, std::move(facts), settings.today);
     // Both orientations hold the same texts, numbered alike: their facts are worked out once.
-    SheetCtx transposed(flipped, settings.today, answers, tiebreaker, upright.facts);
+    SheetCtx transposed(flipped, today, answers, tiebreaker, upright.facts, settings.today);
     if (elsewhere) {
         upright.crews.add_missing(*elsewhere);
         transposed.crews.add_missing(*elsewhere);
@@ -346,7 +350,8 @@ model::Reading read_workbook(const read::Workbook& workbook, const settings::Set
             grid.named_tab = tabs;
             if (grid.rows() == 0) continue;
             const bool purchase = is_purchase_list(grid);
-            if (auto candidate = read_sheet(grid, settings, answers, tiebreaker)) {
+            if (auto candidate = read_sheet(grid, settings, answers, tiebreaker, nullptr, nullptr,
+                                            stated_day(grid, workbook.file_name))) {
                 candidate->notes.insert(candidate->notes.begin(), drawn.notes.begin(), drawn.notes.end());
                 found.push_back({static_cast<uint16_t>(i), purchase, std::move(*candidate)});
             }
@@ -374,14 +379,24 @@ model::Reading read_workbook(const read::Workbook& workbook, const settings::Set
     }
     std::vector<Crews> own(count);
     std::vector<std::shared_ptr<const TextFactTable>> facts(count);
+    std::vector<std::optional<Date>> stated(count);
+    for (std::size_t i = 0; i < count; ++i)
+        if (grids[i].rows() != 0) stated[i] = stated_day(grids[i], workbook.file_name);
+    // A tab that states nothing of its time is one file with the tabs that do: read by the first of them.
+    const auto first_stated = std::find_if(stated.begin(), stated.end(), [](const auto& d) { return d.has_value(); });
+    if (first_stated != stated.end())
+        for (auto& d : stated)
+            if (!d) d = *first_stated;
     for (std::size_t i = 0; i < count; ++i) {
         if (grids[i].rows() == 0) continue;
-        facts[i] = text_facts(grids[i].texts(), settings.today);
+        facts[i] = text_facts(grids[i].texts(), stated[i].value_or(settings.today));
         // Most sheets name no crew and hold no key: their context is built once, when they are read.
         const bool lists = std::any_of(facts[i]->begin(), facts[i]->end(), [](const TextFacts& f) {
             return f.crew || f.named_crew_before_colon || f.key_title;
         });
-        if (lists) own[i] = SheetCtx(grids[i], settings.today, answers, tiebreaker, facts[i]).crews;
+        if (lists)
+            own[i] = SheetCtx(grids[i], stated[i].value_or(settings.today), answers, tiebreaker, facts[i], settings.today)
+                             .crews;
     }
     for (std::size_t i = 0; i < count; ++i) {
         const grid::Grid& grid = grids[i];
@@ -394,7 +409,7 @@ model::Reading read_workbook(const read::Workbook& workbook, const settings::Set
                                                                                      elsewhere.initials.empty()
                                                                                  ? nullptr
                                                                                  : &elsewhere,
-                                        facts[i])) {
+                                        facts[i], stated[i])) {
             candidate->notes.insert(candidate->notes.begin(), drawing_notes[i].begin(), drawing_notes[i].end());
             found.push_back({static_cast<uint16_t>(i), purchase, std::move(*candidate)});
         }

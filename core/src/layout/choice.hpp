@@ -46,11 +46,13 @@ std::optional<Candidate> choose_layout(std::vector<Candidate> candidates, const 
                                        const std::optional<std::vector<std::string>>& roster);
 // Runs every reader on the grid and on its transpose and gives the sheet's chosen candidate, or none.
 // `elsewhere` holds crew lists and initials found on the workbook's other sheets: they serve where
-// the sheet has no list of its own for a name. `facts`, when given, is text_facts of the grid's texts.
+// the sheet has no list of its own for a name. `facts`, when given, is text_facts of the grid's texts, worked
+// out at `stated`, the day the sheet states of itself (stated_day), when it states one.
 std::optional<Candidate> read_sheet(const grid::Grid& grid, const settings::Settings& settings,
                                     const model::Answers& answers, const matching::Tiebreaker& tiebreaker,
                                     const Crews* elsewhere = nullptr,
-                                    std::shared_ptr<const TextFactTable> facts = nullptr);
+                                    std::shared_ptr<const TextFactTable> facts = nullptr,
+                                    std::optional<Date> stated = std::nullopt);
 
 // Whether one of the grid's top six rows holds two different purchase-list header words.
 bool is_purchase_list(const grid::Grid& grid);

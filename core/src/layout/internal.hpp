@@ -124,19 +124,26 @@ struct SheetCtx {
     PosSet used;                                     // cells of crew lists and the roster block
     const model::Answers& answers;
     const matching::Tiebreaker& tiebreaker;  // handed on to the readers; the context never calls it
-    Date today;                              // the reference date of the check
+    // The day dates written without a year are read nearest: the day the file states of itself when it
+    // states one (stated_day), else the day of the check.
+    Date today;
+    // The day of the check itself, for what depends on it whatever the file says: the week weekday
+    // headers that name no week are read in, the weeks of a long list that are checked.
+    Date check_day;
     bool day_first = false;                  // numeric dates such as «5/6» are day first on this sheet
     cells::SurnameFirst surname_first;       // whether «Lee, John» is one person on this sheet
 
     // Finds the week titles, crew lists, roster block and the day-first flag. Never fails. `facts`, when
     // given, is text_facts(grid.texts, today) already worked out for the other orientation of the sheet.
+    // `check_day`, when given, is the day of the check when `today` is a day the file states.
     SheetCtx(const grid::Grid& grid, Date today, const model::Answers& answers,
-             const matching::Tiebreaker& tiebreaker, std::shared_ptr<const TextFactTable> facts = nullptr);
+             const matching::Tiebreaker& tiebreaker, std::shared_ptr<const TextFactTable> facts = nullptr,
+             std::optional<Date> check_day = std::nullopt);
     // The context keeps references: it must not be built from temporaries.
     SheetCtx(grid::Grid&&, Date, const model::Answers&, const matching::Tiebreaker&,
-             std::shared_ptr<const TextFactTable> = nullptr) = delete;
+             std::shared_ptr<const TextFactTable> = nullptr, std::optional<Date> = std::nullopt) = delete;
     SheetCtx(const grid::Grid&, Date, model::Answers&&, const matching::Tiebreaker&,
-             std::shared_ptr<const TextFactTable> = nullptr) = delete;
+             std::shared_ptr<const TextFactTable> = nullptr, std::optional<Date> = std::nullopt) = delete;
 
     // Whether grid cell (row, column) belongs to a crew list or the roster block.
     bool is_used(std::size_t row, std::size_t column) const {
@@ -189,6 +196,14 @@ private:
 inline cells::Parsed people_in(const SheetCtx& ctx, std::string_view text) {
     return cells::parse_cell(text, cells::Mode::People, ctx.surname_first);
 }
+
+// The day a sheet states of its own schedule, which its dates written without a year are read
+// nearest: the middle one of the whole dates its cells state (date cells, «Week of 3/10/2025», «Monday,
+// July 14, 2025»), else the first month it names with its year («March 2026»), else what its tab's name
+// or the file's name states, else a year a title row writes alone («Labour 2025», «2025-26»), then in
+// the week a yearless week number names («Semana 12»). None when nothing states a year: then the day
+// of the check serves.
+std::optional<Date> stated_day(const grid::Grid& grid, std::string_view file_name);
 
 // The run of filled cells around `column` in `row` that stand side by side in the sheet, as an
 // ascending list of grid columns; it always holds `column`, even when that cell is blank.

@@ -111,11 +111,12 @@ public:
     }
 
     void run() {
+        // Whether the sheet's dates are day first is known before its titles are read by it.
+        find_day_first();
         find_anchors();
         find_key_blocks();
         find_crews();
         if (!find_titled_roster()) find_headed_roster();
-        find_day_first();
     }
 
 private:
@@ -181,7 +182,13 @@ private:
         for (std::size_t r = 0; r < rows_; ++r)
             for (std::size_t c = 0; c < cols_; ++c) {
                 const TextFacts& f = facts(r, c);
-                if (f.week_anchor) {
+                if (f.week_anchor && ctx_.day_first && f.title && f.title->day_first) {
+                    dates::WeekTitle title = *f.title;
+                    title.named = *title.day_first;
+                    ctx_.anchors.push_back(Anchor{r, c, dates::week_start(title),
+                                                  title.year_stated ? std::optional<Date>(title.named) : std::nullopt,
+                                                  title, false});
+                } else if (f.week_anchor) {
                     ctx_.anchors.push_back(Anchor{r, c, *f.week_anchor, f.titled, f.title, false});
                 } else if (f.week_label) {
                     if (auto beside = date_beside(r, c)) {
@@ -547,8 +554,10 @@ std::shared_ptr<const TextFactTable> text_facts(const std::vector<std::string>& 
 }
 
 SheetCtx::SheetCtx(const grid::Grid& grid, Date today, const model::Answers& answers,
-                   const matching::Tiebreaker& tiebreaker, std::shared_ptr<const TextFactTable> facts)
-    : grid(grid), facts(std::move(facts)), answers(answers), tiebreaker(tiebreaker), today(today) {
+                   const matching::Tiebreaker& tiebreaker, std::shared_ptr<const TextFactTable> facts,
+                   std::optional<Date> check_day)
+    : grid(grid), facts(std::move(facts)), answers(answers), tiebreaker(tiebreaker), today(today),
+      check_day(check_day.value_or(today)) {
     // A table for another grid cannot serve; the size is the one mismatch that could be seen.
     if (!this->facts || this->facts->size() != grid.texts().size()) this->facts = text_facts(grid.texts(), today);
     std::vector<std::string_view> keys;

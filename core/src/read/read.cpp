@@ -25,12 +25,22 @@ Result read_pasted(std::string_view text) {
     return workbook;
 }
 
-Result read_file(const model::FileInput& file) {
+Result read_file_content(const model::FileInput& file) {
     const std::string_view bytes = file.bytes;
     if (bytes.empty()) return model::ReadError::EmptyFile;
     if (bytes.starts_with(kZipMagic)) return read_zip(file.name, bytes);
     if (bytes.starts_with(kCompoundMagic)) return read_spreadsheet(bytes);
     return read_text_file(file.name, bytes);
+}
+
+Result read_file(const model::FileInput& file) {
+    auto result = read_file_content(file);
+    if (auto* workbook = std::get_if<Workbook>(&result)) {
+        const std::string_view name = file.name;
+        const auto slash = name.find_last_of("/\\");
+        workbook->file_name = std::string(slash == std::string_view::npos ? name : name.substr(slash + 1));
+    }
+    return result;
 }
 
 }  // namespace

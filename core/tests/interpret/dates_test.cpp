@@ -426,9 +426,11 @@ TEST(DatesWeekAnchor, WeekTitlesAndTheirWeeks) {
         {"wk ending 3/16", dates::WeekTitle{ymd(2025, 3, 16), true}, ymd(2025, 3, 10)},
         {"w.e. 3/14", dates::WeekTitle{ymd(2025, 3, 14), true}, ymd(2025, 3, 8)},
         {"Week ended March 14, 2025", dates::WeekTitle{ymd(2025, 3, 14), true, true}, ymd(2025, 3, 8)},
-        {"Week of 9/2/2025", dates::WeekTitle{ymd(2025, 9, 2), false, true}, ymd(2025, 9, 1)},  // a Tuesday
+        {"Week of 9/2/2025", dates::WeekTitle{ymd(2025, 9, 2), false, true, std::nullopt, ymd(2025, 2, 9)},
+         ymd(2025, 9, 1)},  // a Tuesday
         {"Week of 3/10", dates::WeekTitle{ymd(2025, 3, 10), false}, ymd(2025, 3, 10)},
-        {"Week of 3/9", dates::WeekTitle{ymd(2025, 3, 9), false}, ymd(2025, 3, 9)},  // a Sunday opens its week
+        {"Week of 3/9", dates::WeekTitle{ymd(2025, 3, 9), false, false, std::nullopt, ymd(2024, 9, 3)},
+         ymd(2025, 3, 9)},  // a Sunday opens its week
         {"Weekend 3/15", std::nullopt, std::nullopt},
         {"Schedule", std::nullopt, std::nullopt},
         // A week number: weeks from Monday, week 1 holding 4 January; without a year, the nearest, and
@@ -447,6 +449,18 @@ TEST(DatesWeekAnchor, WeekTitlesAndTheirWeeks) {
         {"Week 0 - 2025", std::nullopt, std::nullopt},
         // After a week word two numbers with a dash are a date, as a tab's name must write one.
         {"Wk 3-10", dates::WeekTitle{ymd(2025, 3, 10), false}, ymd(2025, 3, 10)},
+        // Week commencing and week beginning; of a date that reads both ways, the Monday it names.
+        {"w/c 14/04/2025", dates::WeekTitle{ymd(2025, 4, 14), false, true}, ymd(2025, 4, 14)},
+        {"W/C 02/03/2026", dates::WeekTitle{ymd(2026, 3, 2), false, true}, ymd(2026, 3, 2)},
+        {"Week commencing 10/03/2025", dates::WeekTitle{ymd(2025, 3, 10), false, true}, ymd(2025, 3, 10)},
+        {"w/b 3/10/25", dates::WeekTitle{ymd(2025, 3, 10), false, true}, ymd(2025, 3, 10)},
+        {"wc 15.06.26", dates::WeekTitle{ymd(2026, 6, 15), false, true}, ymd(2026, 6, 15)},
+        {"Labour w-c 14-04-25", dates::WeekTitle{ymd(2025, 4, 14), false, true}, ymd(2025, 4, 14)},
+        // Both readings Mondays: month first, with the day-first reading kept for a day-first sheet.
+        {"W/C 11/01/27", dates::WeekTitle{ymd(2027, 11, 1), false, true, std::nullopt, ymd(2027, 1, 11)},
+         ymd(2027, 11, 1)},
+        {"WC refit 3/10", std::nullopt, std::nullopt},
+        {"Bowc 3/10", std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
         const auto title = dates::week_title(c.in, today);
@@ -756,4 +770,44 @@ TEST(DatesNames, DayNotName) {
         EXPECT_TRUE(dates::is_day_not_name(s)) << s;
     for (std::string s : {"Dom", "Mo", "Mar", "Lun", "Vie", "Bob", "", "Mar Lopez"})
         EXPECT_FALSE(dates::is_day_not_name(s)) << s;
+}
+
+// What a title, a name or a stamp states of its own time: whole dates, months with their year, and
+// (in titles and names) years alone; never a number that is part of a code, a phone number or a house.
+TEST(DatesStated, WhatATextStatesOfItsTime) {
+    using P = dates::Precision;
+    struct Case {
+        std::string in;
+        bool years;
+        std::vector<dates::Stated> out;
+    };
+    const std::vector<Case> cases = {
+        {"FIELD SCHEDULE 3/10 - 3/14/25", false, {{ymd(2025, 3, 14), P::Day, std::nullopt, false}}},
+        {"Fortnight 2-15 Feb 2026", false, {{ymd(2026, 2, 15), P::Day}}},
+        {"Monday, July 14, 2025", false, {{ymd(2025, 7, 14), P::Day}}},
+        {"27 de diciembre de 2025", false, {{ymd(2025, 12, 27), P::Day}}},
+        {"Schedule 10-Mar-25", false, {{ymd(2025, 3, 10), P::Day}}},
+        {"Week of 2025-03-10", false, {{ymd(2025, 3, 10), P::Day}}},
+        {"March 2026", false, {{ymd(2026, 3, 1), P::Month}}},
+        {"mayo de 2026", false, {{ymd(2026, 5, 1), P::Month}}},
+        // A day and its month take the year the text writes apart from them.
+        {"Programa 2025 (del 14 al 19 de abril)", false, {{ymd(2025, 4, 19), P::Day}}},
+        {"Date: Fri,Dec 27,2024 3:40 PM", false, {{ymd(2024, 12, 27), P::Day}}},
+        // Day and month either way: month first unless asked, the other reading kept; one way only, said.
+        {"Printed 11/04/2025", false, {{ymd(2025, 11, 4), P::Day, ymd(2025, 4, 11)}}},
+        {"Printed 11/04/2025", true, {{ymd(2025, 11, 4), P::Day, ymd(2025, 4, 11)}}},
+        {"w/c 14/04/2025", false, {{ymd(2025, 4, 14), P::Day, std::nullopt, true}}},
+        // Years alone, only where asked: a title or a name.
+        {"Labour 2025", true, {{ymd(2025, 7, 2), P::Year}}},
+        {"Labour 2025", false, {}},
+        {"Season 2025-26", true, {{ymd(2026, 1, 1), P::Year}}},
+        {"Call 555-2025", true, {}},
+        {"Unit 3.2.2025.1", true, {}},
+        {"wk2025", true, {}},
+        {"Mon 3/10", true, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(dates::stated_in(c.in, false, c.years), c.out) << c.in;
+    // Read day first when the file's dates are.
+    EXPECT_EQ(dates::stated_in("Printed 11/04/2025", true, false),
+              (std::vector<dates::Stated>{{ymd(2025, 4, 11), P::Day, ymd(2025, 11, 4)}}));
 }

@@ -29,9 +29,11 @@ TEST(SheetContext, WeekTitlesAreAnchorsBetweenSixAndEightyBytes) {
     const auto g = grid_of({{"Week of 3/4", "3/4"}, {long_title, "Dana"}});
     const auto ctx = ctx_of(g);
     ASSERT_EQ(ctx.anchors.size(), 1u);
-    // 3/4/2025 is a Tuesday: the anchor is the first day of its week.
-    EXPECT_EQ(ctx.anchors[0], (layout::Anchor{0, 0, ymd(2025, 3, 3), std::nullopt,
-                                              dates::WeekTitle{ymd(2025, 3, 4), false, false}, false}));
+    // 3/4/2025 is a Tuesday: the anchor is the first day of its week (the day-first reading, 3 April,
+    // stays for a sheet whose dates are day first).
+    EXPECT_EQ(ctx.anchors[0],
+              (layout::Anchor{0, 0, ymd(2025, 3, 3), std::nullopt,
+                              dates::WeekTitle{ymd(2025, 3, 4), false, false, std::nullopt, ymd(2025, 4, 3)}, false}));
 }
 
 TEST(SheetContext, WeekTitlesNameTheirWeek) {

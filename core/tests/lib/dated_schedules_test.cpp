@@ -321,3 +321,26 @@ TEST(DatedSchedules, SameReadingOnAnyDayOfTheCheck) {
         }
     }
 }
+
+// A file whose headers write no year, or no month, while it says its dates elsewhere (a title's date,
+// a range with its month and year, a stamp, an e-mail's date line parted at its commas) reads the
+// same on any day: checked in its own week, years later and years before.
+TEST(DatedSchedules, StatedDatesDateHeadersWithoutYears) {
+    struct Case {
+        std::string fixture;
+        std::vector<std::string> dates;
+    };
+    const std::vector<Case> cases = {
+        {"stated_week_commencing.xlsx", dated_weekdays(2025, 4, 14)},
+        {"stated_fortnight.csv", dated_weekdays(2026, 2, 2)},
+        {"stated_day_headings.csv", {"2027-03-08", "2027-03-09", "2027-03-10"}},
+        {"stated_email_week.csv", dated_weekdays(2024, 12, 30)},
+    };
+    for (const auto& c : cases)
+        for (const Date today : {ymd(2025, 4, 15), ymd(2026, 12, 17), ymd(2028, 6, 1), ymd(2023, 1, 5)}) {
+            const auto r = check_dated(c.fixture, today);
+            const std::string label = c.fixture + " on " + calendar::iso(today);
+            EXPECT_FALSE(r.error) << label;
+            EXPECT_EQ(dated_iso(r), c.dates) << label;
+        }
+}

@@ -109,6 +109,9 @@ struct Workbook {
     SourceKind kind = SourceKind::Text;
     // The sheet the workbook was saved on (an index into `sheets`), when the format records it.
     std::optional<std::size_t> active_sheet;
+    // The name of the file it was read from, without its folder («Crew Schedule WC 21-04-25.xlsx»):
+    // offices name a schedule's file by its week. Empty for pasted cells.
+    std::string file_name;
     // The reader carried how cells are drawn (`Sheet::formats`); otherwise fills and struck-through
     // text were there to see in the file but are not known here.
     bool formats_read = false;

@@ -193,8 +193,15 @@ private:
 
     // A row whose only filled cell is a date can date the rows below it.
     bool has_heading_date() const {
-        for (std::size_t r = 0; r < g_.rows(); ++r)
+        std::size_t weekday_headings = 0;
+        for (std::size_t r = 0; r < g_.rows(); ++r) {
             if (heading_day(r)) return true;
+            // Days headed «Monday 8th», «Tuesday 9th»: two such headings alone in their rows date the
+            // rows under them in the week the sheet names.
+            if (g_.filled_counts[r] == 1 && dates::weekday_and_day(text(r, *only_filled(g_, r))) &&
+                ++weekday_headings == 2)
+                return true;
+        }
         return false;
     }
 
@@ -373,6 +380,7 @@ private:
             if (g_.filled_counts[r] == 1) {
                 const std::size_t c = *only_filled(g_, r);
                 if (auto title = dates::week_title(text(r, c), ctx_.today)) {
+                    if (day_first_ && title->day_first) title->named = *title->day_first;
                     title_row = layout::Anchor{r,
                                                c,
                                                dates::week_start(*title),
@@ -387,6 +395,12 @@ private:
                     heading =
                         placed(r, *tok, resolve_tok(reading.reference, *tok, day_first_, week_at(r), reading.years));
                     note_weekday_year(*tok, reading.years, heading);
+                    continue;
+                }
+                // «Monday 8th» under a title that names the week: that week's Monday when it is the 8th.
+                if (const auto named = dates::weekday_and_day(text(r, c))) {
+                    const dates::DayTok weekday = dates::Weekday{named->first};
+                    heading = placed(r, weekday, dates::weekday_and_day_near(named->first, named->second, week_at(r)));
                     continue;
                 }
             }
