@@ -86,6 +86,8 @@ std::optional<Day> written_weekday(const DayTok& tok);
 std::optional<DayTok> parse(std::string_view text);
 // The weekday a whole weekday word names ("mon", "martes", "wed:"), or none.
 std::optional<Day> weekday_word(std::string_view key);
+// A weekday word, or a word that names a day only beside a date or a day number («sam 06/02»).
+std::optional<Day> weekday_beside_date(std::string_view key);
 // Every word weekday_word takes, as its text key holds it (lower case, no accents, no trailing mark).
 std::vector<std::string_view> weekday_words();
 // The date a Calendar, NumericPair or SerialDay token names; none for weekdays and impossible days.

@@ -84,6 +84,9 @@ std::optional<model::Status> status_word(std::string_view key);
 std::optional<model::Part> part_word(std::string_view key);
 // The month a key names, after stripping trailing dots ("sept." -> September, "enero" -> January).
 std::optional<std::chrono::month> is_month_word(std::string_view key);
+// A month word, or a word that names a month only beside a day number: Catalan «març», whose key
+// «marc» is far more often a name («2 de març», «Jean-Marc»).
+std::optional<std::chrono::month> month_beside_day(std::string_view key);
 // Whether a token names a building trade ("roofing", "hvac").
 bool is_trade_word(std::string_view token);
 // Whether a token marks a company name ("llc", "supply", "roofing").

@@ -171,8 +171,10 @@ std::optional<ParenView> paren_view(std::string_view s) {
 
 // ---- Segments ----
 
-constexpr std::array<std::string_view, 12> kPeopleSeparators{
-    ",", ";", "&", " w/ ", "/", "+", " and ", " And ", " AND ", " y ", " Y ", " with "};
+// «and» and «with» in English, Spanish, French and Catalan.
+constexpr std::array<std::string_view, 18> kPeopleSeparators{
+    ",", ";", "&", " w/ ", "/", "+", " and ", " And ", " AND ", " y ", " Y ", " with ", " con ", " et ", " Et ",
+    " avec ", " i ", " amb "};
 constexpr std::array<std::string_view, 3> kSitePlainSeparators{"/", ";", " + "};
 constexpr std::array<std::string_view, 5> kSiteGuardedSeparators{",", " & ", " and ", " And ", " y "};
 constexpr float kSiteCutThreshold = 0.45f;
@@ -246,8 +248,8 @@ Views trimmed_non_empty(const Views& pieces) {
 
 // Separators that join the last names of a list («Carlos, Rosa & Pedro»): a comma before them
 // parts names, never a surname from its first name.
-constexpr std::array<std::string_view, 9> kPeopleConjunctions{"&",     " w/ ", "+",   " and ", " And ",
-                                                              " AND ", " y ",  " Y ", " with "};
+constexpr std::array<std::string_view, 14> kPeopleConjunctions{
+    "&", " w/ ", "+", " and ", " And ", " AND ", " y ", " Y ", " with ", " con ", " et ", " avec ", " i ", " amb "};
 
 // People are cut at every separator, except that a group between slashes and semicolons written
 // around commas alone keeps each name written surname first whole («Lopez, Maria», «Lee, John, Ng, Ana»).

@@ -39,12 +39,13 @@ const pattern::Regex& day_month_pattern() {
     return re;
 }
 
-// The words of a week title, group 1 of both patterns below. «Week ending», «wk ending» and «W/E»
-// name the week's last day; the others a day inside it («w/c» and «w/b»: week commencing, week beginning).
+// The words of a week title, group 1 of both patterns below, in English, Spanish, French and
+// Catalan. «Week ending», «wk ending» and «W/E» name the week's last day; the others a day inside it
+// («w/c» and «w/b»: week commencing, week beginning).
 #define CREWLARK_WEEK_WORDS                                                                                    \
     R"((week\s*(?:ending|ended|of|starting|beginning|begins|commencing|start(?:ing)?)?|)"                       \
     R"(wk\s*(?:ending|of|commencing|beginning|beg\.?)?|w[/.]?e\.?|w[/.][cb]\.?|w-?[cb](?=[\s:\-]*\d)|)"               \
-    R"(semana\s*(?:del?)?|for the week of|starting|beginning|commencing))"
+    R"(semana\s*(?:del?)?|semaine\s*(?:du|de)?|setmana\s*(?:del?)?|for the week of|starting|beginning|commencing))"
 
 // Searched anywhere in the key. A keyword must begin the text or follow a character that is no
 // letter or digit: otherwise names such as «Rowe 3/4» would read as "we 3/4", a week title.
@@ -67,7 +68,7 @@ const pattern::Regex& week_label_pattern() {
 // part: «week 2 of 6» and «week 3 of job» count something else.
 const pattern::Regex& week_number_pattern() {
     static const pattern::Regex re(
-        R"(^(?:(\d{4})\s*[\-/]?\s*)?(?:week|wk|semana|sem)\.?\s*(?:no\.?|nr\.?|num\.?|number|#)?\s*[:\-]?\s*#?\s*)"
+        R"(^(?:(\d{4})\s*[\-/]?\s*)?(?:week|wk|semana|semaine|setmana|sem)\.?\s*(?:no\.?|nr\.?|num\.?|number|#)?\s*[:\-]?\s*#?\s*)"
         R"((\d{1,2})(?:\s*(?:[\-/]|of|del?)?\s*(\d{4}))?$)");
     return re;
 }
@@ -122,7 +123,10 @@ struct WeekdayWord {
     Day day;
 };
 
-constexpr std::array<WeekdayWord, 45> kWeekdayWords = {{
+// English and Spanish, then French and Catalan as the offices of Quebec and Catalonia write them.
+// French «sam» (samedi) is far more often Sam, a name: it names a day only beside a date
+// (weekday_beside_date).
+constexpr std::array<WeekdayWord, 70> kWeekdayWords = {{
     {"mo", Day::Monday},        {"lu", Day::Monday},       {"mon", Day::Monday},        {"lun", Day::Monday},
     {"lunes", Day::Monday},     {"monday", Day::Monday},   {"tu", Day::Tuesday},        {"ma", Day::Tuesday},
     {"tue", Day::Tuesday},      {"mar", Day::Tuesday},     {"tues", Day::Tuesday},      {"martes", Day::Tuesday},
@@ -135,13 +139,22 @@ constexpr std::array<WeekdayWord, 45> kWeekdayWords = {{
     {"sab", Day::Saturday},     {"sabado", Day::Saturday}, {"saturday", Day::Saturday}, {"su", Day::Sunday},
     {"do", Day::Sunday},        {"sun", Day::Sunday},      {"dom", Day::Sunday},        {"sunday", Day::Sunday},
     {"domingo", Day::Sunday},
+    {"lundi", Day::Monday},     {"mardi", Day::Tuesday},   {"mer", Day::Wednesday},     {"mercredi", Day::Wednesday},
+    {"jeu", Day::Thursday},     {"jeudi", Day::Thursday},  {"ven", Day::Friday},        {"vendredi", Day::Friday},
+    {"samedi", Day::Saturday},  {"dim", Day::Sunday},      {"dimanche", Day::Sunday},
+    {"dl", Day::Monday},        {"dilluns", Day::Monday},  {"dt", Day::Tuesday},        {"dimarts", Day::Tuesday},
+    {"dc", Day::Wednesday},     {"dimecres", Day::Wednesday}, {"dj", Day::Thursday},    {"dijous", Day::Thursday},
+    {"dv", Day::Friday},        {"divendres", Day::Friday}, {"ds", Day::Saturday},      {"dissabte", Day::Saturday},
+    {"dg", Day::Sunday},        {"diumenge", Day::Sunday},
 }};
 
 // The full names and English abbreviations: a cell holding one of these where a name belongs is a day.
-constexpr std::array<std::string_view, 25> kDayNotName = {
+constexpr std::array<std::string_view, 39> kDayNotName = {
     "mon",    "tue",     "wed",       "thu",      "fri",    "sat",      "sun",     "tues",   "weds",
     "thur",   "thurs",   "monday",    "tuesday",  "wednesday", "thursday", "friday", "saturday", "sunday",
     "lunes",  "martes",  "miercoles", "jueves",   "viernes", "sabado",  "domingo",
+    "lundi",  "mardi",   "mercredi",  "jeudi",    "vendredi", "samedi", "dimanche",
+    "dilluns", "dimarts", "dimecres", "dijous",   "divendres", "dissabte", "diumenge",
 };
 
 // Whether a letter code stands for the day.
@@ -225,7 +238,7 @@ std::optional<int32_t> optional_year(const pattern::Match& m, std::size_t group)
 }
 
 std::optional<DayTok> read_month_day(const pattern::Match& m) {
-    auto month = lexicon::is_month_word(m.group(1));
+    auto month = lexicon::month_beside_day(m.group(1));
     auto day = ascii_number(m.group(2));
     if (!month || !day || *day < 1 || *day > 31) return std::nullopt;
     return Calendar{optional_year(m, 3), static_cast<unsigned>(*month), *day, std::nullopt};
@@ -233,7 +246,7 @@ std::optional<DayTok> read_month_day(const pattern::Match& m) {
 
 std::optional<DayTok> read_day_month(const pattern::Match& m) {
     auto day = ascii_number(m.group(1));
-    auto month = lexicon::is_month_word(m.group(2));
+    auto month = lexicon::month_beside_day(m.group(2));
     if (!month || !day || *day < 1 || *day > 31) return std::nullopt;
     return Calendar{optional_year(m, 3), static_cast<unsigned>(*month), *day, std::nullopt};
 }
@@ -468,7 +481,7 @@ std::optional<WeekNumber> week_number_of_key(std::string_view key, Date today) {
 bool may_write_week_number(std::string_view key) {
     return has_ascii_digit(key) &&
            (key.find("we") != std::string_view::npos || key.find("wk") != std::string_view::npos ||
-            key.find("sem") != std::string_view::npos);
+            key.find("sem") != std::string_view::npos || key.find("setmana") != std::string_view::npos);
 }
 
 }  // namespace
@@ -521,14 +534,14 @@ std::optional<DayTok> parse(std::string_view text) {
     const std::string_view first = s.substr(first_begin, first_end - first_begin);
     const std::string_view last = s.substr(last_begin, last_end - last_begin);
     const std::string_view after_first = text::strip_front(s.substr(first_end), " ,-.");
-    if (auto d = weekday_word(first)) {
+    if (auto d = weekday_beside_date(first)) {
         // «Mon (3/10)»: the date in brackets after its weekday.
         if (auto tok = date_part(text::strip(after_first, "()[] "), true)) return with_weekday(tok, *d);
     }
     if (letter(first)) {
         if (auto tok = parse_date_part(after_first)) return tok;
     }
-    if (auto d = weekday_word(last)) {
+    if (auto d = weekday_beside_date(last)) {
         const std::string_view before_last = text::strip_back(s.substr(0, last_begin), " ,-");
         if (auto tok = date_part(text::strip(before_last, "()[] "), true)) return with_weekday(tok, *d);
     }
@@ -542,7 +555,7 @@ std::optional<std::pair<Day, uint32_t>> weekday_and_day(std::string_view text) {
     const std::string_view s = text::strip(k, " *:.");
     const std::size_t space = s.find_first_of(" ,");
     if (space == std::string_view::npos) return std::nullopt;
-    const auto d = weekday_word(s.substr(0, space));
+    const auto d = weekday_beside_date(s.substr(0, space));
     if (!d) return std::nullopt;
     std::string_view number = text::strip(s.substr(space), " ,.");
     for (std::string_view suffix : {"st", "nd", "rd", "th"})
@@ -607,6 +620,12 @@ std::optional<Day> weekday_word(std::string_view key) {
     for (const auto& w : kWeekdayWords)
         if (w.word == s) return w.day;
     return std::nullopt;
+}
+
+// A weekday word, or one that names a day only with a date beside it («sam 06/02», «Sam. 6»).
+std::optional<Day> weekday_beside_date(std::string_view key) {
+    if (text::strip_back(key, ":,.") == "sam") return Day::Saturday;
+    return weekday_word(key);
 }
 
 std::vector<std::string_view> weekday_words() {
@@ -707,7 +726,8 @@ std::optional<Date> on_week_edge(const DayTok& tok, bool ending, Date today) {
 std::optional<WeekTitle> week_title(std::string_view text, Date today) {
     // A title names its date in ASCII digits, which keying neither adds nor removes: most cells stop here.
     if (!has_ascii_digit(text)) return std::nullopt;
-    // Each wording of the pattern holds one of these (week, wk, w/e, we, semana, starting, beginning),
+    // Each wording of the pattern holds one of these (week, wk, w/e, we, semana, semaine, setmana,
+    // starting, beginning),
     // and keying an ASCII text changes only its case and its white space, which none of them holds:
     // an ASCII text without any of them, in any case, needs no key. One pass over the text decides.
     {
@@ -725,7 +745,7 @@ std::optional<WeekTitle> week_title(std::string_view text, Date today) {
             else if (c == 'w')
                 may_hold = word_at(i, "we") || word_at(i, "wk") || word_at(i, "w/") || word_at(i, "w.") ||
                            word_at(i, "wc") || word_at(i, "wb") || word_at(i, "w-");
-            else if (c == 's') may_hold = word_at(i, "sem") || word_at(i, "starting");
+            else if (c == 's') may_hold = word_at(i, "sem") || word_at(i, "setmana") || word_at(i, "starting");
             else if (c == 'b') may_hold = word_at(i, "beginning");
             else if (c == 'c') may_hold = word_at(i, "commencing");
         }
@@ -734,8 +754,8 @@ std::optional<WeekTitle> week_title(std::string_view text, Date today) {
     const std::string k = key_of(text);
     // Each wording of the pattern holds a "w" or one of these words; most dated cells have none.
     if (k.find('w') == std::string::npos && k.find("sem") == std::string::npos &&
-        k.find("starting") == std::string::npos && k.find("beginning") == std::string::npos &&
-        k.find("commencing") == std::string::npos)
+        k.find("setmana") == std::string::npos && k.find("starting") == std::string::npos &&
+        k.find("beginning") == std::string::npos && k.find("commencing") == std::string::npos)
         return std::nullopt;
     if (may_write_week_number(k))
         if (auto numbered = week_number_of_key(k, today)) {
@@ -774,6 +794,8 @@ std::optional<WeekTitle> week_title(std::string_view text, Date today) {
             if (const auto other = resolve(*tok, true, today); other && *other != *named) day_first = other;
         return WeekTitle{*named, ending, has_year(*tok), std::nullopt, day_first};
     }
+    // A title in two languages writes its week words twice («Semaine du / Week of 2026-06-29»).
+    if (rest.starts_with('/') || rest.starts_with('|')) return week_title(rest.substr(1), today);
     return std::nullopt;
 }
 

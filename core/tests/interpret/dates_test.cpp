@@ -167,6 +167,42 @@ TEST(DatesParse, DatesWithWrittenWeekday) {
     for (const auto& c : cases) EXPECT_EQ(show(dates::parse(c.in)), show(c.out)) << c.in;
 }
 
+TEST(DatesParse, FrenchAndCatalanDays) {
+    // The offices of Quebec and Catalonia write their days in their own words; «sam» is Sam, a name,
+    // unless a date stands beside it, and «març» (key «marc») a month only beside a day.
+    struct Case {
+        std::string in;
+        std::optional<DayTok> out;
+    };
+    const std::vector<Case> cases = {
+        {"Lundi", wd(Day::Monday)},
+        {"MERCREDI", wd(Day::Wednesday)},
+        {"jeu.", wd(Day::Thursday)},
+        {"Dimanche", wd(Day::Sunday)},
+        {"Dilluns", wd(Day::Monday)},
+        {"dimecres", wd(Day::Wednesday)},
+        {"DIVENDRES", wd(Day::Friday)},
+        {"Diumenge", wd(Day::Sunday)},
+        {"dj", wd(Day::Thursday)},
+        {"Sam", std::nullopt},
+        {"sam 06/02", pair(6, 2, std::nullopt, Day::Saturday)},
+        {"lun 02/03", pair(2, 3, std::nullopt, Day::Monday)},
+        {"Mer/Wed 07-01", pair(7, 1, std::nullopt, Day::Wednesday)},
+        {"vendredi 6 mars 2026", cal(3, 6, 2026, Day::Friday)},
+        {"mardi 1er juillet", std::nullopt},  // «1er» is no day number the date patterns know
+        {"Dilluns 2 de març", cal(3, 2, std::nullopt, Day::Monday)},
+        {"24 juny 2024", cal(6, 24, 2024)},
+        {"2 août", cal(8, 2)},
+        {"Marc", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(show(dates::parse(c.in)), show(c.out)) << c.in;
+    EXPECT_EQ(dates::weekday_and_day("Dijous 27"), (std::pair{Day::Thursday, 27u}));
+    EXPECT_EQ(dates::weekday_and_day("sam 7"), (std::pair{Day::Saturday, 7u}));
+    EXPECT_TRUE(dates::is_day_not_name("Vendredi"));
+    EXPECT_TRUE(dates::is_day_not_name("dissabte"));
+    EXPECT_FALSE(dates::is_day_not_name("Sam"));
+}
+
 TEST(DatesParse, HeadersPeopleWrite) {
     struct Case {
         std::string in;
@@ -342,6 +378,9 @@ TEST(DatesWeekAnchor, Titles) {
         {"Schedule for the week of 3/3", ymd(2025, 3, 3)},
         {"Crew schedule - week beginning 3/3", ymd(2025, 3, 3)},
         {"Starting 3/3", ymd(2025, 3, 3)},
+        {"Semaine du 2025-03-03", ymd(2025, 3, 3)},
+        {"Horaire \u2014 Semaine du / Week of 2025-03-03", ymd(2025, 3, 3)},  // the week words in two languages
+        {"Setmana del 3 de març de 2025", ymd(2025, 3, 3)},
         {"Week of 2/30/2025", std::nullopt},  // a date token that names no day ends the search
         {"Week of mon", std::nullopt},
         {"Schedule", std::nullopt},

@@ -46,6 +46,52 @@ TEST(LexiconStatusWord, WholeWordsAfterStrippingBangStarDot) {
     for (const auto& c : cases) EXPECT_EQ(lexicon::status_word(c.key), c.want) << c.key;
 }
 
+TEST(LexiconWords, FrenchCatalanAndSpanishClasses) {
+    // Each class holds the words of every language the offices write in, not one file's words.
+    struct Case {
+        std::string key;
+        std::optional<Status> status;
+        std::optional<Part> part;
+        std::optional<unsigned> month;
+    };
+    const std::vector<Case> cases = {
+        {"conge", Status::Off, {}, {}},
+        {"conges payes", Status::Vacation, {}, {}},
+        {"vacances", Status::Vacation, {}, {}},
+        {"malade", Status::Sick, {}, {}},
+        {"arret maladie", Status::Sick, {}, {}},
+        {"ferie", Status::Holiday, {}, {}},
+        {"formation", Status::Out, {}, {}},
+        {"lliure", Status::Off, {}, {}},
+        {"festiu", Status::Holiday, {}, {}},
+        {"de baixa", Status::Sick, {}, {}},
+        {"assumptes propis", Status::Pto, {}, {}},
+        {"asuntos propios", Status::Pto, {}, {}},
+        {"baja medica", Status::Sick, {}, {}},
+        {"matin", {}, Part::Am, {}},
+        {"apres-midi", {}, Part::Pm, {}},
+        {"tarda", {}, Part::Pm, {}},
+        {"mitja jornada", {}, Part::HalfDay, {}},
+        {"janvier", {}, {}, 1u},
+        {"fevr.", {}, {}, 2u},
+        {"aout", {}, {}, 8u},
+        {"decembre", {}, {}, 12u},
+        {"gener", {}, {}, 1u},
+        {"juny", {}, {}, 6u},
+        {"setembre", {}, {}, 9u},
+        {"marc", {}, {}, {}},  // a name; a month only beside a day
+        {"des", {}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(lexicon::status_word(c.key), c.status) << c.key;
+        EXPECT_EQ(lexicon::part_word(c.key), c.part) << c.key;
+        const auto month = lexicon::is_month_word(c.key);
+        EXPECT_EQ(month ? std::optional<unsigned>(static_cast<unsigned>(*month)) : std::nullopt, c.month) << c.key;
+    }
+    EXPECT_EQ(lexicon::month_beside_day("marc"), std::chrono::March);
+    EXPECT_EQ(lexicon::month_beside_day("juny"), std::chrono::June);
+}
+
 TEST(LexiconPartWord, StripsNothing) {
     EXPECT_EQ(lexicon::part_word("\u00bd day"), Part::HalfDay);
     EXPECT_EQ(lexicon::part_word("half-day"), Part::HalfDay);
@@ -217,6 +263,9 @@ TEST(LexiconPatterns, PlaceholderUnstaffedAndCrew) {
         {T(is_unstaffed_marker), "need 2 workers", true},
         {T(is_unstaffed_marker), "???", true},
         {T(is_unstaffed_marker), "por asignar", true},
+        {T(is_unstaffed_marker), "pendent", true},
+        {T(is_unstaffed_marker), "a combler / to fill", true},  // the marker in two languages
+        {T(is_unstaffed_marker), "a combler / jean", false},
         {T(is_unstaffed_marker), "needs", false},
         {T(is_unstaffed_marker), "needs paint", false},
         {T(is_unstaffed_marker), "????", false},
@@ -237,7 +286,7 @@ TEST(LexiconPatterns, PlaceholderUnstaffedAndCrew) {
 TEST(LexiconTables, SizesOrderAndNicknames) {
     EXPECT_EQ(lexicon::STREET_SUFFIXES.get().size(), 37u);
     EXPECT_EQ(lexicon::JOB_WORDS.get().size(), 147u);
-    EXPECT_EQ(lexicon::UNSTAFFED_WORDS.get().size(), 26u);
+    EXPECT_EQ(lexicon::UNSTAFFED_WORDS.get().size(), 39u);
     EXPECT_TRUE(lexicon::STREET_SUFFIXES.contains("calle"));
     EXPECT_TRUE(lexicon::JOB_WORDS.contains("remodel"));
     EXPECT_FALSE(lexicon::JOB_WORDS.contains("Remodel"));

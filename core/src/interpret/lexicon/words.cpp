@@ -103,7 +103,8 @@ constexpr std::string_view kJobWords[] = {
 constexpr std::string_view kUnstaffedWords[] = {
     "tbd", "tba", "tbc", "t.b.d", "t.b.d.", "t.b.c", "t.b.c.", "open", "?", "??", "???", "unassigned", "nobody", "no one", "vacant",
     "falta", "pendiente", "por asignar", "sin asignar", "need guy", "need a guy", "need help", "need crew", "need someone",
-    "need man", "need body"};
+    "need man", "need body", "to fill", "to be filled", "por cubrir", "a cubrir", "por definir",
+    "a combler", "a pourvoir", "a confirmer", "a determiner", "pendent", "per assignar", "per definir", "a cobrir"};
 
 // Full-name lists of the nickname table; each nickname row points at one of these.
 constexpr std::string_view kMichael[] = {"michael"};
@@ -238,14 +239,23 @@ constexpr Entry<Status> kStatusWords[] = {
     {"carers leave", Status::Out}, {"carer's leave", Status::Out}, {"induction", Status::Out},
     {"workers comp", Status::Out}, {"injured", Status::Sick},
     {"public holiday", Status::Holiday}, {"bank holiday", Status::Holiday}, {"stat holiday", Status::Holiday},
-    // Leave as offices in Spain and Mexico write it: sick leave («baja», «de baja», «IT»: incapacidad
-    // temporal), personal days («asuntos propios»), a rota's day off («libranza»), leave and
-    // absence.
-    {"baja", Status::Sick}, {"de baja", Status::Sick}, {"baja medica", Status::Sick},
+    // Leave as the Spanish, Mexican, French and Catalan offices write it: days off, holidays, sick
+    // leave («IT»: incapacidad temporal), a rota's day off («libranza»), courses and time away.
+    {"baja", Status::Sick}, {"de baja", Status::Sick}, {"baja medica", Status::Sick}, {"incapacitado", Status::Sick},
     {"baja laboral", Status::Sick}, {"incapacidad temporal", Status::Sick}, {"enfermedad", Status::Sick},
-    {"asuntos propios", Status::Pto}, {"dia personal", Status::Pto},
-    {"libranza", Status::Off},
-    {"licencia", Status::Out}, {"ausencia", Status::Out},
+    {"libranza", Status::Off}, {"licencia", Status::Out},
+    {"asuntos propios", Status::Pto}, {"dia personal", Status::Pto}, {"de vacaciones", Status::Vacation},
+    {"fiesta", Status::Holiday}, {"curso", Status::Out}, {"ausencia", Status::Out},
+    {"conge", Status::Off}, {"conges", Status::Vacation}, {"conge paye", Status::Vacation},
+    {"conges payes", Status::Vacation}, {"vacances", Status::Vacation}, {"en vacances", Status::Vacation},
+    {"repos", Status::Off}, {"jour de repos", Status::Off}, {"rtt", Status::Off}, {"malade", Status::Sick},
+    {"maladie", Status::Sick}, {"arret maladie", Status::Sick}, {"conge maladie", Status::Sick},
+    {"ferie", Status::Holiday}, {"jour ferie", Status::Holiday}, {"absent", Status::Out},
+    {"absente", Status::Out}, {"formation", Status::Out}, {"conge personnel", Status::Pto},
+    {"lliure", Status::Off}, {"dia lliure", Status::Off}, {"descans", Status::Off}, {"festa", Status::Holiday},
+    {"festiu", Status::Holiday}, {"malalt", Status::Sick}, {"malalta", Status::Sick}, {"baixa", Status::Sick},
+    {"de baixa", Status::Sick}, {"baixa medica", Status::Sick}, {"permis", Status::Pto},
+    {"assumptes propis", Status::Pto}, {"formacio", Status::Out},
 };
 
 constexpr Entry<Part> kPartWords[] = {
@@ -256,8 +266,14 @@ constexpr Entry<Part> kPartWords[] = {
     {"\u00bd", Part::HalfDay}, {"1/2", Part::HalfDay}, {"half", Part::HalfDay}, {"\u00bd day", Part::HalfDay},
     {"1/2 day", Part::HalfDay}, {"half day", Part::HalfDay}, {"half-day", Part::HalfDay},
     {"medio dia", Part::HalfDay},
+    {"media jornada", Part::HalfDay}, {"matin", Part::Am}, {"le matin", Part::Am}, {"apres-midi", Part::Pm},
+    {"apres midi", Part::Pm}, {"demi-journee", Part::HalfDay}, {"demi journee", Part::HalfDay},
+    {"mati", Part::Am}, {"tarda", Part::Pm}, {"mig dia", Part::HalfDay}, {"mitja jornada", Part::HalfDay},
 };
 
+// English and Spanish, then French and Catalan. Catalan «març» (its key «marc») names a month only
+// beside a day (month_beside_day); «des.» and «set.» are left out: French and English words far more
+// often than months.
 constexpr Entry<int> kMonthWords[] = {
     {"jan", 1}, {"ene", 1}, {"enero", 1}, {"january", 1},
     {"feb", 2}, {"febrero", 2}, {"february", 2},
@@ -271,6 +287,11 @@ constexpr Entry<int> kMonthWords[] = {
     {"oct", 10}, {"october", 10}, {"octubre", 10},
     {"nov", 11}, {"november", 11}, {"noviembre", 11},
     {"dec", 12}, {"dic", 12}, {"december", 12}, {"diciembre", 12},
+    {"janv", 1}, {"janvier", 1}, {"fev", 2}, {"fevr", 2}, {"fevrier", 2}, {"mars", 3}, {"avr", 4},
+    {"avril", 4}, {"mai", 5}, {"juin", 6}, {"juil", 7}, {"juillet", 7}, {"aout", 8}, {"septembre", 9},
+    {"octobre", 10}, {"novembre", 11}, {"decembre", 12},
+    {"gen", 1}, {"gener", 1}, {"febr", 2}, {"febrer", 2}, {"maig", 5}, {"juny", 6},
+    {"juliol", 7}, {"agost", 8}, {"setembre", 9}, {"desembre", 12},
 };
 
 constexpr std::string_view kTradeWords[] = {
@@ -380,11 +401,11 @@ constexpr Entry<HeaderRole> kHeaderWords[] = {
 
 static_assert(std::size(kStreetSuffixes) == 37);
 static_assert(std::size(kJobWords) == 147);
-static_assert(std::size(kUnstaffedWords) == 26);
+static_assert(std::size(kUnstaffedWords) == 39);
 static_assert(std::size(kNicknames) == 98);
-static_assert(std::size(kStatusWords) == 92);
-static_assert(std::size(kPartWords) == 23);
-static_assert(std::size(kMonthWords) == 41);
+static_assert(std::size(kStatusWords) == 128);
+static_assert(std::size(kPartWords) == 34);
+static_assert(std::size(kMonthWords) == 68);
 static_assert(std::size(kTradeWords) == 29);
 static_assert(std::size(kCompanyTokens) == 49);
 static_assert(std::size(kLegalSuffixes) == 9);
@@ -467,6 +488,11 @@ std::optional<std::chrono::month> is_month_word(std::string_view key) {
     return std::chrono::month{static_cast<unsigned>(*number)};
 }
 
+std::optional<std::chrono::month> month_beside_day(std::string_view key) {
+    if (text::strip_back(key, ".") == "marc") return std::chrono::March;
+    return is_month_word(key);
+}
+
 bool is_trade_word(std::string_view token) { return in<kTradeWords>(token); }
 bool is_company_token(std::string_view token) { return in<kCompanyTokens>(token); }
 bool is_legal_suffix(std::string_view token) { return in<kLegalSuffixes>(token); }
@@ -491,6 +517,9 @@ bool is_job_number(std::string_view key) {
 
 bool is_unstaffed_marker(std::string_view key) {
     if (in<kUnstaffedWords>(key)) return true;
+    // A sheet in two languages writes the marker twice: «À combler / To fill».
+    if (const std::size_t slash = key.find(" / "); slash != std::string_view::npos)
+        return in<kUnstaffedWords>(key.substr(0, slash)) && in<kUnstaffedWords>(key.substr(slash + 3));
     if (!key.starts_with("need")) return false;  // spares the pattern for nearly every cell
     static const pattern::Regex NEED(
         R"(^needs?\s+(\d+|a|one|two|three|guy|guys|man|men|help|crew|someone|body|bodies|tech|techs|person|people|worker|workers)(\s+(guy|guys|man|men|more|people|techs?|workers?))?$)");

@@ -162,8 +162,8 @@ TEST(DrawnKey, MeaningsOfColoursAsKeysWriteThem) {
         {"Yellow = A/L, red = sick, TOIL = time off in lieu.", {"Yellow: A/L -> A/L", "red: sick -> sick"}},
         {"O = day off    V = vacation (yellow)    S = sick", {"yellow: V = vacation -> vacation"}},
         {"KEY: A/L = annual leave (yellow)   O/T = overtime", {"yellow: A/L = annual leave -> annual leave"}},
-        {"vert / green = vacances / vacation", {"vert: vacances / vacation -> vacation"}},
-        {"rose / pink = malade, congé / sick, day off", {"rose: malade, congé / sick, day off -> sick"}},
+        {"vert / green = vacances / vacation", {"vert: vacances / vacation -> vacances"}},  // the first leave word, in either language
+        {"rose / pink = malade, congé / sick, day off", {"rose: malade, congé / sick, day off -> malade"}},
         {"orange = PTO / vacation", {"orange: PTO / vacation -> PTO"}},
         {"Amarillo = vacaciones", {"Amarillo: vacaciones -> vacaciones"}},
         {"Blue = snow event (everyone on routes unless noted). Weekends: standby", {"Blue: snow event (everyone on routes unless noted) -> -"}},

@@ -1,0 +1,69 @@
+// Whole checks of schedules kept in French and in Catalan (tools/fixtures/office_languages.py): their
+// days, leave, open jobs and the words that join two names read as the offices mean them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "crewlark/lib.hpp"
+#include "support/support.hpp"
+
+using namespace crewlark;
+using crewlark::testing::fixture_bytes;
+using crewlark::testing::messages;
+using crewlark::testing::messages_any_year;
+using crewlark::testing::ymd;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+model::Report check_language_fixture(const std::string& fixture, Date today) {
+    session::Session s;
+    s.source = session::source::File{fixture, fixture_bytes(fixture)};
+    s.settings.today = today;
+    s.settings.workdays = {true, true, true, true, true, false, false};
+    return analyze_with(s.input(), s.settings, s.answers, matching::NoModel{});
+}
+
+// Who is on a job on a date, as the reading has it, sorted.
+Strings people_on(const model::Report& r, const std::string& job, Date d) {
+    Strings out;
+    for (const auto& a : r.reading.assignments)
+        if (a.date == d && a.job && *a.job == job && a.person) out.push_back(*a.person);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+TEST(OfficeLanguages, AQuebecGridReadsItsFrenchDaysAndLeave) {
+    // «lun 02/03» to «sam 07/03» under «Semaine du / Week of 2026-03-02»: the same six days whatever
+    // the day of the check. «malade», «congé» and «vacances / vacation» are leave; the row «À combler /
+    // To fill» is the open job of Saturday, nobody's row.
+    for (const Date today : {ymd(2026, 3, 1), ymd(2024, 10, 29), ymd(2028, 6, 1)}) {
+        const auto r = check_language_fixture("office_languages_quebec_grid.xlsx", today);
+        ASSERT_FALSE(r.error);
+        EXPECT_EQ(r.reading.dates.size(), 6u);
+        EXPECT_EQ(r.reading.dates.front(), ymd(2026, 3, 2));
+        EXPECT_EQ(messages_any_year(r),
+                  (Strings{"M\u00e9lanie Dion has nothing on Thu 3/5.",
+                           "Promenades Gatineau still needs someone on Sat 3/7."}));
+    }
+}
+
+TEST(OfficeLanguages, ACatalanBoardJoinsNamesWithItsOwnWords) {
+    // «Jordi i Marc», «Núria amb Pol», «Núria et Pol» are two people each; Thursday is «festiu» on
+    // every job, a holiday; «PENDENT» is a job with nobody on it.
+    const auto r = check_language_fixture("office_languages_catalan_board.xlsx", ymd(2026, 3, 1));
+    ASSERT_FALSE(r.error);
+    ASSERT_EQ(r.reading.dates.size(), 5u);
+    EXPECT_EQ(r.reading.dates.front(), ymd(2026, 3, 2));
+    EXPECT_EQ(people_on(r, "Escola Sant Nicolau", ymd(2026, 3, 2)), (Strings{"Jordi", "Marc"}));
+    EXPECT_EQ(people_on(r, "Hotel Verdaguer", ymd(2026, 3, 2)), (Strings{"N\u00faria", "Pol"}));
+    EXPECT_EQ(people_on(r, "Hotel Verdaguer", ymd(2026, 3, 4)), (Strings{"N\u00faria", "Pol"}));
+    EXPECT_EQ(messages_any_year(r),
+              (Strings{"Pol has nothing on Tue 3/3.", "Laia has nothing on Wed 3/4.",
+                       "N\u00faria has nothing on Fri 3/6.", "Hotel Verdaguer still needs someone on Fri 3/6."}));
+}
