@@ -138,6 +138,14 @@ struct AppState {
     };
     std::optional<OpenedFile> opened_file;
 
+    // The file last dropped on the window that the page has not opened yet, and the number of the
+    // newest drop (see hold_drop).
+    struct HeldDrops {
+        uint64_t last = 0;
+        std::optional<std::string> path;
+    };
+    app::Guarded<HeldDrops> held_drops;
+
     // Declared after everything a check reads, and stopped first of all when the state goes.
     Checks checks;
 
@@ -209,6 +217,21 @@ Error too_large(uint64_t size);
 // another?": asked before the file is read, and again when it was changed while the file was read.
 // Null when the user kept the check.
 Outcome<std::optional<ui::UiReport>> open_path(AppState& state, app::Shell& shell, const std::string& path);
+
+// ---- Dropped files ----
+// A file dropped on the window is held until the page opens it: the page waits while a dialog of
+// its own is showing, as it does for Ctrl+O and a paste. One drop is held at a time: a later drop
+// takes the place of one not opened yet, since the file dropped last is the one the user means.
+
+// Holds `path` under the next drop number and tells the page: "drop" with {"drop": number, "name":
+// the file's name}. Quick; any thread.
+uint64_t hold_drop(AppState& state, app::Shell& shell, std::string path);
+// Tells the page again about the drop held, if any: a page shown afresh never heard of it.
+void announce_held_drop(AppState& state, app::Shell& shell);
+// Opens the held drop numbered `drop` as open_path opens a file, asking first about unsaved work.
+// Null when a later drop took its place or the user kept the check. Whatever goes wrong becomes a
+// sentence.
+Outcome<std::optional<ui::UiReport>> open_dropped(AppState& state, app::Shell& shell, uint64_t drop);
 
 // ---- Open and save ----
 
