@@ -89,6 +89,14 @@ struct NoteLog {
     uint64_t dropped = 0;
 };
 
+// The bounds every schedule put in place from a file is held to, whichever way the file was read
+// (a schedule, a saved check restored, or a saved check whose state was refused read as a schedule):
+// a file's bytes at most 256 MiB, a pasted or table text at most 128 MiB (kFileLimit, kTextLimit).
+struct Limits {
+    std::size_t file = session::kMaxFileBytes;
+    std::size_t text = session::kMaxText;
+};
+
 // Made once at start and kept until the process ends; reached from every thread. No code holds two
 // of its locks at once, and the engine only ever runs on a copy of the session.
 struct AppState {
@@ -99,6 +107,8 @@ struct AppState {
 
     std::optional<selftest::SelfTest> selftest;
     std::string scratch;
+    // The program's own; tests set smaller ones before any command runs.
+    Limits limits;
     app::Guarded<std::optional<session::Session>> session;
     // Replaced only by the report of a newer refresh, so it never goes back to an older schedule
     // whose check happened to end last.
@@ -204,14 +214,15 @@ bool has_unsaved(AppState& state);
 // True while the report of this generation shows the schedule still in place (the page acts on what
 // it shows); false once that schedule was replaced, and for a generation not yet given out.
 bool shows_current_schedule(AppState& state, uint64_t generation);
-// The whole content of an ordinary file of at most kFileLimit bytes, or of a workbook of at most
-// export_::kLargestSavedCheck bytes (which only a saved check may be: open_path refuses any other
-// over kFileLimit); otherwise the reason, worded for the slot of "I couldn't open that file ({})."
-// Anything else (a folder, a pipe, a socket, a device) is refused before a byte is read, and nothing
-// waits for a writer.
-Outcome<std::string> read_file(const std::string& path);
-// The reason for a file of `size` bytes that is larger than the schedules opened, worded as read_file's.
-Error too_large(uint64_t size);
+// The whole content of an ordinary file of at most `limit` bytes, or of a workbook of at most that
+// and a saved check's state together (which only a saved check may be: open_path refuses any
+// schedule over `limit`); otherwise the reason, worded for the slot of "I couldn't open that file
+// ({})." Anything else (a folder, a pipe, a socket, a device) is refused before a byte is read, and
+// nothing waits for a writer.
+Outcome<std::string> read_file(const std::string& path, std::size_t limit = kFileLimit);
+// The reason for a file of `size` bytes that is larger than the schedules opened (`limit`), worded as
+// read_file's.
+Error too_large(uint64_t size, std::size_t limit = kFileLimit);
 // Reads the file (a saved check restores its session; anything else starts a new one) and refreshes.
 // A check with unsaved work is replaced only as the user answers "Save this check before opening
 // another?": asked before the file is read, and again when it was changed while the file was read.
