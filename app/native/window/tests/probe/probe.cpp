@@ -8,7 +8,11 @@
 // With CREWLARK_PROBE_OPEN naming a file, the probe starts with that file open as the check, and
 // SIGUSR1 saves it through the application's save command and its dialog, as the page's Save does;
 // the outcome is said as "saved {answer}" or "save refused {sentence}". SIGUSR2 drops the file
-// CREWLARK_PROBE_DROP names, as a drag onto the window does.
+// CREWLARK_PROBE_DROP names, as a drag onto the window does ("held drop {number}").
+//
+// Built twice: crewlark-window-probe shows the probe page; crewlark-window-probe-app shows the
+// application's own page, whose commands it says as they come ("command {name}") and as they are
+// answered ("answered {name} ok", "... report {name}", "... refused {sentence}").
 //
 // usage: crewlark-window-probe
 
@@ -50,6 +54,14 @@ void say(const std::string& line) {
     std::cout << line << std::endl;
 }
 
+// An answer in a few words: "refused" and its sentence, the name of a report, or "ok".
+std::string answered_as(const app::Answer& answer) {
+    if (!answer.ok) return "refused " + answer.text;
+    const json value = json::parse(answer.text, nullptr, false);
+    if (value.is_object() && value.contains("name") && value["name"].is_string()) return "report " + value["name"].get<std::string>();
+    return "ok";
+}
+
 bool command(window::Shell& shell, std::string_view name, std::string_view args_text, window::Reply reply) {
     const json args = json::parse(args_text);
     if (name == "echo") {
@@ -79,8 +91,14 @@ bool command(window::Shell& shell, std::string_view name, std::string_view args_
         reply(true, "null");
         shell.exit(args.value("status", 0));
     } else {
+        // Said as it arrives and as it is answered, so a test can follow what the page asked for and
+        // in which order.
+        say("command " + std::string(name));
         return commands::handle(*app_state, shell, name, args_text,
-                                [reply](app::Answer answer) { reply(answer.ok, std::move(answer.text)); });
+                                [reply, name = std::string(name)](app::Answer answer) {
+                                    say(fmt::format("answered {} {}", name, answered_as(answer)));
+                                    reply(answer.ok, std::move(answer.text));
+                                });
     }
     return true;
 }
@@ -158,7 +176,8 @@ int main(int argc, char** argv) {
     // SIGUSR2 drops the file CREWLARK_PROBE_DROP names: a test that drops again and again need not
     // depend on the virtual display's drag and drop each time.
     g_unix_signal_add(SIGUSR2, +[](gpointer) -> gboolean {
-        if (const char* path = std::getenv("CREWLARK_PROBE_DROP")) commands::hold_drop(*app_state, shell, path);
+        if (const char* path = std::getenv("CREWLARK_PROBE_DROP"))
+            say(fmt::format("held drop {}", commands::hold_drop(*app_state, shell, path)));
         return G_SOURCE_CONTINUE;
     }, nullptr);
     // With CREWLARK_PROBE_OPEN set, that file is the check, opened as the window opens one.
