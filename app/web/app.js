@@ -99,6 +99,7 @@ const commands = {
   setTable: (rows) => call('set_table', { rows, generation: onScreen() }),
   paste: (text) => call('paste', { text }),
   openFile: () => call('open_file'),
+  openDropped: (drop) => call('open_dropped', { drop }),
   save: () => call('save', { generation: onScreen() }),
   diagnostics: () => call('diagnostics'),
   saveDiagnostics: (text) => call('save_diagnostics', { text }),
@@ -959,22 +960,40 @@ function showExample() {
 }
 
 // An action that replaces the check waits while a dialog of the page is open, and runs once it is
-// closed; pressed again meanwhile, it still runs once.
+// closed; asked for again meanwhile, it runs once, as last asked for. Answers whether it waits.
 const waitingForDialog = new Map();
 function whenNoDialog(name, action) {
   const open = document.querySelector('dialog[open]');
   if (!open) {
     action();
-    return;
+    return false;
   }
   const waiting = waitingForDialog.has(name);
   waitingForDialog.set(name, action);
-  if (waiting) return;
+  if (waiting) return true;
   open.addEventListener('close', () => {
     const next = waitingForDialog.get(name);
     waitingForDialog.delete(name);
     whenNoDialog(name, next);
   }, { once: true });
+  return true;
+}
+
+// A file dropped on the window is held by the native side until the page asks for it: it waits as
+// Ctrl+O does, and the page says which file opens once the dialog is closed. A later drop takes the
+// place of one still waiting, and the page says that too.
+let dropWaiting = null;
+function onDrop(drop) {
+  const earlier = waitingForDialog.has('drop') ? dropWaiting : null;
+  const waits = whenNoDialog('drop', () => {
+    dropWaiting = null;
+    runCommand(commands.openDropped(drop.drop), onNewSchedule, 'Opening…');
+  });
+  if (!waits) return;
+  dropWaiting = drop;
+  showToast(earlier && earlier.name !== drop.name
+    ? `I'll open “${drop.name}” once you close this, instead of “${earlier.name}”.`
+    : `I'll open “${drop.name}” once you close this.`, false);
 }
 
 async function showAbout() {
@@ -1148,6 +1167,7 @@ function listenToEvents() {
   bridge.listen('drag', (over) => {
     $('drop-overlay').hidden = !over;
   });
+  bridge.listen('drop', onDrop);
   bridge.listen('model', () => {
     if (shown) renderStatus(shown);
   });

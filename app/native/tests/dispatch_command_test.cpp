@@ -9,7 +9,7 @@ namespace {
 
 using namespace test_support;
 
-TEST(command_dispatch, knows_exactly_the_twenty_one_names) {
+TEST(command_dispatch, knows_exactly_the_twenty_two_names) {
     FakeShell shell;
     const auto state = fresh_state();
     for (const char* name : {"Answer", "answer ", "", "quit", "open"}) {
@@ -23,7 +23,7 @@ TEST(command_dispatch, knows_exactly_the_twenty_one_names) {
                                  R"("header":"h","role":"Job","layout":"l","sheet":"s",)"
                                  R"("days":[true,true,true,true,true,true,true],"date":"2026-10-10",)"
                                  R"("rows":[["a"]],"text":"a\tb","message":"m",)"
-                                 R"("rendered":{"flags":0,"questions":0,"people":0}})";
+                                 R"("rendered":{"flags":0,"questions":0,"people":0},"drop":1})";
         call(*state, shell, name, args);
     }
 }

@@ -289,6 +289,59 @@ TEST(command_races, a_replacement_waits_while_a_question_shows) {
     EXPECT_EQ(source_name(*state), "Pasted schedule");
 }
 
+// A dropped file is held until the page opens it (the page waits while a dialog of its own
+// shows), and then opens as any file does. A later drop takes the place of one still held; a page
+// shown afresh hears of the drop held again; each drop opens at most once.
+TEST(command_races, a_dropped_file_waits_until_the_page_opens_it) {
+    TempDir dir;
+    const std::string other = dir.write("next week.csv", "Name,Date,Job\nAna,2026-10-12,Oak St\n");
+    FakeShell shell;
+    const auto state = fresh_state();
+    const uint64_t example = start_example(*state, shell);
+    const auto drop_events = [&] {
+        std::vector<std::string> drops;
+        for (const auto& [name, payload] : shell.events_copy())
+            if (name == "drop") drops.push_back(payload);
+        return drops;
+    };
+    const auto open = [&](uint64_t drop) { return call(*state, shell, "open_dropped", fmt::format(R"({{"drop":{}}})", drop)); };
+
+    EXPECT_EQ(commands::hold_drop(*state, shell, sample("week.csv")), 1u);
+    EXPECT_EQ(commands::hold_drop(*state, shell, other), 2u);
+    EXPECT_EQ(drop_events(), (std::vector<std::string>{R"({"drop":1,"name":"week.csv"})",
+                                                       R"({"drop":2,"name":"next week.csv"})"}));
+    EXPECT_EQ(state->generation.load(), example) << "nothing is opened before the page asks";
+    // The page waited for its dialog and asks for the first drop: the second took its place.
+    const auto first = open(1);
+    EXPECT_TRUE(first.ok && first.text == "null") << first.text;
+    EXPECT_EQ(source_name(*state), "Example week");
+    // The page was shown afresh meanwhile: it hears of the drop held again, and opens it once.
+    start_example(*state, shell);
+    EXPECT_EQ(drop_events().back(), R"({"drop":2,"name":"next week.csv"})");
+    EXPECT_EQ(ok_json(open(2))["name"], "next week.csv");
+    EXPECT_EQ(open(2).text, "null");
+    const auto events = drop_events().size();
+    start_example(*state, shell);
+    EXPECT_EQ(drop_events().size(), events) << "no drop is held any more";
+
+    // With unsaved work the drop asks first, as every replacement does: Cancel keeps the check.
+    answer_johnson(*state, shell, generation_of(call(*state, shell, "example", R"({"todayIso":"2026-10-10"})")));
+    shell.replace_answers.push_back(BeforeReplacing::Cancel);
+    const uint64_t kept = commands::hold_drop(*state, shell, sample("week.csv"));
+    EXPECT_EQ(open(kept).text, "null");
+    EXPECT_EQ(shell.questions_asked(), 1u);
+    EXPECT_EQ(source_name(*state), "Example week");
+    // A file gone since it was dropped, and a check that fails, are said as sentences.
+    const auto gone = open(commands::hold_drop(*state, shell, "/no/such/folder/week.csv"));
+    EXPECT_FALSE(gone.ok);
+    EXPECT_TRUE(gone.text.starts_with("I couldn't open that file (No such file")) << gone.text;
+    state->on_check_for_tests = [] { throw std::bad_alloc(); };
+    const auto failed = open(commands::hold_drop(*state, shell, sample("week.csv")));
+    state->on_check_for_tests = nullptr;
+    EXPECT_EQ(failed.text, "That file needs more memory than this computer has free, so I couldn't open it.");
+    EXPECT_EQ(open(99).text, "null") << "a drop never held opens nothing";
+}
+
 // A column choice that leaves nothing read is still the user's check: it saves, and the saved
 // file says that nothing was checked rather than that nothing is wrong.
 TEST(command_races, a_check_whose_choices_leave_nothing_read_can_be_saved) {

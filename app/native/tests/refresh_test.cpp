@@ -268,6 +268,50 @@ TEST(open_path, only_a_saved_check_may_be_larger_than_a_schedule) {
     EXPECT_FALSE(state->session.lock()->has_value());
 }
 
+// One bound for every schedule a file gives, whichever way the file was read: a saved check's file
+// may be larger than a schedule, but the schedule it restores may not, nor the workbook itself when
+// its state is refused and its sheets are read as a new schedule. Shown with small bounds.
+TEST(open_path, a_schedule_is_held_to_one_bound_whichever_way_its_file_was_read) {
+    TempDir dir;
+    FakeShell shell;
+    session::Session saved = session::Session::example(commands::default_settings());
+    const auto report = analyze_with(saved.input(), saved.settings, saved.answers, matching::NoModel{});
+    const std::string restores = dir.write("check.xlsx", export_::workbook(saved, report));
+    saved.version = 2;
+    const std::string refused = dir.write("later.xlsx", export_::workbook(saved, report));
+    const std::size_t text = std::get<session::source::Table>(saved.source).text.size();
+    const std::size_t smallest_file = std::min(std::filesystem::file_size(restores), std::filesystem::file_size(refused));
+    ASSERT_LT(text, smallest_file);
+    const std::string file_too_large = "I couldn't open that file (it is too large to be a schedule:";
+    const std::string text_too_large = "I couldn't open that file (the schedule it keeps is 0 MB of text";
+    struct Case {
+        commands::Limits limits;
+        std::string path;
+        std::optional<std::string> refusal;  // none: it opens
+    };
+    const std::size_t roomy = std::size_t{1} << 30;
+    for (const auto& [limits, path, refusal] : std::vector<Case>{
+             // Files over the bound, each a saved check: the one restored keeps a small schedule; the
+             // one whose state is refused would be a schedule as large as its file.
+             {{smallest_file - 1, roomy}, restores, std::nullopt},
+             {{smallest_file - 1, roomy}, refused, file_too_large},
+             // The schedule restored is more text than the bound; the same read from its sheets is not.
+             {{roomy, text - 1}, restores, text_too_large},
+             {{roomy, text - 1}, refused, std::nullopt},
+         }) {
+        const auto state = fresh_state();
+        state->limits = limits;
+        const auto opened = commands::open_path(*state, shell, path);
+        if (!refusal) {
+            EXPECT_TRUE(opened_report(opened).generation > 0) << path;
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<commands::Error>(opened)) << path << " " << limits.file;
+        EXPECT_TRUE(std::get<commands::Error>(opened).text.starts_with(*refusal)) << std::get<commands::Error>(opened).text;
+        EXPECT_FALSE(state->session.lock()->has_value()) << "nothing put in place";
+    }
+}
+
 TEST(open_path, a_saved_check_restores_its_own_settings) {
     TempDir dir;
     FakeShell shell;

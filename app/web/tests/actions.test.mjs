@@ -3,6 +3,8 @@
 // page runs under.
 
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import { test } from 'node:test';
 import {
   calls, dump, emit, expectClean, openEditor, openPage, useBrowser, release, setAnswer, withGeneration,
@@ -11,6 +13,12 @@ import {
 const browser = useBrowser();
 
 const commandsSent = async (page) => (await calls(page)).map((c) => c.command);
+// Where a test keeps a screenshot of what it shows (the look tests' folder).
+function screenshotPath(name) {
+  const folder = process.env.CREWLARK_PAGE_SCREENSHOTS ?? path.join(process.cwd(), 'screenshots');
+  fs.mkdirSync(folder, { recursive: true });
+  return path.join(folder, name);
+}
 const idle = (page) => page.waitForFunction(() => !document.body.hasAttribute('data-busy'));
 
 // Fires the page-wide paste event with `text` on the element `selector` points at.
@@ -334,6 +342,46 @@ test('opening and pasting wait while a dialog of the page is open', async () => 
   await page.waitForFunction(() => window.__stub.calls.some((c) => c.command === 'paste'));
   assert.equal((await calls(page, 'open_file')).length, 1);
   assert.deepEqual((await calls(page, 'paste')).map((c) => c.args), [{ text: 'Ana\tMon\tOak St' }]);
+  await expectClean(page, assert);
+});
+
+// A file dropped on the window is held by the native side until the page asks for it by its
+// number: at once with no dialog open, else once the dialog is closed, whichever dialog of the page
+// it is. Two drops while a dialog is open: the page says so, and asks for the later one alone.
+test('a dropped file waits while any dialog of the page is open, and the later of two drops opens', async () => {
+  const grid = dump('week_grid');
+  const week = withGeneration(dump('week'), grid.generation + 1);
+  const page = await openPage(browser, grid, { answers: { open_dropped: { value: week }, diagnostics: { value: 'Crewlark 0.1.0' } } });
+  const asked = async () => (await calls(page, 'open_dropped')).map((c) => c.args.drop);
+  await emit(page, 'drop', { drop: 1, name: 'week.csv' });
+  await page.waitForFunction(() => window.__stub.calls.some((c) => c.command === 'open_dropped'));
+  await idle(page);
+  assert.deepEqual(await asked(), [1], 'with no dialog open the drop opens at once');
+  assert.equal(await page.textContent('#source-name'), week.name);
+
+  const dialogs = await page.evaluate(() => [...document.querySelectorAll('dialog')].map((d) => d.id));
+  assert.deepEqual(dialogs.sort(), ['about-dialog', 'diag-dialog', 'paste-dialog']);
+  const byButton = { 'about-dialog': '#about', 'paste-dialog': '#paste' };
+  let drop = 1;
+  for (const id of dialogs) {
+    if (byButton[id]) await page.click(byButton[id]);
+    else await page.evaluate((dialog) => document.getElementById(dialog).showModal(), id);
+    await page.waitForSelector(`#${id}[open]`);
+    await emit(page, 'drop', { drop: drop + 1, name: 'Crew A.xlsx' });
+    assert.equal(await page.textContent('#toast'), 'I\'ll open “Crew A.xlsx” once you close this.', id);
+    await emit(page, 'drop', { drop: drop + 2, name: 'Crew B.xlsx' });
+    assert.equal(await page.textContent('#toast'), 'I\'ll open “Crew B.xlsx” once you close this, instead of “Crew A.xlsx”.', id);
+    assert.equal(await page.isVisible('#toast'), true, id);
+    if (id === 'paste-dialog') await page.screenshot({ path: screenshotPath('drop-waiting.png') });
+    assert.equal((await asked()).length, dialogs.indexOf(id) + 1, `${id}: nothing asked for while it is open`);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction((n) => window.__stub.calls.filter((c) => c.command === 'open_dropped').length === n,
+      dialogs.indexOf(id) + 2);
+    await idle(page);
+    assert.equal((await asked()).at(-1), drop + 2, `${id}: the later drop`);
+    drop += 2;
+  }
+  assert.deepEqual(await asked(), [1, 3, 5, 7], 'each waiting drop asked for once');
   await expectClean(page, assert);
 });
 

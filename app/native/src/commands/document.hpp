@@ -35,6 +35,10 @@ Outcome<std::optional<Mark>> agree_to_replace(AppState& state, app::Shell& shell
 Outcome<std::optional<uint64_t>> replace_session(AppState& state, app::Shell& shell, session::Session next, bool unsaved,
                               app::Replacement what, std::optional<Mark> agreed);
 
+// Why a session's schedule is more than `limits` allow (worded for the slot of "I couldn't open that
+// file ({})."); none when it is within them.
+std::optional<Error> beyond_limits(const session::Session& session, const Limits& limits);
+
 // Opens the file once the user has agreed to replace the check as it stood at `agreed` (what
 // open_path does after asking).
 Outcome<std::optional<ui::UiReport>> open_agreed(AppState& state, app::Shell& shell, const std::string& path,

@@ -34,9 +34,9 @@ std::optional<Error> not_a_file(mode_t mode) {
 
 }  // namespace
 
-Error too_large(uint64_t size) {
+Error too_large(uint64_t size, std::size_t limit) {
     return Error{fmt::format("it is too large to be a schedule: {} MB, and I read files of up to {} MB", size >> 20,
-                             kFileLimit >> 20)};
+                             limit >> 20)};
 }
 
 namespace {
@@ -50,7 +50,7 @@ bool may_be_saved_check(std::string_view head) {
 
 }  // namespace
 
-Outcome<std::string> read_file(const std::string& path) {
+Outcome<std::string> read_file(const std::string& path, std::size_t file_limit) {
     // Looked at before opening: opening a pipe waits for a writer, and opening a device may do
     // something of its own.
     struct stat info {};
@@ -67,15 +67,16 @@ Outcome<std::string> read_file(const std::string& path) {
     if (::fstat(fd, &info) != 0) return os_error(errno);
     if (auto refused = not_a_file(info.st_mode)) return std::move(*refused);
     const auto size = static_cast<uint64_t>(info.st_size);
-    std::size_t limit = kFileLimit;
-    if (size > kFileLimit) {
+    std::size_t limit = file_limit;
+    if (size > file_limit) {
         char head[8] = {};
         ssize_t got = 0;
         do got = ::pread(fd, head, sizeof head, 0);
         while (got < 0 && errno == EINTR);
-        if (got == sizeof head && may_be_saved_check(std::string_view(head, sizeof head))) limit = export_::kLargestSavedCheck;
+        if (got == sizeof head && may_be_saved_check(std::string_view(head, sizeof head)))
+            limit = file_limit + (export_::kLargestSavedCheck - kFileLimit);
     }
-    if (size > limit) return too_large(size);
+    if (size > limit) return too_large(size, file_limit);
 
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(size));
@@ -88,7 +89,8 @@ Outcome<std::string> read_file(const std::string& path) {
         }
         if (n == 0) break;
         // A file that grows while it is read is cut off at the same limit.
-        if (bytes.size() + static_cast<std::size_t>(n) > limit) return too_large(bytes.size() + static_cast<std::size_t>(n));
+        if (bytes.size() + static_cast<std::size_t>(n) > limit)
+            return too_large(bytes.size() + static_cast<std::size_t>(n), file_limit);
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
     return bytes;

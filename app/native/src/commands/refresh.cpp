@@ -189,6 +189,19 @@ settings::Settings settings_for_new(AppState& state) {
     return s;
 }
 
+std::optional<Error> beyond_limits(const session::Session& session, const Limits& limits) {
+    if (const auto* file = std::get_if<session::source::File>(&session.source)) {
+        if (file->bytes.size() > limits.file) return too_large(file->bytes.size(), limits.file);
+        return std::nullopt;
+    }
+    std::size_t text = 0;
+    if (const auto* paste = std::get_if<session::source::Paste>(&session.source)) text = paste->text.size();
+    if (const auto* table = std::get_if<session::source::Table>(&session.source)) text = table->text.size();
+    if (text <= limits.text) return std::nullopt;
+    return Error{fmt::format("the schedule it keeps is {} MB of text, and I read up to {} MB of text", text >> 20,
+                             limits.text >> 20)};
+}
+
 Outcome<std::optional<ui::UiReport>> open_path(AppState& state, app::Shell& shell, const std::string& path) {
     // Asked before the file is read: a file read and then not opened would waste the user's wait.
     auto agreed = agree_to_replace(state, shell, app::Replacement::Schedule);
@@ -201,7 +214,7 @@ Outcome<std::optional<ui::UiReport>> open_path(AppState& state, app::Shell& shel
 Outcome<std::optional<ui::UiReport>> open_agreed(AppState& state, app::Shell& shell, const std::string& path,
                                                  Mark agreed) {
     const auto t0 = Clock::now();
-    auto read = read_file(path);
+    auto read = read_file(path, state.limits.file);
     if (const auto* error = std::get_if<Error>(&read)) return Error{fmt::format("I couldn't open that file ({}).", error->text)};
     std::string bytes = std::move(std::get<std::string>(read));
     std::string name = file_name_text(path);
@@ -211,9 +224,6 @@ Outcome<std::optional<ui::UiReport>> open_agreed(AppState& state, app::Shell& sh
     // A saved check comes back as it was saved, or, when its state is refused, as a new schedule of its
     // visible sheets; either way the user is told which.
     auto saved = export_::open_saved_check(bytes);
-    // Only a saved check may be larger than a schedule: its state comes on top of its schedule.
-    if (!saved && bytes.size() > kFileLimit)
-        return Error{fmt::format("I couldn't open that file ({}).", too_large(bytes.size()).text)};
     std::optional<session::Session> next;
     std::string note;
     if (saved && saved->session) {
@@ -231,6 +241,10 @@ Outcome<std::optional<ui::UiReport>> open_agreed(AppState& state, app::Shell& sh
         fresh.settings = settings_for_new(state);
         next = std::move(fresh);
     }
+    // Only a saved check's file may be larger than a schedule (its state comes on top of its
+    // schedule's copy); the schedule it gives, restored or read from its sheets, may not.
+    if (auto refused = beyond_limits(*next, state.limits))
+        return Error{fmt::format("I couldn't open that file ({}).", refused->text)};
     if (saved) next->notes.push_back(std::move(saved->note));
     // A reopened check is the file as saved, and a new file holds itself: neither is unsaved. The
     // check may have changed while the file was read; then the user is asked again.

@@ -32,7 +32,11 @@ ui::UiReport start(AppState& state, app::Shell& shell, std::string_view today_is
         state.for_new.today = today;
         if (!*lock) put_locked(state, *lock, example_session(today), false);
     }
-    return refresh(state, shell);
+    auto report = refresh(state, shell);
+    // A page shown afresh (its process ended and it was loaded again) never heard of a drop that
+    // the page before it still held back.
+    announce_held_drop(state, shell);
+    return report;
 }
 
 Outcome<std::optional<ui::UiReport>> example(AppState& state, app::Shell& shell, std::string_view today_iso) {

@@ -19,11 +19,11 @@
 
 namespace crewlark::commands {
 
-const std::string_view kCommandNames[21] = {
+const std::string_view kCommandNames[22] = {
     "app_mode",      "about",      "page_error", "self_test_done", "start",     "example",
     "answer",        "undo_chip",  "forget_answer", "set_role",    "set_layout", "set_sheet",
     "set_workdays",  "toggle_day_off", "table",  "set_table",      "paste",     "open_file",
-    "save",          "diagnostics", "save_diagnostics",
+    "save",          "diagnostics", "save_diagnostics", "open_dropped",
 };
 
 namespace {
@@ -193,6 +193,11 @@ Answer run(AppState& state, app::Shell& shell, std::string_view name, Args& args
         return answer_of(paste(state, shell, *text));
     }
     if (name == "open_file") return answer_of(open_file(state, shell));
+    if (name == "open_dropped") {
+        const auto drop = args.index("drop");
+        if (!drop) return rejected(args.error());
+        return answer_of(open_dropped(state, shell, *drop));
+    }
     if (name == "save") {
         const auto generation = args.index("generation");
         if (!generation) return rejected(args.error());

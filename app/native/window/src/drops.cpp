@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <filesystem>
-#include <new>
 
 #include <fmt/format.h>
 
@@ -12,7 +11,7 @@
 
 namespace crewlark::drops {
 
-void handle_window_event(const WindowEvent& event, app::Shell& shell, const StartWorker& start_worker) {
+void handle_window_event(const WindowEvent& event, app::Shell& shell, const TakeDrop& take_drop) {
     if (!event.drag) return;
     switch (*event.drag) {
         case DragKind::Enter:
@@ -25,7 +24,7 @@ void handle_window_event(const WindowEvent& event, app::Shell& shell, const Star
         case DragKind::Drop:
             shell.push_event("drag", "false");
             if (event.paths.empty()) return;
-            start_worker(event.paths.front());
+            take_drop(event.paths.front());
             if (event.paths.size() > 1) {
                 // Not a failure: the first file opens; the page says so beside it, not as a problem.
                 shell.push_event("notice", session::compact(nlohmann::json(more_than_one_dropped(event.paths))));
@@ -39,25 +38,6 @@ std::string more_than_one_dropped(const std::vector<std::string>& paths) {
     return fmt::format("You dropped {} files; I opened only the first, “{}”. Drop one file at a time to "
                        "check another.",
                        paths.size(), first);
-}
-
-void drop_worker(const std::string& path, const OpenPath& open, app::Shell& shell) {
-    Opened opened;
-    // A drop runs on a thread of its own: whatever goes wrong there becomes a sentence on the page,
-    // never the end of the program.
-    try {
-        opened = open(path);
-    } catch (const std::bad_alloc&) {
-        opened = {false, "That file needs more memory than this computer has free, so I couldn't open it."};
-    } catch (const std::exception&) {
-        opened = {false, "Something went wrong while opening that file, so I couldn't check it."};
-    }
-    if (opened.kept) return;
-    if (opened.ok) {
-        shell.push_event("report", opened.text);
-    } else {
-        shell.push_event("problem", session::compact(nlohmann::json(opened.text)));
-    }
 }
 
 namespace {

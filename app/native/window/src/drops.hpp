@@ -1,6 +1,6 @@
 #pragma once
-// Files dragged onto the window: the page's drop overlay ("drag" events), the worker that opens
-// the first dropped file, and the dropped URI list read into file paths.
+// Files dragged onto the window: the page's drop overlay ("drag" events), the first dropped file
+// handed on, and the dropped URI list read into file paths.
 
 #include <functional>
 #include <optional>
@@ -20,28 +20,15 @@ struct WindowEvent {
     std::vector<std::string> paths;  // the dropped paths, in the order given
 };
 
-// What opening a file gave: the report object's JSON, or an error text for the user; or nothing
-// at all when the user, asked about unsaved work, kept the check.
-struct Opened {
-    bool ok = false;
-    std::string text;
-    bool kept = false;
-};
-
-using OpenPath = std::function<Opened(const std::string& path)>;
-using StartWorker = std::function<void(std::string path)>;
+using TakeDrop = std::function<void(std::string path)>;
 
 // Tells the page whether files hover over the window and hands the first dropped path to
-// `start_worker`; when more files were dropped, the page is told that only the first was opened.
+// `take_drop`; when more files were dropped, the page is told that only the first was opened.
 // Every other event is passed over.
-void handle_window_event(const WindowEvent& event, app::Shell& shell, const StartWorker& start_worker);
+void handle_window_event(const WindowEvent& event, app::Shell& shell, const TakeDrop& take_drop);
 
 // The sentence that tells the user that only the first of several dropped files was opened.
 std::string more_than_one_dropped(const std::vector<std::string>& paths);
-
-// Opens `path` and pushes its report ("report") or its error text ("problem"), or nothing when the
-// check was kept; an exception thrown by `open` becomes an error text too.
-void drop_worker(const std::string& path, const OpenPath& open, app::Shell& shell);
 
 // The local file paths of a text/uri-list (RFC 2483): comments and blank lines skipped, every
 // URI that is not a local file dropped, percent escapes decoded.

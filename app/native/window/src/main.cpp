@@ -8,7 +8,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <thread>
+#include <system_error>
 #include <vector>
 
 #include <fmt/format.h>
@@ -103,14 +103,6 @@ void announce_model(commands::AppState& state, app::Shell& shell) {
     if (has_session) shell.push_event("report", ui::json_text(commands::refresh(state, shell)));
 }
 
-drops::Opened open_dropped(commands::AppState& state, app::Shell& shell, const std::string& path) {
-    auto outcome = commands::open_path(state, shell, path);
-    if (const auto* error = std::get_if<commands::Error>(&outcome)) return {false, error->text};
-    const auto& report = std::get<std::optional<ui::UiReport>>(outcome);
-    if (!report) return {true, "", true};
-    return {true, ui::json_text(*report)};
-}
-
 // The save the window itself asks for (closing with unsaved work, or after the page stopped): the
 // same command as the page's Save, with its outcome as one sentence.
 std::optional<std::string> save_from_window(commands::AppState& state, app::Shell& shell, bool& saved) {
@@ -175,11 +167,9 @@ int run(int argc, char** argv) {
                                 [reply](app::Answer answer) { reply(answer.ok, std::move(answer.text)); });
     };
     config.on_window_event = [](const drops::WindowEvent& event) {
-        drops::handle_window_event(event, shell, [](std::string path) {
-            std::thread([path = std::move(path)] {
-                drops::drop_worker(path, [](const std::string& p) { return open_dropped(state, shell, p); }, shell);
-            }).detach();
-        });
+        // The page opens the file once none of its own dialogs is showing.
+        drops::handle_window_event(event, shell,
+                                   [](std::string path) { commands::hold_drop(state, shell, std::move(path)); });
     };
     config.on_exit = [] { scratch::remove(state.scratch); };
     config.has_unsaved = [] { return commands::has_unsaved(state); };

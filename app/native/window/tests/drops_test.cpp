@@ -21,7 +21,7 @@ using Events = std::vector<std::pair<std::string, std::string>>;
 TEST(WindowEvents, DragAcrossAndAwayOpensNothing) {
     RecordingShell shell;
     std::vector<std::string> started;
-    const StartWorker start = [&](std::string path) { started.push_back(path); };
+    const TakeDrop start = [&](std::string path) { started.push_back(path); };
     handle_window_event({DragKind::Enter, {"/a.csv"}}, shell, start);
     handle_window_event({DragKind::Over, {}}, shell, start);
     handle_window_event({DragKind::Over, {}}, shell, start);
@@ -34,8 +34,8 @@ TEST(WindowEvents, DragAcrossAndAwayOpensNothing) {
 TEST(WindowEvents, ADropOpensOnlyItsFirstPath) {
     RecordingShell shell;
     std::vector<std::string> started;
-    const StartWorker start = [&](std::string path) {
-        // The page hears "drag" false before the worker starts.
+    const TakeDrop start = [&](std::string path) {
+        // The page hears "drag" false before the drop is handed on.
         EXPECT_EQ(shell.events.back(), (std::pair<std::string, std::string>{"drag", "false"}));
         started.push_back(path);
     };
@@ -51,29 +51,7 @@ TEST(WindowEvents, ADropOpensOnlyItsFirstPath) {
                       {"drag", "false"}}));
 }
 
-TEST(DropWorker, PushesTheReportOrTheProblem) {
-    RecordingShell shell;
-    drop_worker("/week.csv", [](const std::string&) { return Opened{true, R"({"generation":3})"}; }, shell);
-    drop_worker("/gone.csv",
-                [](const std::string& path) { return Opened{false, "I couldn't open “" + path + "” \"now\"."}; }, shell);
-    // Asked about unsaved work, the user kept the check: nothing is opened, and nothing is said.
-    drop_worker("/kept.csv", [](const std::string&) { return Opened{true, "", true}; }, shell);
-    EXPECT_EQ(shell.events, (Events{{"report", R"({"generation":3})"},
-                                    {"problem", R"("I couldn't open “/gone.csv” \"now\".")"}}));
-}
-
-// The drop runs on a thread of its own, where an exception would end the program.
-TEST(DropWorker, AnExceptionBecomesAProblem) {
-    RecordingShell shell;
-    drop_worker("/huge.xlsx", [](const std::string&) -> Opened { throw std::bad_alloc(); }, shell);
-    drop_worker("/odd.xlsx", [](const std::string&) -> Opened { throw std::runtime_error("odd"); }, shell);
-    ASSERT_EQ(shell.events.size(), 2u);
-    EXPECT_EQ(shell.events[0].first, "problem");
-    EXPECT_NE(shell.events[0].second.find("more memory"), std::string::npos);
-    EXPECT_EQ(shell.events[1].first, "problem");
-}
-
-TEST(DropWorker, UriListGivesLocalPathsOnly) {
+TEST(Drops, UriListGivesLocalPathsOnly) {
     const std::string list =
         "# dragged from the file manager\r\n"
         "file:///home/me/Crew%20week%2012.xlsx\r\n"
@@ -89,7 +67,7 @@ TEST(DropWorker, UriListGivesLocalPathsOnly) {
     EXPECT_TRUE(paths_from_uri_list("").empty());
 }
 
-TEST(DropWorker, LeaveIsHeldUntilNoDropFollows) {
+TEST(Drops, LeaveIsHeldUntilNoDropFollows) {
     LeaveHold hold;
     hold.leave();
     hold.cancel();  // GTK's leave just before the drop

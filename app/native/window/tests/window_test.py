@@ -3,7 +3,8 @@
 its probe page, and each case checks what the page and the program say on standard output.
 
 usage: window_test.py CASE PROGRAM CLOSE_TOOL [DRAG_SOURCE]
-CASE page, drop, close, signal, page-ends, close-unsaved, open-unsaved: PROGRAM is the probe;
+CASE page, drop, close, signal, page-ends, close-unsaved, open-unsaved, save-dialog: PROGRAM is the
+probe; drop-waits: PROGRAM is the probe around the application's own page;
 app-window, app-self-test, app-no-display, app-modes: PROGRAM is crewlark itself (the last two need
 no display).
 Each run gets a temporary folder of its own as TMPDIR. With CREWLARK_SCREENSHOT_DIR set, a PNG
@@ -366,6 +367,47 @@ def open_unsaved_case(program, close_tool, tmpdir, drag_source):
     expect(probe.finish() == 0, "exit status after Don't save")
 
 
+def drop_waits_case(program, close_tool, tmpdir):
+    """The application's own page in the real window: a file dropped while a dialog of the page
+    shows waits until no dialog is left, also when the dialog gives way to another, and then opens.
+    The page's steps are ordered by what it asks the application for: the drop reaches the page
+    before the key that opens the diagnostics, so had it not waited, the page would have asked for
+    it before the diagnostics."""
+    dropped = os.path.join(tmpdir, "Next week.csv")
+    with open(dropped, "w") as out:
+        out.write("Name,Date,Job\nAna,2026-10-12,Job 1\nBen,2026-10-12,Job 2\n")
+    os.environ["CREWLARK_PROBE_DROP"] = dropped
+    probe = Probe(program, tmpdir)
+    probe.wait_for("answered start report Example week")
+    window = shown_window("Crewlark")
+    # About, at the toolbar's right end.
+    subprocess.run(["xdotool", "mousemove", "--window", window, "1212", "31", "click", "1"], check=True)
+    probe.wait_for("answered about ok")
+    probe.process.send_signal(signal.SIGUSR2)
+    probe.wait_for("held drop 1")
+    # The About box's focus is on Close; Shift+Tab and Return press "Save diagnostics…", which closes
+    # it and opens the diagnostics in its place.
+    subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "--clearmodifiers", "shift+Tab", "Return"],
+                   check=True, timeout=30)
+    probe.wait_for("answered diagnostics ok")
+    asked = [line for line in probe.seen if line.startswith("command ")]
+    expect("command open_dropped" not in asked, f"the drop waited while About showed: {asked}")
+    # The diagnostics show once their answer is in, and the drop waits on them too. A moment for the
+    # picture only: nothing is asserted on it.
+    if os.environ.get("CREWLARK_SCREENSHOT_DIR"):
+        time.sleep(2)
+    screenshot("window-drop-waits")
+    subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "--clearmodifiers", "Escape"], check=True,
+                   timeout=30)
+    expect(probe.wait_for("answered open_dropped ") == "answered open_dropped report Next week.csv",
+           f"opened once no dialog was left: {probe.seen}")
+    asked = [line for line in probe.seen if line.startswith("command ")]
+    expect(asked.index("command open_dropped") > asked.index("command diagnostics"), f"order: {asked}")
+    expect(asked.count("command open_dropped") == 1, f"asked for once: {asked}")
+    subprocess.run([close_tool, "Crewlark"])
+    expect(probe.finish() == 0, "exit status")
+
+
 def shown_window(title, timeout=30):
     """The id of the window on screen titled `title`, once there is one. Searched again and again:
     a window that closes while xdotool walks the tree fails that one search."""
@@ -630,7 +672,7 @@ def main():
         {"page": page_case, "drop": lambda *common: drop_case(*common, sys.argv[4]), "close": close_case,
          "open-unsaved": lambda *common: open_unsaved_case(*common, sys.argv[4]),
          "signal": signal_case, "page-ends": page_ends_case, "close-unsaved": close_unsaved_case,
-         "save-dialog": save_dialog_case,
+         "save-dialog": save_dialog_case, "drop-waits": drop_waits_case,
          "app-window": app_window_case, "app-no-display": app_no_display_case,
          "app-modes": app_modes_case, "app-self-test": app_self_test_case}[case](
             program, close_tool, tmpdir)

@@ -89,6 +89,14 @@ struct NoteLog {
     uint64_t dropped = 0;
 };
 
+// The bounds every schedule put in place from a file is held to, whichever way the file was read
+// (a schedule, a saved check restored, or a saved check whose state was refused read as a schedule):
+// a file's bytes at most 256 MiB, a pasted or table text at most 128 MiB (kFileLimit, kTextLimit).
+struct Limits {
+    std::size_t file = session::kMaxFileBytes;
+    std::size_t text = session::kMaxText;
+};
+
 // Made once at start and kept until the process ends; reached from every thread. No code holds two
 // of its locks at once, and the engine only ever runs on a copy of the session.
 struct AppState {
@@ -99,6 +107,8 @@ struct AppState {
 
     std::optional<selftest::SelfTest> selftest;
     std::string scratch;
+    // The program's own; tests set smaller ones before any command runs.
+    Limits limits;
     app::Guarded<std::optional<session::Session>> session;
     // Replaced only by the report of a newer refresh, so it never goes back to an older schedule
     // whose check happened to end last.
@@ -137,6 +147,14 @@ struct AppState {
         uint64_t inode = 0;
     };
     std::optional<OpenedFile> opened_file;
+
+    // The file last dropped on the window that the page has not opened yet, and the number of the
+    // newest drop (see hold_drop).
+    struct HeldDrops {
+        uint64_t last = 0;
+        std::optional<std::string> path;
+    };
+    app::Guarded<HeldDrops> held_drops;
 
     // Declared after everything a check reads, and stopped first of all when the state goes.
     Checks checks;
@@ -196,19 +214,35 @@ bool has_unsaved(AppState& state);
 // True while the report of this generation shows the schedule still in place (the page acts on what
 // it shows); false once that schedule was replaced, and for a generation not yet given out.
 bool shows_current_schedule(AppState& state, uint64_t generation);
-// The whole content of an ordinary file of at most kFileLimit bytes, or of a workbook of at most
-// export_::kLargestSavedCheck bytes (which only a saved check may be: open_path refuses any other
-// over kFileLimit); otherwise the reason, worded for the slot of "I couldn't open that file ({})."
-// Anything else (a folder, a pipe, a socket, a device) is refused before a byte is read, and nothing
-// waits for a writer.
-Outcome<std::string> read_file(const std::string& path);
-// The reason for a file of `size` bytes that is larger than the schedules opened, worded as read_file's.
-Error too_large(uint64_t size);
+// The whole content of an ordinary file of at most `limit` bytes, or of a workbook of at most that
+// and a saved check's state together (which only a saved check may be: open_path refuses any
+// schedule over `limit`); otherwise the reason, worded for the slot of "I couldn't open that file
+// ({})." Anything else (a folder, a pipe, a socket, a device) is refused before a byte is read, and
+// nothing waits for a writer.
+Outcome<std::string> read_file(const std::string& path, std::size_t limit = kFileLimit);
+// The reason for a file of `size` bytes that is larger than the schedules opened (`limit`), worded as
+// read_file's.
+Error too_large(uint64_t size, std::size_t limit = kFileLimit);
 // Reads the file (a saved check restores its session; anything else starts a new one) and refreshes.
 // A check with unsaved work is replaced only as the user answers "Save this check before opening
 // another?": asked before the file is read, and again when it was changed while the file was read.
 // Null when the user kept the check.
 Outcome<std::optional<ui::UiReport>> open_path(AppState& state, app::Shell& shell, const std::string& path);
+
+// ---- Dropped files ----
+// A file dropped on the window is held until the page opens it: the page waits while a dialog of
+// its own is showing, as it does for Ctrl+O and a paste. One drop is held at a time: a later drop
+// takes the place of one not opened yet, since the file dropped last is the one the user means.
+
+// Holds `path` under the next drop number and tells the page: "drop" with {"drop": number, "name":
+// the file's name}. Quick; any thread.
+uint64_t hold_drop(AppState& state, app::Shell& shell, std::string path);
+// Tells the page again about the drop held, if any: a page shown afresh never heard of it.
+void announce_held_drop(AppState& state, app::Shell& shell);
+// Opens the held drop numbered `drop` as open_path opens a file, asking first about unsaved work.
+// Null when a later drop took its place or the user kept the check. Whatever goes wrong becomes a
+// sentence.
+Outcome<std::optional<ui::UiReport>> open_dropped(AppState& state, app::Shell& shell, uint64_t drop);
 
 // ---- Open and save ----
 

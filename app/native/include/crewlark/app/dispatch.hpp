@@ -35,7 +35,7 @@ namespace crewlark::commands {
 bool handle(AppState& state, app::Shell& shell, std::string_view name, std::string_view args_json,
             app::Resolver resolve);
 
-// The names of the twenty-one commands, in the order of the command table.
-extern const std::string_view kCommandNames[21];
+// The names of the twenty-two commands, in the order of the command table.
+extern const std::string_view kCommandNames[22];
 
 }  // namespace crewlark::commands

@@ -1,13 +1,18 @@
 // The real window and the application library under a probe page: a few commands of its own
 // (echo, fail, later, log, quit), every other name to the application's command handler, and dropped
-// files opened by the application, which asks before it replaces a check with unsaved work. Every
+// files held by the application until the page opens them (it asks before it replaces a check with
+// unsaved work). Every
 // line the page logs goes to standard output, so a test can follow the window from outside (and drag
 // files onto it from crewlark-drag-source).
 //
 // With CREWLARK_PROBE_OPEN naming a file, the probe starts with that file open as the check, and
 // SIGUSR1 saves it through the application's save command and its dialog, as the page's Save does;
-// the outcome is said as "saved {answer}" or "save refused {sentence}". SIGUSR2 opens the file
-// CREWLARK_PROBE_DROP names as a dropped one is opened.
+// the outcome is said as "saved {answer}" or "save refused {sentence}". SIGUSR2 drops the file
+// CREWLARK_PROBE_DROP names, as a drag onto the window does ("held drop {number}").
+//
+// Built twice: crewlark-window-probe shows the probe page; crewlark-window-probe-app shows the
+// application's own page, whose commands it says as they come ("command {name}") and as they are
+// answered ("answered {name} ok", "... report {name}", "... refused {sentence}").
 //
 // usage: crewlark-window-probe
 
@@ -49,6 +54,14 @@ void say(const std::string& line) {
     std::cout << line << std::endl;
 }
 
+// An answer in a few words: "refused" and its sentence, the name of a report, or "ok".
+std::string answered_as(const app::Answer& answer) {
+    if (!answer.ok) return "refused " + answer.text;
+    const json value = json::parse(answer.text, nullptr, false);
+    if (value.is_object() && value.contains("name") && value["name"].is_string()) return "report " + value["name"].get<std::string>();
+    return "ok";
+}
+
 bool command(window::Shell& shell, std::string_view name, std::string_view args_text, window::Reply reply) {
     const json args = json::parse(args_text);
     if (name == "echo") {
@@ -78,18 +91,23 @@ bool command(window::Shell& shell, std::string_view name, std::string_view args_
         reply(true, "null");
         shell.exit(args.value("status", 0));
     } else {
+        // Said as it arrives and as it is answered, so a test can follow what the page asked for and
+        // in which order.
+        say("command " + std::string(name));
         return commands::handle(*app_state, shell, name, args_text,
-                                [reply](app::Answer answer) { reply(answer.ok, std::move(answer.text)); });
+                                [reply, name = std::string(name)](app::Answer answer) {
+                                    say(fmt::format("answered {} {}", name, answered_as(answer)));
+                                    reply(answer.ok, std::move(answer.text));
+                                });
     }
     return true;
 }
 
-drops::Opened open_file(app::Shell& shell, const std::string& path) {
+// Whether the file opened, or the sentence why not.
+std::optional<std::string> open_file(app::Shell& shell, const std::string& path) {
     auto outcome = commands::open_path(*app_state, shell, path);
-    if (const auto* error = std::get_if<commands::Error>(&outcome)) return {false, error->text};
-    const auto& report = std::get<std::optional<ui::UiReport>>(outcome);
-    if (!report) return {true, "", true};
-    return {true, ui::json_text(*report)};
+    if (const auto* error = std::get_if<commands::Error>(&outcome)) return error->text;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -114,9 +132,8 @@ int main(int argc, char** argv) {
         return command(shell, name, args, std::move(reply));
     };
     config.on_window_event = [](const drops::WindowEvent& event) {
-        drops::handle_window_event(event, shell, [](std::string path) {
-            std::thread([path] { drops::drop_worker(path, [](const std::string& p) { return open_file(shell, p); }, shell); }).detach();
-        });
+        drops::handle_window_event(event, shell,
+                                   [](std::string path) { commands::hold_drop(*app_state, shell, std::move(path)); });
     };
     // The close question and the save after the page stopped, steered by the test: with
     // CREWLARK_PROBE_UNSAVED set the check counts as unsaved; a save asked for says so and answers
@@ -156,20 +173,17 @@ int main(int argc, char** argv) {
         }).detach();
         return G_SOURCE_CONTINUE;
     }, nullptr);
-    // SIGUSR2 opens the file CREWLARK_PROBE_DROP names as a drop of it would: a test that asks again
-    // and again need not depend on the virtual display's drag and drop each time.
+    // SIGUSR2 drops the file CREWLARK_PROBE_DROP names: a test that drops again and again need not
+    // depend on the virtual display's drag and drop each time.
     g_unix_signal_add(SIGUSR2, +[](gpointer) -> gboolean {
-        if (const char* path = std::getenv("CREWLARK_PROBE_DROP")) {
-            std::thread([path = std::string(path)] {
-                drops::drop_worker(path, [](const std::string& p) { return open_file(shell, p); }, shell);
-            }).detach();
-        }
+        if (const char* path = std::getenv("CREWLARK_PROBE_DROP"))
+            say(fmt::format("held drop {}", commands::hold_drop(*app_state, shell, path)));
         return G_SOURCE_CONTINUE;
     }, nullptr);
     // With CREWLARK_PROBE_OPEN set, that file is the check, opened as the window opens one.
     if (const char* path = std::getenv("CREWLARK_PROBE_OPEN")) {
-        const auto opened = open_file(shell, path);
-        say(opened.ok ? "opened" : "open failed " + opened.text);
+        const auto failed = open_file(shell, path);
+        say(failed ? "open failed " + *failed : "opened");
     }
     // With CREWLARK_PROBE_ANSWERED set, the check starts as the example week with one question
     // answered: work no file holds, which opening another file asks about.

@@ -9,6 +9,11 @@ listen('drag', (value) => log('drag ' + JSON.stringify(value)));
 listen('report', (value) => log('report ' + JSON.stringify(value)));
 listen('problem', (value) => log('problem ' + JSON.stringify(value)));
 listen('notice', (value) => log('notice ' + JSON.stringify(value)));
+// A dropped file is held until the page asks for it (this page has no dialogs to wait for); what
+// opening it gives is logged as the events of a report or a problem.
+listen('drop', (value) => invoke('open_dropped', { drop: value.drop }).then(
+  (report) => (report === null ? log('kept ' + value.name) : log('report ' + JSON.stringify(report))),
+  (error) => log('problem ' + JSON.stringify(error))));
 const stop = listen('unheard', () => log('unheard event arrived'));
 stop();
 
