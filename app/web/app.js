@@ -900,7 +900,15 @@ function openSchedule() {
 }
 
 function checkPasted(text) {
-  runCommand(commands.paste(text), onNewSchedule);
+  inTurn(() => runCommand(commands.paste(text), onNewSchedule));
+}
+
+// Actions that replace the check and may be set off together (the paste box's Check, and a drop that
+// waited for that box to close) run one after the other, in the order the user made them: the later
+// one lands last, whatever the native side answers first.
+let replacing = Promise.resolve();
+function inTurn(action) {
+  replacing = replacing.then(action, action);
 }
 
 function openPasteDialog() {
@@ -974,7 +982,7 @@ function whenNoDialog(name, action) {
   open.addEventListener('close', () => {
     const next = waitingForDialog.get(name);
     waitingForDialog.delete(name);
-    whenNoDialog(name, next);
+    if (next) whenNoDialog(name, next);
   }, { once: true });
   return true;
 }
@@ -987,7 +995,7 @@ function onDrop(drop) {
   const earlier = waitingForDialog.has('drop') ? dropWaiting : null;
   const waits = whenNoDialog('drop', () => {
     dropWaiting = null;
-    runCommand(commands.openDropped(drop.drop), onNewSchedule, 'Opening…');
+    inTurn(() => runCommand(commands.openDropped(drop.drop), onNewSchedule, 'Opening…'));
   });
   if (!waits) return;
   dropWaiting = drop;

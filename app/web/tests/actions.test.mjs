@@ -385,6 +385,26 @@ test('a dropped file waits while any dialog of the page is open, and the later o
   await expectClean(page, assert);
 });
 
+test('a drop that waited for the paste box opens after the paste its Check set off, however late the paste answers', async () => {
+  const grid = dump('week_grid');
+  const pasted = withGeneration(dump('week'), grid.generation + 1);
+  const dropped = withGeneration({ ...dump('week'), name: 'Crew B.xlsx' }, grid.generation + 2);
+  const page = await openPage(browser, grid, { answers: { paste: { hold: true }, open_dropped: { value: dropped } } });
+  await page.click('#paste');
+  await page.waitForSelector('#paste-dialog[open]');
+  await emit(page, 'drop', { drop: 2, name: 'Crew B.xlsx' });
+  await page.fill('#paste-text', 'Name\tMon\nAna\tMaple St');
+  await page.click('#paste-go');
+  await page.waitForFunction(() => window.__stub.calls.some((c) => c.command === 'paste'));
+  await page.waitForTimeout(300);  // room for a drop opened too early to be asked for
+  assert.equal((await calls(page, 'open_dropped')).length, 0, 'the drop waits for the paste to land');
+  await release(page, 'paste', { value: pasted });
+  await page.waitForFunction(() => window.__stub.calls.some((c) => c.command === 'open_dropped'));
+  await idle(page);
+  assert.equal(await page.textContent('#source-name'), 'Crew B.xlsx', 'the later action lands last');
+  await expectClean(page, assert);
+});
+
 test('a check that takes longer than half a second shows that it is checking', async () => {
   const grid = dump('week_grid');
   const page = await openPage(browser, grid, { clock: true, answers: { set_workdays: { hold: true } } });
