@@ -55,14 +55,18 @@ std::vector<std::string_view> lines_of(std::string_view text) {
 // Semana Santa» heads two days at once.
 std::vector<Found> heading_rows(const grid::Grid& g) {
     std::vector<Found> out;
+    // A long list repeats a few hundred texts in its first column: each is read for a day once.
+    std::vector<std::optional<std::optional<Lead>>> leads(g.texts().size());
     for (std::size_t r = 0; r < g.rows(); ++r) {
         if (g.filled_counts[r] == 0) continue;
         std::size_t c = 0;
         while (c < g.columns() && !g.is_filled_at(r, c)) ++c;
         if (c == g.columns()) continue;
         const auto lines = lines_of(g.cell(r, c).text);
-        auto lead = lead_day(lines.front());
-        if (!lead) continue;
+        auto& known = leads[g.text_id(r, c)];
+        if (!known) known = lead_day(lines.front());
+        if (!*known) continue;
+        auto lead = *known;
         if (g.filled_counts[r] > 1) {
             // A typed line split at its commas («TUE 07/10  Oak St ..... Daz, Mitch»): a day with work
             // after it, its further cells the rest of the line. A day alone in a cell with others beside
