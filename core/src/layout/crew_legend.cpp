@@ -61,8 +61,9 @@ std::string_view label_core(std::string_view label) {
 bool may_label_crew(std::string_view label) {
     if (label.empty() || label.size() > kMaxLabel) return false;
     const std::string key = text::key(label);
+    if (lexicon::crew_name(key)) return true;
     if (lexicon::status_word(key) || lexicon::header_role(key) || dates::is_day_not_name(label)) return false;
-    return lexicon::crew_name(key) || is_code(label);
+    return is_code(label);
 }
 
 // Where the label of a legend part ends and its people begin: the first «:», «=» or spaced dash.
@@ -114,6 +115,8 @@ std::vector<std::string> alias_keys(std::string_view label) {
     const std::string& crew_word = word_first ? words[0] : words[1];
     const std::string& mark = word_first ? words[1] : words[0];
     if (mark.empty() || mark.size() > 2 || is_crew_word(mark)) return {};
+    // A bare number is no label a cell would name a crew by: «2» is a count or a day.
+    if (std::all_of(mark.begin(), mark.end(), is_ascii_digit)) return {crew_word.substr(0, 1) + mark};
     return {mark, crew_word.substr(0, 1) + mark};
 }
 
@@ -175,11 +178,12 @@ std::optional<std::string_view> before_closing(std::string_view low, std::string
 
 // What a remark beside a crew's label makes of its members: «Jono only», «minus Dale», «all 3». The
 // flag says whether the remark itself names who is there (the members it picks, or all of them).
-std::vector<std::string> adjusted(std::string_view remark, const std::vector<std::string>& members, bool& said) {
+std::vector<std::string> adjusted(std::string_view remark, const std::vector<std::string>& members, bool& said,
+                                  std::string* rest = nullptr) {
     said = false;
     remark = unicode::trim(text::strip(unicode::trim(remark), "-\u2013,;"));
-    if (remark.size() >= 2 && remark.front() == '(' && remark.back() == ')')
-        remark = unicode::trim(remark.substr(1, remark.size() - 2));
+    const bool bracketed = remark.size() >= 2 && remark.front() == '(' && remark.back() == ')';
+    if (bracketed) remark = unicode::trim(remark.substr(1, remark.size() - 2));
     if (remark.empty()) return members;
     const std::string low = lower_ascii(remark);
     if (auto only = before_closing(low, remark, {" only", " solo", " solamente", " seulement"}); only && !only->empty()) {
@@ -203,7 +207,10 @@ std::vector<std::string> adjusted(std::string_view remark, const std::vector<std
     // «(all 3)», «(full crew)», «todos»: the whole crew, whatever else the day says of one of them.
     for (std::string_view all : {"all", "full", "whole", "everyone", "todos", "todo el", "tous", "toute"})
         if (low.starts_with(all) && (low.size() == all.size() || low[all.size()] == ' ')) said = true;
-    return members;  // else a note about the crew («(app)»): the whole crew
+    // Else a note about the crew («(app)»), or words after the label that say no more of its people
+    // («C1 Lara»): the whole crew.
+    if (!said && !bracketed && rest) *rest = std::string(remark);
+    return members;
 }
 
 const Crew* crew_by_key(const Crews& crews, std::string_view key) {
@@ -232,10 +239,15 @@ std::vector<LegendCrew> legend_crews(std::string_view text, const cells::Surname
     return out;
 }
 
-std::optional<CrewUse> crew_people(const Crews& crews, std::string_view text) {
+std::optional<CrewUse> crew_people(const Crews& crews, std::string_view text, const std::optional<std::string>& remark) {
     if (crews.by_key.empty()) return std::nullopt;  // most sheets define no crew; spare the key
     const std::string whole = text::clean(text);
-    if (const Crew* crew = crew_by_key(crews, text::key(whole))) return CrewUse{crew->members};
+    if (const Crew* crew = crew_by_key(crews, text::key(whole))) {
+        if (!remark) return CrewUse{crew->members};
+        bool said = false;
+        auto people = adjusted(*remark, crew->members, said);
+        return CrewUse{std::move(people), !said};
+    }
     if (whole.size() > 200) return std::nullopt;
     const std::string low = lower_ascii(whole);
 
@@ -261,12 +273,25 @@ std::optional<CrewUse> crew_people(const Crews& crews, std::string_view text) {
     }
     if (!crew) return std::nullopt;
     const std::string_view label = unicode::trim(std::string_view(whole).substr(0, label_end));
-    const std::string_view remark = unicode::trim(std::string_view(whole).substr(label_end));
+    const std::string_view beside = unicode::trim(std::string_view(whole).substr(label_end));
     // A bare word after a one-letter label is a name of its own («A Smith» is no crew «A»).
-    if (label.size() < 2 && remark.front() != '(') return std::nullopt;
+    if (label.size() < 2 && beside.front() != '(') return std::nullopt;
+    // «C1 (Jono only) Lara»: a bracket about the people, then the words that begin the job.
+    std::string_view about = beside;
+    std::string_view after;
+    if (beside.front() == '(') {
+        if (const auto close = beside.find(')'); close != std::string_view::npos) {
+            about = beside.substr(0, close + 1);
+            after = unicode::trim(beside.substr(close + 1));
+        }
+    }
     bool said = false;
-    auto people = adjusted(remark, crew->members, said);
-    return CrewUse{std::move(people), !said};
+    std::string rest;
+    auto people = adjusted(about, crew->members, said, &rest);
+    if (!after.empty()) rest = std::string(after);
+    // Only plain words begin a job: «+ Eddie (demo)» adds a person the line's reading takes on its own.
+    if (rest.find_first_of("+,&/()") != std::string::npos) rest.clear();
+    return CrewUse{std::move(people), !said, std::string(label), std::move(rest)};
 }
 
 void settle_crews(Gathered& reading) {

@@ -39,12 +39,19 @@ std::vector<LegendCrew> legend_crews(std::string_view text, const cells::Surname
 struct CrewUse {
     std::vector<std::string> people;
     bool members = true;
+    // When the text goes on after the label with words that say nothing of its people («C1 Lara»):
+    // the label and those words, which belong to the job the line names.
+    std::string label = {};
+    std::string rest = {};
 };
 
 // The people a cell's person text stands for when it names a crew of `crews`: its members, with what
 // the text writes beside the label («(Jono only)», «minus Dale», «(all 3)»), or the one person a text
-// such as «Ben w/ C1» puts with the crew. None when the text names no crew.
-std::optional<CrewUse> crew_people(const Crews& crews, std::string_view text);
+// such as «Ben w/ C1» puts with the crew. `remark`, when given, is what the cell wrote beside a text
+// that is the label alone (the note a cell's reading took out of «B (solo David)»). None when the text
+// names no crew.
+std::optional<CrewUse> crew_people(const Crews& crews, std::string_view text,
+                                   const std::optional<std::string>& remark = std::nullopt);
 
 // Settles a reading's crews with the people it names on their own: a member the same day's reading
 // says is off is not on his crew's job that day («C3: Novak» with «Eli - off»), and a member named

@@ -34,8 +34,9 @@ bool is_number_text(std::string_view text) {
 // stand for, else the text cleaned. `bare` is the text without a phone number or a trade beside the
 // name, when it has one.
 std::vector<std::string> persons_of(const Crews& crews, std::string_view person, const std::optional<std::string>& bare,
-                                    bool& named_crew, bool* members = nullptr) {
-    if (auto use = crew_people(crews, person)) {
+                                    bool& named_crew, bool* members = nullptr,
+                                    const std::optional<std::string>& remark = std::nullopt) {
+    if (auto use = crew_people(crews, person, remark)) {
         named_crew = true;
         if (members) *members = use->members;
         return std::move(use->people);
@@ -95,7 +96,8 @@ void Sink::work(const Crews& crews, std::string_view person, std::string_view jo
     const Judged& who = judge(person);
     const bool person_refused = refuses_person(who);
     bool members = false;
-    std::vector<std::string> persons = persons_of(crews, person, who.bare_name, named_crew, &members);
+    // The cell's reading puts a bracket after the label in the item's note: «B (solo David)».
+    std::vector<std::string> persons = persons_of(crews, person, who.bare_name, named_crew, &members, item.note);
     // Set before the checks: the sheet used a crew name even when this entry is refused.
     if (named_crew) crew_expanded = true;
     if (person_refused || refused_job(job)) {

@@ -329,7 +329,16 @@ private:
             return;
         }
 
-        const Sides sides = crew_sides(*split);
+        Sides sides = crew_sides(*split);
+        // «C1 Lara - 14 Kingston Bvd»: the crew's label, then words that begin the job's name.
+        std::string joined_site;
+        if (sides.person_mean == 1.0f) {
+            if (auto use = layout::crew_people(ctx_.crews, sides.person); use && !use->rest.empty()) {
+                joined_site = use->rest + " - " + std::string(sides.site);
+                sides.person = std::string_view(sides.person).substr(0, use->label.size());
+                sides.site = joined_site;
+            }
+        }
         const cells::Parsed people = layout::people_in(ctx_, sides.person);
         const cells::Parsed sites = cells::parse_cell(sides.site, cells::Mode::Sites);
         // «Ana - dentist 2pm», «Ben: PTO am»: the place side says the people are away.
