@@ -7,6 +7,7 @@
 
 #include "crewlark/classify.hpp"
 #include "layout/choice.hpp"
+#include "layout/crew_legend.hpp"
 #include "layout/drawing.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
@@ -189,6 +190,7 @@ std::optional<Candidate> choose_layout(std::vector<Candidate> candidates, const 
     }
 
     Candidate result = std::move(chosen.candidate);
+    settle_crews(result);
     if (roster) {
         result.notes.push_back(roster_note(roster->size()));
         result.crew_list = *roster;

@@ -247,6 +247,15 @@ struct LabelEntry {
     bool operator==(const LabelEntry&) const = default;
 };
 
+// A work entry booked for a crew's member through the crew's name: who, when, where and from which cell.
+struct CrewBooking {
+    std::string person;
+    Date date;
+    std::string job;
+    model::CellRef cell;
+    bool operator==(const CrewBooking&) const = default;
+};
+
 // What one layout reader gathered from a sheet: the records a candidate carries on.
 struct Gathered {
     std::vector<model::Assignment> assignments;             // the entries read, in reading order
@@ -264,6 +273,9 @@ struct Gathered {
     std::size_t cells_read = 0;      // cells the reader could use
     std::size_t cells_unplaced = 0;  // cells with content the reader found no use for
     bool crew_expanded = false;      // a person text named a crew and was replaced by its members
+    // The work entries a crew's name booked for each of its members: a member the same day's reading
+    // names on his own (off, or at other work) is not also on his crew's job (settle_crews).
+    std::vector<CrewBooking> crew_bookings;
 };
 
 // The accumulator one layout reader fills: the records gathered so far and the memos that keep the

@@ -13,6 +13,7 @@
 
 #include "crewlark/classify.hpp"
 #include "crewlark/dates.hpp"
+#include "layout/crew_legend.hpp"
 #include "layout/internal.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
@@ -117,6 +118,7 @@ public:
         find_anchors();
         find_key_blocks();
         find_crews();
+        find_legend_crews();
         if (!find_titled_roster()) find_headed_roster();
         find_absences();
     }
@@ -383,6 +385,47 @@ private:
             if (!f.crew) return false;
         }
         return false;
+    }
+
+    // Crews a legend defines by a label and its people, one a line or a wide-spaced part («C1 - Hector
+    // Ruiz (lead), Luis Campos», «CREW 1 = Jono + Baz   CREW 2 = Pete + Simmo»), whatever the label's
+    // words, in a cell whose every part defines a crew (legend_crews). A label the
+    // sheet defines in two cells is a schedule line («RMN: Toni, José» day after day), not a legend,
+    // and defines nothing.
+    void find_legend_crews() {
+        const auto& texts = g_.texts();
+        std::vector<std::vector<LegendCrew>> defined(texts.size());
+        std::set<std::string, std::less<>> ambiguous;
+        bool any = false;
+        for (std::size_t id = 1; id < texts.size(); ++id) {
+            auto crews = legend_crews(texts[id], ctx_.surname_first);
+            if (crews.empty()) continue;
+            defined[id] = std::move(crews);
+            any = true;
+        }
+        if (!any) return;
+        // A legend defines each crew once; a line that comes back in cell after cell is the schedule's.
+        std::map<std::string, std::size_t, std::less<>> cells_by_label;
+        for (std::size_t r = 0; r < rows_; ++r)
+            for (std::size_t c = 0; c < cols_; ++c)
+                for (const auto& crew : defined[g_.text_id(r, c)])
+                    if (++cells_by_label[text::key(crew.label)] > 1) ambiguous.insert(text::key(crew.label));
+        for (std::size_t r = 0; r < rows_; ++r)
+            for (std::size_t c = 0; c < cols_; ++c) {
+                const auto& crews = defined[g_.text_id(r, c)];
+                if (crews.empty()) continue;
+                bool kept = false;
+                for (const auto& crew : crews) {
+                    if (ambiguous.contains(text::key(crew.label))) continue;
+                    register_crew(crew.label, crew.members);
+                    if (const auto it = ctx_.crews.by_key.find(text::key(crew.label)); it != ctx_.crews.by_key.end()) {
+                        const Crew registered = it->second;
+                        for (const auto& alias : crew.alias_keys) ctx_.crews.by_key.try_emplace(alias, registered);
+                    }
+                    kept = true;
+                }
+                if (kept) use(r, c);
+            }
     }
 
     // «Crew A | Crew B» headings with each crew's people listed below its name. The list ends, as

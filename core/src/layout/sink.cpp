@@ -7,6 +7,7 @@
 
 #include "crewlark/classify.hpp"
 #include "crewlark/dates.hpp"
+#include "layout/crew_legend.hpp"
 #include "layout/internal.hpp"
 #include "crewlark/text.hpp"
 
@@ -33,12 +34,15 @@ bool is_number_text(std::string_view text) {
 // stand for, else the text cleaned. `bare` is the text without a phone number or a trade beside the
 // name, when it has one.
 std::vector<std::string> persons_of(const Crews& crews, std::string_view person, const std::optional<std::string>& bare,
-                                    bool& named_crew) {
-    if (const auto* members = crews.members(person)) {
+                                    bool& named_crew, bool* members = nullptr,
+                                    const std::optional<std::string>& remark = std::nullopt) {
+    if (auto use = crew_people(crews, person, remark)) {
         named_crew = true;
-        return *members;
+        if (members) *members = use->members;
+        return std::move(use->people);
     }
     named_crew = false;
+    if (members) *members = false;
     if (const auto* name = crews.name_for(person)) return {*name};
     // «Mike B (carp) 555-1234» is Mike B: the phone number and the trade are no part of the name.
     if (bare) return {*bare};
@@ -91,7 +95,9 @@ void Sink::work(const Crews& crews, std::string_view person, std::string_view jo
     bool named_crew = false;
     const Judged& who = judge(person);
     const bool person_refused = refuses_person(who);
-    std::vector<std::string> persons = persons_of(crews, person, who.bare_name, named_crew);
+    bool members = false;
+    // The cell's reading puts a bracket after the label in the item's note: «B (solo David)».
+    std::vector<std::string> persons = persons_of(crews, person, who.bare_name, named_crew, &members, item.note);
     // Set before the checks: the sheet used a crew name even when this entry is refused.
     if (named_crew) crew_expanded = true;
     if (person_refused || refused_job(job)) {
@@ -101,6 +107,7 @@ void Sink::work(const Crews& crews, std::string_view person, std::string_view jo
     const std::string job_text = text::clean(job);
     const EntryDefaults taken = inherit(item, defaults);
     for (auto& p : persons) {
+        if (members) crew_bookings.push_back(CrewBooking{p, date, job_text, cell});
         model::Assignment a;
         a.person = std::move(p);
         a.job = job_text;

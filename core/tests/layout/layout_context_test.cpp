@@ -106,8 +106,10 @@ TEST(SheetContext, CrewInOneCell) {
     const auto g = grid_of({{"Crew 2: Dana, Ben", "Note: call Dana"}});
     const auto ctx = ctx_of(g);
     EXPECT_EQ(crew(ctx, "crew  2"), (std::vector<std::string>{"Dana", "Ben"}));
-    EXPECT_EQ(ctx.crews.by_key.size(), 1u);
+    // The crew's name and its short form («C2»), which cells may write instead.
+    EXPECT_EQ(ctx.crews.by_key.size(), 2u);
     EXPECT_EQ(ctx.crews.by_key.at("crew 2").name, "Crew 2");
+    EXPECT_EQ(crew(ctx, "C2"), (std::vector<std::string>{"Dana", "Ben"}));
     EXPECT_TRUE(ctx.is_used(0, 0));
     EXPECT_FALSE(ctx.is_used(0, 1));
 }

@@ -5,6 +5,7 @@
 
 #include "layout/calendar/calendar.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -18,6 +19,7 @@
 
 #include "crewlark/cells.hpp"
 #include "crewlark/classify.hpp"
+#include "layout/crew_legend.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
@@ -327,7 +329,16 @@ private:
             return;
         }
 
-        const Sides sides = sides_of(*split);
+        Sides sides = crew_sides(*split);
+        // «C1 Lara - 14 Kingston Bvd»: the crew's label, then words that begin the job's name.
+        std::string joined_site;
+        if (sides.person_mean == 1.0f) {
+            if (auto use = layout::crew_people(ctx_.crews, sides.person); use && !use->rest.empty()) {
+                joined_site = use->rest + " - " + std::string(sides.site);
+                sides.person = std::string_view(sides.person).substr(0, use->label.size());
+                sides.site = joined_site;
+            }
+        }
         const cells::Parsed people = layout::people_in(ctx_, sides.person);
         const cells::Parsed sites = cells::parse_cell(sides.site, cells::Mode::Sites);
         // «Ana - dentist 2pm», «Ben: PTO am»: the place side says the people are away.
@@ -353,6 +364,23 @@ private:
                 sink_.work(ctx_.crews, person.text, site.text, date, item, defaults, ref);
             }
         ++sink_.cells_read;
+    }
+
+    // A side that names a crew the sheet defines, alone or among its people («C1: Kemp», «Hampden - C1
+    // (Jono only)», «HV - Phil / Framing crew»), is the people side, whatever the scores of its words say.
+    Sides crew_sides(const Split& split) const {
+        if (!ctx_.crews.empty()) {
+            if (names_crew(split.a)) return {split.a, split.b, 1.0f};
+            if (names_crew(split.b)) return {split.b, split.a, 1.0f};
+        }
+        return sides_of(split);
+    }
+    bool names_crew(std::string_view side) const {
+        if (layout::crew_people(ctx_.crews, side)) return true;
+        const auto items = layout::people_in(ctx_, side).items;
+        return items.size() > 1 && std::any_of(items.begin(), items.end(), [&](const cells::Item& item) {
+                   return layout::crew_people(ctx_.crews, item.text).has_value();
+               });
     }
 
     const layout::SheetCtx& ctx_;

@@ -1,0 +1,71 @@
+// Whole checks of schedules that name crews by a code in the cells and list each crew's people once
+// in a legend: the codes stand for their people, and never are people themselves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "crewlark/lib.hpp"
+#include "crewlark/session.hpp"
+#include "support/support.hpp"
+
+using namespace crewlark;
+using crewlark::testing::fixture_bytes;
+using crewlark::testing::messages;
+using crewlark::testing::messages_any_year;
+using crewlark::testing::ymd;
+
+namespace {
+
+using CrewStrings = std::vector<std::string>;
+
+model::Report crew_check_of(const std::string& fixture, Date today) {
+    session::Session s;
+    s.source = session::source::File{fixture, fixture_bytes(fixture)};
+    s.settings.today = today;
+    s.settings.workdays = {true, true, true, true, true, false, false};
+    return analyze_with(s.input(), s.settings, s.answers, matching::NoModel{});
+}
+
+CrewStrings crew_people_of(const model::Report& r) {
+    CrewStrings people;
+    for (const auto& row : r.week_view.people) people.push_back(row.name);
+    return people;
+}
+
+}  // namespace
+
+TEST(OfficeCrews, AMonthCalendarsCrewCodesStandForTheLegendsPeople) {
+    // The week of 2 March: Luis off on Tuesday leaves C1's job; «C1 (Hector only)» on Wednesday leaves
+    // Luis and Manny with nothing; Ben goes with C1 on Thursday, out of «C2 minus Ben»; Cody is written
+    // on Elm St on Friday besides his crew's Oak Ave. The file states its month, so the day of the check
+    // changes nothing.
+    for (const Date today : {ymd(2026, 3, 1), ymd(2025, 3, 12), ymd(2028, 6, 1)}) {
+        const auto r = crew_check_of("office_crew_legend_month.xlsx", today);
+        ASSERT_FALSE(r.error);
+        const auto flags = messages_any_year(r);
+        for (const std::string expected : {"Luis Campos has nothing on Wed 3/4.", "Manny Ortiz has nothing on Wed 3/4.",
+                                            "Cody Marsh is at Oak Ave and Elm St on Fri 3/6."})
+            EXPECT_NE(std::find(flags.begin(), flags.end(), expected), flags.end()) << expected;
+        for (const auto& flag : flags) {
+            EXPECT_EQ(flag.find("Luis Campos is"), std::string::npos) << flag;
+            EXPECT_EQ(flag.find("Ben Walsh"), std::string::npos) << flag;
+        }
+        auto people = crew_people_of(r);
+        std::sort(people.begin(), people.end());
+        EXPECT_EQ(people, (CrewStrings{"Ben Walsh", "Cody Marsh", "Dale Jensen", "Hector Ruiz", "Luis Campos",
+                                       "Manny Ortiz"}));
+    }
+}
+
+TEST(OfficeCrews, AJobBoardsGangCodesStandForTheLineKeyingThem) {
+    // «G1 = Dan Price, Tyler Ross, Kai Moss     G2 = Sam Hill, Jo Tran» under the board; Thursday's
+    // «G1 (Dan only)» leaves Tyler and Kai with nothing.
+    const auto r = crew_check_of("office_crew_legend_board.xlsx", ymd(2026, 3, 1));
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(messages(r), (CrewStrings{"Kai Moss has nothing on Thu 3/5.", "Tyler Ross has nothing on Thu 3/5."}));
+    auto people = crew_people_of(r);
+    std::sort(people.begin(), people.end());
+    EXPECT_EQ(people, (CrewStrings{"Dan Price", "Jo Tran", "Kai Moss", "Sam Hill", "Tyler Ross"}));
+}
