@@ -3,6 +3,7 @@
 // in place of a name. Each test says what the user reads: the findings, the notes and the week grid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -177,4 +178,16 @@ TEST(OfficeHabits, AbsencesWrittenBesideTheGrid) {
     EXPECT_EQ(week_row(r, "Omar Diaz").at(3), (Strings{"PTO"}));
     // Jo's dentist at 2pm is no day off.
     EXPECT_EQ(week_row(r, "Jo Tran").at(4), (Strings{"Pine Rd"}));
+}
+
+TEST(OfficeHabits, AJobsLifeOnABoard) {
+    // On hold, only some days, starting Thursday, done, suspended, finished: nobody is missed there.
+    // Oak St has people from Wednesday and no word of its life, so Monday and Tuesday still want someone.
+    const auto r = check_fixture("office_job_life.xlsx");
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(messages(r.flags), (Strings{"Nobody is on Oak St on Mon 3/2.", "Nobody is on Oak St on Tue 3/3."}));
+    Strings people;
+    for (const auto& row : r.week_view.people) people.push_back(row.name);
+    std::sort(people.begin(), people.end());
+    EXPECT_EQ(people, (Strings{"Ana Ruiz", "Dave Hughes", "Luis Vega", "Pete Brown", "Tariq Osman"}));
 }
