@@ -191,3 +191,14 @@ TEST(OfficeHabits, AJobsLifeOnABoard) {
     std::sort(people.begin(), people.end());
     EXPECT_EQ(people, (Strings{"Ana Ruiz", "Dave Hughes", "Luis Vega", "Pete Brown", "Tariq Osman"}));
 }
+
+TEST(OfficeHabits, StartTimesOnlyOnADispatchSheet) {
+    // 7:00 and 7:30 on two jobs is one person booked twice; 7:00 and 13:00 split the day. The shop's rows
+    // leave the address blank, and the shop is not the job written above them.
+    const auto r = check_fixture("office_dispatch_starts.xlsx");
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(messages(r.flags), (Strings{"Raul Ortega is at 14 Hale Rd and 2 Mill Ln on Mon 3/2."}));
+    EXPECT_EQ(messages(r.infos), (Strings{"Gina Shaw splits Mon 3/2 between 88 Oak Ave and 5 Elm St at different times.",
+                                          "Gina Shaw is at Shop and 2 Mill Ln on Tue 3/3."}));
+    EXPECT_EQ(week_row(r, "Sam Webb"), (std::vector<Strings>{{"Shop from 7a"}, {"Yard from 6:30a"}}));
+}
