@@ -202,3 +202,14 @@ TEST(OfficeHabits, StartTimesOnlyOnADispatchSheet) {
                                           "Gina Shaw is at Shop and 2 Mill Ln on Tue 3/3."}));
     EXPECT_EQ(week_row(r, "Sam Webb"), (std::vector<Strings>{{"Shop from 7a"}, {"Yard from 6:30a"}}));
 }
+
+TEST(OfficeHabits, HoursWrittenAfterTheJobOnATimesheet) {
+    // «Harbor 8» and «Harbor 10» are the hours worked at Harbor: one job, as «Oak 7.5h» is Oak.
+    const auto r = check_fixture("office_timesheet_hours.xlsx");
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(messages(r.flags), (Strings{"Cal Diaz has nothing on Fri 3/6."}));
+    Strings jobs;
+    for (const auto& row : r.week_view.jobs) jobs.push_back(row.name);
+    EXPECT_EQ(jobs, (Strings{"Harbor", "Oak"}));
+    EXPECT_EQ(week_row(r, "Ana Ruiz").at(2), (Strings{"Oak"}));
+}
