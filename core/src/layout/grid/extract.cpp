@@ -481,7 +481,8 @@ private:
             for (std::size_t i = 0; i < s.days.size(); ++i) {
                 bool rest = false;
                 switch (life.kind) {
-                    case lexicon::JobLife::Kind::Halted: rest = !at || i >= *at; break;
+                    // The day of the mark itself is read from its own cell.
+                    case lexicon::JobLife::Kind::Halted: rest = !at || i > *at; break;
                     case lexicon::JobLife::Kind::Until: rest = i > *named; break;
                     case lexicon::JobLife::Kind::From: rest = i < *named; break;
                     case lexicon::JobLife::Kind::Only:
