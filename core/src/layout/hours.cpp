@@ -35,9 +35,19 @@ std::optional<Hours> trailing_hours(std::string_view job) {
                                                   "hs"sv,    "h"sv};
     std::string_view t = job;
     while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    // Most job texts end in a letter of no unit or in no figure at all: they are passed by quickly.
+    if (t.empty()) return std::nullopt;
+    const char last = static_cast<char>(t.back() | 0x20);
+    if (!digit(t.back()) && last != 's' && last != 'h' && last != 'r') return std::nullopt;
+    auto ends_with_unit = [&](std::string_view u) {
+        if (t.size() <= u.size()) return false;
+        for (std::size_t k = 0; k < u.size(); ++k)
+            if (static_cast<char>(t[t.size() - u.size() + k] | 0x20) != u[k]) return false;
+        return true;
+    };
     bool unit = false;
     for (const std::string_view u : kUnits) {
-        if (t.size() > u.size() && text::key(t.substr(t.size() - u.size())) == u) {
+        if (!digit(t.back()) && ends_with_unit(u)) {
             const char before = t[t.size() - u.size() - 1];
             if (before != ' ' && !digit(before)) continue;
             t.remove_suffix(u.size());
