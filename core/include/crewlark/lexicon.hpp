@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -121,6 +122,17 @@ std::optional<std::string_view> companion_of(std::string_view key);
 // («CXL», «Oak St (cancelled)», «Cancelado», «aplazado al 15/09»), put on hold, or moved to another
 // day («moved to Thu», «RESCHED to 3/30»); not when it is moved to another place or person.
 bool is_called_off(std::string_view key);
+// What a board writes of a job's life in a cell or beside its row: stopped (on hold, finished,
+// called off: «ON HOLD - awaiting survey», «DONE - passed 9/3», «— SUSPENDIDA —»), running until a
+// day («Finish Thurs», «Roofer done Tue»), from a day («Starts Thurs - need 2», «empieza el jueves»)
+// or only on some days («Tue/Wed only», «solo lunes»). Days are weekday bits, Monday the lowest.
+struct JobLife {
+    enum class Kind : uint8_t { Halted, Until, From, Only };
+    Kind kind = Kind::Halted;
+    uint8_t days = 0;
+    bool operator==(const JobLife&) const = default;
+};
+std::optional<JobLife> job_life(std::string_view key);
 // Whether a key says nobody is on the job yet ("tbd", "need a guy", "needs 2 guys").
 bool is_unstaffed_marker(std::string_view key);
 // Whether some word of a key names an appointment or a course that takes a person off the job for

@@ -15,6 +15,8 @@ namespace crewlark::analyze {
 namespace {
 constexpr int kDay = 1440;
 constexpr int kNoon = 720;
+// The least time a job written with only its start is taken to hold the person: two hours.
+constexpr int kShortestJob = 120;
 }  // namespace
 
 WorkMinutes span(const Work& work) { return detail::span_of(work.start, work.end, work.part); }
@@ -42,9 +44,11 @@ WorkMinutes span_of(const std::optional<uint16_t>& start, const std::optional<ui
     if (part == model::Part::Am) return {WorkMinutes::Kind::Range, 0, kNoon};
     if (part == model::Part::Pm) return {WorkMinutes::Kind::Range, kNoon, kDay};
     if (!start && !part) return {WorkMinutes::Kind::WholeDay, 0, kDay};
-    // Only a start: the moment the work begins. Work elsewhere at that moment clashes with it, and
-    // so does another job starting at the same time; when it ends is not known.
-    if (start && part != model::Part::HalfDay) return {WorkMinutes::Kind::Range, *start, *start + 1};
+    // Only a start: when the work ends is not known, but no job is over within the hour or two it
+    // takes to get there and begin. Two starts on two jobs that close (7:00 and 7:30) are one person
+    // booked twice; starts further apart, or an end written before the next start, split the day.
+    if (start && part != model::Part::HalfDay)
+        return {WorkMinutes::Kind::Range, *start, *start + kShortestJob};
     // A half day: when in the day is not known.
     return {WorkMinutes::Kind::Unknown, 0, 0};
 }

@@ -667,6 +667,12 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
             out.inactive = true;
             return;
         }
+        // Among the people of a job, a job stopped that day («DONE - passed insp.», «— SUSPENDIDA —»).
+        if (auto life = mode == Mode::People ? lexicon::job_life(line_key) : std::nullopt;
+            life && life->kind == lexicon::JobLife::Kind::Halted) {
+            out.inactive = true;
+            return;
+        }
         // An appointment alone takes the person off the job; what it says stays as the note.
         if (!mixed && (is_appointment_text(line_key) || is_appointment_with_note(line))) {
             if (!out.status) out.status = StatusPart{model::Status::Out, std::nullopt};

@@ -333,6 +333,7 @@ model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vecto
     }
     SheetCandidate chosen = std::move(order[pick].sheet);
     Candidate& c = chosen.candidate;
+    hours_after_jobs(c);
 
     reading.sheet = name_of(chosen);
     if (sheet_names.size() > 1) reading.sheets = offered_sheets(sheet_names, schedule_like);

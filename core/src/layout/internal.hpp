@@ -336,6 +336,9 @@ struct Candidate : Gathered {
     model::Layout layout = model::Layout::LongList;
 };
 
+// Takes the hours written after a job («Harbor 8», «Oak 7.5h») off its name, where the sheet writes
+// hours that way, so one job written with two figures stays one job.
+void hours_after_jobs(Gathered& g);
 // Reads one day cell of a job row or column (parsed with people listed) into entries and counts it.
 void job_cell(Sink& sink, const Crews& crews, std::string_view job, Date date, const cells::Parsed& cell,
               const EntryDefaults& defaults, model::CellRef ref);

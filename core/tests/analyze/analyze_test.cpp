@@ -42,8 +42,8 @@ TEST(AnalyzeSpans, SpansAndOverlaps) {
     EXPECT_EQ(analyze::span(w(hm(22), hm(2))), (analyze::WorkMinutes{K::Range, 1320, 1560}));
     EXPECT_EQ(analyze::span(w(hm(8), hm(8))), (analyze::WorkMinutes{K::Range, 480, 1920}));
     EXPECT_EQ(analyze::span(w({}, hm(15))).kind, K::WholeDay);
-    // Only a start: the moment the work begins.
-    EXPECT_EQ(analyze::span(w(hm(7), {})), (analyze::WorkMinutes{K::Range, 420, 421}));
+    // Only a start: the work holds the person for the least time a job takes.
+    EXPECT_EQ(analyze::span(w(hm(7), {})), (analyze::WorkMinutes{K::Range, 420, 540}));
     EXPECT_EQ(analyze::span(w(hm(7), {}, Part::HalfDay)).kind, K::Unknown);
     EXPECT_EQ(analyze::span(w({}, {}, Part::HalfDay)).kind, K::Unknown);
     EXPECT_EQ(analyze::span(w(hm(7), {}, Part::Pm)), (analyze::WorkMinutes{K::Range, 720, 1440}));
@@ -66,6 +66,9 @@ TEST(AnalyzeSpans, SpansAndOverlaps) {
             {w(hm(9), {}), w(hm(7), hm(9)), false},  // starting as the other work ends
             {w(hm(7), {}), w(hm(7), {}), true},      // two jobs starting at once
             {w(hm(7), {}), w(hm(13), {}), false},
+            {w(hm(7), {}), w(hm(7, 30), {}), true},  // two starts half an hour apart
+            {w(hm(7), {}), w(hm(8), hm(12)), true},  // work elsewhere before the first can be over
+            {w(hm(7), hm(8)), w(hm(8), {}), false},  // an end before the next start
             {w(hm(7), {}), w({}, {}), true},
             {w({}, {}, Part::Am), w({}, {}, Part::Pm), false},
             {w({}, {}, Part::Am), w(hm(11), hm(13)), true},

@@ -3,6 +3,7 @@
 // in place of a name. Each test says what the user reads: the findings, the notes and the week grid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -177,4 +178,38 @@ TEST(OfficeHabits, AbsencesWrittenBesideTheGrid) {
     EXPECT_EQ(week_row(r, "Omar Diaz").at(3), (Strings{"PTO"}));
     // Jo's dentist at 2pm is no day off.
     EXPECT_EQ(week_row(r, "Jo Tran").at(4), (Strings{"Pine Rd"}));
+}
+
+TEST(OfficeHabits, AJobsLifeOnABoard) {
+    // On hold, only some days, starting Thursday, done, suspended, finished: nobody is missed there.
+    // Oak St has people from Wednesday and no word of its life, so Monday and Tuesday still want someone.
+    const auto r = check_fixture("office_job_life.xlsx");
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(messages(r.flags), (Strings{"Nobody is on Oak St on Mon 3/2.", "Nobody is on Oak St on Tue 3/3."}));
+    Strings people;
+    for (const auto& row : r.week_view.people) people.push_back(row.name);
+    std::sort(people.begin(), people.end());
+    EXPECT_EQ(people, (Strings{"Ana Ruiz", "Dave Hughes", "Luis Vega", "Pete Brown", "Tariq Osman"}));
+}
+
+TEST(OfficeHabits, StartTimesOnlyOnADispatchSheet) {
+    // 7:00 and 7:30 on two jobs is one person booked twice; 7:00 and 13:00 split the day. The shop's rows
+    // leave the address blank, and the shop is not the job written above them.
+    const auto r = check_fixture("office_dispatch_starts.xlsx");
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(messages(r.flags), (Strings{"Raul Ortega is at 14 Hale Rd and 2 Mill Ln on Mon 3/2."}));
+    EXPECT_EQ(messages(r.infos), (Strings{"Gina Shaw splits Mon 3/2 between 88 Oak Ave and 5 Elm St at different times.",
+                                          "Gina Shaw is at Shop and 2 Mill Ln on Tue 3/3."}));
+    EXPECT_EQ(week_row(r, "Sam Webb"), (std::vector<Strings>{{"Shop from 7a"}, {"Yard from 6:30a"}}));
+}
+
+TEST(OfficeHabits, HoursWrittenAfterTheJobOnATimesheet) {
+    // «Harbor 8» and «Harbor 10» are the hours worked at Harbor: one job, as «Oak 7.5h» is Oak.
+    const auto r = check_fixture("office_timesheet_hours.xlsx");
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(messages(r.flags), (Strings{"Cal Diaz has nothing on Fri 3/6."}));
+    Strings jobs;
+    for (const auto& row : r.week_view.jobs) jobs.push_back(row.name);
+    EXPECT_EQ(jobs, (Strings{"Harbor", "Oak"}));
+    EXPECT_EQ(week_row(r, "Ana Ruiz").at(2), (Strings{"Oak"}));
 }

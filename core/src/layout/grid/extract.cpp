@@ -12,7 +12,9 @@
 #include <fmt/format.h>
 
 #include "crewlark/cells.hpp"
+#include "crewlark/calendar.hpp"
 #include "crewlark/classify.hpp"
+#include "crewlark/dates.hpp"
 #include "layout/grid/grid.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
@@ -450,6 +452,8 @@ private:
             open_slots(s, r);
             return;
         }
+        if (jobs_ && !row_status)
+            for (const Date d : resting_days(s, r, label)) sink_.inactive_days.emplace_back(label, d);
         for (std::size_t i = 0; i < s.days.size(); ++i) {
             // A job's own «Holiday» is the day the whole board marks: the job is not worked. A person's
             // own holiday status is read from the cell, with its part of the day.
@@ -459,6 +463,65 @@ private:
             }
             day(s.days[i], label, row_status, r);
         }
+    }
+
+    // The days a job row is not worked by what the board writes of the job's life: a mark in a day's
+    // cell (on hold or finished there and from then on, starting a later day, only some days), or
+    // beside the row (a notes column, the job's own label after its name) for the whole week.
+    std::vector<Date> resting_days(const Section& s, std::size_t r, const std::string& label) const {
+        std::vector<bool> resting(s.days.size(), false);
+        bool any = false;
+        auto apply = [&](const lexicon::JobLife& life, std::optional<std::size_t> at) {
+            std::optional<std::size_t> named;
+            if (life.kind == lexicon::JobLife::Kind::Until || life.kind == lexicon::JobLife::Kind::From) {
+                for (std::size_t i = 0; i < s.days.size() && !named; ++i)
+                    if (life.days & (1u << calendar::weekday(s.days[i].date))) named = i;
+                if (!named) return;
+            }
+            for (std::size_t i = 0; i < s.days.size(); ++i) {
+                bool rest = false;
+                switch (life.kind) {
+                    // The day of the mark itself is read from its own cell.
+                    case lexicon::JobLife::Kind::Halted: rest = !at || i > *at; break;
+                    case lexicon::JobLife::Kind::Until: rest = i > *named; break;
+                    case lexicon::JobLife::Kind::From: rest = i < *named; break;
+                    case lexicon::JobLife::Kind::Only:
+                        rest = !(life.days & (1u << calendar::weekday(s.days[i].date)));
+                        break;
+                }
+                if (rest) resting[i] = any = true;
+            }
+        };
+        auto read = [&](std::string_view t, std::optional<std::size_t> at) {
+            if (t.empty()) return;
+            if (auto life = lexicon::job_life(text::key(t))) apply(*life, at);
+        };
+
+        std::vector<bool> day_column(g_.columns(), false);
+        std::size_t last = 0;
+        for (std::size_t i = 0; i < s.days.size(); ++i)
+            for (const SubColumn& sub : s.days[i].subs) {
+                if (sub.column < day_column.size()) day_column[sub.column] = true;
+                last = std::max(last, sub.column);
+                if (sub.role == SubRole::Time || sub.role == SubRole::Start || sub.role == SubRole::End) continue;
+                read(g_.text_or_empty(r, sub.column), i);
+            }
+        // The job's own label after its name («Bulwell School - ON HOLD», «Oak St (done)»).
+        std::size_t cut = label.find_first_of("-(");
+        for (const std::string_view dash : {"\u2013"sv, "\u2014"sv}) cut = std::min(cut, label.find(dash));
+        if (cut != std::string::npos && cut > 0) read(std::string_view(label).substr(cut), std::nullopt);
+        // The columns beside the days on the row's side of the sheet, up to the next block's days.
+        const std::size_t from = s.label ? std::min(*s.label, last) : 0;
+        for (std::size_t c = from; c < g_.columns() && c <= last + 3; ++c) {
+            if (day_column[c] || (s.label && c == *s.label) || ctx_.is_used(r, c)) continue;
+            if (c > last && dates::parse(g_.text_or_empty(s.header_row, c))) break;
+            read(g_.text_or_empty(r, c), std::nullopt);
+        }
+        std::vector<Date> out;
+        if (!any) return out;
+        for (std::size_t i = 0; i < s.days.size(); ++i)
+            if (resting[i]) out.push_back(s.days[i].date);
+        return out;
     }
 
     // A job written once in a cell merged across several days («Oak St» over Tue and Wed) is the

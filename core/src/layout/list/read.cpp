@@ -468,12 +468,33 @@ private:
             const bool blank = texts_.cleaned(texts_.id(row.row, *job_col_)).empty();
             // People who are off never take the job from the row above. Only a row without a job
             // can take one, so only such a row is searched for a status word.
-            slots.push_back({blank, blank && row.has_person && !row_says_status(row.row)});
+            slots.push_back({blank, blank && row.has_person && !row_says_status(row.row) && !own_place_in(row.row)});
         }
         const auto sources = layout::fill_down_sources(slots, label_name(*job_col_, "Job"), sink_,
                                                        sheet_row(rows_.front().row), ctx_.answers);
         job_labels_.reserve(rows_.size());
-        for (std::size_t source : sources) job_labels_.push_back(texts_.id(rows_[source].row, *job_col_));
+        for (std::size_t i = 0; i < sources.size(); ++i) {
+            const std::size_t r = rows_[i].row;
+            // A row at the shop or the yard with its address left blank is at the shop, not at the
+            // job above it.
+            const auto own = slots[i].blank ? own_place_in(r) : std::nullopt;
+            job_labels_.push_back(own ? *own : texts_.id(rows_[sources[i]].row, *job_col_));
+        }
+    }
+
+    // The cell of a row, outside its job and people columns, that names one of the contractor's own
+    // places by itself or before what is done there («Shop», «Yard - load steel»).
+    std::optional<uint32_t> own_place_in(std::size_t r) {
+        for (std::size_t c = 0; c < g_.columns(); ++c) {
+            if ((job_col_ && c == *job_col_) ||
+                std::find(person_cols_.begin(), person_cols_.end(), c) != person_cols_.end())
+                continue;
+            const uint32_t id = texts_.id(r, c);
+            if (texts_.blank(id)) continue;
+            const std::string key = text::key(texts_.text(id));
+            if (lexicon::is_own_place(key)) return id;
+        }
+        return std::nullopt;
     }
 
     // In a sheet that names a person once for a run of rows, the rows below take the name above.
