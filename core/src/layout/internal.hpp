@@ -284,6 +284,13 @@ struct Sink : Gathered {
     // person without a letter or a digit («***») gets none.
     void status(const Crews& crews, std::string_view person, Date date, model::Status status,
                 std::optional<model::Part> part, const std::optional<std::string>& note, model::CellRef cell);
+    // A status the sheet gives the whole crew on `date` («ALL | ANZAC DAY - PUBLIC HOLIDAY», «TODOS |
+    // descansa», «everyone except Pierre | off»): held until the reading is whole (give_everyone).
+    void everyone(Date date, model::Status status, std::vector<std::string> except, std::optional<std::string> note,
+                  model::CellRef cell);
+    // Gives each status held by `everyone` to every person the reading names who has nothing else that
+    // day, but those it leaves out (by key, or every word of a name left out in the person's name).
+    void give_everyone(const Crews& crews);
     // Records a job label, cleaned, unless one with the same key is already there.
     void grid_job(std::string_view job);
     // An open slot: the job, cleaned, still needs someone on `date`; nobody, no note, no times.
@@ -316,6 +323,14 @@ private:
     std::size_t job_keys_seen_ = 0;
     TextMemo<Judged> judged_;
     std::unordered_set<std::string> note_set_;  // the notes given so far
+    struct EveryoneDay {
+        Date date;
+        model::Status status = model::Status::Off;
+        std::vector<std::string> except;  // keys
+        std::optional<std::string> note;
+        model::CellRef cell;
+    };
+    std::vector<EveryoneDay> everyone_days_;
 };
 
 // One reader's reading of one sheet: what its sink gathered, with the arrangement and layout it settled on.

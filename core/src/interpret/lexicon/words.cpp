@@ -604,6 +604,84 @@ bool says_closure(std::string_view key) {
                        [key](std::string_view p) { return has_phrase(key, p); });
 }
 
+namespace {
+// The whole crew as offices name it in a person's place, in the languages of the lexicon.
+constexpr std::string_view kEveryone[] = {
+    // English
+    "all", "all hands", "everyone", "everybody", "every one", "everyone else", "all staff", "all crew", "all crews",
+    "whole crew", "entire crew", "full crew", "all employees", "all personnel", "all workers", "all techs",
+    "all men", "all guys", "all trades", "all of us", "all team", "whole team", "entire team", "the lot",
+    "rest", "the rest", "rest of crew", "rest of the crew", "rest of team", "rest of the team", "company wide",
+    "company-wide", "whole company", "all others", "everyone on site",
+    // Spanish
+    "todos", "todas", "todo el mundo", "todo el personal", "todo el equipo", "toda la cuadrilla",
+    "todas las cuadrillas", "todos los empleados", "todos los trabajadores", "resto", "el resto",
+    "resto del personal", "resto del equipo", "resto de la cuadrilla", "los demas", "demas",
+    // French
+    "tous", "toutes", "tout le monde", "toute l'equipe", "toute l equipe", "tout le personnel",
+    "toutes les equipes", "le reste", "reste de l'equipe", "les autres",
+    // Catalan
+    "tothom", "tots", "totes", "tot el personal", "tot l'equip", "la resta", "resta del personal"};
+// Words after which a group names whom it leaves out.
+constexpr std::string_view kExceptWords[] = {" except for ", " except ", " excl ", " excl. ", " excluding ",
+                                             " but ", " less ", " minus ", " other than ", " apart from ",
+                                             " excepto ", " menos ", " salvo ", " sauf ", " excepte ", " menys "};
+
+bool group_phrase(std::string_view key) {
+    key = unicode::trim(text::strip(key, " .:;,!*-()"));
+    return in<kEveryone>(key);
+}
+}  // namespace
+
+std::optional<Everyone> names_everyone(std::string_view key) {
+    if (key.empty() || key.size() > 80) return std::nullopt;
+    std::string_view head = unicode::trim(text::strip(key, " .:;,!*-()"));
+    std::string_view rest;
+    for (std::string_view w : kExceptWords)
+        if (const std::size_t at = head.find(w); at != std::string_view::npos) {
+            rest = head.substr(at + w.size());
+            head = head.substr(0, at);
+            break;
+        }
+    // «TODOS / ALL»: one group written in two languages.
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = head.find('/', start);
+        if (!group_phrase(head.substr(start, slash == std::string_view::npos ? head.npos : slash - start)))
+            return std::nullopt;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    Everyone out;
+    // «except Pierre», «menos Luis y Ana», «but Tom, Dick & Harry»: each name as a key.
+    std::string names;
+    names.reserve(rest.size());
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        bool joined = false;
+        for (std::string_view joiner : {" and "sv, " y "sv, " et "sv, " i "sv})
+            if (rest.substr(i).starts_with(joiner)) {
+                names += ',';
+                i += joiner.size() - 1;
+                joined = true;
+                break;
+            }
+        if (joined) continue;
+        const char c = rest[i];
+        names += c == '/' || c == '&' || c == '+' || c == ';' ? ',' : c;
+    }
+    std::size_t from = 0;
+    while (from <= names.size() && out.except.size() < 16) {
+        const std::size_t comma = names.find(',', from);
+        const std::string_view one =
+                unicode::trim(text::strip(std::string_view(names).substr(from, comma == std::string::npos ? names.npos : comma - from), " .:;!()"));
+        if (!one.empty()) out.except.emplace_back(one);
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    if (!rest.empty() && out.except.empty()) return std::nullopt;
+    return out;
+}
+
 bool is_ditto_mark(std::string_view key) {
     if (key.empty() || key.size() > 30) return false;
     if (in<kDittoMarks>(text::strip(key, " .!"))) return true;
