@@ -105,6 +105,15 @@ TEST(LexiconEveryone, TheWholeCrewInEachLanguageWithThoseLeftOut) {
     EXPECT_TRUE(names_everyone("all")->except.empty());
 }
 
+TEST(LexiconPlaceholder, TradeAndRoleTitlesInEachLanguage) {
+    for (std::string_view k : {"labourer", "labourers", "shop hand", "superintendent", "concrete finisher",
+                               "ironworker", "2nd year apprentice", "electricista", "oficial 1a", "peones",
+                               "manoeuvre", "charpentiers", "scaffolder 2"})
+        EXPECT_TRUE(lexicon::is_placeholder(k)) << k;
+    for (std::string_view k : {"tom", "smith house", "hand rail", "labour day", ""})
+        EXPECT_FALSE(lexicon::is_placeholder(k)) << k;
+}
+
 TEST(LexiconPartWord, StripsNothing) {
     EXPECT_EQ(lexicon::part_word("\u00bd day"), Part::HalfDay);
     EXPECT_EQ(lexicon::part_word("half-day"), Part::HalfDay);

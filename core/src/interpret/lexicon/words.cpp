@@ -392,6 +392,10 @@ constexpr Entry<HeaderRole> kHeaderWords[] = {
     {"notes", R::Note}, {"tasks", R::Note}, {"scope", R::Note}, {"notas", R::Note}, {"tarea", R::Note},
     {"comment", R::Note}, {"remarks", R::Note}, {"details", R::Note}, {"comments", R::Note},
     {"description", R::Note}, {"comentarios", R::Note}, {"instructions", R::Note},
+    // what each person does, beside the name: a role, never the people
+    {"role", R::Note}, {"trade", R::Note}, {"position", R::Note}, {"job title", R::Note}, {"classification", R::Note},
+    {"craft", R::Note}, {"oficio", R::Note}, {"puesto", R::Note}, {"cargo", R::Note}, {"categoria", R::Note},
+    {"metier", R::Note}, {"poste", R::Note}, {"fonction", R::Note},
     {"crew", R::Crew}, {"team", R::Crew}, {"equipo", R::Crew}, {"cuadrilla", R::Crew},
     {"ot", R::Hours}, {"hrs", R::Hours}, {"reg", R::Hours}, {"hours", R::Hours}, {"horas", R::Hours},
     {"total hours", R::Hours}, {"hours worked", R::Hours},
@@ -414,7 +418,7 @@ static_assert(std::size(kCrewRosterTitles) == 9);
 static_assert(std::size(kInactiveMarkers) == 22);
 static_assert(std::size(kInternalLocations) == 13);
 static_assert(std::size(kDittoMarks) == 40);
-static_assert(std::size(kHeaderWords) == 169);
+static_assert(std::size(kHeaderWords) == 182);
 
 }  // namespace
 
@@ -773,9 +777,28 @@ bool goes_with_appointment(std::string_view word) {
 bool is_own_place(std::string_view key) { return is_internal_location(key) || is_travel(key); }
 
 bool is_placeholder(std::string_view key) {
+    if (key.empty() || key.size() > 60) return false;
     static const pattern::Regex PLACEHOLDER(
         R"(^(helper|laborer|labor|laborers|foreman|apprentice|journeyman|carpenter|electrician|plumber|painter|operator|temp|temp worker|new guy|new hire|extra|extra guy|extra man|sub|ayudante|peon|maestro|trabajador|lead|lead carpenter|tech|technician|installer|framer|roofer|finisher|drywaller|mason)(\s*#?\s*\d+)?$)");
-    return !key.empty() && PLACEHOLDER.search(key);
+    if (PLACEHOLDER.search(key)) return true;
+    // The trade and role titles a sheet writes in a person's place or beside a name, singular or
+    // plural, in each language of the lexicon: a role, never a person.
+    static const pattern::Regex ROLE(
+        R"(^((1st|2nd|3rd|4th|first|second|third|fourth)[ -]?(year|yr) )?)"
+        R"((general |site |shop |yard |leading |lead |chief |assistant |senior |junior |trainee |service |hvac |concrete |cement |equipment |machine |plant |truck |)?)"
+        R"((labou?rers?|helpers?|apprentices?|carpenters?|electricians?|plumbers?|painters?|operators?|finishers?|)"
+        R"(superintendents?|supervisors?|foremen|forewoman|ironworkers?|rodbusters?|welders?|pipefitters?|steamfitters?|)"
+        R"(sparkys?|sparkies|chippys?|chippies|brickies|brickie|bricklayers?|plasterers?|tilers?|glaziers?|scaffolders?|)"
+        R"(riggers?|dogm[ae]n|gangers?|groundworkers?|roofers?|shinglers?|insulators?|tapers?|mudders?|drywallers?|)"
+        R"(framers?|installers?|technicians?|techs|tradesm[ae]n|trades|trainees?|improvers?|journeymen|hands?|)"
+        R"(janitors?|custodians?|gardeners?|landscapers?|arborists?|groundsm[ae]n|groundskeepers?|drivers?|estimators?|)"
+        R"(project managers?|site managers?|managers?|leadhands?|chargehands?|charge hands?|)"
+        R"(oficial(es)?( (1a|2a|de primera|de segunda))?|albaniles?|peones|ayudantes|capataz|encargados?|jefe de obra|)"
+        R"(electricistas?|fontaneros?|plomeros?|pintor(es)?|carpinteros?|soldador(es)?|jardineros?|limpiador(a|as|es)?|)"
+        R"(operarios?|operador(es)?|chofer(es)?|conductor(es)?|aprendiz|aprendices|)"
+        R"(manoeuvres?|journaliers?|apprentis?|contremaitres?|operateurs?|chauffeurs?|menuisiers?|charpentiers?|)"
+        R"(electriciens?|plombiers?|peintres?|soudeurs?|deneigeurs?|pelleteurs?)(\s*#?\s*\d+)?$)");
+    return ROLE.search(key);
 }
 
 bool crew_name(std::string_view key) {

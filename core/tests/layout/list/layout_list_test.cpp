@@ -748,3 +748,20 @@ TEST(ListRead, ARowForTheWholeCrewGivesItsDayToEveryoneElse) {
     EXPECT_FALSE(has("2025-03-06 Dana Smith status 0 r7"));
     for (const auto& line : got) EXPECT_FALSE(line.starts_with("2025-03-07")) << line;
 }
+
+// What each person does, written beside the name, names nobody: by its header, or, unheaded, by
+// cells that are mostly trade and role titles.
+TEST(ListRead, ATradeColumnBesideTheNamesIsNoPeople) {
+    for (const std::string header : {"Trade", "Column"}) {
+        const auto read = read_rows({{"Date", "Worker", header, "Job"},
+                                     {"3/3/2025", "Tom Baker", "Superintendent", "Smith house"},
+                                     {"3/3/2025", "Raj Patel", "Labourer", "Smith house"},
+                                     {"3/3/2025", "Dana Smith", "Carpenters", "Lee kitchen"},
+                                     {"3/3/2025", "Ana Ruiz", "Shop hand", "Lee kitchen"}});
+        for (const auto& a : read.only().assignments)
+            EXPECT_TRUE(a.person == "Tom Baker" || a.person == "Raj Patel" || a.person == "Dana Smith" ||
+                        a.person == "Ana Ruiz")
+                    << header << ": " << a.person.value_or("-");
+        EXPECT_EQ(read.only().assignments.size(), 4u) << header;
+    }
+}
