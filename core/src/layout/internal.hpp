@@ -286,8 +286,10 @@ struct Sink : Gathered {
                 std::optional<model::Part> part, const std::optional<std::string>& note, model::CellRef cell);
     // A status the sheet gives the whole crew on `date` («ALL | ANZAC DAY - PUBLIC HOLIDAY», «TODOS |
     // descansa», «everyone except Pierre | off»): held until the reading is whole (give_everyone).
+    // `idle_only`: a banner alone in a day («MELBOURNE CUP»), which closes the day only when nobody
+    // works it.
     void everyone(Date date, model::Status status, std::vector<std::string> except, std::optional<std::string> note,
-                  model::CellRef cell);
+                  model::CellRef cell, bool idle_only = false);
     // Gives each status held by `everyone` to every person the reading names who has nothing else that
     // day, but those it leaves out (by key, or every word of a name left out in the person's name).
     void give_everyone(const Crews& crews);
@@ -329,6 +331,7 @@ private:
         std::vector<std::string> except;  // keys
         std::optional<std::string> note;
         model::CellRef cell;
+        bool idle_only = false;
     };
     std::vector<EveryoneDay> everyone_days_;
 };

@@ -154,8 +154,8 @@ void Sink::status(const Crews& crews, std::string_view person, Date date, model:
 }
 
 void Sink::everyone(Date date, model::Status status, std::vector<std::string> except, std::optional<std::string> note,
-                    model::CellRef cell) {
-    everyone_days_.push_back({date, status, std::move(except), std::move(note), cell});
+                    model::CellRef cell, bool idle_only) {
+    everyone_days_.push_back({date, status, std::move(except), std::move(note), cell, idle_only});
 }
 
 namespace {
@@ -177,18 +177,22 @@ void Sink::give_everyone(const Crews& crews) {
     if (everyone_days_.empty()) return;
     std::vector<std::string> people, keys;
     std::set<std::pair<std::string, Date>> busy;
+    std::set<Date> worked;
     for (const auto& a : assignments) {
         if (!a.person) continue;
+        if (!a.status) worked.insert(a.date);
         std::string key = text::key(*a.person);
         busy.emplace(key, a.date);
         if (std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
         people.push_back(*a.person);
         keys.push_back(std::move(key));
     }
-    for (const EveryoneDay& day : everyone_days_)
+    for (const EveryoneDay& day : everyone_days_) {
+        if (day.idle_only && worked.contains(day.date)) continue;
         for (std::size_t i = 0; i < people.size(); ++i)
             if (!busy.contains({keys[i], day.date}) && !leaves_out(day.except, keys[i]))
                 status(crews, people[i], day.date, day.status, std::nullopt, day.note, day.cell);
+    }
     everyone_days_.clear();
 }
 
