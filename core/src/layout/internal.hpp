@@ -290,8 +290,12 @@ struct Sink : Gathered {
     // works it.
     void everyone(Date date, model::Status status, std::vector<std::string> except, std::optional<std::string> note,
                   model::CellRef cell, bool idle_only = false);
-    // Gives each status held by `everyone` to every person the reading names who has nothing else that
-    // day, but those it leaves out (by key, or every word of a name left out in the person's name).
+    // Work the sheet gives the whole crew on `date` («POUR 6am - ALL HANDS», «todos al taller»): held as
+    // `everyone` holds a status.
+    void everyone_at(Date date, std::string job, std::vector<std::string> except, model::CellRef cell);
+    // Gives each status or job held by `everyone` and `everyone_at` to every person the reading names
+    // who has nothing else that day, but those it leaves out (by key, or every word of a name left out
+    // in the person's name).
     void give_everyone(const Crews& crews);
     // Records a job label, cleaned, unless one with the same key is already there.
     void grid_job(std::string_view job);
@@ -332,6 +336,7 @@ private:
         std::optional<std::string> note;
         model::CellRef cell;
         bool idle_only = false;
+        std::optional<std::string> job;  // work for everyone rather than a status
     };
     std::vector<EveryoneDay> everyone_days_;
 };

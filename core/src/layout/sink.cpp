@@ -155,7 +155,13 @@ void Sink::status(const Crews& crews, std::string_view person, Date date, model:
 
 void Sink::everyone(Date date, model::Status status, std::vector<std::string> except, std::optional<std::string> note,
                     model::CellRef cell, bool idle_only) {
-    everyone_days_.push_back({date, status, std::move(except), std::move(note), cell, idle_only});
+    everyone_days_.push_back({date, status, std::move(except), std::move(note), cell, idle_only, std::nullopt});
+}
+
+void Sink::everyone_at(Date date, std::string job, std::vector<std::string> except, model::CellRef cell) {
+    EveryoneDay day{date, model::Status::Off, std::move(except), std::nullopt, cell, false, std::nullopt};
+    day.job = text::clean(job);
+    everyone_days_.push_back(std::move(day));
 }
 
 namespace {
@@ -190,8 +196,18 @@ void Sink::give_everyone(const Crews& crews) {
     for (const EveryoneDay& day : everyone_days_) {
         if (day.idle_only && worked.contains(day.date)) continue;
         for (std::size_t i = 0; i < people.size(); ++i)
-            if (!busy.contains({keys[i], day.date}) && !leaves_out(day.except, keys[i]))
-                status(crews, people[i], day.date, day.status, std::nullopt, day.note, day.cell);
+            if (!busy.contains({keys[i], day.date}) && !leaves_out(day.except, keys[i])) {
+                if (!day.job) {
+                    status(crews, people[i], day.date, day.status, std::nullopt, day.note, day.cell);
+                    continue;
+                }
+                model::Assignment a;
+                a.person = people[i];
+                a.job = day.job;
+                a.date = day.date;
+                a.cell = day.cell;
+                assignments.push_back(std::move(a));
+            }
     }
     everyone_days_.clear();
 }

@@ -316,7 +316,10 @@ private:
             const bool holiday_name = status == model::Status::Holiday && names_nobody(other);
             if (!group && !banner && !holiday_name) continue;
             if (group && !status && !lexicon::says_closure(ks)) {
-                ++sink_.cells_read;  // work for the whole crew names no one in particular
+                // Work for the whole crew: each person's who has nothing else that day.
+                const cells::Parsed sites = cells::parse_cell(said, cells::Mode::Sites);
+                for (const cells::Item& site : sites.items) sink_.everyone_at(date, site.text, group->except, ref);
+                ++sink_.cells_read;
                 return true;
             }
             if (!group && !status && !lexicon::says_closure(ks)) continue;

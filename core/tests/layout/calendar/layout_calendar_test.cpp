@@ -329,7 +329,8 @@ TEST(CalendarMonth, BannersAndTheWholeCrewAreNoPeople) {
                                       {4, "MELBOURNE CUP"},
                                       {5, "ALL - off"},
                                       {6, "BO hol\nDana Cruz @ Oak St"},
-                                      {9, "Shop closed\nDana Cruz @ Oak St"}});
+                                      {9, "Shop closed\nDana Cruz @ Oak St"},
+                                      {10, "Pine Rd pour - ALL HANDS\nBen Ortiz - sick"}});
     const auto got = entries(read_calendar_rows(rows, ymd(2026, 3, 1)));
     const auto has = [&](const std::string& e) { return std::find(got.begin(), got.end(), e) != got.end(); };
     for (const auto& e : got)
@@ -340,6 +341,9 @@ TEST(CalendarMonth, BannersAndTheWholeCrewAreNoPeople) {
     EXPECT_TRUE(has("Ben Ortiz @ - 2026-03-04 [MELBOURNE CUP] Holiday"));
     EXPECT_TRUE(has("Dana Cruz @ - 2026-03-05 [ALL - off] Off"));
     EXPECT_TRUE(has("BO @ - 2026-03-06 Holiday"));  // initials and a status: that person's own day
+    // Work for the whole crew is each person's who has nothing else that day.
+    EXPECT_TRUE(has("Dana Cruz @ Pine Rd pour 2026-03-10"));
+    EXPECT_FALSE(has("Ben Ortiz @ Pine Rd pour 2026-03-10"));
     // Dana works the day the shop is closed: no closed day, and nobody is given it.
     for (const auto& e : got) EXPECT_FALSE(e.find("2026-03-09") != std::string::npos && e.find("Holiday") != std::string::npos) << e;
 }
