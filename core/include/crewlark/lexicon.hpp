@@ -112,6 +112,14 @@ bool is_on_call(std::string_view key);
 // Whether a key's first word names a vehicle or a machine («Truck 12 + Trl 3», «VAN 2 - Pete / Dom»,
 // «F-550 dump», «Ute 3»).
 bool names_vehicle(std::string_view key);
+// Whom a people key names when it names the whole crew instead of a person: «ALL», «ALL HANDS»,
+// «everyone», «TODOS», «RESTO DEL PERSONAL», «tout le monde», «tothom», «TODOS / ALL», with those it
+// leaves out («everyone except Pierre», «todos menos Luis y Ana»), as keys. None when it names no group.
+struct Everyone {
+    std::vector<std::string> except;
+    bool operator==(const Everyone&) const = default;
+};
+std::optional<Everyone> names_everyone(std::string_view key);
 // Whether a key is a ditto mark: the cell repeats the cell it refers to («"», «same», «ditto», «idem»,
 // «same / igual»). Which cell that is, the reader of the layout decides.
 bool is_ditto_mark(std::string_view key);

@@ -296,6 +296,19 @@ struct Sink : Gathered {
     // person without a letter or a digit («***») gets none.
     void status(const Crews& crews, std::string_view person, Date date, model::Status status,
                 std::optional<model::Part> part, const std::optional<std::string>& note, model::CellRef cell);
+    // A status the sheet gives the whole crew on `date` («ALL | ANZAC DAY - PUBLIC HOLIDAY», «TODOS |
+    // descansa», «everyone except Pierre | off»): held until the reading is whole (give_everyone).
+    // `idle_only`: a banner alone in a day («MELBOURNE CUP»), which closes the day only when nobody
+    // works it.
+    void everyone(Date date, model::Status status, std::vector<std::string> except, std::optional<std::string> note,
+                  model::CellRef cell, bool idle_only = false);
+    // Work the sheet gives the whole crew on `date` («POUR 6am - ALL HANDS», «todos al taller»): held as
+    // `everyone` holds a status.
+    void everyone_at(Date date, std::string job, std::vector<std::string> except, model::CellRef cell);
+    // Gives each status or job held by `everyone` and `everyone_at` to every person the reading names
+    // who has nothing else that day, but those it leaves out (by key, or every word of a name left out
+    // in the person's name).
+    void give_everyone(const Crews& crews);
     // Records a job label, cleaned, unless one with the same key is already there.
     void grid_job(std::string_view job);
     // An open slot: the job, cleaned, still needs someone on `date`; nobody, no note, no times.
@@ -328,6 +341,16 @@ private:
     std::size_t job_keys_seen_ = 0;
     TextMemo<Judged> judged_;
     std::unordered_set<std::string> note_set_;  // the notes given so far
+    struct EveryoneDay {
+        Date date;
+        model::Status status = model::Status::Off;
+        std::vector<std::string> except;  // keys
+        std::optional<std::string> note;
+        model::CellRef cell;
+        bool idle_only = false;
+        std::optional<std::string> job;  // work for everyone rather than a status
+    };
+    std::vector<EveryoneDay> everyone_days_;
 };
 
 // One reader's reading of one sheet: what its sink gathered, with the arrangement and layout it settled on.

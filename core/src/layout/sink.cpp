@@ -2,6 +2,7 @@
 // filled from above land in a reader's sink, and how each cell moves the two counters.
 
 #include <algorithm>
+#include <set>
 #include <charconv>
 #include <system_error>
 
@@ -157,6 +158,65 @@ void Sink::status(const Crews& crews, std::string_view person, Date date, model:
         a.status = status;
         assignments.push_back(std::move(a));
     }
+}
+
+void Sink::everyone(Date date, model::Status status, std::vector<std::string> except, std::optional<std::string> note,
+                    model::CellRef cell, bool idle_only) {
+    everyone_days_.push_back({date, status, std::move(except), std::move(note), cell, idle_only, std::nullopt});
+}
+
+void Sink::everyone_at(Date date, std::string job, std::vector<std::string> except, model::CellRef cell) {
+    EveryoneDay day{date, model::Status::Off, std::move(except), std::nullopt, cell, false, std::nullopt};
+    day.job = text::clean(job);
+    everyone_days_.push_back(std::move(day));
+}
+
+namespace {
+// Whether a name left out of a group («Pierre») names the person («Pierre Gagnon»): every word of it
+// stands among the person's words.
+bool leaves_out(const std::vector<std::string>& except, std::string_view person_key) {
+    const std::vector<std::string> words = text::tokens(person_key);
+    return std::any_of(except.begin(), except.end(), [&](const std::string& name) {
+        if (name == person_key) return true;
+        const std::vector<std::string> left = text::tokens(name);
+        return !left.empty() && std::all_of(left.begin(), left.end(), [&](const std::string& w) {
+            return std::find(words.begin(), words.end(), w) != words.end();
+        });
+    });
+}
+}  // namespace
+
+void Sink::give_everyone(const Crews& crews) {
+    if (everyone_days_.empty()) return;
+    std::vector<std::string> people, keys;
+    std::set<std::pair<std::string, Date>> busy;
+    std::set<Date> worked;
+    for (const auto& a : assignments) {
+        if (!a.person) continue;
+        if (!a.status) worked.insert(a.date);
+        std::string key = text::key(*a.person);
+        busy.emplace(key, a.date);
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+        people.push_back(*a.person);
+        keys.push_back(std::move(key));
+    }
+    for (const EveryoneDay& day : everyone_days_) {
+        if (day.idle_only && worked.contains(day.date)) continue;
+        for (std::size_t i = 0; i < people.size(); ++i)
+            if (!busy.contains({keys[i], day.date}) && !leaves_out(day.except, keys[i])) {
+                if (!day.job) {
+                    status(crews, people[i], day.date, day.status, std::nullopt, day.note, day.cell);
+                    continue;
+                }
+                model::Assignment a;
+                a.person = people[i];
+                a.job = day.job;
+                a.date = day.date;
+                a.cell = day.cell;
+                assignments.push_back(std::move(a));
+            }
+    }
+    everyone_days_.clear();
 }
 
 void Sink::note(std::string text) {

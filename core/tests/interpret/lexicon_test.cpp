@@ -92,6 +92,28 @@ TEST(LexiconWords, FrenchCatalanAndSpanishClasses) {
     EXPECT_EQ(lexicon::month_beside_day("juny"), std::chrono::June);
 }
 
+TEST(LexiconEveryone, TheWholeCrewInEachLanguageWithThoseLeftOut) {
+    using lexicon::names_everyone;
+    for (std::string_view k : {"all", "all hands", "everyone", "todos", "resto del personal", "tout le monde",
+                               "toute l'equipe", "tothom", "todos / all", "all:", "(all)", "the rest"})
+        EXPECT_TRUE(names_everyone(k)) << k;
+    for (std::string_view k : {"allan", "all day", "tom", "todos los lunes", "everyone ok?", "", "all except"})
+        EXPECT_FALSE(names_everyone(k)) << k;
+    EXPECT_EQ(names_everyone("everyone except pierre")->except, (std::vector<std::string>{"pierre"}));
+    EXPECT_EQ(names_everyone("todos menos luis y ana")->except, (std::vector<std::string>{"luis", "ana"}));
+    EXPECT_EQ(names_everyone("all but tom, raj & dana")->except, (std::vector<std::string>{"tom", "raj", "dana"}));
+    EXPECT_TRUE(names_everyone("all")->except.empty());
+}
+
+TEST(LexiconPlaceholder, TradeAndRoleTitlesInEachLanguage) {
+    for (std::string_view k : {"labourer", "labourers", "shop hand", "superintendent", "concrete finisher",
+                               "ironworker", "2nd year apprentice", "electricista", "oficial 1a", "peones",
+                               "manoeuvre", "charpentiers", "scaffolder 2"})
+        EXPECT_TRUE(lexicon::is_placeholder(k)) << k;
+    for (std::string_view k : {"tom", "smith house", "hand rail", "labour day", ""})
+        EXPECT_FALSE(lexicon::is_placeholder(k)) << k;
+}
+
 TEST(LexiconPartWord, StripsNothing) {
     EXPECT_EQ(lexicon::part_word("\u00bd day"), Part::HalfDay);
     EXPECT_EQ(lexicon::part_word("half-day"), Part::HalfDay);

@@ -392,6 +392,10 @@ constexpr Entry<HeaderRole> kHeaderWords[] = {
     {"notes", R::Note}, {"tasks", R::Note}, {"scope", R::Note}, {"notas", R::Note}, {"tarea", R::Note},
     {"comment", R::Note}, {"remarks", R::Note}, {"details", R::Note}, {"comments", R::Note},
     {"description", R::Note}, {"comentarios", R::Note}, {"instructions", R::Note},
+    // what each person does, beside the name: a role, never the people
+    {"role", R::Note}, {"trade", R::Note}, {"position", R::Note}, {"job title", R::Note}, {"classification", R::Note},
+    {"craft", R::Note}, {"oficio", R::Note}, {"puesto", R::Note}, {"cargo", R::Note}, {"categoria", R::Note},
+    {"metier", R::Note}, {"poste", R::Note}, {"fonction", R::Note},
     {"crew", R::Crew}, {"team", R::Crew}, {"equipo", R::Crew}, {"cuadrilla", R::Crew},
     {"ot", R::Hours}, {"hrs", R::Hours}, {"reg", R::Hours}, {"hours", R::Hours}, {"horas", R::Hours},
     {"total hours", R::Hours}, {"hours worked", R::Hours},
@@ -414,7 +418,7 @@ static_assert(std::size(kCrewRosterTitles) == 9);
 static_assert(std::size(kInactiveMarkers) == 22);
 static_assert(std::size(kInternalLocations) == 13);
 static_assert(std::size(kDittoMarks) == 40);
-static_assert(std::size(kHeaderWords) == 169);
+static_assert(std::size(kHeaderWords) == 182);
 
 }  // namespace
 
@@ -604,6 +608,84 @@ bool says_closure(std::string_view key) {
                        [key](std::string_view p) { return has_phrase(key, p); });
 }
 
+namespace {
+// The whole crew as offices name it in a person's place, in the languages of the lexicon.
+constexpr std::string_view kEveryone[] = {
+    // English
+    "all", "all hands", "everyone", "everybody", "every one", "everyone else", "all staff", "all crew", "all crews",
+    "whole crew", "entire crew", "full crew", "all employees", "all personnel", "all workers", "all techs",
+    "all men", "all guys", "all trades", "all of us", "all team", "whole team", "entire team", "the lot",
+    "rest", "the rest", "rest of crew", "rest of the crew", "rest of team", "rest of the team", "company wide",
+    "company-wide", "whole company", "all others", "everyone on site",
+    // Spanish
+    "todos", "todas", "todo el mundo", "todo el personal", "todo el equipo", "toda la cuadrilla",
+    "todas las cuadrillas", "todos los empleados", "todos los trabajadores", "resto", "el resto",
+    "resto del personal", "resto del equipo", "resto de la cuadrilla", "los demas", "demas",
+    // French
+    "tous", "toutes", "tout le monde", "toute l'equipe", "toute l equipe", "tout le personnel",
+    "toutes les equipes", "le reste", "reste de l'equipe", "les autres",
+    // Catalan
+    "tothom", "tots", "totes", "tot el personal", "tot l'equip", "la resta", "resta del personal"};
+// Words after which a group names whom it leaves out.
+constexpr std::string_view kExceptWords[] = {" except for ", " except ", " excl ", " excl. ", " excluding ",
+                                             " but ", " less ", " minus ", " other than ", " apart from ",
+                                             " excepto ", " menos ", " salvo ", " sauf ", " excepte ", " menys "};
+
+bool group_phrase(std::string_view key) {
+    key = unicode::trim(text::strip(key, " .:;,!*-()"));
+    return in<kEveryone>(key);
+}
+}  // namespace
+
+std::optional<Everyone> names_everyone(std::string_view key) {
+    if (key.empty() || key.size() > 80) return std::nullopt;
+    std::string_view head = unicode::trim(text::strip(key, " .:;,!*-()"));
+    std::string_view rest;
+    for (std::string_view w : kExceptWords)
+        if (const std::size_t at = head.find(w); at != std::string_view::npos) {
+            rest = head.substr(at + w.size());
+            head = head.substr(0, at);
+            break;
+        }
+    // «TODOS / ALL»: one group written in two languages.
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = head.find('/', start);
+        if (!group_phrase(head.substr(start, slash == std::string_view::npos ? head.npos : slash - start)))
+            return std::nullopt;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    Everyone out;
+    // «except Pierre», «menos Luis y Ana», «but Tom, Dick & Harry»: each name as a key.
+    std::string names;
+    names.reserve(rest.size());
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        bool joined = false;
+        for (std::string_view joiner : {" and "sv, " y "sv, " et "sv, " i "sv})
+            if (rest.substr(i).starts_with(joiner)) {
+                names += ',';
+                i += joiner.size() - 1;
+                joined = true;
+                break;
+            }
+        if (joined) continue;
+        const char c = rest[i];
+        names += c == '/' || c == '&' || c == '+' || c == ';' ? ',' : c;
+    }
+    std::size_t from = 0;
+    while (from <= names.size() && out.except.size() < 16) {
+        const std::size_t comma = names.find(',', from);
+        const std::string_view one =
+                unicode::trim(text::strip(std::string_view(names).substr(from, comma == std::string::npos ? names.npos : comma - from), " .:;!()"));
+        if (!one.empty()) out.except.emplace_back(one);
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    if (!rest.empty() && out.except.empty()) return std::nullopt;
+    return out;
+}
+
 bool is_ditto_mark(std::string_view key) {
     if (key.empty() || key.size() > 30) return false;
     if (in<kDittoMarks>(text::strip(key, " .!"))) return true;
@@ -695,9 +777,28 @@ bool goes_with_appointment(std::string_view word) {
 bool is_own_place(std::string_view key) { return is_internal_location(key) || is_travel(key); }
 
 bool is_placeholder(std::string_view key) {
+    if (key.empty() || key.size() > 60) return false;
     static const pattern::Regex PLACEHOLDER(
         R"(^(helper|laborer|labor|laborers|foreman|apprentice|journeyman|carpenter|electrician|plumber|painter|operator|temp|temp worker|new guy|new hire|extra|extra guy|extra man|sub|ayudante|peon|maestro|trabajador|lead|lead carpenter|tech|technician|installer|framer|roofer|finisher|drywaller|mason)(\s*#?\s*\d+)?$)");
-    return !key.empty() && PLACEHOLDER.search(key);
+    if (PLACEHOLDER.search(key)) return true;
+    // The trade and role titles a sheet writes in a person's place or beside a name, singular or
+    // plural, in each language of the lexicon: a role, never a person.
+    static const pattern::Regex ROLE(
+        R"(^((1st|2nd|3rd|4th|first|second|third|fourth)[ -]?(year|yr) )?)"
+        R"((general |site |shop |yard |leading |lead |chief |assistant |senior |junior |trainee |service |hvac |concrete |cement |equipment |machine |plant |truck |)?)"
+        R"((labou?rers?|helpers?|apprentices?|carpenters?|electricians?|plumbers?|painters?|operators?|finishers?|)"
+        R"(superintendents?|supervisors?|foremen|forewoman|ironworkers?|rodbusters?|welders?|pipefitters?|steamfitters?|)"
+        R"(sparkys?|sparkies|chippys?|chippies|brickies|brickie|bricklayers?|plasterers?|tilers?|glaziers?|scaffolders?|)"
+        R"(riggers?|dogm[ae]n|gangers?|groundworkers?|roofers?|shinglers?|insulators?|tapers?|mudders?|drywallers?|)"
+        R"(framers?|installers?|technicians?|techs|tradesm[ae]n|trades|trainees?|improvers?|journeymen|hands?|)"
+        R"(janitors?|custodians?|gardeners?|landscapers?|arborists?|groundsm[ae]n|groundskeepers?|drivers?|estimators?|)"
+        R"(project managers?|site managers?|managers?|leadhands?|chargehands?|charge hands?|)"
+        R"(oficial(es)?( (1a|2a|de primera|de segunda))?|albaniles?|peones|ayudantes|capataz|encargados?|jefe de obra|)"
+        R"(electricistas?|fontaneros?|plomeros?|pintor(es)?|carpinteros?|soldador(es)?|jardineros?|limpiador(a|as|es)?|)"
+        R"(operarios?|operador(es)?|chofer(es)?|conductor(es)?|aprendiz|aprendices|)"
+        R"(manoeuvres?|journaliers?|apprentis?|contremaitres?|operateurs?|chauffeurs?|menuisiers?|charpentiers?|)"
+        R"(electriciens?|plombiers?|peintres?|soudeurs?|deneigeurs?|pelleteurs?)(\s*#?\s*\d+)?$)");
+    return ROLE.search(key);
 }
 
 bool crew_name(std::string_view key) {

@@ -199,6 +199,7 @@ public:
             sink_.columns.push_back({text::clean(g_.text_or_empty(header_, wc.column)), fmt::format("Day {}", name),
                                      g_.own_column(wc.column)});
         }
+        sink_.give_everyone(ctx_.crews);
         sink_.cover_dates();
 
         layout::Candidate c;
@@ -287,13 +288,65 @@ private:
             sink_.status(ctx_.crews, item.text, date, status, item.part, item.note, ref);
     }
 
+    // A line for the whole day rather than a person: a holiday, a closure or the weather by name
+    // («MELBOURNE CUP - PUBLIC HOLIDAY», «SNOW - NO WORK», «THANKSGIVING - STAT»), a holiday beside
+    // words that name nobody («CANBERRA DAY - public holiday»), or the whole crew with a status («ALL -
+    // off»). The status is everyone's who has nothing else that day; work for the whole crew books
+    // nobody. Whether a line was such.
+    // Whether a text names nobody: no initials, no name the sheet's key spells out, no first name to
+    // lead it, and not a lone surname («CANBERRA DAY», «Bank Hol», «THANKSGIVING»; not «BA», «Kemp»).
+    bool names_nobody(std::string_view t) const {
+        const std::string_view trimmed = unicode::trim(t);
+        if (!trimmed.empty() && trimmed.size() <= 3 &&
+            std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+            return false;
+        if (ctx_.crews.name_for(trimmed) || ctx_.crews.members(trimmed)) return false;
+        const std::vector<std::string> tokens = text::tokens(trimmed);
+        if (tokens.empty()) return true;
+        if (lexicon::is_first_name(tokens.front())) return false;
+        return !(tokens.size() == 1 && lexicon::is_surname(tokens.front()));
+    }
+
+    bool whole_day(std::string_view a, std::string_view b, Date date, model::CellRef ref) {
+        for (int side = 0; side < 2; ++side) {
+            const std::string_view other = side == 0 ? a : b, said = side == 0 ? b : a;
+            const std::string ko = text::key(other), ks = text::key(said);
+            auto group = lexicon::names_everyone(ko);
+            const auto status = lexicon::status_word(ks);
+            const bool banner = lexicon::says_closure(ko) && names_nobody(other);
+            const bool holiday_name = status == model::Status::Holiday && names_nobody(other);
+            if (!group && !banner && !holiday_name) continue;
+            if (group && !status && !lexicon::says_closure(ks)) {
+                // Work for the whole crew: each person's who has nothing else that day.
+                const cells::Parsed sites = cells::parse_cell(said, cells::Mode::Sites);
+                for (const cells::Item& site : sites.items) sink_.everyone_at(date, site.text, group->except, ref);
+                ++sink_.cells_read;
+                return true;
+            }
+            if (!group && !status && !lexicon::says_closure(ks)) continue;
+            sink_.everyone(date, status.value_or(model::Status::Holiday),
+                           group ? std::move(group->except) : std::vector<std::string>(), std::string(a) + " - " + std::string(b),
+                           ref);
+            ++sink_.cells_read;
+            return true;
+        }
+        return false;
+    }
+
     void one_line(const std::string& line, Date date, model::CellRef ref) {
         const auto split = split_line(line);
+        if (split && whole_day(split->a, split->b, date, ref)) return;
+        // A banner alone in the day («MELBOURNE CUP», «Bank Hol», «(shop closed)»): a closed day when
+        // nobody works it. It holds no entry, so it counts as no cell read: the layout is judged by
+        // its entries.
+        const bool banner = !split && lexicon::says_closure(text::key(line));
         if (!split) {
             // «Ray off»: a name and a status word.
             const auto space = line.rfind(' ');
             if (space != std::string::npos) {
-                if (const auto status = lexicon::status_word(text::key(line.substr(space + 1)))) {
+                const std::string who = line.substr(0, space);
+                const bool person = !names_nobody(who);
+                if (const auto status = lexicon::status_word(text::key(line.substr(space + 1))); status && (person || !banner)) {
                     sink_.status(ctx_.crews, line.substr(0, space), date, *status, std::nullopt, std::nullopt, ref);
                     ++sink_.cells_read;
                     return;
@@ -304,6 +357,8 @@ private:
                 ++sink_.cells_read;
                 return;
             }
+            if (banner && names_nobody(line))
+                sink_.everyone(date, model::Status::Holiday, {}, line, ref, true);
             ++sink_.cells_unplaced;
             return;
         }

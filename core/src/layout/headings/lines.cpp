@@ -308,11 +308,8 @@ bool says_no_work(std::string_view remark, bool* holiday) {
 }
 
 bool names_everyone(std::string_view text) {
-    static constexpr std::string_view kAll[] = {"all",      "everyone",  "everybody",        "all crew", "all crews",
-                                                "all hands", "all staff", "todos",            "todas",    "todo el personal",
-                                                "everyone else", "toda la cuadrilla", "all of us", "the lot"};
-    const std::string k = std::string(text::strip(text::key(text), " .:;,!"));
-    return std::find(std::begin(kAll), std::end(kAll), k) != std::end(kAll);
+    const auto group = lexicon::names_everyone(text::key(text));
+    return group && group->except.empty();
 }
 
 std::vector<std::string> sentences_of(std::string_view line) {

@@ -619,15 +619,28 @@ private:
         std::optional<std::size_t> marked;  // the last cell that says the job still needs someone
         std::optional<cells::StatusPart> people_status;
         std::optional<model::Part> part;
+        std::optional<lexicon::Everyone> group;  // the row names the whole crew, not a person
+        std::optional<model::CellRef> group_cell;
         for (std::size_t c : person_cols_) {
             const uint32_t id = c == person_cols_.front() && row.person_above ? *row.person_above : texts_.id(r, c);
             if (texts_.blank(id)) continue;
+            if (auto everyone = lexicon::names_everyone(texts_.words(id).key)) {
+                group = std::move(everyone);
+                group_cell = g_.cell_ref(r, c);
+                continue;
+            }
             const cells::Parsed& p = texts_.parsed(id, cells::Mode::People);
             if (p.open_slot) marked = c;
             if (p.status && p.items.empty()) people_status = p.status;
             if (!part && p.part) part = p.part;
             if (!span && p.span) span = p.span;
             for (const auto& item : p.items) people.push_back({item, c});
+        }
+
+        if (group && people.empty()) {
+            group_row(r, date, *group, *group_cell, column_status ? column_status : people_status, row_note,
+                      job_col_ ? &texts_.parsed_label(job_labels_[i]) : nullptr);
+            return;
         }
 
         bool made = false;
@@ -680,6 +693,27 @@ private:
             ++sink_.cells_unplaced;
     }
 
+    // A row for the whole crew («ALL | ANZAC DAY - PUBLIC HOLIDAY», «TODOS | descansa»): the status it
+    // states, or a holiday when a cell of it names a holiday, a closure or the weather, is everyone's
+    // that day who has nothing else. Work written for the whole crew gives nobody a job.
+    void group_row(std::size_t r, Date date, lexicon::Everyone group, model::CellRef cell,
+                   std::optional<cells::StatusPart> status, const std::optional<std::string>& note,
+                   const cells::Parsed* job) {
+        ++sink_.cells_read;
+        if (!status && job && job->status && job->items.empty()) status = job->status;
+        std::optional<std::string> said = note;
+        if (!status)
+            for (std::size_t c = 0; c < roles_.size() && !status; ++c) {
+                if (roles_[c] == Role::Person || roles_[c] == Role::Date || roles_[c] == Role::Day) continue;
+                const uint32_t id = texts_.id(r, c);
+                if (texts_.blank(id) || !lexicon::says_closure(texts_.words(id).key)) continue;
+                status = cells::StatusPart{model::Status::Holiday, std::nullopt};
+                said = texts_.cleaned(id);
+            }
+        if (!status) return;
+        sink_.everyone(date, status->status, std::move(group.except), said, cell);
+    }
+
     bool calls_off(std::size_t r) {
         if (called_off_.empty()) called_off_.assign(texts_.size(), 0);
         for (std::size_t c = 0; c < roles_.size(); ++c) {
@@ -698,6 +732,7 @@ private:
     }
 
     void finish() {
+        sink_.give_everyone(ctx_.crews);
         write_weekday_year_note();
         week_notes_.write(sink_, ctx_);
         sink_.cover_dates();

@@ -339,11 +339,30 @@ private:
             }
     }
 
+    // Beside a column of names, a column whose cells are mostly trade or role titles («Carpenter», «Labourer»,
+    // «Superintendent») says what each person does: it names nobody.
+    void drop_role_columns() {
+        if (person_cols_.size() < 2) return;
+        std::vector<std::size_t> kept;
+        for (std::size_t c : person_cols_) {
+            std::size_t filled = 0, roles = 0;
+            for (std::size_t r : rows_) {
+                const std::string& t = g_.cell(r, c).text;
+                if (t.empty()) continue;
+                ++filled;
+                if (lexicon::is_placeholder(text::key(t))) ++roles;
+            }
+            if (filled == 0 || 2 * roles <= filled) kept.push_back(c);
+        }
+        if (!kept.empty()) person_cols_ = std::move(kept);
+    }
+
     // 7 and 8. The people columns take their role; the job is the settled column first, else the
     // first headed by the job or its client (an address beside it only says where that job is, and
     // reads more like a site; a later «Job» beside a «Customer» is the kind of work), else the one
     // leaning most to sites (the leftmost of equals), else the first job-number column.
     void settle_people_and_job() {
+        drop_role_columns();
         for (std::size_t c : person_cols_) roles_[c] = Role::Person;
         std::stable_sort(job_cols_.begin(), job_cols_.end(), [](const JobColumn& a, const JobColumn& b) {
             if (a.settled != b.settled) return a.settled;

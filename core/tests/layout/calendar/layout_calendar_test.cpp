@@ -319,3 +319,31 @@ TEST(CalendarFromFile, ADecemberCalendarRunningIntoJanuary) {
 }
 
 }  // namespace
+
+// A day box that names a holiday, a closure or the whole crew holds no person: its status is
+// everyone's who has nothing else that day; a banner alone closes the day only when nobody works it.
+TEST(CalendarMonth, BannersAndTheWholeCrewAreNoPeople) {
+    const auto rows = month_calendar("March 2026", 2026, 3, true,
+                                     {{2, "Dana Cruz @ Oak St\nBen Ortiz @ Elm St"},
+                                      {3, "CANBERRA DAY - public holiday\nBen Ortiz @ Elm St"},
+                                      {4, "MELBOURNE CUP"},
+                                      {5, "ALL - off"},
+                                      {6, "BO hol\nDana Cruz @ Oak St"},
+                                      {9, "Shop closed\nDana Cruz @ Oak St"},
+                                      {10, "Pine Rd pour - ALL HANDS\nBen Ortiz - sick"}});
+    const auto got = entries(read_calendar_rows(rows, ymd(2026, 3, 1)));
+    const auto has = [&](const std::string& e) { return std::find(got.begin(), got.end(), e) != got.end(); };
+    for (const auto& e : got)
+        for (std::string_view banner : {"CANBERRA", "MELBOURNE", "ALL", "closed"})
+            EXPECT_FALSE(e.starts_with(banner)) << e;
+    EXPECT_TRUE(has("Dana Cruz @ - 2026-03-03 [CANBERRA DAY - public holiday] Holiday"));
+    EXPECT_TRUE(has("Ben Ortiz @ Elm St 2026-03-03"));
+    EXPECT_TRUE(has("Ben Ortiz @ - 2026-03-04 [MELBOURNE CUP] Holiday"));
+    EXPECT_TRUE(has("Dana Cruz @ - 2026-03-05 [ALL - off] Off"));
+    EXPECT_TRUE(has("BO @ - 2026-03-06 Holiday"));  // initials and a status: that person's own day
+    // Work for the whole crew is each person's who has nothing else that day.
+    EXPECT_TRUE(has("Dana Cruz @ Pine Rd pour 2026-03-10"));
+    EXPECT_FALSE(has("Ben Ortiz @ Pine Rd pour 2026-03-10"));
+    // Dana works the day the shop is closed: no closed day, and nobody is given it.
+    for (const auto& e : got) EXPECT_FALSE(e.find("2026-03-09") != std::string::npos && e.find("Holiday") != std::string::npos) << e;
+}

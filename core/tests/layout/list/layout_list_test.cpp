@@ -722,3 +722,46 @@ TEST(ListCalledOff, ARowWhoseStatusOrNoteCallsItsWorkOffIsNoWork) {
     EXPECT_EQ(lines(r.only()), (Lines{"2025-03-03 Dana Smith Oak St r1", "2025-03-05 Dana Smith Birch Ave r5",
                                       "2025-03-05 Eli Park Fir Ct r6"}));
 }
+
+// A row for the whole crew is no person: its holiday or status is everyone's that day who has
+// nothing else, but those it leaves out; work written for the whole crew books nobody.
+TEST(ListRead, ARowForTheWholeCrewGivesItsDayToEveryoneElse) {
+    const auto read = read_rows({{"Date", "Name", "Job", "Notes"},
+                                 {"3/3/2025", "Tom Baker", "Smith house", ""},
+                                 {"3/3/2025", "Raj Patel", "Lee kitchen", ""},
+                                 {"3/3/2025", "Dana Smith", "Oak St", ""},
+                                 {"3/4/2025", "ALL", "MEMORIAL DAY - shop closed", ""},
+                                 {"3/4/2025", "Tom Baker", "Smith house", "call-out"},
+                                 {"3/5/2025", "TODOS / ALL", "Día libre / Day off", ""},
+                                 {"3/6/2025", "everyone except Dana", "OFF", ""},
+                                 {"3/6/2025", "Dana Smith", "Oak St", ""},
+                                 {"3/7/2025", "All hands", "Toolbox talk", ""}});
+    const Lines got = lines(read.only());
+    for (const auto& line : got) EXPECT_EQ(line.find("ALL"), std::string::npos) << line;
+    const auto has = [&](const std::string& l) { return std::find(got.begin(), got.end(), l) != got.end(); };
+    EXPECT_TRUE(has("2025-03-04 Raj Patel status 4 r4"));
+    EXPECT_TRUE(has("2025-03-04 Dana Smith status 4 r4"));
+    EXPECT_TRUE(has("2025-03-04 Tom Baker Smith house r5"));
+    EXPECT_FALSE(has("2025-03-04 Tom Baker status 4 r4"));  // at work on the holiday: no day off
+    EXPECT_TRUE(has("2025-03-05 Tom Baker status 0 r6"));
+    EXPECT_TRUE(has("2025-03-06 Raj Patel status 0 r7"));
+    EXPECT_FALSE(has("2025-03-06 Dana Smith status 0 r7"));
+    for (const auto& line : got) EXPECT_FALSE(line.starts_with("2025-03-07")) << line;
+}
+
+// What each person does, written beside the name, names nobody: by its header, or, unheaded, by
+// cells that are mostly trade and role titles.
+TEST(ListRead, ATradeColumnBesideTheNamesIsNoPeople) {
+    for (const std::string header : {"Trade", "Column"}) {
+        const auto read = read_rows({{"Date", "Worker", header, "Job"},
+                                     {"3/3/2025", "Tom Baker", "Superintendent", "Smith house"},
+                                     {"3/3/2025", "Raj Patel", "Labourer", "Smith house"},
+                                     {"3/3/2025", "Dana Smith", "Carpenters", "Lee kitchen"},
+                                     {"3/3/2025", "Ana Ruiz", "Shop hand", "Lee kitchen"}});
+        for (const auto& a : read.only().assignments)
+            EXPECT_TRUE(a.person == "Tom Baker" || a.person == "Raj Patel" || a.person == "Dana Smith" ||
+                        a.person == "Ana Ruiz")
+                    << header << ": " << a.person.value_or("-");
+        EXPECT_EQ(read.only().assignments.size(), 4u) << header;
+    }
+}
