@@ -62,16 +62,17 @@ std::vector<Found> heading_rows(const grid::Grid& g) {
         std::size_t c = 0;
         while (c < g.columns() && !g.is_filled_at(r, c)) ++c;
         if (c == g.columns()) continue;
-        const auto lines = lines_of(g.cell(r, c).text);
+        const std::string_view text = g.cell(r, c).text;
         auto& known = leads[g.text_id(r, c)];
-        if (!known) known = lead_day(lines.front());
+        if (!known) known = lead_day(text.substr(0, text.find('\n')));
         if (!*known) continue;
+        // A typed line split at its commas («TUE 07/10  Oak St ..... Daz, Mitch»): a day with work
+        // after it, its further cells the rest of the line. A day alone in a cell with others beside
+        // it is a dated row of a table, not a heading.
+        if (g.filled_counts[r] > 1 && ((*known)->rest.empty() || text.find('\n') != std::string_view::npos)) continue;
+        const auto lines = lines_of(text);
         auto lead = *known;
         if (g.filled_counts[r] > 1) {
-            // A typed line split at its commas («TUE 07/10  Oak St ..... Daz, Mitch»): a day with work
-            // after it, its further cells the rest of the line. A day alone in a cell with others beside
-            // it is a dated row of a table, not a heading.
-            if (lead->rest.empty() || lines.size() > 1) continue;
             for (std::size_t more = c + 1; more < g.columns(); ++more)
                 if (g.is_filled_at(r, more)) lead->rest += ", " + std::string(unicode::trim(g.cell(r, more).text));
         }
