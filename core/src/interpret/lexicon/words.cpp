@@ -776,29 +776,96 @@ bool goes_with_appointment(std::string_view word) {
 
 bool is_own_place(std::string_view key) { return is_internal_location(key) || is_travel(key); }
 
+namespace {
+
+// The trade and role titles a sheet writes in a person's place or beside a name, singular or
+// plural, in each language of the lexicon, in byte order: a role, never a person.
+constexpr std::string_view kRoleWords[] = {
+    "albanile", "albaniles", "apprenti", "apprentice", "apprentices", "apprentis", "aprendices", "aprendiz",
+    "arborist", "arborists", "ayudantes", "brickie", "brickies", "bricklayer", "bricklayers", "capataz",
+    "carpenter", "carpenters", "carpintero", "carpinteros", "charge hand", "charge hands", "chargehand",
+    "chargehands", "charpentier", "charpentiers", "chauffeur", "chauffeurs", "chippies", "chippy", "chippys",
+    "chofer", "choferes", "conductor", "conductores", "contremaitre", "contremaitres", "custodian",
+    "custodians", "deneigeur", "deneigeurs", "dogman", "dogmen", "driver", "drivers", "drywaller",
+    "drywallers", "electrician", "electricians", "electricien", "electriciens", "electricista",
+    "electricistas", "encargado", "encargados", "estimator", "estimators", "finisher", "finishers",
+    "fontanero", "fontaneros", "foremen", "forewoman", "framer", "framers", "ganger", "gangers", "gardener",
+    "gardeners", "glazier", "glaziers", "groundskeeper", "groundskeepers", "groundsman", "groundsmen",
+    "groundworker", "groundworkers", "hand", "hands", "helper", "helpers", "improver", "improvers",
+    "installer", "installers", "insulator", "insulators", "ironworker", "ironworkers", "janitor", "janitors",
+    "jardinero", "jardineros", "jefe de obra", "journalier", "journaliers", "journeymen", "laborer",
+    "laborers", "labourer", "labourers", "landscaper", "landscapers", "leadhand", "leadhands", "limpiador",
+    "limpiadora", "limpiadoras", "limpiadores", "manager", "managers", "manoeuvre", "manoeuvres", "menuisier",
+    "menuisiers", "mudder", "mudders", "oficial", "oficial 1a", "oficial 2a", "oficial de primera",
+    "oficial de segunda", "oficiales", "oficiales 1a", "oficiales 2a", "oficiales de primera",
+    "oficiales de segunda", "operador", "operadores", "operario", "operarios", "operateur", "operateurs",
+    "operator", "operators", "painter", "painters", "peintre", "peintres", "pelleteur", "pelleteurs", "peones",
+    "pintor", "pintores", "pipefitter", "pipefitters", "plasterer", "plasterers", "plombier", "plombiers",
+    "plomero", "plomeros", "plumber", "plumbers", "project manager", "project managers", "rigger", "riggers",
+    "rodbuster", "rodbusters", "roofer", "roofers", "scaffolder", "scaffolders", "shingler", "shinglers",
+    "site manager", "site managers", "soldador", "soldadores", "soudeur", "soudeurs", "sparkies", "sparky",
+    "sparkys", "steamfitter", "steamfitters", "superintendent", "superintendents", "supervisor", "supervisors",
+    "taper", "tapers", "technician", "technicians", "techs", "tiler", "tilers", "trades", "tradesman",
+    "tradesmen", "trainee", "trainees", "welder", "welders"};
+// Words a role title may open with: «general labourer», «site foreman», «shop hand».
+constexpr std::string_view kRoleQualifiers[] = {
+    "assistant", "cement", "chief", "concrete", "equipment", "general", "hvac", "junior", "lead", "leading",
+    "machine", "plant", "senior", "service", "shop", "site", "trainee", "truck", "yard"};
+constexpr std::string_view kRoleOrdinals[] = {"1st", "2nd", "3rd", "4th", "first", "second", "third", "fourth"};
+static_assert(std::is_sorted(std::begin(kRoleWords), std::end(kRoleWords)));
+static_assert(std::is_sorted(std::begin(kRoleQualifiers), std::end(kRoleQualifiers)));
+
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// «2nd-year », «first yr »: the apprentice's year a title may open with, or nothing.
+std::size_t year_prefix(std::string_view key) {
+    for (std::string_view ordinal : kRoleOrdinals) {
+        if (!key.starts_with(ordinal)) continue;
+        std::string_view rest = key.substr(ordinal.size());
+        if (!rest.empty() && (rest.front() == ' ' || rest.front() == '-')) rest.remove_prefix(1);
+        for (std::string_view year : {"year ", "yr "})
+            if (rest.starts_with(year)) return key.size() - rest.size() + year.size();
+    }
+    return 0;
+}
+
+// A trade or role title: «labourer», «2nd year apprentice», «site foreman #2», «oficial 1a»,
+// «peones», «manoeuvres». The words are looked up rather than matched by one long pattern: a sheet
+// asks this of every distinct text that may name a person.
+bool role_title(std::string_view key) {
+    // A number after the title: «labourer 2», «helper #3».
+    std::size_t end = key.size();
+    while (end > 0 && key[end - 1] >= '0' && key[end - 1] <= '9') --end;
+    if (end < key.size()) {
+        while (end > 0 && is_space(key[end - 1])) --end;
+        if (end > 0 && key[end - 1] == '#') --end;
+        while (end > 0 && is_space(key[end - 1])) --end;
+    }
+    const auto is_role = [](std::string_view words) {
+        return std::binary_search(std::begin(kRoleWords), std::end(kRoleWords), words);
+    };
+    const auto with_qualifier = [&](std::string_view words) {
+        if (is_role(words)) return true;
+        const std::size_t space = words.find(' ');
+        return space != std::string_view::npos &&
+               std::binary_search(std::begin(kRoleQualifiers), std::end(kRoleQualifiers), words.substr(0, space)) &&
+               is_role(words.substr(space + 1));
+    };
+    for (const std::string_view k : {key, key.substr(0, end)}) {
+        if (with_qualifier(k)) return true;
+        if (const std::size_t year = year_prefix(k); year > 0 && with_qualifier(k.substr(year))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool is_placeholder(std::string_view key) {
     if (key.empty() || key.size() > 60) return false;
     static const pattern::Regex PLACEHOLDER(
         R"(^(helper|laborer|labor|laborers|foreman|apprentice|journeyman|carpenter|electrician|plumber|painter|operator|temp|temp worker|new guy|new hire|extra|extra guy|extra man|sub|ayudante|peon|maestro|trabajador|lead|lead carpenter|tech|technician|installer|framer|roofer|finisher|drywaller|mason)(\s*#?\s*\d+)?$)");
     if (PLACEHOLDER.search(key)) return true;
-    // The trade and role titles a sheet writes in a person's place or beside a name, singular or
-    // plural, in each language of the lexicon: a role, never a person.
-    static const pattern::Regex ROLE(
-        R"(^((1st|2nd|3rd|4th|first|second|third|fourth)[ -]?(year|yr) )?)"
-        R"((general |site |shop |yard |leading |lead |chief |assistant |senior |junior |trainee |service |hvac |concrete |cement |equipment |machine |plant |truck |)?)"
-        R"((labou?rers?|helpers?|apprentices?|carpenters?|electricians?|plumbers?|painters?|operators?|finishers?|)"
-        R"(superintendents?|supervisors?|foremen|forewoman|ironworkers?|rodbusters?|welders?|pipefitters?|steamfitters?|)"
-        R"(sparkys?|sparkies|chippys?|chippies|brickies|brickie|bricklayers?|plasterers?|tilers?|glaziers?|scaffolders?|)"
-        R"(riggers?|dogm[ae]n|gangers?|groundworkers?|roofers?|shinglers?|insulators?|tapers?|mudders?|drywallers?|)"
-        R"(framers?|installers?|technicians?|techs|tradesm[ae]n|trades|trainees?|improvers?|journeymen|hands?|)"
-        R"(janitors?|custodians?|gardeners?|landscapers?|arborists?|groundsm[ae]n|groundskeepers?|drivers?|estimators?|)"
-        R"(project managers?|site managers?|managers?|leadhands?|chargehands?|charge hands?|)"
-        R"(oficial(es)?( (1a|2a|de primera|de segunda))?|albaniles?|peones|ayudantes|capataz|encargados?|jefe de obra|)"
-        R"(electricistas?|fontaneros?|plomeros?|pintor(es)?|carpinteros?|soldador(es)?|jardineros?|limpiador(a|as|es)?|)"
-        R"(operarios?|operador(es)?|chofer(es)?|conductor(es)?|aprendiz|aprendices|)"
-        R"(manoeuvres?|journaliers?|apprentis?|contremaitres?|operateurs?|chauffeurs?|menuisiers?|charpentiers?|)"
-        R"(electriciens?|plombiers?|peintres?|soudeurs?|deneigeurs?|pelleteurs?)(\s*#?\s*\d+)?$)");
-    return ROLE.search(key);
+    return role_title(key);
 }
 
 bool crew_name(std::string_view key) {
