@@ -10,6 +10,7 @@
 
 #include "crewlark/cells.hpp"
 #include "crewlark/dates.hpp"
+#include "crewlark/hls.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
@@ -259,25 +260,6 @@ bool alone_status(std::string_view text) {
     return p.status.has_value() && p.items.empty();
 }
 
-struct HueOf {
-    double h = 0, s = 0, l = 0;
-};
-HueOf hls(uint32_t rgb) {
-    const double r = ((rgb >> 16) & 0xFF) / 255.0, g = ((rgb >> 8) & 0xFF) / 255.0, b = (rgb & 0xFF) / 255.0;
-    const double hi = std::max({r, g, b}), lo = std::min({r, g, b});
-    HueOf out;
-    out.l = (hi + lo) / 2;
-    if (hi == lo) return out;
-    const double d = hi - lo;
-    out.s = out.l > 0.5 ? d / (2 - hi - lo) : d / (hi + lo);
-    double h = 0;
-    if (hi == r) h = std::fmod((g - b) / d + 6, 6.0);
-    else if (hi == g) h = (b - r) / d + 2;
-    else h = (r - g) / d + 4;
-    out.h = h * 60;
-    return out;
-}
-
 // ---- The sheet ----
 
 // One cell a key explains: its position, its fill, and what it means.
@@ -494,10 +476,12 @@ std::optional<Hue> colour_word(std::string_view key) {
 }
 
 std::optional<Hue> hue_of(uint32_t rgb) {
-    const HueOf c = hls(rgb);
+    const hls::Hls c = hls::from_rgb(rgb);
     if (c.l > 0.96 || c.l < 0.08) return std::nullopt;
     if (c.s < 0.18) return Hue::Grey;
-    const double h = c.h;
+    // In degrees, rounded to a billionth: a colour whose hue lies on a band's edge («00AE91» at 170)
+    // falls on the side the edge belongs to, not on the side the division's last bit happens to give.
+    const double h = std::round(c.h * 360 * 1e9) / 1e9;
     if (h < 12 || h >= 340) return Hue::Red;
     // Excel's «Orange» (FFC000) and a pale gold that reads as yellow share a hue: lightness tells them.
     if (h < 50) {

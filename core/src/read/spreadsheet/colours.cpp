@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "crewlark/hls.hpp"
 #include "read/container/xml.hpp"
 
 namespace crewlark::read::colours {
@@ -14,47 +15,6 @@ int hex_value(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-struct Hls {
-    double h = 0, l = 0, s = 0;
-};
-
-Hls to_hls(uint32_t rgb) {
-    const double r = ((rgb >> 16) & 0xFF) / 255.0, g = ((rgb >> 8) & 0xFF) / 255.0, b = (rgb & 0xFF) / 255.0;
-    const double hi = std::max({r, g, b}), lo = std::min({r, g, b});
-    Hls out;
-    out.l = (hi + lo) / 2;
-    if (hi == lo) return out;
-    const double d = hi - lo;
-    out.s = out.l > 0.5 ? d / (2 - hi - lo) : d / (hi + lo);
-    if (hi == r) out.h = (g - b) / d + (g < b ? 6 : 0);
-    else if (hi == g) out.h = (b - r) / d + 2;
-    else out.h = (r - g) / d + 4;
-    out.h /= 6;
-    return out;
-}
-
-double hue_part(double p, double q, double t) {
-    if (t < 0) t += 1;
-    if (t > 1) t -= 1;
-    if (t < 1.0 / 6) return p + (q - p) * 6 * t;
-    if (t < 1.0 / 2) return q;
-    if (t < 2.0 / 3) return p + (q - p) * (2.0 / 3 - t) * 6;
-    return p;
-}
-
-uint32_t to_rgb(const Hls& c) {
-    double r = c.l, g = c.l, b = c.l;
-    if (c.s > 0) {
-        const double q = c.l < 0.5 ? c.l * (1 + c.s) : c.l + c.s - c.l * c.s;
-        const double p = 2 * c.l - q;
-        r = hue_part(p, q, c.h + 1.0 / 3);
-        g = hue_part(p, q, c.h);
-        b = hue_part(p, q, c.h - 1.0 / 3);
-    }
-    const auto byte = [](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
-    return byte(r) << 16 | byte(g) << 8 | byte(b);
 }
 
 }  // namespace
@@ -128,9 +88,9 @@ Theme read_theme(std::string_view part, const Theme& base) {
 uint32_t tinted(uint32_t rgb, double tint) {
     if (!std::isfinite(tint) || tint == 0) return rgb;
     tint = std::clamp(tint, -1.0, 1.0);
-    Hls c = to_hls(rgb);
+    hls::Hls c = hls::from_rgb(rgb);
     c.l = tint < 0 ? c.l * (1 + tint) : c.l * (1 - tint) + tint;
-    return to_rgb(c);
+    return hls::to_rgb(c);
 }
 
 std::optional<uint32_t> parse_hex(std::string_view hex) {

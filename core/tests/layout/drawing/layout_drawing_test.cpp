@@ -192,7 +192,9 @@ TEST(DrawnKey, FillsAreSeenAsTheColoursKeysName) {
         {0xF4B183, Hue::Orange}, {0xF8CBAD, Hue::Orange}, {0xFF9999, Hue::Red},    {0xC00000, Hue::Red},
         {0xFFC7CE, Hue::Red},    {0xFF99CC, Hue::Pink},   {0xC6EFCE, Hue::Green},  {0xC3D69B, Hue::Green},
         {0xDDEBF7, Hue::Blue},   {0x376092, Hue::Blue},   {0xD9C3E9, Hue::Purple}, {0xD9D9D9, Hue::Grey},
-        {0xFFFFFF, std::nullopt}, {0x000000, std::nullopt}};
+        {0xFFFFFF, std::nullopt}, {0x000000, std::nullopt},
+        // Hues exactly on a band's edge (170 and 50 degrees) fall on the side the edge belongs to.
+        {0x00AE91, Hue::Blue},   {0x1B190F, Hue::Yellow}};
     for (const Case& c : cases) EXPECT_EQ(layout::hue_of(c.rgb), c.hue) << fmt::format("{:06X}", c.rgb);
     EXPECT_EQ(layout::colour_word("amarillo"), Hue::Yellow);
     EXPECT_EQ(layout::colour_word("gray"), Hue::Grey);
