@@ -96,6 +96,9 @@ bool is_company_token(std::string_view token);
 bool is_legal_suffix(std::string_view token);
 // Whether a key labels a total ("total", "headcount", "total: 12", "# of men").
 bool is_total_label(std::string_view key);
+// Whether a key says every working day of the week, as a Days column writes it ("all week",
+// "every day", "toda la semana").
+bool is_whole_week(std::string_view key);
 // Whether a key titles a list of people ("employees:", "roster").
 bool is_roster_title(std::string_view key);
 // Whether a key titles a list of crews ("crews:", "crew roster").

@@ -777,7 +777,16 @@ std::optional<WeekTitle> week_title(std::string_view text, Date today) {
         auto at = first_word.find(stop);
         if (at != std::string_view::npos) first_word = first_word.substr(0, at);
     }
-    const std::array<std::string_view, 4> pieces = {rest, first_word, up_to(" - "), up_to(" to ")};
+    // A span of days before its month («Week 9-13 Mar 2026») names the first of them in that month,
+    // not the dash pair as a month and a day.
+    std::string span_start;
+    if (const auto dash = first_word.find('-'); dash != std::string_view::npos && first_word.size() < rest.size()) {
+        std::string candidate = std::string(first_word.substr(0, dash)) + std::string(rest.substr(first_word.size()));
+        if (const auto tok = parse(text::strip_back(candidate, ":,.")); tok && std::holds_alternative<Calendar>(*tok))
+            span_start = std::move(candidate);
+    }
+    const std::array<std::string_view, 5> pieces = {span_start.empty() ? rest : std::string_view(span_start), rest,
+                                                    first_word, up_to(" - "), up_to(" to ")};
     for (std::string_view piece : pieces) {
         const std::string_view stripped = text::strip_back(piece, ":,.");
         auto tok = parse(stripped);

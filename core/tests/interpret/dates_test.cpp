@@ -465,6 +465,9 @@ TEST(DatesWeekAnchor, WeekTitlesAndTheirWeeks) {
         {"Week of 3/2", dates::WeekTitle{ymd(2025, 3, 2), false, false, std::nullopt, ymd(2025, 2, 3)}, ymd(2025, 3, 2)},
         {"WC refit 3/10", std::nullopt, std::nullopt},
         {"Bowc 3/10", std::nullopt, std::nullopt},
+        // A span of days before its month is the first of them, not a dash pair read as a date.
+        {"Week 9-13 Mar 2026", dates::WeekTitle{ymd(2026, 3, 9), false, true}, ymd(2026, 3, 9)},
+        {"Semana 9-13 de marzo de 2026", dates::WeekTitle{ymd(2026, 3, 9), false, true}, ymd(2026, 3, 9)},
     };
     for (const auto& c : cases) {
         const auto title = dates::week_title(c.in, today);

@@ -203,6 +203,17 @@ TEST(OfficeHabits, StartTimesOnlyOnADispatchSheet) {
     EXPECT_EQ(week_row(r, "Sam Webb"), (std::vector<Strings>{{"Shop from 7a"}, {"Yard from 6:30a"}}));
 }
 
+TEST(OfficeHabits, DaysColumnNamesEachRowsDays) {
+    // «All week» and «toda la semana» are every working day; ranges and lists are their days only.
+    const auto r = check_fixture("office_days_column.xlsx");
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(messages(r.flags), (Strings{"Dee Park has nothing on Mon 3/2.", "Dee Park has nothing on Fri 3/6."}));
+    const std::vector<Strings> harbor(5, Strings{"Harbor"});
+    EXPECT_EQ(week_row(r, "Ana Ruiz"), harbor);
+    EXPECT_EQ(week_row(r, "Eva Soto"), harbor);
+    EXPECT_EQ(week_row(r, "Cal Diaz"), (std::vector<Strings>{{"Harbor"}, {"Oak"}, {"Harbor"}, {"Oak"}, {"Harbor"}}));
+}
+
 TEST(OfficeHabits, HoursWrittenAfterTheJobOnATimesheet) {
     // «Harbor 8» and «Harbor 10» are the hours worked at Harbor: one job, as «Oak 7.5h» is Oak.
     const auto r = check_fixture("office_timesheet_hours.xlsx");

@@ -327,6 +327,13 @@ constexpr std::string_view kInactiveMarkers[] = {
     "-", "x", "xx", "--", "na", "no", "\u2014", "\u2013", "n/a", "done", "hold", "rain", "none", "closed",
     "no work", "on hold", "cerrado", "complete", "finished", "rain day", "completed", "terminado"};
 
+// What a Days column writes for a person on every working day of the week, in the languages the
+// weekday words cover.
+constexpr std::string_view kWholeWeekWords[] = {
+    "daily", "diario", "all days", "all week", "a diario", "every day", "everyday", "full week", "whole week",
+    "entire week", "all week long", "the whole week", "toda la semana", "todos los dias", "semana completa",
+    "tous les jours", "toute la semaine", "semaine complete"};
+
 constexpr std::string_view kInternalLocations[] = {
     "shop", "yard", "office", "taller", "bodega", "oficina", "storage", "the yard", "warehouse", "shop/yard",
     "yard/shop", "main office", "home office"};
@@ -417,6 +424,7 @@ static_assert(std::size(kRosterTitles) == 19);
 static_assert(std::size(kCrewRosterTitles) == 9);
 static_assert(std::size(kInactiveMarkers) == 22);
 static_assert(std::size(kInternalLocations) == 13);
+static_assert(std::size(kWholeWeekWords) == 18);
 static_assert(std::size(kDittoMarks) == 40);
 static_assert(std::size(kHeaderWords) == 182);
 
@@ -508,6 +516,7 @@ bool is_total_label(std::string_view key) {
 bool is_roster_title(std::string_view key) { return in<kRosterTitles>(text::strip_back(key, ":")); }
 bool is_crew_roster_title(std::string_view key) { return in<kCrewRosterTitles>(text::strip_back(key, ":")); }
 bool is_inactive_marker(std::string_view key) { return in<kInactiveMarkers>(key); }
+bool is_whole_week(std::string_view key) { return in<kWholeWeekWords>(key); }
 
 bool is_job_number(std::string_view key) {
     std::string_view s = key;

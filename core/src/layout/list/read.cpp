@@ -419,9 +419,14 @@ private:
                 if (const auto& tok = g_.day_token(r, *day_col_)) {
                     row.date = placed(r, *tok, resolve_tok(ctx_.today, *tok, false, week_at(r)));
                 } else if (const auto& days = texts_.day_range(texts_.id(r, *day_col_))) {
-                    // A range of days is one row for each day of it in the sheet's week.
+                    // A range of days is one row for each day of it in the sheet's week; «All week»
+                    // also takes the weekend days other rows of the sheet name, as the sheet works them.
                     for (std::size_t c : person_cols_) row.has_person = row.has_person || filled(r, c);
-                    for (const Date d : dates::weekdays_in_week(*days, week_at(r))) {
+                    std::vector<dates::Day> span = *days;
+                    if (lexicon::is_whole_week(texts_.words(texts_.id(r, *day_col_)).key))
+                        for (const dates::Day d : weekdays)
+                            if (dates::number(d) > dates::number(dates::Day::Friday)) span.push_back(d);
+                    for (const Date d : dates::weekdays_in_week(span, week_at(r))) {
                         week_notes_.placed(governing(r), d);
                         row.date = d;
                         rows_.push_back(row);

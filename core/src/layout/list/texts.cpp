@@ -27,15 +27,16 @@ bool has_digit(std::string_view s) {
 }
 
 // One weekday as a range or a list writes it: a weekday word («mon», «thurs») or the letters
-// timesheets use («m», «t», «w», «th», «r», «f», «sa», «su»); a lone «t» is Tuesday and a lone
-// «s» Saturday, as in «M-S».
+// timesheets use («m», «t», «w», «th», «r», «f», «sa», «su», and the Spanish «l», «x», «j», «v»);
+// a lone «t» is Tuesday and a lone «s» Saturday, as in «M-S».
 std::optional<dates::Day> range_day(std::string_view key) {
     using dates::Day;
     if (const auto d = dates::weekday_word(key)) return d;
     static constexpr std::pair<std::string_view, Day> kLetters[] = {
         {"m", Day::Monday},   {"t", Day::Tuesday},  {"tu", Day::Tuesday},  {"w", Day::Wednesday},
         {"th", Day::Thursday}, {"r", Day::Thursday}, {"f", Day::Friday},   {"s", Day::Saturday},
-        {"sa", Day::Saturday}, {"su", Day::Sunday},  {"u", Day::Sunday}};
+        {"sa", Day::Saturday}, {"su", Day::Sunday},  {"u", Day::Sunday},    {"l", Day::Monday},
+        {"x", Day::Wednesday}, {"j", Day::Thursday}, {"v", Day::Friday}};
     for (const auto& [letters, day] : kLetters)
         if (key == letters) return day;
     return std::nullopt;
@@ -47,13 +48,20 @@ std::optional<std::vector<dates::Day>> weekday_range(std::string_view text) {
 }
 
 std::optional<std::vector<dates::Day>> weekday_range_of_key(std::string k) {
+    // «All week» is the working week; the reader adds the weekend days the sheet itself works.
+    if (k.size() <= 20 && lexicon::is_whole_week(k))
+        return std::vector<dates::Day>{dates::Day::Monday, dates::Day::Tuesday, dates::Day::Wednesday,
+                                       dates::Day::Thursday, dates::Day::Friday};
     // Most texts (names, jobs, dates) are passed over here: a range or list joins short words.
     if (k.size() > 40 || k.find_first_of("-,/&\xe2 ") == std::string::npos || has_digit(k)) return std::nullopt;
-    // Dashes of every width and «to», «thru», «through» join a range; commas, slashes and «&» a list.
+    // Dashes of every width and «to», «thru», «through», «a» join a range; commas, slashes, «&»,
+    // «and» and «y» a list.
     for (const std::string_view dash : {"–", "—"})
         for (std::size_t at = k.find(dash); at != std::string::npos; at = k.find(dash)) k.replace(at, dash.size(), "-");
-    for (const std::string_view word : {" through ", " thru ", " to "})
+    for (const std::string_view word : {" through ", " thru ", " to ", " a "})
         for (std::size_t at = k.find(word); at != std::string::npos; at = k.find(word)) k.replace(at, word.size(), "-");
+    for (const std::string_view word : {" and ", " y "})
+        for (std::size_t at = k.find(word); at != std::string::npos; at = k.find(word)) k.replace(at, word.size(), ",");
     std::vector<dates::Day> out;
     bool ranged = false, listed = false;
     std::size_t begin = 0;

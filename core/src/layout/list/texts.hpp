@@ -53,7 +53,8 @@ struct CellCount {
 };
 
 // The weekdays a text writes as a range or a list of weekday words or letters, in order; none when
-// it is anything else. A range runs forward through the week («F-M» is no range).
+// it is anything else. A range runs forward through the week («F-M» is no range). «All week» and
+// its forms are Monday to Friday.
 std::optional<std::vector<dates::Day>> weekday_range(std::string_view text);
 // The same of a text's key (text::key).
 std::optional<std::vector<dates::Day>> weekday_range_of_key(std::string key);

@@ -116,6 +116,17 @@ TEST(ListTexts, WeekdayRangesAndLists) {
         {"Smith-Jones", std::nullopt},
         {"M-3", std::nullopt},
         {"Oak St, Elm Ave", std::nullopt},
+        // The whole working week, and the forms a Spanish office writes.
+        {"All week", std::vector<Day>{Day::Monday, Day::Tuesday, Day::Wednesday, Day::Thursday, Day::Friday}},
+        {"Every day", std::vector<Day>{Day::Monday, Day::Tuesday, Day::Wednesday, Day::Thursday, Day::Friday}},
+        {"toda la semana", std::vector<Day>{Day::Monday, Day::Tuesday, Day::Wednesday, Day::Thursday, Day::Friday}},
+        {"L-V", std::vector<Day>{Day::Monday, Day::Tuesday, Day::Wednesday, Day::Thursday, Day::Friday}},
+        {"lunes a miércoles", std::vector<Day>{Day::Monday, Day::Tuesday, Day::Wednesday}},
+        {"Mon and Thu", std::vector<Day>{Day::Monday, Day::Thursday}},
+        {"martes y jueves", std::vector<Day>{Day::Tuesday, Day::Thursday}},
+        {"Week 2", std::nullopt},
+        {"Ana y Luis", std::nullopt},
+        {"Plaza a Norte", std::nullopt},
     };
     for (const auto& [text, days] : cases) EXPECT_EQ(layout_list::weekday_range(text), days) << text;
 }
