@@ -266,37 +266,23 @@ bool matched_in(std::string_view w, const std::vector<std::string>& words) {
     return std::any_of(words.begin(), words.end(), [&](const std::string& o) { return words_match(w, o); });
 }
 
-// Whether the shorter name is the longer one with a qualifier the office added: both begin with the
-// same word and every word of the shorter is a word of the longer, in order («Hampden» / «Hampden
-// Dental», «Sumner wall» / «Sumner retaining wall»), and its numbers are the longer one's.
-bool held_in(const SiteName& shorter, const SiteName& longer) {
-    if (shorter.words.empty() || shorter.words.size() > longer.words.size()) return false;
-    if (shorter.house && shorter.house != longer.house) return false;
-    if (shorter.job && shorter.job != longer.job) return false;
-    if (shorter.unit && shorter.unit != longer.unit) return false;
-    // A name that joins several («Site A & B», «Yaxley am, Eye») holds each of them, not as a qualifier.
-    if (longer.joined) return false;
-    // The site's name leads, written in full: «Hull» is not held in «Trottoirs Vieux-Hull», nor «Oak»
-    // in «Oakwood Dental».
-    if (shorter.words.front() != longer.words.front()) return false;
-    std::size_t at = 0;
-    for (const auto& w : shorter.words) {
-        while (at < longer.words.size() && !words_match(w, longer.words[at])) ++at;
-        if (at == longer.words.size()) return false;
-        ++at;
-    }
-    const bool more_numbers = (!shorter.house && longer.house) || (!shorter.job && longer.job) ||
-                              (!shorter.unit && longer.unit);
-    return shorter.words.size() < longer.words.size() || more_numbers;
-}
-
 // A one-letter or all-digit word: a building, tower or route letter («Tower A», «Route C»).
 bool is_designator(std::string_view w) { return w.size() == 1 || all_digits(w); }
 
+// A word met in three or more site names of the schedule is a common word there.
+constexpr std::size_t kCommonSpread = 3;
+
+using WordSpread = std::unordered_map<std::string_view, std::size_t>;
+
+bool is_common(std::string_view w, const WordSpread& spread) {
+    const auto it = spread.find(w);
+    return it != spread.end() && it->second >= kCommonSpread;
+}
+
 // How many site names of the schedule hold each word: a word many of them hold («Cristales …»,
 // «Sra. …», «Residential Route …») names a kind of job or a title, not one site.
-std::unordered_map<std::string_view, std::size_t> word_spread(const std::vector<SiteName>& parsed) {
-    std::unordered_map<std::string_view, std::size_t> out;
+WordSpread word_spread(const std::vector<SiteName>& parsed) {
+    WordSpread out;
     for (const auto& p : parsed) {
         std::vector<std::string_view> seen;
         for (const auto& w : p.words)
@@ -308,16 +294,43 @@ std::unordered_map<std::string_view, std::size_t> word_spread(const std::vector<
     return out;
 }
 
+// Whether the shorter name is the longer one with a qualifier the office added: both begin with the
+// same word and every word of the shorter is a word of the longer, in order («Hampden» / «Hampden
+// Dental», «Sumner wall» / «Sumner retaining wall»), and its numbers are the longer one's.
+bool held_in(const SiteName& shorter, const SiteName& longer, const WordSpread& spread) {
+    if (shorter.words.empty() || shorter.words.size() > longer.words.size()) return false;
+    if (shorter.house && shorter.house != longer.house) return false;
+    if (shorter.job && shorter.job != longer.job) return false;
+    if (shorter.unit && shorter.unit != longer.unit) return false;
+    // A name that joins several («Site A & B», «Yaxley am, Eye») holds each of them, not as a qualifier.
+    if (longer.joined) return false;
+    // The site's name leads, written in full: «Hull» is not held in «Trottoirs Vieux-Hull», nor «Oak»
+    // in «Oakwood Dental». Words the schedule writes before many sites name the kind of work
+    // («Cristales Norvia», «Cristales Motorsur»), and the site's name follows them.
+    std::size_t at = 0;
+    while (at + 1 < longer.words.size() && longer.words[at] != shorter.words.front() &&
+           is_common(longer.words[at], spread))
+        ++at;
+    if (shorter.words.front() != longer.words[at]) return false;
+    const std::size_t lead = at;
+    for (const auto& w : shorter.words) {
+        while (at < longer.words.size() && !words_match(w, longer.words[at])) ++at;
+        if (at == longer.words.size()) return false;
+        ++at;
+    }
+    const bool more_numbers = (!shorter.house && longer.house) || (!shorter.job && longer.job) ||
+                              (!shorter.unit && longer.unit);
+    return shorter.words.size() < longer.words.size() - lead || lead > 0 || more_numbers;
+}
+
 // What a pair the rules would ask about is, once the words of both are laid side by side.
 enum class Qualified : uint8_t { Ask, Apart, AHeldInB, BHeldInA };
 
-// A site name met in three or more names of the schedule is a common word there.
-constexpr std::size_t kCommonSpread = 3;
-
-Qualified qualify(const SiteName& a, const SiteName& b,
-                  const std::unordered_map<std::string_view, std::size_t>& spread) {
-    if (held_in(a, b)) return Qualified::AHeldInB;
-    if (held_in(b, a)) return Qualified::BHeldInA;
+Qualified qualify(const SiteName& a, const SiteName& b, const WordSpread& spread) {
+    // A way from one site to another («WPT → GTC») is neither of them.
+    if (a.route != b.route) return Qualified::Apart;
+    if (held_in(a, b, spread)) return Qualified::AHeldInB;
+    if (held_in(b, a, spread)) return Qualified::BHeldInA;
     std::vector<std::string_view> only_a, only_b;
     for (const auto& w : a.words)
         if (!matched_in(w, b.words)) only_a.push_back(w);
@@ -338,8 +351,7 @@ Qualified qualify(const SiteName& a, const SiteName& b,
     const auto& first_a = a.words.front();
     const auto& first_b = b.words.front();
     if (!words_match(first_a, first_b)) return Qualified::Apart;
-    const auto it = spread.find(first_a);
-    if (it != spread.end() && it->second >= kCommonSpread) return Qualified::Apart;
+    if (is_common(first_a, spread)) return Qualified::Apart;
     return Qualified::Ask;
 }
 
@@ -400,7 +412,7 @@ Decisions decide(const SiteGroups& groups, const std::vector<bool>& in_answers) 
         std::vector<std::size_t> fits;
         for (const auto h : holders) {
             const bool through_another = std::any_of(holders.begin(), holders.end(), [&](std::size_t o) {
-                return o != h && held_in(parsed[o], parsed[h]);
+                return o != h && held_in(parsed[o], parsed[h], spread);
             });
             if (!through_another) fits.push_back(h);
         }
@@ -441,7 +453,8 @@ SiteName SiteName::parse(std::string_view name) {
     }
     const auto key = text::key(name);
     out.internal = lexicon::is_own_place(key);
-    out.joined = name.find_first_of("&+,/") != std::string_view::npos ||
+    out.route = name.find("->") != std::string_view::npos || name.find("\u2192") != std::string_view::npos;
+    out.joined = out.route || name.find_first_of("&+,/") != std::string_view::npos ||
                  std::find(words.begin(), words.end(), "and") != words.end();
     return out;
 }

@@ -235,6 +235,12 @@ TEST(SiteMatching, AQualifierAfterTheSiteNameIsTheSameSite) {
     const auto two = match(sites({"Hampden", "Hampden Dental", "Hampden Library"}));
     EXPECT_EQ(two.questions, (std::vector<model::Question>{same_site("Hampden", "Hampden Dental"),
                                                            same_site("Hampden", "Hampden Library")}));
+    // A word the schedule writes before many sites names the work, and the site's name follows it.
+    const auto kinds = match(sites({"Cristales Norvia", "Cristales Motorsur", "Cristales Alcala 212", "Norvia"}));
+    EXPECT_TRUE(kinds.questions.empty());
+    EXPECT_EQ(kinds.site("Norvia"), kinds.site("Cristales Norvia"));
+    EXPECT_NE(kinds.site("Cristales Motorsur"), kinds.site("Cristales Norvia"));
+
     // A name inside another that does not begin it, a name that begins a longer word, and names a
     // longer one joins are not merged without asking.
     for (const auto& pair : std::vector<std::vector<std::string>>{
@@ -256,6 +262,7 @@ TEST(SiteMatching, SitesThatShareOnlyACommonWordAreApart) {
         {{"Hoe Rd flats strike", "Mutley Plain shops strike"}, 0},
         {{"Cristales Norvia", "Cristales Motorsur", "Cristales Alcala 212"}, 0},  // a word before many sites
         {{"Sra. Ana Castillo", "Sra. Carmen Lara", "Sra. Dolores Jimenez"}, 0},
+        {{"WPT", "WPT \u2192 GTC", "GTC"}, 0},                                 // the way between two sites is neither
         {{"Lopez Kitchen", "Lopez Deck"}, 1},                                // one client, maybe one site
         {{"Oakwood Kitchen", "Oakwod Kitchen"}, 1},                          // one word spelled two ways
     };
