@@ -454,8 +454,14 @@ SiteName SiteName::parse(std::string_view name) {
     const auto key = text::key(name);
     out.internal = lexicon::is_own_place(key);
     out.route = name.find("->") != std::string_view::npos || name.find("\u2192") != std::string_view::npos;
-    out.joined = out.route || name.find_first_of("&+,/") != std::string_view::npos ||
-                 std::find(words.begin(), words.end(), "and") != words.end();
+    // What follows a dash is the office's note on the job («Torquay - rural post & wire»): a join
+    // there joins the note's words, not sites.
+    std::string_view head = name;
+    for (const std::string_view dash : {" - ", " \u2013 ", " \u2014 "})
+        head = head.substr(0, head.find(dash));
+    const auto head_words = split_words(identity::site_key(head));
+    out.joined = out.route || head.find_first_of("&+,/") != std::string_view::npos ||
+                 std::find(head_words.begin(), head_words.end(), "and") != head_words.end();
     return out;
 }
 

@@ -223,11 +223,12 @@ TEST(SiteMatching, PunctuationOnlySpellingsShareTheEmptyKey) {
 TEST(SiteMatching, AQualifierAfterTheSiteNameIsTheSameSite) {
     // The office writes what is done there after the site's name: the shorter name is the one site
     // that holds it, when no other site of the schedule could be meant.
-    const auto m = match(sites({"Hampden", "Hampden Dental", "Hampden Dental bldg reroof", "Kessler", "Kessler addn"}));
+    const auto m = match(sites({"Hampden", "Hampden Dental", "Hampden Dental bldg reroof", "Kessler",
+                                "Kessler - post & rail"}));
     EXPECT_TRUE(m.questions.empty());
     EXPECT_EQ(m.site("Hampden"), m.site("Hampden Dental bldg reroof"));
     EXPECT_EQ(m.site("Hampden Dental"), m.site("Hampden Dental bldg reroof"));
-    EXPECT_EQ(m.site("Kessler"), m.site("Kessler addn"));
+    EXPECT_EQ(m.site("Kessler"), m.site("Kessler - post & rail"));  // the join is in the note
     EXPECT_EQ(m.merges.size(), 3u);
     for (const auto& merge : m.merges) EXPECT_EQ(merge.reason, MergeReason::OnlyMatch) << merge.written;
 
