@@ -454,10 +454,10 @@ SiteName SiteName::parse(std::string_view name) {
     const auto key = text::key(name);
     out.internal = lexicon::is_own_place(key);
     out.route = name.find("->") != std::string_view::npos || name.find("\u2192") != std::string_view::npos;
-    // What follows a dash is the office's note on the job («Torquay - rural post & wire»): a join
-    // there joins the note's words, not sites.
+    // What follows a dash or stands in brackets is the office's note on the job («Torquay - rural
+    // post & wire», «Lansdowne (événement / event)»): a join there joins the note's words, not sites.
     std::string_view head = name;
-    for (const std::string_view dash : {" - ", " \u2013 ", " \u2014 "})
+    for (const std::string_view dash : {" - ", " \u2013 ", " \u2014 ", "("})
         head = head.substr(0, head.find(dash));
     const auto head_words = split_words(identity::site_key(head));
     out.joined = out.route || head.find_first_of("&+,/") != std::string_view::npos ||

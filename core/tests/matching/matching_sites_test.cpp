@@ -224,12 +224,13 @@ TEST(SiteMatching, AQualifierAfterTheSiteNameIsTheSameSite) {
     // The office writes what is done there after the site's name: the shorter name is the one site
     // that holds it, when no other site of the schedule could be meant.
     const auto m = match(sites({"Hampden", "Hampden Dental", "Hampden Dental bldg reroof", "Kessler",
-                                "Kessler - post & rail"}));
+                                "Kessler - post & rail", "Lansdowne", "Lansdowne (event / setup)"}));
     EXPECT_TRUE(m.questions.empty());
     EXPECT_EQ(m.site("Hampden"), m.site("Hampden Dental bldg reroof"));
     EXPECT_EQ(m.site("Hampden Dental"), m.site("Hampden Dental bldg reroof"));
     EXPECT_EQ(m.site("Kessler"), m.site("Kessler - post & rail"));  // the join is in the note
-    EXPECT_EQ(m.merges.size(), 3u);
+    EXPECT_EQ(m.site("Lansdowne"), m.site("Lansdowne (event / setup)"));
+    EXPECT_EQ(m.merges.size(), 4u);
     for (const auto& merge : m.merges) EXPECT_EQ(merge.reason, MergeReason::OnlyMatch) << merge.written;
 
     // Two sites that both begin with the shorter name: which one is meant is a question.
