@@ -253,6 +253,108 @@ PairIndex index_sites(const SiteGroups& groups, const std::vector<SiteName>& par
     return index;
 }
 
+// Two words of site names that name the same thing: equal, or one the written-short form of the
+// other («esc» / «escuela», «spr» / «springs»).
+bool words_match(std::string_view x, std::string_view y) {
+    if (x == y) return true;
+    const auto& shorter = x.size() < y.size() ? x : y;
+    const auto& longer = x.size() < y.size() ? y : x;
+    return shorter.size() >= 3 && longer.starts_with(shorter);
+}
+
+bool matched_in(std::string_view w, const std::vector<std::string>& words) {
+    return std::any_of(words.begin(), words.end(), [&](const std::string& o) { return words_match(w, o); });
+}
+
+// A one-letter or all-digit word: a building, tower or route letter («Tower A», «Route C»).
+bool is_designator(std::string_view w) { return w.size() == 1 || all_digits(w); }
+
+// A word met in three or more site names of the schedule is a common word there.
+constexpr std::size_t kCommonSpread = 3;
+
+using WordSpread = std::unordered_map<std::string_view, std::size_t>;
+
+bool is_common(std::string_view w, const WordSpread& spread) {
+    const auto it = spread.find(w);
+    return it != spread.end() && it->second >= kCommonSpread;
+}
+
+// How many site names of the schedule hold each word: a word many of them hold («Cristales …»,
+// «Sra. …», «Residential Route …») names a kind of job or a title, not one site.
+WordSpread word_spread(const std::vector<SiteName>& parsed) {
+    WordSpread out;
+    for (const auto& p : parsed) {
+        std::vector<std::string_view> seen;
+        for (const auto& w : p.words)
+            if (std::find(seen.begin(), seen.end(), w) == seen.end()) {
+                seen.push_back(w);
+                ++out[w];
+            }
+    }
+    return out;
+}
+
+// Whether the shorter name is the longer one with a qualifier the office added: both begin with the
+// same word and every word of the shorter is a word of the longer, in order («Hampden» / «Hampden
+// Dental», «Sumner wall» / «Sumner retaining wall»), and its numbers are the longer one's.
+bool held_in(const SiteName& shorter, const SiteName& longer, const WordSpread& spread) {
+    if (shorter.words.empty() || shorter.words.size() > longer.words.size()) return false;
+    if (shorter.house && shorter.house != longer.house) return false;
+    if (shorter.job && shorter.job != longer.job) return false;
+    if (shorter.unit && shorter.unit != longer.unit) return false;
+    // A name that joins several («Site A & B», «Yaxley am, Eye») holds each of them, not as a qualifier.
+    if (longer.joined) return false;
+    // The site's name leads, written in full: «Hull» is not held in «Trottoirs Vieux-Hull», nor «Oak»
+    // in «Oakwood Dental». Words the schedule writes before many sites name the kind of work
+    // («Cristales Norvia», «Cristales Motorsur»), and the site's name follows them.
+    std::size_t at = 0;
+    while (at + 1 < longer.words.size() && longer.words[at] != shorter.words.front() &&
+           is_common(longer.words[at], spread))
+        ++at;
+    if (shorter.words.front() != longer.words[at]) return false;
+    const std::size_t lead = at;
+    for (const auto& w : shorter.words) {
+        while (at < longer.words.size() && !words_match(w, longer.words[at])) ++at;
+        if (at == longer.words.size()) return false;
+        ++at;
+    }
+    const bool more_numbers = (!shorter.house && longer.house) || (!shorter.job && longer.job) ||
+                              (!shorter.unit && longer.unit);
+    return shorter.words.size() < longer.words.size() - lead || lead > 0 || more_numbers;
+}
+
+// What a pair the rules would ask about is, once the words of both are laid side by side.
+enum class Qualified : uint8_t { Ask, Apart, AHeldInB, BHeldInA };
+
+Qualified qualify(const SiteName& a, const SiteName& b, const WordSpread& spread) {
+    // A way from one site to another («WPT → GTC») is neither of them.
+    if (a.route != b.route) return Qualified::Apart;
+    if (held_in(a, b, spread)) return Qualified::AHeldInB;
+    if (held_in(b, a, spread)) return Qualified::BHeldInA;
+    std::vector<std::string_view> only_a, only_b;
+    for (const auto& w : a.words)
+        if (!matched_in(w, b.words)) only_a.push_back(w);
+    for (const auto& w : b.words)
+        if (!matched_in(w, a.words)) only_b.push_back(w);
+    if (only_a.empty() || only_b.empty()) return Qualified::Ask;  // the same words: numbers or spelling decide
+    // «Tower A» / «Tower B»: the letter is what tells the two apart.
+    if (std::all_of(only_a.begin(), only_a.end(), is_designator) &&
+        std::all_of(only_b.begin(), only_b.end(), is_designator))
+        return Qualified::Apart;
+    // One word spelled two ways («Hampden» / «Hampten») is a question.
+    if (only_a.size() == 1 && only_b.size() == 1 && only_a[0].size() > 2 && only_b[0].size() > 2 &&
+        jaro_winkler(only_a[0], only_b[0]) >= 0.85)
+        return Qualified::Ask;
+    // A site is named by its first words, and the office writes what is done there after them: two
+    // names that each hold words the other lacks are maybe one site only when they begin with the
+    // same word and that word is not one the schedule writes before many sites.
+    const auto& first_a = a.words.front();
+    const auto& first_b = b.words.front();
+    if (!words_match(first_a, first_b)) return Qualified::Apart;
+    if (is_common(first_a, spread)) return Qualified::Apart;
+    return Qualified::Ask;
+}
+
 Decisions decide(const SiteGroups& groups, const std::vector<bool>& in_answers) {
     Decisions d;
     std::vector<SiteName> parsed;
@@ -262,6 +364,8 @@ Decisions decide(const SiteGroups& groups, const std::vector<bool>& in_answers) 
     significant.reserve(parsed.size());
     for (const auto& p : parsed) significant.push_back(significant_words(p));
     PairIndex index = index_sites(groups, parsed, significant);
+    const auto spread = word_spread(parsed);
+    std::map<std::size_t, std::vector<std::size_t>> held;  // shorter name -> the names that hold it
     for (std::size_t i = 0; i < parsed.size(); ++i) {
         for (const std::size_t j : index.later_partners(i)) {
             // A spelling split off by an answer still shares the site key of the group it left: that
@@ -280,10 +384,39 @@ Decisions decide(const SiteGroups& groups, const std::vector<bool>& in_answers) 
                     d.candidates.push_back({i, j, MergeReason::JobNumber});
                     break;
                 case SitePair::Ask:
-                    add_to_ask(d, i, j, in_answers[i] && in_answers[j]);
+                    if (in_answers[i] && in_answers[j]) {
+                        add_to_ask(d, i, j, true);
+                        break;
+                    }
+                    switch (qualify(parsed[i], parsed[j], spread)) {
+                        case Qualified::Ask:
+                            add_to_ask(d, i, j, false);
+                            break;
+                        case Qualified::Apart:
+                            break;
+                        case Qualified::AHeldInB:
+                            held[i].push_back(j);
+                            break;
+                        case Qualified::BHeldInA:
+                            held[j].push_back(i);
+                            break;
+                    }
                     break;
             }
         }
+    }
+    // A shorter name is the one site that holds it, without asking, when no other site of the
+    // schedule could be meant; of names holding each other («Hampden», «Hampden Dental», «Hampden
+    // Dental bldg reroof») it fits the shortest, which the next fits in turn.
+    for (auto& [shorter, holders] : held) {
+        std::vector<std::size_t> fits;
+        for (const auto h : holders) {
+            const bool through_another = std::any_of(holders.begin(), holders.end(), [&](std::size_t o) {
+                return o != h && held_in(parsed[o], parsed[h], spread);
+            });
+            if (!through_another) fits.push_back(h);
+        }
+        d.only_fits.emplace(shorter, std::move(fits));
     }
     return d;
 }
@@ -320,6 +453,15 @@ SiteName SiteName::parse(std::string_view name) {
     }
     const auto key = text::key(name);
     out.internal = lexicon::is_own_place(key);
+    out.route = name.find("->") != std::string_view::npos || name.find("\u2192") != std::string_view::npos;
+    // What follows a dash or stands in brackets is the office's note on the job («Torquay - rural
+    // post & wire», «Lansdowne (événement / event)»): a join there joins the note's words, not sites.
+    std::string_view head = name;
+    for (const std::string_view dash : {" - ", " \u2013 ", " \u2014 ", "("})
+        head = head.substr(0, head.find(dash));
+    const auto head_words = split_words(identity::site_key(head));
+    out.joined = out.route || head.find_first_of("&+,/") != std::string_view::npos ||
+                 std::find(head_words.begin(), head_words.end(), "and") != head_words.end();
     return out;
 }
 

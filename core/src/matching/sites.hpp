@@ -17,6 +17,8 @@ struct SiteName {
     std::optional<std::string> unit;  // the unit, suite or apartment at the address («#7», «Unit 4»)
     std::vector<std::string> words;   // the other words of the key, in order
     bool internal = false;            // the contractor's own place, or travel
+    bool route = false;               // the way from one site to another («WPT → GTC», «A -> B»)
+    bool joined = false;              // the name joins several with «&», «and», «/», «+», commas or an arrow
 
     static SiteName parse(std::string_view name);
 };

@@ -430,7 +430,9 @@ TEST(AnalyzeOrder, OpenSlotBeforeNobodyOfTheSameName) {
     const Date d = mar(10);
     auto r = reading_of({Entry({}, "Oak", d).open()}, {d});
     r.jobs = {"Oak St"};
-    auto m = match(r);
+    model::Answers split;
+    split.push(model::question::SameSite{"Oak", "Oak St"}, model::Answer::no());
+    auto m = matching::match_entities(r, split, matching::NoModel{});
     m.sites.set(m.site("Oak"), "Oak St");
     const auto result = analyze::analyze(r, in_the_week(), m);
     EXPECT_EQ(messages(result.flags),

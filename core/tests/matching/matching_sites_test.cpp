@@ -219,3 +219,58 @@ TEST(SiteMatching, PunctuationOnlySpellingsShareTheEmptyKey) {
     ASSERT_EQ(m.merges.size(), 1u);
     EXPECT_EQ(m.merges[0], (Merge{"--", "!!!", MergeKind::Job, MergeReason::Address}));
 }
+
+TEST(SiteMatching, AQualifierAfterTheSiteNameIsTheSameSite) {
+    // The office writes what is done there after the site's name: the shorter name is the one site
+    // that holds it, when no other site of the schedule could be meant.
+    const auto m = match(sites({"Hampden", "Hampden Dental", "Hampden Dental bldg reroof", "Kessler",
+                                "Kessler - post & rail", "Lansdowne", "Lansdowne (event / setup)"}));
+    EXPECT_TRUE(m.questions.empty());
+    EXPECT_EQ(m.site("Hampden"), m.site("Hampden Dental bldg reroof"));
+    EXPECT_EQ(m.site("Hampden Dental"), m.site("Hampden Dental bldg reroof"));
+    EXPECT_EQ(m.site("Kessler"), m.site("Kessler - post & rail"));  // the join is in the note
+    EXPECT_EQ(m.site("Lansdowne"), m.site("Lansdowne (event / setup)"));
+    EXPECT_EQ(m.merges.size(), 4u);
+    for (const auto& merge : m.merges) EXPECT_EQ(merge.reason, MergeReason::OnlyMatch) << merge.written;
+
+    // Two sites that both begin with the shorter name: which one is meant is a question.
+    const auto two = match(sites({"Hampden", "Hampden Dental", "Hampden Library"}));
+    EXPECT_EQ(two.questions, (std::vector<model::Question>{same_site("Hampden", "Hampden Dental"),
+                                                           same_site("Hampden", "Hampden Library")}));
+    // A word the schedule writes before many sites names the work, and the site's name follows it.
+    const auto kinds = match(sites({"Cristales Norvia", "Cristales Motorsur", "Cristales Alcala 212", "Norvia"}));
+    EXPECT_TRUE(kinds.questions.empty());
+    EXPECT_EQ(kinds.site("Norvia"), kinds.site("Cristales Norvia"));
+    EXPECT_NE(kinds.site("Cristales Motorsur"), kinds.site("Cristales Norvia"));
+
+    // A name inside another that does not begin it, a name that begins a longer word, and names a
+    // longer one joins are not merged without asking.
+    for (const auto& pair : std::vector<std::vector<std::string>>{
+             {"Hull", "Trottoirs Vieux-Hull"}, {"Oak", "Oakwood Dental"}, {"Site A", "Site A & B"}, {"Yaxley", "Yaxley am, Eye"}}) {
+        const auto m2 = match(sites(pair));
+        EXPECT_TRUE(m2.merges.empty()) << pair.front();
+    }
+}
+
+TEST(SiteMatching, SitesThatShareOnlyACommonWordAreApart) {
+    struct Case {
+        std::vector<std::string> sites;
+        std::size_t questions;
+    };
+    const std::vector<Case> cases = {
+        {{"Residential Route A", "Residential Route B"}, 0},                 // the letter tells them apart
+        {{"Legacy West Tower A", "Legacy West Tower B"}, 0},
+        {{"Nguyen res no cool", "Delgado res no cool"}, 0},                  // the names lead, and differ
+        {{"Hoe Rd flats strike", "Mutley Plain shops strike"}, 0},
+        {{"Cristales Norvia", "Cristales Motorsur", "Cristales Alcala 212"}, 0},  // a word before many sites
+        {{"Sra. Ana Castillo", "Sra. Carmen Lara", "Sra. Dolores Jimenez"}, 0},
+        {{"WPT", "WPT \u2192 GTC", "GTC"}, 0},                                 // the way between two sites is neither
+        {{"Lopez Kitchen", "Lopez Deck"}, 1},                                // one client, maybe one site
+        {{"Oakwood Kitchen", "Oakwod Kitchen"}, 1},                          // one word spelled two ways
+    };
+    for (const auto& c : cases) {
+        const auto m = match(sites(c.sites));
+        EXPECT_EQ(m.questions.size(), c.questions) << c.sites.front();
+        EXPECT_TRUE(m.merges.empty()) << c.sites.front();
+    }
+}
