@@ -262,6 +262,26 @@ bool words_match(std::string_view x, std::string_view y) {
     return shorter.size() >= 3 && longer.starts_with(shorter);
 }
 
+// A word written short by leaving letters out («pto» / «puerto», «bldg» / «building»): the same
+// first letter, and every letter of the short form in the long one in order.
+bool contracted(std::string_view shorter, std::string_view longer) {
+    if (shorter.size() < 2 || shorter.size() >= longer.size() || shorter.front() != longer.front()) return false;
+    std::size_t at = 0;
+    for (const char c : shorter) {
+        at = longer.find(c, at);
+        if (at == std::string_view::npos) return false;
+        ++at;
+    }
+    return true;
+}
+
+// Words a name holds only to say what became of the job («cancelled», «done», «on hold»).
+bool says_job_life(const std::vector<std::string_view>& words) {
+    return std::all_of(words.begin(), words.end(), [](std::string_view w) {
+        return lexicon::job_life(w).has_value() || lexicon::status_word(w).has_value();
+    });
+}
+
 bool matched_in(std::string_view w, const std::vector<std::string>& words) {
     return std::any_of(words.begin(), words.end(), [&](const std::string& o) { return words_match(w, o); });
 }
@@ -344,6 +364,15 @@ Qualified qualify(const SiteName& a, const SiteName& b, const WordSpread& spread
     // One word spelled two ways («Hampden» / «Hampten») is a question.
     if (only_a.size() == 1 && only_b.size() == 1 && only_a[0].size() > 2 && only_b[0].size() > 2 &&
         jaro_winkler(only_a[0], only_b[0]) >= 0.85)
+        return Qualified::Ask;
+    // The words one name lacks may be the other's written short («Av. del Puerto 14» / «Pto. 14») or
+    // say only what became of the job («HOA clubhouse – cancelled»): a question, whatever they begin with.
+    const auto short_for_one = [](const std::vector<std::string_view>& shorts, const std::vector<std::string_view>& longs) {
+        return std::all_of(shorts.begin(), shorts.end(), [&](std::string_view w) {
+            return std::any_of(longs.begin(), longs.end(), [&](std::string_view o) { return contracted(w, o); });
+        });
+    };
+    if (short_for_one(only_a, only_b) || short_for_one(only_b, only_a) || says_job_life(only_a) || says_job_life(only_b))
         return Qualified::Ask;
     // A site is named by its first words, and the office writes what is done there after them: two
     // names that each hold words the other lacks are maybe one site only when they begin with the

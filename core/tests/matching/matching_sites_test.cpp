@@ -267,6 +267,8 @@ TEST(SiteMatching, SitesThatShareOnlyACommonWordAreApart) {
         {{"WPT", "WPT \u2192 GTC", "GTC"}, 0},                                 // the way between two sites is neither
         {{"Lopez Kitchen", "Lopez Deck"}, 1},                                // one client, maybe one site
         {{"Oakwood Kitchen", "Oakwod Kitchen"}, 1},                          // one word spelled two ways
+        {{"Franklin Mountain HOA clubhouse", "HOA clubhouse - cancelled"}, 1},  // only what became of it
+        {{"Pto Deportivo", "Puerto Deportivo marina"}, 1},                 // a word written short
     };
     for (const auto& c : cases) {
         const auto m = match(sites(c.sites));
