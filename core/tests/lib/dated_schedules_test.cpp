@@ -16,17 +16,10 @@
 #include "support/support.hpp"
 
 using namespace crewlark;
-using crewlark::testing::fixture_bytes;
+using crewlark::testing::check_fixture_on_weekdays;
 using crewlark::testing::ymd;
 
 namespace {
-
-model::Report check_dated(const std::string& name, Date today) {
-    settings::Settings s;
-    s.today = today;
-    s.workdays = {true, true, true, true, true, false, false};
-    return analyze_with(model::FileInput{name, fixture_bytes(name)}, s, {}, matching::NoModel{});
-}
 
 std::vector<std::string> dated_iso(const model::Report& r) {
     std::vector<std::string> out;
@@ -120,7 +113,7 @@ TEST(DatedSchedules, ReadAsTheFileSaysThem) {
         {"dated_bilingual_headers.xlsx", friday_before, dated_weekdays(2025, 3, 10), false},
     };
     for (const auto& c : cases) {
-        const auto r = check_dated(c.fixture, c.today);
+        const auto r = check_fixture_on_weekdays(c.fixture, c.today);
         const std::string label = c.fixture + " on " + calendar::iso(c.today);
         EXPECT_FALSE(r.error) << label;
         EXPECT_EQ(dated_iso(r), c.dates) << label;
@@ -130,24 +123,24 @@ TEST(DatedSchedules, ReadAsTheFileSaysThem) {
         EXPECT_EQ(year_notes, c.year_note ? 1u : 0u) << label;
     }
     // The header left over from the week before is still named.
-    const auto stale = check_dated("dated_stale_header.xlsx", december);
+    const auto stale = check_fixture_on_weekdays("dated_stale_header.xlsx", december);
     EXPECT_NE(std::find(stale.reading.notes.begin(), stale.reading.notes.end(),
                         "The day header \u201cWed 3/5\u201d lies outside the week of the headers beside it; read it "
                         "as Wed 3/12."),
               stale.reading.notes.end());
     // Two titled weeks stacked across New Year, their headers without years: each block near its title.
-    const auto stacked = check_dated("dated_stacked_titles.xlsx", december);
+    const auto stacked = check_fixture_on_weekdays("dated_stacked_titles.xlsx", december);
     std::vector<std::string> both = dated_weekdays(2025, 12, 29);
     for (const auto& d : dated_weekdays(2026, 1, 5)) both.push_back(d);
     EXPECT_EQ(dated_iso(stacked), both);
     // A month calendar titled «June» without its year: the June whose 1st is the Sunday it shows.
-    const auto june = check_dated("dated_month_calendar.xlsx", december);
+    const auto june = check_fixture_on_weekdays("dated_month_calendar.xlsx", december);
     ASSERT_FALSE(june.error);
     ASSERT_FALSE(june.reading.dates.empty());
     EXPECT_EQ(june.reading.dates.front(), ymd(2025, 6, 2));
     EXPECT_EQ(june.reading.notes, std::vector<std::string>{"The dates fall on their weekdays as in 2025, so I read them as 2025."});
     // Nobody has "nothing" on a day the sheet does not hold: the findings stay inside the week.
-    for (const auto& f : check_dated("dated_day_first_list.csv", december).flags)
+    for (const auto& f : check_fixture_on_weekdays("dated_day_first_list.csv", december).flags)
         EXPECT_EQ(f.date.month(), std::chrono::March) << f.message;
 }
 
@@ -189,7 +182,7 @@ TEST(DatedSchedules, WeekNumbersDateOnlyCalendarWeeks) {
         {"dated_week_two_of_six.csv", march, {"2025-03-10", "2025-03-14", {}}},
     };
     for (const auto& c : cases) {
-        const auto r = check_dated(c.fixture, c.today);
+        const auto r = check_fixture_on_weekdays(c.fixture, c.today);
         EXPECT_FALSE(r.error) << c.fixture;
         EXPECT_EQ(dated_span(r), c.reading) << c.fixture << " on " << calendar::iso(c.today);
     }
@@ -215,7 +208,7 @@ TEST(DatedSchedules, YearlessWeekTitlesNameTheFirstDayOfTheirWeek) {
     cases.push_back({"dated_week_ending_friday.xlsx", ymd(2026, 12, 17), "2027-03-08"});  // W/E Sunday 3/14/2027
     cases.push_back({"dated_week_ending_friday.xlsx", ymd(2028, 6, 1), "2027-03-08"});
     for (const auto& c : cases) {
-        const auto r = check_dated(c.fixture, c.today);
+        const auto r = check_fixture_on_weekdays(c.fixture, c.today);
         const std::string label = c.fixture + " on " + calendar::iso(c.today);
         ASSERT_FALSE(r.error) << label;
         ASSERT_FALSE(r.reading.dates.empty()) << label;
@@ -239,7 +232,7 @@ TEST(DatedSchedules, YearNotesNameEveryYearRead) {
     };
     for (const auto& c : cases)
         for (const Date today : {ymd(2026, 12, 17), ymd(2028, 6, 1)}) {
-            const auto r = check_dated(c.fixture, today);
+            const auto r = check_fixture_on_weekdays(c.fixture, today);
             const std::string label = c.fixture + " on " + calendar::iso(today);
             ASSERT_FALSE(r.error) << label;
             EXPECT_EQ(calendar::iso(r.reading.dates.front()), "2025-12-29") << label;
@@ -313,11 +306,11 @@ TEST(DatedSchedules, SameReadingOnAnyDayOfTheCheck) {
         {"week_grid.csv", march_2025},
     };
     for (const auto& c : cases) {
-        const SeenReading near = seen(check_dated(c.fixture, c.near));
+        const SeenReading near = seen(check_fixture_on_weekdays(c.fixture, c.near));
         EXPECT_FALSE(near.dates.empty()) << c.fixture;
         for (int months : {21, 42}) {
             const Date later = months_later(c.near, months);
-            EXPECT_EQ(seen(check_dated(c.fixture, later)), near) << c.fixture << " on " << calendar::iso(later);
+            EXPECT_EQ(seen(check_fixture_on_weekdays(c.fixture, later)), near) << c.fixture << " on " << calendar::iso(later);
         }
     }
 }
@@ -338,7 +331,7 @@ TEST(DatedSchedules, StatedDatesDateHeadersWithoutYears) {
     };
     for (const auto& c : cases)
         for (const Date today : {ymd(2025, 4, 15), ymd(2026, 12, 17), ymd(2028, 6, 1), ymd(2023, 1, 5)}) {
-            const auto r = check_dated(c.fixture, today);
+            const auto r = check_fixture_on_weekdays(c.fixture, today);
             const std::string label = c.fixture + " on " + calendar::iso(today);
             EXPECT_FALSE(r.error) << label;
             EXPECT_EQ(dated_iso(r), c.dates) << label;

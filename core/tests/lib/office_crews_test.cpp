@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "crewlark/lib.hpp"
-#include "crewlark/session.hpp"
 #include "support/support.hpp"
 
 using namespace crewlark;
-using crewlark::testing::fixture_bytes;
+using crewlark::testing::check_fixture_on_weekdays;
 using crewlark::testing::messages;
 using crewlark::testing::messages_any_year;
 using crewlark::testing::ymd;
@@ -19,14 +18,6 @@ using crewlark::testing::ymd;
 namespace {
 
 using CrewStrings = std::vector<std::string>;
-
-model::Report crew_check_of(const std::string& fixture, Date today) {
-    session::Session s;
-    s.source = session::source::File{fixture, fixture_bytes(fixture)};
-    s.settings.today = today;
-    s.settings.workdays = {true, true, true, true, true, false, false};
-    return analyze_with(s.input(), s.settings, s.answers, matching::NoModel{});
-}
 
 CrewStrings crew_people_of(const model::Report& r) {
     CrewStrings people;
@@ -42,7 +33,7 @@ TEST(OfficeCrews, AMonthCalendarsCrewCodesStandForTheLegendsPeople) {
     // on Elm St on Friday besides his crew's Oak Ave. The file states its month, so the day of the check
     // changes nothing.
     for (const Date today : {ymd(2026, 3, 1), ymd(2025, 3, 12), ymd(2028, 6, 1)}) {
-        const auto r = crew_check_of("office_crew_legend_month.xlsx", today);
+        const auto r = check_fixture_on_weekdays("office_crew_legend_month.xlsx", today);
         ASSERT_FALSE(r.error);
         const auto flags = messages_any_year(r);
         for (const std::string expected : {"Luis Campos has nothing on Wed 3/4.", "Manny Ortiz has nothing on Wed 3/4.",
@@ -62,7 +53,7 @@ TEST(OfficeCrews, AMonthCalendarsCrewCodesStandForTheLegendsPeople) {
 TEST(OfficeCrews, AJobBoardsGangCodesStandForTheLineKeyingThem) {
     // «G1 = Dan Price, Tyler Ross, Kai Moss     G2 = Sam Hill, Jo Tran» under the board; Thursday's
     // «G1 (Dan only)» leaves Tyler and Kai with nothing.
-    const auto r = crew_check_of("office_crew_legend_board.xlsx", ymd(2026, 3, 1));
+    const auto r = check_fixture_on_weekdays("office_crew_legend_board.xlsx", ymd(2026, 3, 1));
     ASSERT_FALSE(r.error);
     EXPECT_EQ(messages(r), (CrewStrings{"Kai Moss has nothing on Thu 3/5.", "Tyler Ross has nothing on Thu 3/5."}));
     auto people = crew_people_of(r);

@@ -10,7 +10,7 @@
 #include "support/support.hpp"
 
 using namespace crewlark;
-using crewlark::testing::fixture_bytes;
+using crewlark::testing::check_fixture_on_weekdays;
 using crewlark::testing::messages;
 using crewlark::testing::messages_any_year;
 using crewlark::testing::ymd;
@@ -18,14 +18,6 @@ using crewlark::testing::ymd;
 namespace {
 
 using Strings = std::vector<std::string>;
-
-model::Report check_language_fixture(const std::string& fixture, Date today) {
-    session::Session s;
-    s.source = session::source::File{fixture, fixture_bytes(fixture)};
-    s.settings.today = today;
-    s.settings.workdays = {true, true, true, true, true, false, false};
-    return analyze_with(s.input(), s.settings, s.answers, matching::NoModel{});
-}
 
 // Who is on a job on a date, as the reading has it, sorted.
 Strings people_on(const model::Report& r, const std::string& job, Date d) {
@@ -43,7 +35,7 @@ TEST(OfficeLanguages, AQuebecGridReadsItsFrenchDaysAndLeave) {
     // the day of the check. «malade», «congé» and «vacances / vacation» are leave; the row «À combler /
     // To fill» is the open job of Saturday, nobody's row.
     for (const Date today : {ymd(2026, 3, 1), ymd(2024, 10, 29), ymd(2028, 6, 1)}) {
-        const auto r = check_language_fixture("office_languages_quebec_grid.xlsx", today);
+        const auto r = check_fixture_on_weekdays("office_languages_quebec_grid.xlsx", today);
         ASSERT_FALSE(r.error);
         EXPECT_EQ(r.reading.dates.size(), 6u);
         EXPECT_EQ(r.reading.dates.front(), ymd(2026, 3, 2));
@@ -56,7 +48,7 @@ TEST(OfficeLanguages, AQuebecGridReadsItsFrenchDaysAndLeave) {
 TEST(OfficeLanguages, ACatalanBoardJoinsNamesWithItsOwnWords) {
     // «Jordi i Marc», «Núria amb Pol», «Núria et Pol» are two people each; Thursday is «festiu» on
     // every job, a holiday; «PENDENT» is a job with nobody on it.
-    const auto r = check_language_fixture("office_languages_catalan_board.xlsx", ymd(2026, 3, 1));
+    const auto r = check_fixture_on_weekdays("office_languages_catalan_board.xlsx", ymd(2026, 3, 1));
     ASSERT_FALSE(r.error);
     ASSERT_EQ(r.reading.dates.size(), 5u);
     EXPECT_EQ(r.reading.dates.front(), ymd(2026, 3, 2));

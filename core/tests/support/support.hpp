@@ -17,6 +17,7 @@
 #include "support/cell_printer.hpp"
 
 #include "crewlark/calendar.hpp"
+#include "crewlark/lib.hpp"
 #include "crewlark/model.hpp"
 #include "crewlark/read/workbook.hpp"
 #include "crewlark/settings.hpp"
@@ -34,6 +35,15 @@ inline std::string fixture_bytes(std::string_view name) {
 
 // A date the test knows to exist.
 inline Date ymd(int y, int m, int d) { return *calendar::make(y, m, d); }
+
+// A committed fixture checked as a newly opened file on `today`: Monday to Friday worked, no
+// answers, no model.
+inline model::Report check_fixture_on_weekdays(const std::string& name, Date today) {
+    settings::Settings s;
+    s.today = today;
+    s.workdays = {true, true, true, true, true, false, false};
+    return analyze_with(model::FileInput{name, fixture_bytes(name)}, s, {}, matching::NoModel{});
+}
 
 // Settings whose reference date is the given day.
 inline settings::Settings on(int y, int m, int d) {
