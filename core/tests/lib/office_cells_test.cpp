@@ -12,18 +12,12 @@
 #include "support/support.hpp"
 
 using namespace crewlark;
+using crewlark::testing::check_on_weekdays;
 using crewlark::testing::fixture_bytes;
 using crewlark::testing::messages;
 using crewlark::testing::ymd;
 
 namespace {
-
-model::Report check_cells(const std::string& name, const std::string& bytes, Date today) {
-    settings::Settings s;
-    s.today = today;
-    s.workdays = {true, true, true, true, true, false, false};
-    return analyze_with(model::FileInput{name, bytes}, s, {}, matching::NoModel{});
-}
 
 // Every entry as "person @ job m/d" or "person: Status m/d".
 std::set<std::string> cell_entries(const model::Report& r) {
@@ -85,7 +79,7 @@ TEST(OfficeCells, DittoMarksAndCompanionsRepeatTheCellTheyPointAt) {
           "Luis Ortega @ Wash Park 3/11", "Luis Ortega @ Wash Park 3/12"}},
     };
     for (const auto& c : cases) {
-        const auto r = check_cells("week.csv", c.csv, ymd(2025, 3, 12));
+        const auto r = check_on_weekdays("week.csv", c.csv, ymd(2025, 3, 12));
         ASSERT_FALSE(r.error) << c.what;
         EXPECT_EQ(cell_entries(r), c.entries) << c.what << ": " << ::testing::PrintToString(messages(r));
     }
@@ -95,7 +89,7 @@ TEST(OfficeCells, DittoMarksAndCompanionsRepeatTheCellTheyPointAt) {
 // a mark with nothing before it repeats nothing.
 TEST(OfficeCells, DittoMarksLookPastAHolidayBanner) {
     for (const Date today : {ymd(2025, 9, 16), ymd(2026, 12, 17), ymd(2028, 6, 1)}) {
-        const auto r = check_cells("semana.xlsx", fixture_bytes("office_cells_ditto_holiday.xlsx"), today);
+        const auto r = check_on_weekdays("semana.xlsx", fixture_bytes("office_cells_ditto_holiday.xlsx"), today);
         ASSERT_FALSE(r.error);
         const auto entries = cell_entries(r);
         for (const char* want : {"Chema @ Oficinas Insurgentes 9/17", "Chema @ Oficinas Insurgentes 9/18",
@@ -151,7 +145,7 @@ TEST(OfficeCells, ClosedDaysOnCallAndVehicleRows) {
          {"VAN"}, {}},
     };
     for (const auto& c : cases) {
-        const auto r = check_cells("week.csv", c.csv, ymd(2025, 3, 12));
+        const auto r = check_on_weekdays("week.csv", c.csv, ymd(2025, 3, 12));
         ASSERT_FALSE(r.error) << c.what;
         const auto entries = cell_entries(r);
         for (const auto& want : c.entries)

@@ -15,18 +15,12 @@
 #include "support/support.hpp"
 
 using namespace crewlark;
+using crewlark::testing::check_on_weekdays;
 using crewlark::testing::fixture_bytes;
 using crewlark::testing::messages;
 using crewlark::testing::ymd;
 
 namespace {
-
-model::Report check_office(const std::string& name, const std::string& bytes, Date today) {
-    settings::Settings s;
-    s.today = today;
-    s.workdays = {true, true, true, true, true, false, false};
-    return analyze_with(model::FileInput{name, bytes}, s, {}, matching::NoModel{});
-}
 
 // The people of a reading's entries as written, each once.
 std::set<std::string> written_people(const model::Report& r) {
@@ -132,7 +126,7 @@ TEST(OfficeNames, SurnameFirstNamesInEveryReader) {
          {"Mike", "Jose", "Tom", "Luis"}},
     };
     for (const auto& c : cases) {
-        const auto r = check_office("week.csv", c.csv, ymd(2025, 3, 10));
+        const auto r = check_on_weekdays("week.csv", c.csv, ymd(2025, 3, 10));
         ASSERT_FALSE(r.error) << c.what;
         EXPECT_EQ(written_people(r), c.people) << c.what;
     }
@@ -140,7 +134,7 @@ TEST(OfficeNames, SurnameFirstNamesInEveryReader) {
 
 // An office's job board writes John Lee both ways; the check names him once, first name first.
 TEST(OfficeNames, SurnameFirstOnAJobBoardIsOnePerson) {
-    const auto r = check_office("board.xlsx", fixture_bytes("office_names_surname_first_board.xlsx"), ymd(2025, 7, 1));
+    const auto r = check_on_weekdays("board.xlsx", fixture_bytes("office_names_surname_first_board.xlsx"), ymd(2025, 7, 1));
     ASSERT_FALSE(r.error);
     EXPECT_FALSE(says(r, "Lee has")) << ::testing::PrintToString(messages(r));
     EXPECT_FALSE(says(r, "John has")) << ::testing::PrintToString(messages(r));
@@ -153,7 +147,7 @@ TEST(OfficeNames, SurnameFirstOnAJobBoardIsOnePerson) {
 // A day on which every filled cell of a job board says «Holiday» or «Closed» is no working day: nobody
 // is missed and no job lacks people that day, whichever way round the board is written.
 TEST(OfficeNames, HolidayColumnOfAJobBoard) {
-    const auto r = check_office("board.xlsx", fixture_bytes("office_names_holiday_board.xlsx"), ymd(2025, 7, 1));
+    const auto r = check_on_weekdays("board.xlsx", fixture_bytes("office_names_holiday_board.xlsx"), ymd(2025, 7, 1));
     ASSERT_FALSE(r.error);
     EXPECT_EQ(crewlark::testing::messages_any_year(r), (std::vector<std::string>{"Ben Cole has nothing on Wed 7/2.", "Nobody is on Elm St on Wed 7/2."}));
 
@@ -168,7 +162,7 @@ TEST(OfficeNames, HolidayColumnOfAJobBoard) {
         {"one job still worked", "Job,Thu 3/13,Fri 3/14\nOak St,Ana Ruiz,Holiday\nElm St,Ben Cole,Ben Cole\n", false},
     };
     for (const auto& c : cases) {
-        const auto day = check_office("week.csv", c.csv, ymd(2025, 3, 12));
+        const auto day = check_on_weekdays("week.csv", c.csv, ymd(2025, 3, 12));
         ASSERT_FALSE(day.error) << c.what;
         EXPECT_EQ(!says(day, "Fri 3/14"), c.friday_free) << c.what << ": " << ::testing::PrintToString(messages(day));
     }
@@ -177,7 +171,7 @@ TEST(OfficeNames, HolidayColumnOfAJobBoard) {
 // A sheet larger than a package is read is cut where the budget runs out, here inside a cell's text:
 // the schedule in its first rows is read and checked, with a note.
 TEST(OfficeNames, SheetCutInsideACellKeepsItsFirstRows) {
-    const auto r = check_office("big.xlsx", fixture_bytes("office_names_cut_sheet.xlsx"), ymd(2025, 3, 12));
+    const auto r = check_on_weekdays("big.xlsx", fixture_bytes("office_names_cut_sheet.xlsx"), ymd(2025, 3, 12));
     ASSERT_FALSE(r.error) << model::debug_name(*r.error);
     ASSERT_FALSE(r.reading.notes.empty());
     EXPECT_TRUE(r.reading.notes.front().starts_with("\u201cSchedule\u201d is larger than Crewlark reads; only its first"))
@@ -194,7 +188,7 @@ TEST(OfficeNames, SheetCutInsideACellKeepsItsFirstRows) {
 TEST(OfficeNames, AppointmentWordsInsideJobNames) {
     for (const std::string fixture : {"office_names_appointment_jobs.xlsx", "office_names_appointment_board.xlsx"})
         for (const Date today : kCheckDays) {
-            const auto r = check_office(fixture, fixture_bytes(fixture), today);
+            const auto r = check_on_weekdays(fixture, fixture_bytes(fixture), today);
             ASSERT_FALSE(r.error) << fixture;
             EXPECT_TRUE(says(r, "Ben Cole is at Doctor Ramos and Elm St on Mon 3/10.")) << fixture;
             EXPECT_FALSE(says(r, " is out ")) << fixture << ": " << ::testing::PrintToString(messages(r));
@@ -219,7 +213,7 @@ TEST(OfficeNames, AppointmentWordsInsideJobNames) {
 
     // A month calendar's lines: a job named after a dentist is where Ben works, an appointment or a
     // status on the place side of a line takes him out.
-    const auto calendar = check_office(
+    const auto calendar = check_on_weekdays(
         "march.csv",
         "March 2025,,,,,,\nSunday,Monday,Tuesday,Wednesday,Thursday,Friday,Saturday\n9,10,11,12,13,14,15\n"
         ",Ben @ Oak Dentist,Ben - dentist 2pm,Ben @ Funeral home,Ben: PTO am,Ben @ Training Center,\n"
@@ -239,7 +233,7 @@ TEST(OfficeNames, AppointmentWordsInsideJobNames) {
 // everywhere, and its chip reads from the spelling written to the name it was treated as.
 TEST(OfficeNames, ASurnameAloneIsNeverShownForTheFullName) {
     for (const Date today : kCheckDays) {
-        const auto r = check_office("board.xlsx", fixture_bytes("office_names_surname_alone.xlsx"), today);
+        const auto r = check_on_weekdays("board.xlsx", fixture_bytes("office_names_surname_alone.xlsx"), today);
         ASSERT_FALSE(r.error);
         EXPECT_EQ(crewlark::testing::messages_any_year(r), (std::vector<std::string>{"Mike Brennan is at Oak St and Pine Rd on Thu 3/13.",
                                                          "Dana Park has nothing on Thu 3/13."}));
@@ -253,7 +247,7 @@ TEST(OfficeNames, ASurnameAloneIsNeverShownForTheFullName) {
 // nobody and asked about with nobody.
 TEST(OfficeNames, FirstNamesAroundACommaAreTwoPeople) {
     for (const Date today : kCheckDays) {
-        const auto r = check_office("march.xlsx", fixture_bytes("office_names_first_name_pairs.xlsx"), today);
+        const auto r = check_on_weekdays("march.xlsx", fixture_bytes("office_names_first_name_pairs.xlsx"), today);
         ASSERT_FALSE(r.error);
         EXPECT_EQ(written_people(r), (std::set<std::string>{"Mike", "Jose", "Tom", "Luis"}));
         EXPECT_TRUE(r.merges.empty());
@@ -270,7 +264,7 @@ TEST(OfficeNames, FirstNamesAroundACommaAreTwoPeople) {
 // in two, and Ana Ng, on her own job and with her crew on Wednesday, is double booked.
 TEST(OfficeNames, SurnameFirstWithHoursAndInCrewLists) {
     for (const Date today : kCheckDays) {
-        const auto r = check_office("board.xlsx", fixture_bytes("office_names_surname_first_crews.xlsx"), today);
+        const auto r = check_on_weekdays("board.xlsx", fixture_bytes("office_names_surname_first_crews.xlsx"), today);
         ASSERT_FALSE(r.error);
         EXPECT_EQ(crewlark::testing::messages_any_year(r), (std::vector<std::string>{"Ng, Ana is at Elm St and Pine Rd on Wed 3/12."}));
         EXPECT_EQ(written_people(r), (std::set<std::string>{"Lee, John", "Ng, Ana", "Ramos, Luis"}));

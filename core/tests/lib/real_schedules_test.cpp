@@ -15,19 +15,13 @@
 #include "support/support.hpp"
 
 using namespace crewlark;
+using crewlark::testing::check_on_weekdays;
 using crewlark::testing::fixture_bytes;
 
 namespace {
 
-model::Report check_bytes(const std::string& name, const std::string& bytes, Date today) {
-    settings::Settings s;
-    s.today = today;
-    s.workdays = {true, true, true, true, true, false, false};
-    return analyze_with(model::FileInput{name, bytes}, s, {}, matching::NoModel{});
-}
-
 model::Report check_schedule(const std::string& name, Date today = crewlark::testing::ymd(2025, 3, 12)) {
-    return check_bytes(name, fixture_bytes(name), today);
+    return check_on_weekdays(name, fixture_bytes(name), today);
 }
 
 std::vector<std::string> iso_dates(const model::Report& r) {
@@ -167,7 +161,7 @@ TEST(RealSchedules, OnePersonsHolidayKeepsTheDayWorking) {
         "Dana Ruiz,Oak St,Holiday,Oak St\r\n"
         "Ben Ortiz,Oak St,Oak St,Oak St\r\n"
         "Luis Gomez,Oak St,,Oak St\r\n";
-    const auto r = check_bytes("one_holiday.csv", csv, crewlark::testing::ymd(2025, 3, 12));
+    const auto r = check_on_weekdays("one_holiday.csv", csv, crewlark::testing::ymd(2025, 3, 12));
     EXPECT_EQ(messages(r), std::vector<std::string>{"Luis Gomez has nothing on Tue 3/11."});
 }
 
@@ -190,6 +184,6 @@ TEST(RealSchedules, TheSameNoteOnce) {
     // A label repeated down a long sheet.
     std::string csv = "Name,Mon 3/10,Tue 3/11\r\n";
     for (int i = 0; i < 5000; ++i) csv += "Crew A,Oak St,Oak St\r\n";
-    const auto long_sheet = check_bytes("long.csv", csv, crewlark::testing::ymd(2025, 3, 12));
+    const auto long_sheet = check_on_weekdays("long.csv", csv, crewlark::testing::ymd(2025, 3, 12));
     EXPECT_EQ(long_sheet.reading.notes.size(), 1u);
 }

@@ -36,13 +36,18 @@ inline std::string fixture_bytes(std::string_view name) {
 // A date the test knows to exist.
 inline Date ymd(int y, int m, int d) { return *calendar::make(y, m, d); }
 
-// A committed fixture checked as a newly opened file on `today`: Monday to Friday worked, no
-// answers, no model.
-inline model::Report check_fixture_on_weekdays(const std::string& name, Date today) {
+// A file's bytes checked as a newly opened file named `name` on `today`: Monday to Friday worked,
+// no answers, no model.
+inline model::Report check_on_weekdays(const std::string& name, const std::string& bytes, Date today) {
     settings::Settings s;
     s.today = today;
     s.workdays = {true, true, true, true, true, false, false};
-    return analyze_with(model::FileInput{name, fixture_bytes(name)}, s, {}, matching::NoModel{});
+    return analyze_with(model::FileInput{name, bytes}, s, {}, matching::NoModel{});
+}
+
+// A committed fixture checked the same way, under its own name.
+inline model::Report check_fixture_on_weekdays(const std::string& name, Date today) {
+    return check_on_weekdays(name, fixture_bytes(name), today);
 }
 
 // Settings whose reference date is the given day.
