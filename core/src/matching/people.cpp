@@ -38,6 +38,7 @@ struct PeopleSeen {
     std::set<IndexPair> cell_mates;                      // ordered pairs of keys written in one cell
     std::vector<Writing> writings;                       // every distinct spelling, first met first
     std::unordered_map<std::string, std::size_t> filed;  // spelling -> its place in `writings`
+    std::vector<bool> on_crew_list;                      // per key: the file's crew list names it
 
     std::size_t file(std::string_view spelling) {
         // A schedule writes each name many times: its key and cleaned form are worked out once.
@@ -84,7 +85,12 @@ PeopleSeen gather(const model::Reading& reading) {
     for (const auto& a : reading.assignments)
         if (a.person) per_cell.emplace_back(a.cell, seen.file(*a.person));
     if (reading.crew_list)
-        for (const auto& name : *reading.crew_list) seen.file(name);
+        for (const auto& name : *reading.crew_list) {
+            const std::size_t position = seen.file(name);
+            seen.on_crew_list.resize(seen.keys.size(), false);
+            seen.on_crew_list[position] = true;
+        }
+    seen.on_crew_list.resize(seen.keys.size(), false);
     // Two names written in one cell are different people (a crew, or "Jon & Rhea").
     std::sort(per_cell.begin(), per_cell.end());
     per_cell.erase(std::unique(per_cell.begin(), per_cell.end()), per_cell.end());
@@ -240,6 +246,52 @@ Outcome examine(const PersonName& a, const PersonName& b, bool plain_is_ambiguou
     return Outcome::Nothing;
 }
 
+// A pair of keys the name rules weighed, and what they made of it.
+struct Examined {
+    std::size_t i, j;
+    Outcome outcome;
+};
+
+// A first name written alone ("Frank") is asked about against each full name it may shorten. When
+// the file lists its crew and exactly one name there has that first name, and no other full name
+// written anywhere has it, the office meant that person: the list is the file's own word on who the
+// crew is. Such a pair is settled as the only name that fits; anything else is still asked.
+void settle_first_names_by_crew_list(const std::vector<PersonName>& parsed, const std::vector<bool>& on_crew_list,
+                                     std::vector<Examined>& examined) {
+    if (std::find(on_crew_list.begin(), on_crew_list.end(), true) == on_crew_list.end()) return;
+    auto first_name_alone = [&](std::size_t k) {
+        const auto& p = parsed[k];
+        return p.surnames.empty() && p.first.size() >= 2 && p.kind == classify::EntityKind::Other && !on_crew_list[k];
+    };
+    struct Fits {
+        std::size_t listed = 0;
+        std::size_t listed_count = 0;
+        bool elsewhere = false;  // a full name off the list may be meant as well
+    };
+    std::unordered_map<std::size_t, Fits> alone;
+    for (const auto& e : examined) {
+        if (e.outcome != Outcome::Ask) continue;
+        for (const auto& [k, m] : {IndexPair{e.i, e.j}, IndexPair{e.j, e.i}}) {
+            if (!first_name_alone(k) || parsed[m].surnames.empty()) continue;
+            auto& fits = alone[k];
+            if (on_crew_list[m] && first_names_fit(parsed[k], parsed[m]) == FirstNameFit::SameFirst) {
+                ++fits.listed_count;
+                fits.listed = m;
+            } else {
+                fits.elsewhere = true;
+            }
+        }
+    }
+    for (auto& e : examined) {
+        if (e.outcome != Outcome::Ask) continue;
+        for (const auto& [k, m] : {IndexPair{e.i, e.j}, IndexPair{e.j, e.i}}) {
+            const auto it = alone.find(k);
+            if (it != alone.end() && it->second.listed_count == 1 && !it->second.elsewhere && it->second.listed == m)
+                e.outcome = Outcome::OnlyFit;
+        }
+    }
+}
+
 }  // namespace
 
 void match_people(const model::Reading& reading, const model::Answers& answers, const Tiebreaker& tiebreaker,
@@ -297,28 +349,32 @@ void match_people(const model::Reading& reading, const model::Answers& answers, 
                 if (answered.contains(subject_form(s))) in_answers[i] = true;
 
     PairIndex index = index_people(parsed);
+    std::vector<Examined> examined;
+    for (std::size_t i = 0; i < n; ++i)
+        for (const std::size_t j : index.later_partners(i))
+            if (!seen.cell_mates.contains({i, j}))
+                examined.push_back({i, j, examine(parsed[i], parsed[j], ambiguous(parsed[i].joined))});
+    settle_first_names_by_crew_list(parsed, seen.on_crew_list, examined);
+
     Decisions decisions;
-    for (std::size_t i = 0; i < n; ++i) {
-        for (const std::size_t j : index.later_partners(i)) {
-            if (seen.cell_mates.contains({i, j})) continue;
-            switch (examine(parsed[i], parsed[j], ambiguous(parsed[i].joined))) {
-                case Outcome::Nothing:
-                    break;
-                case Outcome::Spelling:
-                    decisions.candidates.push_back({i, j, MergeReason::Spelling});
-                    break;
-                case Outcome::Nickname:
-                    decisions.candidates.push_back({i, j, MergeReason::Nickname});
-                    break;
-                case Outcome::Ask:
-                    if (answered_the_other_generation(i, j)) break;
-                    add_to_ask(decisions, i, j, in_answers[i] && in_answers[j]);
-                    break;
-                case Outcome::OnlyFit: {
-                    const bool i_lighter = parsed[i].weight() < parsed[j].weight();
-                    decisions.only_fits[i_lighter ? i : j].push_back(i_lighter ? j : i);
-                    break;
-                }
+    for (const auto& [i, j, outcome] : examined) {
+        switch (outcome) {
+            case Outcome::Nothing:
+                break;
+            case Outcome::Spelling:
+                decisions.candidates.push_back({i, j, MergeReason::Spelling});
+                break;
+            case Outcome::Nickname:
+                decisions.candidates.push_back({i, j, MergeReason::Nickname});
+                break;
+            case Outcome::Ask:
+                if (answered_the_other_generation(i, j)) break;
+                add_to_ask(decisions, i, j, in_answers[i] && in_answers[j]);
+                break;
+            case Outcome::OnlyFit: {
+                const bool i_lighter = parsed[i].weight() < parsed[j].weight();
+                decisions.only_fits[i_lighter ? i : j].push_back(i_lighter ? j : i);
+                break;
             }
         }
     }

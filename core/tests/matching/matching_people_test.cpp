@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "crewlark/matching.hpp"
@@ -196,6 +197,33 @@ TEST(PersonMatching, SuffixesAndACrewListName) {
     auto crew = match(r);
     ASSERT_EQ(crew.merges.size(), 1u);
     EXPECT_EQ(crew.merges[0], (Merge{"J Ferris", "Jon Ferris", MergeKind::Person, MergeReason::OnlyMatch}));
+}
+
+// A first name written alone is the one crew-list name with that first name; anything that leaves
+// another full name it may mean is still asked.
+TEST(PersonMatching, AFirstNameAloneIsTheOneCrewListNameItFits) {
+    struct Case {
+        std::vector<std::string> written;
+        std::optional<std::vector<std::string>> crew_list;
+        bool merged;  // "Frank" taken as "Frank Russo" without a question
+    } const cases[] = {
+            {{"Frank", "Tony M."}, std::vector<std::string>{"Frank Russo", "Tony Marino"}, true},
+            {{"Frank"}, std::nullopt, false},                                                    // no crew list
+            {{"Frank", "Frank Russo"}, std::nullopt, false},
+            {{"Frank"}, std::vector<std::string>{"Frank Russo", "Frank Lowe"}, false},  // two Franks
+            {{"Frank", "Frank S."}, std::vector<std::string>{"Frank Russo"}, false},    // one off the list too
+    };
+    for (const auto& c : cases) {
+        auto r = ReadingBuilder().people(c.written).build();
+        r.crew_list = c.crew_list;
+        const auto m = match(r);
+        const bool asked = std::find(m.questions.begin(), m.questions.end(), same_person("Frank", "Frank Russo")) !=
+                           m.questions.end();
+        EXPECT_EQ(m.person("Frank") == m.person("Frank Russo") && !asked, c.merged) << c.written.front();
+        if (c.crew_list && c.written.front() == "Frank") {
+            EXPECT_EQ(asked, !c.merged) << c.written.size();
+        }
+    }
 }
 
 TEST(PersonMatching, SpellingsWithoutLettersMergeBySpelling) {
