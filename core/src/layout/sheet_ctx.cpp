@@ -510,6 +510,10 @@ private:
         return false;
     }
 
+    // The widest run of headed columns read as a roster block of its own: the names, and a trade or a
+    // phone number beside them.
+    static constexpr std::size_t kRosterBlockWidth = 3;
+
     // A roster heading inside a row: a «Name» column beside a table's other headers, or a roster title.
     void find_headed_roster() {
         if (!some_text(may_head)) return;
@@ -541,6 +545,12 @@ private:
                 if (below - r - 1 < 2) continue;
 
                 if (table_header) {
+                    for (std::size_t x = r; x < below; ++x)
+                        for (std::size_t col = s; col < e; ++col) use(x, col);
+                } else if (facts(r, c).roster_title && e - s <= kRosterBlockWidth && s > 0 &&
+                           first_filled(r) < s && tokens_before[e] == tokens_before[s]) {
+                    // A titled list set apart from the table («CREW LIST | Trade» beyond an empty
+                    // column) is one block: its other columns say more of each employee, never work.
                     for (std::size_t x = r; x < below; ++x)
                         for (std::size_t col = s; col < e; ++col) use(x, col);
                 } else if (roles_before[cols_] <= 1) {

@@ -60,3 +60,18 @@ TEST(OfficeCrews, AJobBoardsGangCodesStandForTheLineKeyingThem) {
     std::sort(people.begin(), people.end());
     EXPECT_EQ(people, (CrewStrings{"Dan Price", "Jo Tran", "Kai Moss", "Sam Hill", "Tyler Ross"}));
 }
+
+TEST(OfficeCrews, ASiteBoardsCrewListNamesItsSupersAndItsClosedDayClosesEverySite) {
+    // Days down, sites across; Monday's banner merged across the sites closes them all, and the crew
+    // list beyond an empty column, with each one's trade, is no site's work that day. «Frank (super)»
+    // is the list's only Frank. The board states its dates, so the day of the check changes nothing.
+    for (const Date today : {ymd(2026, 5, 15), ymd(2025, 3, 12), ymd(2028, 6, 1)}) {
+        const auto r = check_fixture_on_weekdays("office_site_board.xlsx", today);
+        ASSERT_FALSE(r.error);
+        EXPECT_EQ(messages_any_year(r), (CrewStrings{"Dana Hill has nothing on Fri 5/22."}));
+        EXPECT_TRUE(r.questions.empty());
+        auto people = crew_people_of(r);
+        std::sort(people.begin(), people.end());
+        EXPECT_EQ(people, (CrewStrings{"Dana Hill", "Frank Russo", "Omar Hassan", "Paulo Silva", "Tony Marino"}));
+    }
+}

@@ -119,7 +119,7 @@ public:
         std::vector<layout::LabelEntry> labels = label_entries(s);
         const uint32_t block_row = g_.columns() > 0 ? g_.cell_ref(s.header_row, 0).row : 0;
         layout::fill_down_labels(labels, column_name, sink_, block_row, ctx_.answers);
-        closed_ = closed_days(s);
+        closed_ = closed_days(s, labels);
         section_ = &s;
         resolve_repeats(s, labels);
         for (const layout::LabelEntry& entry : labels) {
@@ -193,15 +193,19 @@ private:
     // Per day of the section: whether its only filled cells say nobody works: a holiday, a closure or
     // the weather («HOLIDAY», «RAINED OUT», «GOOD FRIDAY BANK HOL», written once down a day, as a
     // merged column exports, or in every cell), or one banner merged down the day that names no site
-    // («DIA DE LA INDEPENDENCIA»). Such a day is a holiday for every row.
-    std::vector<char> closed_days(const Section& s) {
+    // («DIA DE LA INDEPENDENCIA»). Such a day is a holiday for every row. Only the rows read as
+    // entries count: a totals row, or a list of the crew with their trades beside the table, says
+    // nothing of the day.
+    std::vector<char> closed_days(const Section& s, const std::vector<layout::LabelEntry>& labels) {
         std::vector<char> out(s.days.size(), 0);
         const cells::Mode mode = jobs_ ? cells::Mode::People : cells::Mode::Sites;
         for (std::size_t i = 0; i < s.days.size(); ++i) {
             std::size_t holidays = 0, cells = 0, merged = 0;
             std::optional<uint32_t> one_text;  // the text id of every filled cell, while they agree
             bool other = false, banner = true;
-            for (std::size_t r = s.first_row; r < s.end_row && !(other && !banner); ++r)
+            for (std::size_t e = 0; e < labels.size() && !(other && !banner); ++e) {
+                const std::size_t r = labels[e].row;
+                if (e > 0 && labels[e - 1].row == r) continue;
                 for (const SubColumn& sub : s.days[i].subs) {
                     if (!is_entry_role(sub.role)) continue;
                     const std::string& t = g_.text_or_empty(r, sub.column);
@@ -216,6 +220,7 @@ private:
                     if (says_holiday(t, cell) || (texts_.says_closure(t) && !names_worker(cell))) ++holidays;
                     else other = true;
                 }
+            }
             if (!other && holidays > 0) {
                 out[i] = 1;
             } else if (banner && merged > 0 && 2 * merged >= cells) {
