@@ -681,6 +681,17 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
         }
     }
 
+    // Among the people of a job, a line wholly in brackets («(wall lift)») is a note on the job's day,
+    // never a person.
+    if (mode == Mode::People) {
+        const std::string_view t = trim(line);
+        if (t.size() > 2 && t.front() == '(' && t.back() == ')' && t.find_first_of("()", 1) == t.size() - 1) {
+            const std::string_view inside = trim(t.substr(1, t.size() - 2));
+            if (!inside.empty()) out.note = out.note ? *out.note + "; " + std::string(inside) : std::string(inside);
+            return;
+        }
+    }
+
     // One span belongs to the whole line; with several, each name keeps its own.
     std::optional<times::Span> line_span;
     bool several_spans = false;

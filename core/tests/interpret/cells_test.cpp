@@ -275,6 +275,10 @@ TEST(CellsParse, LinesNotesAndParts) {
         // A part of the day alone in a parenthesis or a segment goes to the cell.
         {"Carlos (pm)", Mode::People, "item{Carlos} part:Pm"},
         {"Carlos, am", Mode::People, "item{Carlos} part:Am"},
+        // Among a job's people, a line wholly in brackets is the day's note, never a person.
+        {"Tony M.\nMike D.\n(wall lift)", Mode::People, "item{Tony M.} item{Mike D.} note:wall lift"},
+        {"(wall lift)", Mode::People, "note:wall lift"},
+        {"NEED 3 FRAMERS", Mode::People, "open"},
     };
     for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, c.mode)), c.want) << c.text;
 }

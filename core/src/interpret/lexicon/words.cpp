@@ -536,7 +536,9 @@ bool is_unstaffed_marker(std::string_view key) {
     if (!key.starts_with("need")) return false;  // spares the pattern for nearly every cell
     static const pattern::Regex NEED(
         R"(^needs?\s+(\d+|a|one|two|three|guy|guys|man|men|help|crew|someone|body|bodies|tech|techs|person|people|worker|workers)(\s+(guy|guys|man|men|more|people|techs?|workers?))?$)");
-    return NEED.search(key);
+    // A count of hands of a trade: «need 3 framers», «needs 2 more labourers».
+    static const pattern::Regex NEED_COUNT(R"(^needs?\s+(\d{1,2}|two|three|four|five|six)\s+(more\s+)?\p{L}+$)");
+    return NEED.search(key) || NEED_COUNT.search(key);
 }
 
 namespace {
