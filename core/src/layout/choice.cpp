@@ -37,6 +37,38 @@ std::size_t entry_days(const Candidate& c) {
     return 1;
 }
 
+// A crew list that writes a name the schedule goes by in brackets («Mike Tran (Big Mike)») says who
+// that name is: the entries written «Big Mike» are Mike Tran, and the list names him plainly. A
+// bracket that is not written as a name in the schedule («(apprentice)», «(sub)») stays as it is.
+std::vector<std::string> settle_roster_aliases(const std::vector<std::string>& roster, Candidate& reading) {
+    std::vector<std::string> out;
+    out.reserve(roster.size());
+    for (const auto& entry : roster) {
+        const std::size_t open = entry.rfind('(');
+        const std::string_view full = open == std::string::npos ? std::string_view() : std::string_view(entry).substr(0, open);
+        if (open == std::string::npos || !entry.ends_with(")") || text::clean(full).empty()) {
+            out.push_back(entry);
+            continue;
+        }
+        const std::string alias_key = text::key(std::string_view(entry).substr(open + 1, entry.size() - open - 2));
+        std::string name = text::clean(full);
+        std::size_t renamed = 0;
+        for (auto& a : reading.assignments)
+            if (a.person && !alias_key.empty() && text::key(*a.person) == alias_key) {
+                a.person = name;
+                ++renamed;
+            }
+        if (renamed == 0) {
+            out.push_back(entry);
+            continue;
+        }
+        reading.notes.push_back(fmt::format("\u201c{}\u201d is {}, as the crew list says.",
+                                            text::clean(std::string_view(entry).substr(open + 1, entry.size() - open - 2)), name));
+        out.push_back(std::move(name));
+    }
+    return out;
+}
+
 // The roster note counts its names; one name reads in the singular.
 std::string roster_note(std::size_t names) {
     return fmt::format("Using the roster block ({} name{}) as the full crew list.", names, names == 1 ? "" : "s");
@@ -193,7 +225,7 @@ std::optional<Candidate> choose_layout(std::vector<Candidate> candidates, const 
     settle_crews(result);
     if (roster) {
         result.notes.push_back(roster_note(roster->size()));
-        result.crew_list = *roster;
+        result.crew_list = settle_roster_aliases(*roster, result);
     }
     // The options and the question keep the reader's own label: crews are a reading of it, not a rival.
     if (result.crew_expanded) result.layout = model::Layout::CrewBased;

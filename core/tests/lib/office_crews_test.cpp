@@ -64,7 +64,7 @@ TEST(OfficeCrews, AJobBoardsGangCodesStandForTheLineKeyingThem) {
 TEST(OfficeCrews, ASiteBoardsCrewListNamesItsSupersAndItsClosedDayClosesEverySite) {
     // Days down, sites across; Monday's banner merged across the sites closes them all, and the crew
     // list beyond an empty column, with each one's trade, is no site's work that day. «Frank (super)»
-    // is the list's only Frank. The board states its dates, so the day of the check changes nothing.
+    // is the list's only Frank, and «Big Mike» the list's «Mike Tran (Big Mike)». The board states its dates, so the day of the check changes nothing.
     for (const Date today : {ymd(2026, 5, 15), ymd(2025, 3, 12), ymd(2028, 6, 1)}) {
         const auto r = check_fixture_on_weekdays("office_site_board.xlsx", today);
         ASSERT_FALSE(r.error);
@@ -72,6 +72,7 @@ TEST(OfficeCrews, ASiteBoardsCrewListNamesItsSupersAndItsClosedDayClosesEverySit
         EXPECT_TRUE(r.questions.empty());
         auto people = crew_people_of(r);
         std::sort(people.begin(), people.end());
-        EXPECT_EQ(people, (CrewStrings{"Dana Hill", "Frank Russo", "Omar Hassan", "Paulo Silva", "Tony Marino"}));
+        EXPECT_EQ(people,
+                  (CrewStrings{"Dana Hill", "Frank Russo", "Mike Tran", "Omar Hassan", "Paulo Silva", "Tony Marino"}));
     }
 }
