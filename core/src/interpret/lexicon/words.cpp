@@ -101,7 +101,7 @@ constexpr std::string_view kJobWords[] = {
     "walkthrough", "estimate", "bid"};
 
 constexpr std::string_view kUnstaffedWords[] = {
-    "tbd", "tba", "tbc", "t.b.d", "t.b.d.", "t.b.c", "t.b.c.", "open", "?", "??", "???", "unassigned", "nobody", "no one", "vacant",
+    "tbd", "tba", "tbc", "t.b.d", "t.b.d.", "t.b.c", "t.b.c.", "open", "?", "??", "???", "\u00bf?", "\u00bf\u00bf??", "unassigned", "nobody", "no one", "vacant",
     "falta", "pendiente", "por asignar", "sin asignar", "need guy", "need a guy", "need help", "need crew", "need someone",
     "need man", "need body", "to fill", "to be filled", "por cubrir", "a cubrir", "por definir",
     "a combler", "a pourvoir", "a confirmer", "a determiner", "pendent", "per assignar", "per definir", "a cobrir"};
@@ -412,7 +412,7 @@ constexpr Entry<HeaderRole> kHeaderWords[] = {
 
 static_assert(std::size(kStreetSuffixes) == 37);
 static_assert(std::size(kJobWords) == 147);
-static_assert(std::size(kUnstaffedWords) == 39);
+static_assert(std::size(kUnstaffedWords) == 41);
 static_assert(std::size(kNicknames) == 98);
 static_assert(std::size(kStatusWords) == 128);
 static_assert(std::size(kPartWords) == 34);
