@@ -36,12 +36,22 @@ void check_unstaffed(const Collections& c, Lookup& lookup, Result& out) {
     };
     std::vector<std::pair<Date, Id>> nobody;
 
-    // Every job the sheet names is expected on every working date, unless the sheet says no work
-    // is done there that day.
+    // A job the sheet names on a row or column of its own is expected on every working date of a
+    // week in which nobody is on it at all, unless the sheet says no work is done there that day. In
+    // a week it is worked, it runs on the days it is shown: a board leaves a job's cell empty on the
+    // days it is not booked (a two-day spray job, a small job on Thursday only), and an office reads
+    // no problem there.
+    std::map<Date, bool> worked_in_week;
     for (const auto& [site, own_place] : c.labels) {
         if (own_place) continue;
+        worked_in_week.clear();
+        for (const Date d : c.working_dates) {
+            bool& worked = worked_in_week[calendar::monday_of(d)];
+            worked = worked || !uncovered(site, d);
+        }
         for (const Date d : c.working_dates)
-            if (!c.no_work.contains(pack(site, d)) && uncovered(site, d)) nobody.emplace_back(d, site);
+            if (!worked_in_week[calendar::monday_of(d)] && !c.no_work.contains(pack(site, d)) && uncovered(site, d))
+                nobody.emplace_back(d, site);
     }
 
     // A job written on a day with nobody on it (a row of a list, a line of a day's plan) is a job

@@ -417,8 +417,7 @@ TEST(AnalyzeOrder, FindingsAndNotesInReadingOrder) {
                        "Zoë Park has nothing on Tue 3/11.",
                        "abe Lin has nothing on Tue 3/11.",
                        "Émile Roy has nothing on Tue 3/11.",
-                       "Nobody is on Cedar Ln on Tue 3/11.",
-                       "Nobody is on Pine Rd on Tue 3/11."}));
+                       "Nobody is on Cedar Ln on Tue 3/11."}));
     // Upper case before lower case, accents after plain letters.
     EXPECT_EQ(messages(result.infos), (Strings{"Zoë Park is at Ash Ct and Shop on Mon 3/10.",
                                                "abe Lin is at Ash Ct and Shop on Mon 3/10.",

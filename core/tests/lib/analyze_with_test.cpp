@@ -91,6 +91,8 @@ TEST(AnalyzeWith, PeopleGridGivesFindingsChipsAndMarks) {
     EXPECT_EQ(report.week_view.assignment_names.size(), report.reading.assignments.size());
 }
 
+// Elm St, worked Monday and Wednesday, runs on the days it is shown; Pine Rd, on nobody all week,
+// lacks people every day.
 TEST(AnalyzeWith, JobGridGivesOpenSlotsAndJobsWithNobody) {
     const auto report = analyze_with(csv("Job,Mon 3/10,Tue 3/11,Wed 3/12\n"
                                          "Oak St,Ana Ruiz,Ana Ruiz,TBD\n"
@@ -102,7 +104,6 @@ TEST(AnalyzeWith, JobGridGivesOpenSlotsAndJobsWithNobody) {
     EXPECT_EQ(messages(report), (std::vector<std::string>{
                                         "Nobody is on Pine Rd on Mon 3/10.",
                                         "Ben Carter has nothing on Tue 3/11.",
-                                        "Nobody is on Elm St on Tue 3/11.",
                                         "Nobody is on Pine Rd on Tue 3/11.",
                                         "Ana Ruiz has nothing on Wed 3/12.",
                                         "Cal Dunn has nothing on Wed 3/12.",
@@ -116,7 +117,7 @@ TEST(AnalyzeWith, JobGridGivesOpenSlotsAndJobsWithNobody) {
         for (const auto& cell : row.cells) unstaffed += cell.unstaffed;
     for (const auto& row : report.week_view.people)
         for (const auto& cell : row.cells) marks += cell.mark.has_value();
-    EXPECT_EQ(unstaffed, 6u);
+    EXPECT_EQ(unstaffed, 5u);
     EXPECT_EQ(marks, 3u);
 }
 

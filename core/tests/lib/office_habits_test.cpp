@@ -181,11 +181,11 @@ TEST(OfficeHabits, AbsencesWrittenBesideTheGrid) {
 }
 
 TEST(OfficeHabits, AJobsLifeOnABoard) {
-    // On hold, only some days, starting Thursday, done, suspended, finished: nobody is missed there.
-    // Oak St has people from Wednesday and no word of its life, so Monday and Tuesday still want someone.
+    // On hold all week, only some days, starting Thursday, done, suspended, finished: nobody is missed
+    // there. Oak St has people from Wednesday: it runs on the days the board shows it.
     const auto r = check_fixture("office_job_life.xlsx");
     ASSERT_FALSE(r.error);
-    EXPECT_EQ(messages(r.flags), (Strings{"Nobody is on Oak St on Mon 3/2.", "Nobody is on Oak St on Tue 3/3."}));
+    EXPECT_EQ(messages(r.flags), Strings{});
     Strings people;
     for (const auto& row : r.week_view.people) people.push_back(row.name);
     std::sort(people.begin(), people.end());

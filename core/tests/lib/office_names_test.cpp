@@ -149,7 +149,7 @@ TEST(OfficeNames, SurnameFirstOnAJobBoardIsOnePerson) {
 TEST(OfficeNames, HolidayColumnOfAJobBoard) {
     const auto r = check_on_weekdays("board.xlsx", fixture_bytes("office_names_holiday_board.xlsx"), ymd(2025, 7, 1));
     ASSERT_FALSE(r.error);
-    EXPECT_EQ(crewlark::testing::messages_any_year(r), (std::vector<std::string>{"Ben Cole has nothing on Wed 7/2.", "Nobody is on Elm St on Wed 7/2."}));
+    EXPECT_EQ(crewlark::testing::messages_any_year(r), (std::vector<std::string>{"Ben Cole has nothing on Wed 7/2."}));
 
     struct Case {
         const char* what;

@@ -42,21 +42,22 @@ TEST(OfficeWeeks, AQuietWeekendAsksNobodyToBeBooked) {
     auto r = check_week_fixture("week_blank_weekend.xlsx", s);
     EXPECT_EQ(messages(r), (std::vector<std::string>{kDoubleBooking}));
 
-    // The same seven days, chosen: the weekend is checked like any other day.
+    // The same seven days, chosen: the weekend is checked like any other day. The jobs, each worked
+    // that week, run on the days the board shows them.
     s.workdays_chosen = true;
     r = check_week_fixture("week_blank_weekend.xlsx", s);
     const auto all = messages(r);
     EXPECT_NE(std::find(all.begin(), all.end(), kDoubleBooking), all.end());
     EXPECT_NE(std::find(all.begin(), all.end(), "Dana has nothing on Sat 3/15."), all.end());
-    EXPECT_NE(std::find(all.begin(), all.end(), "Nobody is on Maple St reno on Sun 3/16."), all.end());
-    EXPECT_EQ(all.size(), 16u);
+    EXPECT_NE(std::find(all.begin(), all.end(), "Dana has nothing on Sun 3/16."), all.end());
+    EXPECT_EQ(all.size(), 12u);
 
     // Working days set to Monday to Saturday: Saturday is a working day, Sunday none.
     s.workdays = {true, true, true, true, true, true, false};
     s.workdays_chosen = false;  // a session saved before the choice was recorded: its days tell
     r = check_week_fixture("week_blank_weekend.xlsx", s);
     for (const auto& m : messages(r)) EXPECT_EQ(m.find("Sun"), std::string::npos) << m;
-    EXPECT_EQ(messages(r).size(), 7u);
+    EXPECT_EQ(messages(r).size(), 6u);
 }
 
 // A former employee's row and last week's column, hidden rather than deleted, are not read in any

@@ -71,6 +71,7 @@ TEST(ViewText, TimesAndItems) {
 
 TEST(ViewBuild, WeekGridWithMarksAndJson) {
     // Sat 3/15 is not a working day; Ana is double-booked Monday, Ben is sick with work on Tuesday.
+    // Cedar Ln, on nobody that week, lacks people every working day; Oak St, worked Monday, does not.
     const std::vector<Date> dates = {mar(10), mar(11), mar(15)};
     auto r = reading_of({Entry("Ana Ruiz", "Oak St", mar(10)).times(420, 930),
                          Entry("Ana Ruiz", "Elm St", mar(10)).times(480, 720), Entry("Ben Carter", "Oak St", mar(10)),
@@ -89,15 +90,14 @@ TEST(ViewBuild, WeekGridWithMarksAndJson) {
               R"({"name":"Ana Ruiz","kind":"employee","cells":[{"items":["Oak St 7a–3:30p","Elm St 8a–12p"],"mark":"red"},)"
               R"({"items":[],"mark":"amber"},{"items":[]}]},)"
               R"({"name":"Ben Carter","kind":"employee","cells":[{"items":["Oak St"]},{"items":["Elm St 7a–3p","Sick"],"mark":"red"},{"items":[]}]}],)"
-              R"("jobs":[{"name":"Oak St","cells":[{"people":["Ana Ruiz","Ben Carter"],"unstaffed":false},{"people":[],"unstaffed":true},{"people":[],"unstaffed":false}]},)"
+              R"("jobs":[{"name":"Oak St","cells":[{"people":["Ana Ruiz","Ben Carter"],"unstaffed":false},{"people":[],"unstaffed":false},{"people":[],"unstaffed":false}]},)"
               R"({"name":"Elm St","cells":[{"people":["Ana Ruiz"],"unstaffed":false},{"people":["Ben Carter"],"unstaffed":false},{"people":[],"unstaffed":true,"needed":1}]},)"
               R"({"name":"Cedar Ln","cells":[{"people":[],"unstaffed":true},{"people":[],"unstaffed":true},{"people":[],"unstaffed":false}]}]})");
     // Every mark comes from a finding.
     EXPECT_EQ(messages(checked.flags),
               (Strings{"Ana Ruiz is at Oak St and Elm St on Mon 3/10.", "Nobody is on Cedar Ln on Mon 3/10.",
                        "Ben Carter is out sick on Tue 3/11 but is also on Elm St.", "Ana Ruiz has nothing on Tue 3/11.",
-                       "Nobody is on Cedar Ln on Tue 3/11.", "Nobody is on Oak St on Tue 3/11.",
-                       "Elm St still needs someone on Sat 3/15."}));
+                       "Nobody is on Cedar Ln on Tue 3/11.", "Elm St still needs someone on Sat 3/15."}));
     ASSERT_EQ(v.assignment_names.size(), r.assignments.size());
     EXPECT_EQ(v.assignment_names[4], (std::pair<std::optional<std::string>, std::optional<std::string>>{"Ben Carter", {}}));
     EXPECT_EQ(v.assignment_names[5], (std::pair<std::optional<std::string>, std::optional<std::string>>{{}, "Elm St"}));

@@ -671,6 +671,11 @@ private:
     void job_row_cell(const std::string& t, Date date, const std::string& label, std::optional<model::Status> row_status,
                       const layout::EntryDefaults& start, model::CellRef ref) {
         const cells::Parsed& cell = texts_.parse(t, cells::Mode::People);
+        if (!row_status && says_nobody(t, cell)) {
+            sink_.nobody_on(label, date, ref);
+            ++sink_.cells_read;
+            return;
+        }
         if (!row_status) {
             layout::job_cell(sink_, ctx_.crews, label, date, cell, start, ref);
             return;
@@ -682,6 +687,20 @@ private:
         for (const cells::Item& item : cell.items)
             sink_.status(ctx_.crews, item.text, date, *row_status, item.part ? item.part : start.part, item.note, ref);
         ++sink_.cells_read;
+    }
+
+    // A job's cell filled with marks and no word («***», «---», «—»): the office wrote that nobody is
+    // on the job that day. A lone dash says no work is done there, and is read so by the cell reader.
+    static bool says_nobody(std::string_view t, const cells::Parsed& cell) {
+        if (cell.status || cell.open_slot || cell.inactive) return false;
+        bool mark = false;
+        for (std::size_t i = 0; i < t.size();) {
+            const auto d = unicode::decode_at(t, i);
+            if (unicode::is_word_char(d.cp)) return false;
+            mark = mark || !unicode::is_blank(t.substr(i, d.len));
+            i += d.len;
+        }
+        return mark;
     }
 
     // A cell that looks like neither a job nor a person may be a status or a note; the assistant,
