@@ -76,3 +76,13 @@ TEST(OfficeCrews, ASiteBoardsCrewListNamesItsSupersAndItsClosedDayClosesEverySit
                   (CrewStrings{"Dana Hill", "Frank Russo", "Mike Tran", "Omar Hassan", "Paulo Silva", "Tony Marino"}));
     }
 }
+
+TEST(OfficeCrews, ABankHolidayBannerDownAJobBoardsDayAndItsHolsRow) {
+    // «EASTER MONDAY - BANK HOLIDAY» merged down Monday closes every job; the HOLS row is leave, not a
+    // job; the spray job runs on the two days the sheet shows it.
+    for (const Date today : {ymd(2026, 4, 3), ymd(2025, 3, 12), ymd(2028, 6, 1)}) {
+        const auto r = check_fixture_on_weekdays("office_bank_holiday_board.xlsx", today);
+        ASSERT_FALSE(r.error);
+        EXPECT_EQ(messages_any_year(r), (CrewStrings{"Maeve is on vacation on Thu 4/9 but is also on Seapoint apts."}));
+    }
+}

@@ -230,7 +230,7 @@ constexpr Entry<Status> kStatusWords[] = {
     {"comp day", Status::Off}, {"comp time", Status::Off}, {"day in lieu", Status::Off}, {"lieu day", Status::Off},
     {"toil", Status::Off}, {"flex day", Status::Off},
     {"personal leave", Status::Pto},
-    {"annual leave", Status::Vacation},
+    {"annual leave", Status::Vacation}, {"hols", Status::Vacation}, {"holidays", Status::Vacation},
     {"sick leave", Status::Sick}, {"medical leave", Status::Sick},
     {"training", Status::Out}, {"tafe", Status::Out}, {"bereavement", Status::Out},
     {"bereavement leave", Status::Out}, {"compassionate leave", Status::Out}, {"parental leave", Status::Out},
@@ -414,7 +414,7 @@ static_assert(std::size(kStreetSuffixes) == 37);
 static_assert(std::size(kJobWords) == 147);
 static_assert(std::size(kUnstaffedWords) == 41);
 static_assert(std::size(kNicknames) == 98);
-static_assert(std::size(kStatusWords) == 128);
+static_assert(std::size(kStatusWords) == 130);
 static_assert(std::size(kPartWords) == 34);
 static_assert(std::size(kMonthWords) == 68);
 static_assert(std::size(kTradeWords) == 29);

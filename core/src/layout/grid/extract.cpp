@@ -224,8 +224,11 @@ private:
             if (!other && holidays > 0) {
                 out[i] = 1;
             } else if (banner && merged > 0 && 2 * merged >= cells) {
+                // A banner that names a holiday is one whatever else its words look like («EASTER
+                // MONDAY - BANK HOLIDAY»: a bank is a place too).
                 const std::string& t = g_.texts()[*one_text];
-                out[i] = texts_.site_score(t) < 0.85f && !lexicon::is_own_place(text::key(t));
+                const std::string key = text::key(t);
+                out[i] = lexicon::says_closure(key) || (texts_.site_score(t) < 0.85f && !lexicon::is_own_place(key));
             }
         }
         return out;
