@@ -112,6 +112,9 @@ bool says_closure(std::string_view key);
 // Whether a key begins by naming who is on call after hours («ON CALL», «On-call (after hrs)», «de
 // guardia»): no job, and no booking.
 bool is_on_call(std::string_view key);
+// A note that says its person is not on the staff: a subcontractor, agency or hired labour
+// («sub», «agency», «subbie», «subcontratista», «sous-traitant»), alone or first in the note.
+bool marks_outside_worker(std::string_view key);
 // Whether a key's first word names a vehicle or a machine («Truck 12 + Trl 3», «VAN 2 - Pete / Dom»,
 // «F-550 dump», «Ute 3»).
 bool names_vehicle(std::string_view key);

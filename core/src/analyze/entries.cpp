@@ -67,6 +67,7 @@ void Lookup::rank() {
 }
 
 classify::EntityKind Lookup::person_kind(Id id) {
+    if (outside_workers_.contains(id)) return classify::EntityKind::Company;
     return person_kinds_.get(id,
                              [this](std::size_t i) { return classify::entity_kind(person_name(static_cast<Id>(i))); });
 }
@@ -185,6 +186,7 @@ Collections collect(const model::Reading& reading, const settings::Settings& set
     std::vector<Id> booked_people;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& a = entries[i];
+        if (a.person && a.note && lexicon::marks_outside_worker(text::key(*a.note))) lookup.mark_outside_worker(person[i]);
         switch (counts_as(a, person[i], site[i])) {
             case Counts::Nothing: break;
             case Counts::Booked:

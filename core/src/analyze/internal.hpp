@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -85,8 +86,11 @@ public:
     const matching::Numbering& numbering() const { return numbering_; }
     const std::string& person_name(Id person) { return numbering_.names.person_name(person); }
     const std::string& site_name(Id site) { return numbering_.names.site_name(site); }
-    // classify::entity_kind of the person's display name.
+    // classify::entity_kind of the person's display name; a company too for one whose entries say
+    // they are not on the staff (mark_outside_worker).
     classify::EntityKind person_kind(Id person);
+    // The person's entries call them a subcontractor, agency or hired labour («Marta (agency)»).
+    void mark_outside_worker(Id person) { outside_workers_.insert(person); }
     // Whether the site's display name is one of the contractor's own places or travel.
     bool is_own_place(Id site);
     // Ranks people and sites by their keys.
@@ -98,6 +102,7 @@ private:
     matching::Numbering& numbering_;
     IdMemo<classify::EntityKind> person_kinds_;  // by person id
     IdMemo<bool> own_places_;                    // by site id
+    std::unordered_set<Id> outside_workers_;
 };
 
 // (person or site, or its rank, and a date) packed into one number that orders as the pair does.

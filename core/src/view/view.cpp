@@ -165,6 +165,7 @@ private:
             if (!a.person) continue;
             const Id person = numbered_.people[i];
             const auto row = add_person(person);
+            if (a.note && lexicon::marks_outside_worker(text::key(*a.note))) outside_workers_.insert(person);
             auto item = item_text(a, site ? std::optional<std::string>(names_.site_name(*site)) : std::nullopt);
             if (!item.empty()) items_.append(person_cells_[row][c].items, cell_id(row, c), std::move(item));
             // A day off is never listed as work at a job.
@@ -188,7 +189,9 @@ private:
         for (const Id site : numbered_.jobs) jobs_.add(site);
         for (std::size_t row = 0; row < people_.ids.size(); ++row) {
             const auto& name = names_.person_name(people_.ids[row]);
-            view_.people.push_back(PersonRow{name, person_kind(name), std::move(person_cells_[row])});
+            const PersonKind kind =
+                    outside_workers_.contains(people_.ids[row]) ? PersonKind::Subcontractor : person_kind(name);
+            view_.people.push_back(PersonRow{name, kind, std::move(person_cells_[row])});
         }
         for (const Id site : jobs_.ids) {
             auto cells = site < job_cells_.size() && !job_cells_[site].empty() ? std::move(job_cells_[site])
@@ -259,6 +262,7 @@ private:
     std::unordered_map<uint64_t, uint32_t> open_slots_;  // by cell_id(site, column): the open slots written
     std::vector<std::vector<JobCell>> job_cells_;        // by site id, also for own places; empty until needed
     IdMemo<bool> own_place_;                             // by site id
+    std::unordered_set<Id> outside_workers_;             // people their entries call subcontractors or agency
     Appender items_, workers_;
 };
 

@@ -79,10 +79,15 @@ TEST(OfficeCrews, ASiteBoardsCrewListNamesItsSupersAndItsClosedDayClosesEverySit
 
 TEST(OfficeCrews, ABankHolidayBannerDownAJobBoardsDayAndItsHolsRow) {
     // «EASTER MONDAY - BANK HOLIDAY» merged down Monday closes every job; the HOLS row is leave, not a
-    // job; the spray job runs on the two days the sheet shows it.
+    // job; the spray job runs on the two days the sheet shows it, by a subcontractor written «(sub)», who
+    // is never missed.
     for (const Date today : {ymd(2026, 4, 3), ymd(2025, 3, 12), ymd(2028, 6, 1)}) {
         const auto r = check_fixture_on_weekdays("office_bank_holiday_board.xlsx", today);
         ASSERT_FALSE(r.error);
         EXPECT_EQ(messages_any_year(r), (CrewStrings{"Maeve is on vacation on Thu 4/9 but is also on Seapoint apts."}));
+        const auto sprayers = std::find_if(r.week_view.people.begin(), r.week_view.people.end(),
+                                           [](const auto& row) { return row.name == "Hughes Spray"; });
+        ASSERT_NE(sprayers, r.week_view.people.end());
+        EXPECT_EQ(sprayers->kind, view::PersonKind::Subcontractor);
     }
 }

@@ -593,6 +593,20 @@ constexpr std::string_view kVehicleWords[] = {
     "camion", "camioneta", "remolque", "grua", "maquinaria", "vehiculo", "vehiculos", "furgoneta", "furgon"};
 }  // namespace
 
+namespace {
+constexpr std::string_view kOutsideWorkerWords[] = {
+    "sub", "subs", "subbie", "subby", "subcontractor", "sub-contractor", "sub contractor", "subcontracted",
+    "contractor", "agency", "agency staff", "agency labour", "agency labor", "temp", "labour hire", "labor hire",
+    "subcontrata", "subcontratista", "subcontratado", "contratista", "eventual", "ett",
+    "sous-traitant", "sous traitant", "soustraitant", "interim", "agence", "subcontractat"};
+}  // namespace
+
+bool marks_outside_worker(std::string_view key) {
+    return std::any_of(std::begin(kOutsideWorkerWords), std::end(kOutsideWorkerWords), [key](std::string_view w) {
+        return key.starts_with(w) && (key.size() == w.size() || !std::isalnum(static_cast<unsigned char>(key[w.size()])));
+    });
+}
+
 bool is_on_call(std::string_view key) {
     return std::any_of(std::begin(kOnCallPhrases), std::end(kOnCallPhrases), [key](std::string_view p) {
         return key.starts_with(p) && (key.size() == p.size() || !std::isalnum(static_cast<unsigned char>(key[p.size()])));
