@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "crewlark/lexicon.hpp"
+#include "layout/choice.hpp"
 #include "layout/list/list.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/times.hpp"
@@ -111,6 +112,7 @@ public:
         for (std::size_t c = 0; c < roles_.size(); ++c)
             if (roles_[c] == Role::Person) person_cols_.push_back(c);
         if (!date_col_ && !day_col_ && !has_heading_date()) return {};
+        if (!job_col_ && layout::tab_names_site(g_)) tab_job_ = g_.name;
 
         decide_day_first();
         decide_weekday_years();
@@ -138,6 +140,8 @@ private:
     std::vector<Role> roles_;
     std::optional<std::size_t> date_col_, day_col_, job_col_;
     std::vector<std::size_t> person_cols_;
+    // The job of every row of a tab whose table names no job: the tab itself is the site.
+    std::optional<std::string> tab_job_;
     bool day_first_ = false;
     std::vector<Row> rows_;
     std::vector<uint32_t> job_labels_;  // per Row, the text of its job label, when there is a job column
@@ -683,6 +687,19 @@ private:
                                  g_.cell_ref(r, person.column));
                     made = true;
                 }
+            }
+        }
+
+        if (tab_job_ && !column_status && !people_status) {
+            const layout::EntryDefaults defaults{row_note, span, part, lone_start};
+            for (const auto& person : people) {
+                sink_.work(ctx_.crews, person.item.text, *tab_job_, date, person.item, defaults,
+                           g_.cell_ref(r, person.column));
+                made = true;
+            }
+            if (marked) {
+                sink_.open_slot(*tab_job_, date, g_.cell_ref(r, *marked));
+                made = true;
             }
         }
 
