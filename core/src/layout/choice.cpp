@@ -458,7 +458,7 @@ model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vecto
     // the sheet alone when no other is a part of it.
     auto parts_of = [&](std::size_t i) {
         std::vector<std::size_t> parts{i};
-        if (std::find(plausible.begin(), plausible.end(), i) == plausible.end()) return parts;
+        if (!may_be_part(order[i])) return parts;
         // A part need not hold as much as a schedule alone (a day with two calls): being one with it says so.
         for (std::size_t j = 0; j < order.size(); ++j)
             if (j != i && may_be_part(order[j]) &&

@@ -225,8 +225,8 @@ TEST(OfficeHabits, HoursWrittenAfterTheJobOnATimesheet) {
     EXPECT_EQ(week_row(r, "Ana Ruiz").at(2), (Strings{"Oak"}));
 }
 
-// A schedule split over tabs, one per site or one per day, is one schedule: every tab is read, the tab's
-// name is the site its table leaves out, the reading names the tabs it read, and the saved check
+// A schedule split over tabs, one per site, per day or per person, is one schedule: every tab is read,
+// the tab's name (or the name above its table) is the site or the person its table leaves out, the reading names the tabs it read, and the saved check
 // reopens as the same check. Last week's tab stays out. Checked on two days of the week.
 TEST(OfficeHabits, TabsOfOneWeekAreReadAsOneSchedule) {
     struct Case {
@@ -244,16 +244,19 @@ TEST(OfficeHabits, TabsOfOneWeekAreReadAsOneSchedule) {
              {"Raul is at Hale Dental and Pike Mill on Tue 3/3.", "Gina has nothing on Fri 3/6."},
              "Mon 3-2 + Tue 3-3 + Wed 3-4 + Thu 3-5 + Fri 3-6",
              {"Hale Dental", "Carter house", "Pike Mill", "Elm Clinic"}},
+            {"office_tabs_timesheets.xlsx", {"Ben Carter has nothing on Fri 3/6."}, "Ana + Ben + Cy", {"Harbor", "Oak"}},
     };
     for (const auto& c : cases) {
         for (const Date today : {ymd(2026, 3, 2), ymd(2026, 3, 4)}) {
-            SCOPED_TRACE(std::string(c.fixture) + " on " + calendar::format(today, "%F"));
+            SCOPED_TRACE(std::string(c.fixture) + " on " + calendar::format(today, "%Y-%m-%d"));
             auto s = session_of(c.fixture);
             s.settings.today = today;
             const auto r = check_of(s);
             ASSERT_FALSE(r.error);
             EXPECT_EQ(messages(r.flags), c.flags);
-            EXPECT_TRUE(r.reading.questions.empty());
+            EXPECT_TRUE(std::none_of(r.reading.questions.begin(), r.reading.questions.end(), [](const auto& q) {
+                return std::holds_alternative<model::question::PickSheet>(q.value);
+            }));
             EXPECT_EQ(r.reading.sheet, c.sheet);
             ASSERT_FALSE(r.reading.sheets.empty());
             EXPECT_EQ(r.reading.sheets.front(), c.sheet);
@@ -263,6 +266,10 @@ TEST(OfficeHabits, TabsOfOneWeekAreReadAsOneSchedule) {
             expect_saved_check_reopens(s, r);
         }
     }
+    // The line above a timesheet names its engineer; a second site on a row of its own is the same day.
+    const auto sheets = check_fixture("office_tabs_timesheets.xlsx");
+    EXPECT_EQ(week_row(sheets, "Ana Ruiz").at(2), (Strings{"Harbor 8a–12p", "Oak 1p–4p"}));
+    EXPECT_EQ(week_row(sheets, "Cy Young").at(3), (Strings{"Oak 8a–4p"}));
     // The site tabs' trade columns are people, each at the tab's site.
     const auto r = check_fixture("office_tabs_sites.xlsx");
     EXPECT_EQ(week_row(r, "Kim"), (std::vector<Strings>{{"Mill Lane"}, {"Mill Lane"}, {"Mill Lane"}, {"Oak Ridge"}, {"Oak Ridge"}}));

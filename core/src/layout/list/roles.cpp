@@ -135,7 +135,8 @@ public:
         in_and_out_pairs();
         people_and_job_columns();
         roster_as_people();
-        if (person_cols_.empty()) return std::nullopt;
+        // A tab of its own may name the one person its table is about (a timesheet per engineer).
+        if (person_cols_.empty() && !(header_row_ && layout::tab_names_site(g_))) return std::nullopt;
         settle_people_and_job();
         return std::move(roles_);
     }
