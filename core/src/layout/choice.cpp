@@ -10,6 +10,7 @@
 #include "crewlark/classify.hpp"
 #include "crewlark/dates.hpp"
 #include "crewlark/lexicon.hpp"
+#include "layout/absence.hpp"
 #include "layout/choice.hpp"
 #include "layout/crew_legend.hpp"
 #include "layout/drawing.hpp"
@@ -665,6 +666,18 @@ model::Reading read_workbook(const read::Workbook& workbook, const settings::Set
             candidate->notes.insert(candidate->notes.begin(), drawing_notes[i].begin(), drawing_notes[i].end());
             found.push_back({static_cast<uint16_t>(i), purchase, std::move(*candidate)});
         }
+    }
+    // A tab that holds no schedule may still say who is off (a crew list with its time off): what it
+    // says of a person by name holds for every reading of the workbook.
+    for (std::size_t j = 0; j < count && !found.empty(); ++j) {
+        if (grids[j].rows() == 0 || std::any_of(found.begin(), found.end(), [&](const SheetCandidate& s) {
+                return s.sheet == j;
+            }))
+            continue;
+        const SheetCtx notes(grids[j], stated[j].value_or(settings.today), answers, tiebreaker, facts[j],
+                             settings.today);
+        if (notes.absences.empty()) continue;
+        for (auto& s : found) add_absences(s.candidate, notes, true);
     }
     return choose_sheet(std::move(found), names, workbook.notes, answers, {settings.today, workbook.active_sheet});
 }

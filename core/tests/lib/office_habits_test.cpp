@@ -226,7 +226,8 @@ TEST(OfficeHabits, HoursWrittenAfterTheJobOnATimesheet) {
 }
 
 // A schedule split over tabs, one per site, per day or per person, is one schedule: every tab is read,
-// the tab's name (or the name above its table) is the site or the person its table leaves out, the reading names the tabs it read, and the saved check
+// the tab's name (or the name above its table) is the site or the person its table leaves out, the time
+// off another tab writes holds for the people it names, the reading names the tabs it read, and the saved check
 // reopens as the same check. Last week's tab stays out. Checked on two days of the week.
 TEST(OfficeHabits, TabsOfOneWeekAreReadAsOneSchedule) {
     struct Case {
@@ -237,7 +238,7 @@ TEST(OfficeHabits, TabsOfOneWeekAreReadAsOneSchedule) {
     };
     const std::vector<Case> cases = {
             {"office_tabs_sites.xlsx",
-             {"Tom is at Harbor and Mill Lane on Wed 3/4.", "Lou has nothing on Fri 3/6.", "Ray has nothing on Fri 3/6."},
+             {"Tom is at Harbor and Mill Lane on Wed 3/4.", "Lou has nothing on Fri 3/6."},
              "Harbor + Mill Lane + Oak Ridge",
              {"Harbor", "Mill Lane", "Oak Ridge"}},
             {"office_tabs_days.xlsx",
