@@ -289,6 +289,9 @@ TEST(OfficeHabits, OneTabOfASplitScheduleCanBePicked) {
     s.set_sheet("Mon 3-2 + Tue 3-3 + Wed 3-4 + Thu 3-5 + Fri 3-6");
     r = check_of(s);
     EXPECT_EQ(r.reading.dates.size(), 5u);
+    // The table shown for editing is the schedule's first tab, not the workbook's first.
+    EXPECT_EQ(s.table(r.reading.sheet), s.table("Mon 3-2"));
+    EXPECT_NE(s.table(r.reading.sheet), s.table("Fri 2-27"));
     s.set_sheet("Fri 2-27");
     r = check_of(s);
     EXPECT_EQ(r.reading.dates, std::vector<Date>{ymd(2026, 2, 27)});
