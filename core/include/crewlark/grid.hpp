@@ -187,6 +187,9 @@ struct Grid {
     // The name is a workbook tab's, chosen by whoever keeps the sheet (not a file's), so it may name
     // the sheet's week («Week 11», «Wk 3-10»).
     bool named_tab = false;
+    // Another tab of the workbook opens with the same headings: the tabs are one table split by what
+    // each tab's name says (a site, a crew, a person).
+    bool twin_tab = false;
 
     Grid() = default;
     // The upright grid of a sheet (the sheet is only read). Never fails; a sheet with no filled

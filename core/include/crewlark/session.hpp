@@ -79,8 +79,8 @@ struct Session {
     // is not passed on).
     model::Input input() const;
 
-    // The schedule as a rectangular grid of shown texts: the sheet named `sheet` (else the first one),
-    // rows padded to the longest; none when it cannot be read, has no sheet, or exceeds the limits.
+    // The schedule as a rectangular grid of shown texts: the sheet named `sheet`, or the first tab of a
+    // schedule read from several tabs («Mon 3-2 + Tue 3-3»), else the first sheet; rows padded to the longest; none when it cannot be read, has no sheet, or exceeds the limits.
     std::optional<Rows> table(std::string_view sheet) const;
 
     // Record a choice: each appends one pair (question with empty options, the pick); earlier pairs stay.

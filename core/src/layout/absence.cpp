@@ -531,7 +531,7 @@ std::vector<Date> dates_named(const NamedDays& days, const std::vector<Date>& we
     return {out.begin(), out.end()};
 }
 
-void add_absences(Candidate& reading, const SheetCtx& ctx) {
+void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
     if (ctx.absences.empty() || reading.assignments.empty()) return;
     const grid::Grid& g = ctx.grid;
 
@@ -611,7 +611,7 @@ void add_absences(Candidate& reading, const SheetCtx& ctx) {
             }
         // The entries of the cell's own row, else of the nearest row that has some: they give the
         // week its weekdays fall in, and the person of a note in a person's row.
-        const auto own_row = rows.find(ref.row);
+        const auto own_row = elsewhere ? rows.end() : rows.find(ref.row);
         auto near = own_row;
         if (near == rows.end()) {
             const auto below = rows.lower_bound(ref.row);

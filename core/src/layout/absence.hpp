@@ -71,6 +71,8 @@ std::vector<Date> dates_named(const NamedDays& days, const std::vector<Date>& we
 // Gives the people of a reading the absences its sheet writes in words: for each statement of the
 // sheet context, the person it names (or, in a person's row, that person), on each day it names
 // that the reading holds, unless the reading already gives them a status that day.
-void add_absences(Candidate& reading, const SheetCtx& ctx);
+// `elsewhere`: the context is another tab's (a crew list with its time off): only statements that
+// name their person count there, the rows of that tab being none of the reading's.
+void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere = false);
 
 }  // namespace crewlark::layout

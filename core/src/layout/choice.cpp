@@ -1,11 +1,16 @@
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <unordered_set>
 #include <set>
+#include <tuple>
 
 #include <fmt/format.h>
 
 #include "crewlark/classify.hpp"
+#include "crewlark/dates.hpp"
+#include "crewlark/lexicon.hpp"
+#include "layout/absence.hpp"
 #include "layout/choice.hpp"
 #include "layout/crew_legend.hpp"
 #include "layout/drawing.hpp"
@@ -151,6 +156,107 @@ std::optional<std::size_t> sheet_for_today(const std::vector<Weighed*>& rivals, 
     return std::nullopt;
 }
 
+// The names spreadsheet programs give new sheets, before the number they count them by.
+constexpr std::array<std::string_view, 16> kDefaultSheetWords = {
+        "sheet", "hoja",  "feuil", "tabelle", "foglio", "planilha", "folha",    "blad",
+        "ark",   "arkusz", "list", "лист",    "sayfa",  "munkalap", "taulukko", "tabel"};
+
+// Whether a sheet's name is one a spreadsheet program gave it: its word for a sheet and a number.
+bool default_sheet_name(std::string_view name) {
+    const auto words = name_words(name);
+    if (words.empty() || words.size() > 2) return false;
+    std::string word = words.front();
+    std::string number = words.size() == 2 ? words[1] : std::string();
+    if (number.empty()) {
+        const auto digits = word.find_first_of("0123456789");
+        if (digits == std::string::npos || digits == 0) return false;
+        number = word.substr(digits);
+        word.resize(digits);
+    }
+    return !number.empty() && number.find_first_not_of("0123456789") == std::string::npos &&
+           std::find(kDefaultSheetWords.begin(), kDefaultSheetWords.end(), word) != kDefaultSheetWords.end();
+}
+
+// The most days from first to last that one tab of a schedule split over tabs covers.
+constexpr long kMaxPartDays = 31;
+
+// Whether two sheets are parts of one schedule: the same kind of table over the same weeks, each
+// dated by its own words, holding different entries (a tab per site, crew, person or day). Tabs
+// whose weekdays name no week of their own could be any weeks, and a tab that repeats most of
+// another's entries is a copy or an older version of it, not a part.
+bool one_schedule(const Candidate& a, const Candidate& b, std::string_view a_name, std::string_view b_name) {
+    if (a.dates.empty() || b.dates.empty() || a.undated_weekdays || b.undated_weekdays) return false;
+    // Tabs of a day each are told apart by their days; tabs of the same days only by their names, and a
+    // name the spreadsheet program gave («Sheet2») says nothing of what its tab holds: the tabs may as
+    // well be two versions of the week.
+    const bool days = a.dates.size() == 1 && b.dates.size() == 1 && a.dates != b.dates;
+    if (!days && (default_sheet_name(a_name) || default_sheet_name(b_name))) return false;
+    // A part covers a week, a fortnight or a month; dates spread wider are read from something else.
+    for (const Candidate* c : {&a, &b})
+        if (calendar::days_between(*c->dates.begin(), *c->dates.rbegin()) > kMaxPartDays) return false;
+    if (model::layout_family(a.layout) != model::layout_family(b.layout)) return false;
+    if (calendar::monday_of(*a.dates.begin()) != calendar::monday_of(*b.dates.begin()) ||
+        calendar::monday_of(*a.dates.rbegin()) != calendar::monday_of(*b.dates.rbegin()))
+        return false;
+    const Candidate& small = a.assignments.size() <= b.assignments.size() ? a : b;
+    const Candidate& large = &small == &a ? b : a;
+    auto entry = [](const model::Assignment& x) {
+        return std::tuple(text::key(x.person.value_or("")), text::key(x.job.value_or("")), x.date);
+    };
+    std::set<std::tuple<std::string, std::string, Date>> held;
+    for (const auto& x : large.assignments) held.insert(entry(x));
+    std::size_t shared = 0;
+    for (const auto& x : small.assignments) shared += held.count(entry(x));
+    return 2 * shared <= small.assignments.size();
+}
+
+// Whether a sheet may be a part of a schedule split over tabs: a table of people's names, however few.
+bool may_be_part(const Weighed& w) {
+    return !w.sheet.purchase_list && !w.sheet.candidate.assignments.empty() &&
+           person_likeness(w.sheet.candidate) >= 0.6f;
+}
+
+// The name a schedule read from several tabs goes by: its tabs' names in workbook order.
+std::string tabs_label(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : " + ") + n;
+    return out;
+}
+
+// The note that says which tabs were read together.
+std::string tabs_note(const std::vector<std::string>& names) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) list += i + 1 == names.size() ? " and " : ", ";
+        list += fmt::format("“{}”", names[i]);
+    }
+    return fmt::format("The tabs {} hold the same kind of table for the same week, so I read them together as one "
+                       "schedule.",
+                       list);
+}
+
+// Adds another tab's reading of the same schedule to `into`: its entries, dates, jobs, idle days,
+// crew list, questions and notes, each once.
+void add_tab(Candidate& into, Candidate&& part) {
+    into.assignments.insert(into.assignments.end(), std::make_move_iterator(part.assignments.begin()),
+                            std::make_move_iterator(part.assignments.end()));
+    into.dates.insert(part.dates.begin(), part.dates.end());
+    for (auto& j : part.jobs)
+        if (std::find(into.jobs.begin(), into.jobs.end(), j) == into.jobs.end()) into.jobs.push_back(std::move(j));
+    for (auto& d : part.inactive_days)
+        if (std::find(into.inactive_days.begin(), into.inactive_days.end(), d) == into.inactive_days.end())
+            into.inactive_days.push_back(std::move(d));
+    if (part.crew_list) {
+        if (!into.crew_list) into.crew_list.emplace();
+        for (auto& n : *part.crew_list)
+            if (std::find(into.crew_list->begin(), into.crew_list->end(), n) == into.crew_list->end())
+                into.crew_list->push_back(std::move(n));
+    }
+    for (auto& q : part.questions) model::push_question(into.questions, std::move(q));
+    for (auto& n : part.notes)
+        if (std::find(into.notes.begin(), into.notes.end(), n) == into.notes.end()) into.notes.push_back(std::move(n));
+}
+
 }  // namespace
 
 float person_likeness(const Candidate& candidate) {
@@ -249,7 +355,19 @@ std::optional<Candidate> read_sheet(const grid::Grid& grid, const settings::Sett
         transposed.crews.add_missing(*elsewhere);
     }
     static const std::optional<std::vector<std::string>> kNoRoster;
-    auto chosen = choose_layout(reader_candidates(upright, transposed), answers,
+    auto candidates = reader_candidates(upright, transposed);
+    // A tab that names its site and a reading that puts the table's entries there: a reading that finds
+    // other jobs across the top has taken the table's trades or roles for sites.
+    if (tab_names_site(grid) && std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& c) {
+            return !c.assignments.empty() && c.jobs.size() <= 1 &&
+                   std::all_of(c.assignments.begin(), c.assignments.end(), [&](const model::Assignment& a) {
+                       return !a.job || *a.job == grid.name;
+                   });
+        }))
+        std::erase_if(candidates, [](const Candidate& c) {
+            return model::layout_family(c.layout) == model::LayoutFamily::JobsByDays;
+        });
+    auto chosen = choose_layout(std::move(candidates), answers,
                                 grid.is_transposed ? kNoRoster : upright.roster);
     if (chosen) add_absences(*chosen, upright);
     return chosen;
@@ -274,6 +392,29 @@ bool names_schedule(std::string_view sheet_name) {
     return std::any_of(words.begin(), words.end(), [](const std::string& w) {
         return std::find(SHEET_NAME_WORDS.begin(), SHEET_NAME_WORDS.end(), w) != SHEET_NAME_WORDS.end();
     });
+}
+
+bool tab_names_site(const grid::Grid& g) {
+    if (!g.twin_tab || g.name.empty() || layout::names_schedule(g.name)) return false;
+    bool letter = false;
+    std::string word;
+    auto names_time = [&] {
+        return !word.empty() && (dates::weekday_word(word) || lexicon::is_month_word(word));
+    };
+    const std::string k = text::key(g.name);
+    for (std::size_t i = 0; i < k.size();) {
+        const auto d = unicode::decode_at(k, i);
+        if (unicode::is_numeric(d.cp)) return false;
+        if (unicode::is_alphabetic(d.cp)) {
+            letter = true;
+            word.append(k, i, d.len);
+        } else {
+            if (names_time()) return false;
+            word.clear();
+        }
+        i += d.len;
+    }
+    return letter && !names_time();
 }
 
 namespace {
@@ -346,7 +487,29 @@ model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vecto
         }
     }
 
+    // The tabs that make one schedule with a plausible sheet, in workbook order (indices into `order`);
+    // the sheet alone when no other is a part of it.
+    auto parts_of = [&](std::size_t i) {
+        std::vector<std::size_t> parts{i};
+        if (!may_be_part(order[i])) return parts;
+        // A part need not hold as much as a schedule alone (a day with two calls): being one with it says so.
+        for (std::size_t j = 0; j < order.size(); ++j)
+            if (j != i && may_be_part(order[j]) &&
+                one_schedule(order[i].sheet.candidate, order[j].sheet.candidate, name_of(order[i].sheet),
+                             name_of(order[j].sheet)))
+                parts.push_back(j);
+        std::sort(parts.begin(), parts.end(),
+                  [&](std::size_t x, std::size_t y) { return order[x].sheet.sheet < order[y].sheet.sheet; });
+        return parts;
+    };
+    auto names_of = [&](const std::vector<std::size_t>& parts) {
+        std::vector<std::string> out;
+        for (const std::size_t i : parts) out.push_back(name_of(order[i].sheet));
+        return out;
+    };
+
     std::size_t pick = 0;
+    bool single = false;  // the user picked one tab of several read together: that tab alone is read
     std::optional<std::string> unreadable_pick;  // a picked sheet that gave nothing to read
     if (const auto* answer = answers.get_subject("pick_sheet"); answer && answer->kind == model::Answer::Kind::Pick) {
         const std::string wanted = text::key(answer->picked);
@@ -354,6 +517,13 @@ model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vecto
         for (std::size_t i = 0; i < order.size() && !found; ++i) {
             if (text::key(name_of(order[i].sheet)) == wanted) {
                 pick = i;
+                found = single = true;
+            }
+        }
+        for (std::size_t k = 0; k < plausible.size() && !found; ++k) {
+            const auto parts = parts_of(plausible[k]);
+            if (parts.size() > 1 && text::key(tabs_label(names_of(parts))) == wanted) {
+                pick = plausible[k];
                 found = true;
             }
         }
@@ -363,12 +533,31 @@ model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vecto
             if (named_sheet != sheet_names.end()) unreadable_pick = *named_sheet;
         }
     }
-    SheetCandidate chosen = std::move(order[pick].sheet);
+    const std::vector<std::size_t> parts = single ? std::vector<std::size_t>{pick} : parts_of(pick);
+    // A week split over tabs outweighs fewer tabs of other weeks: the question stays only while as
+    // many plausible sheets lie outside the schedule as make it.
+    if (parts.size() > 1) {
+        const auto outside = std::count_if(plausible.begin(), plausible.end(), [&](std::size_t i) {
+            return std::find(parts.begin(), parts.end(), i) == parts.end();
+        });
+        if (static_cast<std::size_t>(outside) < parts.size()) ask = false;
+    }
+    std::vector<std::string> tab_names = names_of(parts);
+    SheetCandidate chosen = std::move(order[parts.front()].sheet);
     Candidate& c = chosen.candidate;
     hours_after_jobs(c);
+    for (std::size_t k = 1; k < parts.size(); ++k) {
+        Candidate& part = order[parts[k]].sheet.candidate;
+        hours_after_jobs(part);
+        add_tab(c, std::move(part));
+    }
 
-    reading.sheet = name_of(chosen);
+    reading.sheet = parts.size() > 1 ? tabs_label(tab_names) : name_of(chosen);
     if (sheet_names.size() > 1) reading.sheets = offered_sheets(sheet_names, schedule_like);
+    if (parts.size() > 1) {
+        reading.sheets.insert(reading.sheets.begin(), reading.sheet);
+        c.notes.insert(c.notes.begin(), tabs_note(tab_names));
+    }
     // The question stays while the choice is close, answered or not, so the user can change it.
     if (ask) reading.questions.push_back(model::question::PickSheet{reading.sheets, reading.sheet});
     reading.columns = std::move(c.columns);
@@ -393,6 +582,40 @@ model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vecto
     reading.layout = c.layout;
     return reading;
 }
+
+namespace {
+
+// The rows at the top of a sheet whose texts make its headings: a title, the week, the column heads.
+constexpr std::size_t kHeadingRows = 8;
+constexpr std::size_t kHeadingColumns = 64;
+// The most tabs compared for their headings; a workbook of more is no office's tab per site.
+constexpr std::size_t kMaxTwinTabs = 64;
+// The headings two tabs share to be one table: more than a title and a week.
+constexpr std::size_t kTwinHeadings = 3;
+
+// Marks the tabs that open with the same headings as another tab: each of them holds at least
+// kTwinHeadings texts in its top rows that another tab holds in the same cells.
+void mark_twin_tabs(std::vector<grid::Grid>& grids) {
+    if (grids.size() < 2 || grids.size() > kMaxTwinTabs) return;
+    using Heading = std::tuple<std::size_t, std::size_t, std::string>;
+    std::vector<std::vector<Heading>> heads(grids.size());
+    std::map<Heading, std::size_t> tabs_holding;
+    for (std::size_t i = 0; i < grids.size(); ++i) {
+        const grid::Grid& g = grids[i];
+        if (!g.named_tab) continue;
+        for (std::size_t r = 0; r < std::min(g.rows(), kHeadingRows); ++r)
+            for (std::size_t c = 0; c < std::min(g.columns(), kHeadingColumns); ++c)
+                if (std::string k = text::key(g.cell(r, c).text); !k.empty()) heads[i].emplace_back(r, c, std::move(k));
+        for (const auto& h : heads[i]) ++tabs_holding[h];
+    }
+    for (std::size_t i = 0; i < grids.size(); ++i) {
+        const auto shared = std::count_if(heads[i].begin(), heads[i].end(),
+                                          [&](const Heading& h) { return tabs_holding[h] > 1; });
+        grids[i].twin_tab = static_cast<std::size_t>(shared) >= kTwinHeadings;
+    }
+}
+
+}  // namespace
 
 model::Reading read_workbook(const read::Workbook& workbook, const settings::Settings& settings,
                              const model::Answers& answers, const matching::Tiebreaker& tiebreaker) {
@@ -438,6 +661,7 @@ model::Reading read_workbook(const read::Workbook& workbook, const settings::Set
         grids.back().named_tab = tabs;
         drawing_notes[i] = std::move(drawn.notes);
     }
+    mark_twin_tabs(grids);
     std::vector<Crews> own(count);
     std::vector<std::shared_ptr<const TextFactTable>> facts(count);
     std::vector<std::optional<Date>> stated(count);
@@ -474,6 +698,18 @@ model::Reading read_workbook(const read::Workbook& workbook, const settings::Set
             candidate->notes.insert(candidate->notes.begin(), drawing_notes[i].begin(), drawing_notes[i].end());
             found.push_back({static_cast<uint16_t>(i), purchase, std::move(*candidate)});
         }
+    }
+    // A tab that holds no schedule may still say who is off (a crew list with its time off): what it
+    // says of a person by name holds for every reading of the workbook.
+    for (std::size_t j = 0; j < count && !found.empty(); ++j) {
+        if (grids[j].rows() == 0 || std::any_of(found.begin(), found.end(), [&](const SheetCandidate& s) {
+                return s.sheet == j;
+            }))
+            continue;
+        const SheetCtx notes(grids[j], stated[j].value_or(settings.today), answers, tiebreaker, facts[j],
+                             settings.today);
+        if (notes.absences.empty()) continue;
+        for (auto& s : found) add_absences(s.candidate, notes, true);
     }
     return choose_sheet(std::move(found), names, workbook.notes, answers, {settings.today, workbook.active_sheet});
 }

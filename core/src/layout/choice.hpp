@@ -59,6 +59,11 @@ bool is_purchase_list(const grid::Grid& grid);
 // Whether a sheet's name has a whole word that names a schedule («Crew-Board» does, «Weekly» does not).
 bool names_schedule(std::string_view sheet_name);
 
+// Whether a sheet's tab names the site of its table: a tab that opens with the same headings as
+// another tab of the workbook, called by words alone, none of them a weekday, a month or a
+// schedule's name (not «Sheet1», «Week 12», «Monday», «Crew board»).
+bool tab_names_site(const grid::Grid& grid);
+
 // One sheet that gave a candidate, as sheet choice weighs it.
 struct SheetCandidate {
     uint16_t sheet = 0;  // the sheet's index in the workbook

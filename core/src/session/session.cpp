@@ -40,6 +40,12 @@ std::optional<Rows> Session::table(std::string_view sheet_name) const {
 
     const auto& sheets = workbook->sheets;
     auto it = std::find_if(sheets.begin(), sheets.end(), [&](const read::Sheet& s) { return s.name == sheet_name; });
+    // A schedule read from several tabs is named by them all («Mon + Tue»): its first tab is shown.
+    if (it == sheets.end())
+        it = std::find_if(sheets.begin(), sheets.end(), [&](const read::Sheet& s) {
+            return sheet_name.size() > s.name.size() + 3 && sheet_name.starts_with(s.name) &&
+                   sheet_name.substr(s.name.size(), 3) == " + ";
+        });
     const read::Sheet& sheet = it != sheets.end() ? *it : sheets.front();
 
     if (sheet.rows.size() > kMaxTableRows) return std::nullopt;

@@ -337,3 +337,76 @@ TEST(SheetChoice, AWorkbookWithoutCandidatesGivesTheEmptyReadingWithItsNotes) {
     expected.notes = book.notes;
     EXPECT_EQ(reading, expected);
 }
+
+namespace {
+
+// A sheet of these people at `job`, on each of `days` from kMonday (a weekday offset each).
+layout::SheetCandidate dated_sheet(uint16_t index, const std::vector<std::string>& people, const std::string& job,
+                                   const std::vector<int>& days) {
+    auto s = sheet_with(index, 0);
+    for (const int d : days) {
+        const Date date = calendar::add_days(kMonday, d);
+        s.candidate.dates.insert(date);
+        for (const auto& p : people) {
+            model::Assignment a;
+            a.person = p;
+            a.job = job;
+            a.date = date;
+            a.cell = {index, 0, 0};
+            s.candidate.assignments.push_back(a);
+        }
+    }
+    s.candidate.cells_read = s.candidate.assignments.size();
+    return s;
+}
+
+}  // namespace
+
+// Tabs of one week that hold different entries are one schedule read together, with a note; tabs of
+// other weeks, copies of one another, or tabs whose weekdays name no week stay rivals to pick from.
+TEST(SheetChoice, TabsOfOneWeekWithDifferentEntriesAreReadTogether) {
+    const std::vector<std::string> crew_a = {"Dana Smith", "Ben Carter"}, crew_b = {"Ana Ruiz", "Eva Lopez"};
+    const std::vector<int> week = {0, 1, 2, 3, 4};
+    // A tab per site: two crews, the same week.
+    auto reading = layout::choose_sheet({dated_sheet(0, crew_a, "Oak St", week), dated_sheet(1, crew_b, "Elm St", week)},
+                                        {"Oak", "Elm"}, {}, {});
+    EXPECT_EQ(reading.sheet, "Oak + Elm");
+    EXPECT_EQ(reading.sheets, (std::vector<std::string>{"Oak + Elm", "Oak", "Elm"}));
+    EXPECT_EQ(reading.assignments.size(), 20u);
+    EXPECT_EQ(reading.jobs, (std::vector<std::string>{}));
+    EXPECT_TRUE(reading.questions.empty());
+    ASSERT_FALSE(reading.notes.empty());
+    EXPECT_EQ(reading.notes.front(),
+              "The tabs “Oak” and “Elm” hold the same kind of table for the same week, so I read them together as "
+              "one schedule.");
+    // A tab per day, and last week's tab beside them: this week's days are read; the stray tab is no rival
+    // as strong as the week.
+    const std::vector<std::string> crew_c = {"Dana Smith", "Ben Carter", "Cy Young"};
+    reading = layout::choose_sheet({dated_sheet(0, crew_c, "Oak St", {-3}), dated_sheet(1, crew_c, "Oak St", {0}),
+                                    dated_sheet(2, crew_b, "Elm St", {1}), dated_sheet(3, crew_c, "Oak St", {2})},
+                                   {"Fri", "Mon", "Tue", "Wed"}, {}, {}, {kMonday, std::nullopt});
+    EXPECT_EQ(reading.sheet, "Mon + Tue + Wed");
+    EXPECT_EQ(reading.dates.size(), 3u);
+    EXPECT_TRUE(reading.questions.empty());
+
+    // Not parts of one schedule: two weeks, a copy, undated weekdays.
+    auto undated = dated_sheet(1, crew_b, "Elm St", week);
+    undated.candidate.undated_weekdays = true;
+    const std::vector<std::vector<layout::SheetCandidate>> rivals = {
+            {dated_sheet(0, crew_a, "Oak St", week), dated_sheet(1, crew_b, "Elm St", {7, 8, 9})},
+            {dated_sheet(0, crew_a, "Oak St", week), dated_sheet(1, crew_a, "Oak St", week)},
+            {dated_sheet(0, crew_a, "Oak St", week), std::move(undated)},
+    };
+    for (const auto& pair : rivals) {
+        reading = layout::choose_sheet(pair, {"One", "Two"}, {}, {});
+        EXPECT_EQ(reading.sheet, "One");
+        EXPECT_EQ(reading.questions.size(), 1u);
+    }
+    // Names a spreadsheet program gave say nothing of what splits the tabs: they may be two versions.
+    for (const auto& names : std::vector<std::vector<std::string>>{{"Sheet1", "Sheet2"}, {"Hoja 1", "Hoja 2"}}) {
+        reading = layout::choose_sheet(
+                {dated_sheet(0, crew_a, "Oak St", week), dated_sheet(1, crew_b, "Elm St", week)}, names, {}, {});
+        EXPECT_EQ(reading.sheet, names.front());
+        EXPECT_EQ(reading.questions.size(), 1u);
+    }
+}

@@ -224,3 +224,75 @@ TEST(OfficeHabits, HoursWrittenAfterTheJobOnATimesheet) {
     EXPECT_EQ(jobs, (Strings{"Harbor", "Oak"}));
     EXPECT_EQ(week_row(r, "Ana Ruiz").at(2), (Strings{"Oak"}));
 }
+
+// A schedule split over tabs, one per site, per day or per person, is one schedule: every tab is read,
+// the tab's name (or the name above its table) is the site or the person its table leaves out, the time
+// off another tab writes holds for the people it names, the reading names the tabs it read, and the saved check
+// reopens as the same check. Last week's tab stays out. Checked on two days of the week.
+TEST(OfficeHabits, TabsOfOneWeekAreReadAsOneSchedule) {
+    struct Case {
+        const char* fixture;
+        Strings flags;
+        std::string sheet;
+        Strings jobs;
+    };
+    const std::vector<Case> cases = {
+            {"office_tabs_sites.xlsx",
+             {"Tom is at Harbor and Mill Lane on Wed 3/4.", "Lou has nothing on Fri 3/6."},
+             "Harbor + Mill Lane + Oak Ridge",
+             {"Harbor", "Mill Lane", "Oak Ridge"}},
+            {"office_tabs_days.xlsx",
+             {"Raul is at Hale Dental and Pike Mill on Tue 3/3.", "Gina has nothing on Fri 3/6."},
+             "Mon 3-2 + Tue 3-3 + Wed 3-4 + Thu 3-5 + Fri 3-6",
+             {"Hale Dental", "Carter house", "Pike Mill", "Elm Clinic"}},
+            {"office_tabs_timesheets.xlsx", {"Ben Carter has nothing on Fri 3/6."}, "Ana + Ben + Cy", {"Harbor", "Oak"}},
+    };
+    for (const auto& c : cases) {
+        for (const Date today : {ymd(2026, 3, 2), ymd(2026, 3, 4)}) {
+            SCOPED_TRACE(std::string(c.fixture) + " on " + calendar::format(today, "%Y-%m-%d"));
+            auto s = session_of(c.fixture);
+            s.settings.today = today;
+            const auto r = check_of(s);
+            ASSERT_FALSE(r.error);
+            EXPECT_EQ(messages(r.flags), c.flags);
+            EXPECT_TRUE(std::none_of(r.reading.questions.begin(), r.reading.questions.end(), [](const auto& q) {
+                return std::holds_alternative<model::question::PickSheet>(q.value);
+            }));
+            EXPECT_EQ(r.reading.sheet, c.sheet);
+            ASSERT_FALSE(r.reading.sheets.empty());
+            EXPECT_EQ(r.reading.sheets.front(), c.sheet);
+            Strings jobs;
+            for (const auto& row : r.week_view.jobs) jobs.push_back(row.name);
+            EXPECT_EQ(jobs, c.jobs);
+            expect_saved_check_reopens(s, r);
+        }
+    }
+    // The line above a timesheet names its engineer; a second site on a row of its own is the same day.
+    const auto sheets = check_fixture("office_tabs_timesheets.xlsx");
+    EXPECT_EQ(week_row(sheets, "Ana Ruiz").at(2), (Strings{"Harbor 8a–12p", "Oak 1p–4p"}));
+    EXPECT_EQ(week_row(sheets, "Cy Young").at(3), (Strings{"Oak 8a–4p"}));
+    // The site tabs' trade columns are people, each at the tab's site.
+    const auto r = check_fixture("office_tabs_sites.xlsx");
+    EXPECT_EQ(week_row(r, "Kim"), (std::vector<Strings>{{"Mill Lane"}, {"Mill Lane"}, {"Mill Lane"}, {"Oak Ridge"}, {"Oak Ridge"}}));
+    EXPECT_EQ(week_row(r, "Tom"), (std::vector<Strings>{{"Harbor"}, {"Harbor"}, {"Harbor", "Mill Lane"}, {"Mill Lane"}, {"Mill Lane"}}));
+}
+
+// Picking one tab of a schedule read from several reads that tab alone; picking the schedule again
+// reads them all.
+TEST(OfficeHabits, OneTabOfASplitScheduleCanBePicked) {
+    auto s = session_of("office_tabs_days.xlsx");
+    s.settings.today = ymd(2026, 3, 2);
+    s.set_sheet("Tue 3-3");
+    auto r = check_of(s);
+    EXPECT_EQ(r.reading.sheet, "Tue 3-3");
+    EXPECT_EQ(r.reading.dates, std::vector<Date>{ymd(2026, 3, 3)});
+    s.set_sheet("Mon 3-2 + Tue 3-3 + Wed 3-4 + Thu 3-5 + Fri 3-6");
+    r = check_of(s);
+    EXPECT_EQ(r.reading.dates.size(), 5u);
+    // The table shown for editing is the schedule's first tab, not the workbook's first.
+    EXPECT_EQ(s.table(r.reading.sheet), s.table("Mon 3-2"));
+    EXPECT_NE(s.table(r.reading.sheet), s.table("Fri 2-27"));
+    s.set_sheet("Fri 2-27");
+    r = check_of(s);
+    EXPECT_EQ(r.reading.dates, std::vector<Date>{ymd(2026, 2, 27)});
+}

@@ -10,7 +10,9 @@
 
 #include <fmt/format.h>
 
+#include "crewlark/classify.hpp"
 #include "crewlark/lexicon.hpp"
+#include "layout/choice.hpp"
 #include "layout/list/list.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/times.hpp"
@@ -22,6 +24,8 @@ namespace crewlark::layout_list {
 
 namespace {
 
+// How much a name above a table, or a tab's name, must look like a person's to be the person of its rows.
+constexpr float kTabPersonLikeness = 0.6f;
 // The header row is sought this far down only.
 constexpr std::size_t kHeaderSearchRows = 25;
 // Files longer than this are read for four of their weeks only.
@@ -111,6 +115,11 @@ public:
         for (std::size_t c = 0; c < roles_.size(); ++c)
             if (roles_[c] == Role::Person) person_cols_.push_back(c);
         if (!date_col_ && !day_col_ && !has_heading_date()) return {};
+        if (!job_col_ && layout::tab_names_site(g_)) tab_job_ = g_.name;
+        if (person_cols_.empty()) {
+            tab_person_ = person_above_table();
+            if (!tab_person_ || !job_col_) return {};
+        }
 
         decide_day_first();
         decide_weekday_years();
@@ -138,6 +147,25 @@ private:
     std::vector<Role> roles_;
     std::optional<std::size_t> date_col_, day_col_, job_col_;
     std::vector<std::size_t> person_cols_;
+    // The job of every row of a tab whose table names no job: the tab itself is the site.
+    std::optional<std::string> tab_job_;
+    // The person of every row of a tab whose table names nobody (a timesheet of one engineer).
+    std::optional<std::string> tab_person_;
+
+    // The person a tab's table is about: a name given after a label above the header («Engineer: Sanjay
+    // Mistry»), else the tab's own name when it is a person's name. None when neither names one.
+    std::optional<std::string> person_above_table() const {
+        for (std::size_t r = 0; header_ && r < *header_; ++r)
+            for (std::size_t c = 0; c < g_.columns(); ++c) {
+                const std::string_view t = g_.cell(r, c).text;
+                const auto colon = t.find(':');
+                if (colon == std::string_view::npos) continue;
+                const std::string_view value = unicode::trim(t.substr(colon + 1));
+                if (!value.empty() && classify::person_score(value) >= kTabPersonLikeness) return std::string(value);
+            }
+        if (classify::person_score(g_.name) >= kTabPersonLikeness) return g_.name;
+        return std::nullopt;
+    }
     bool day_first_ = false;
     std::vector<Row> rows_;
     std::vector<uint32_t> job_labels_;  // per Row, the text of its job label, when there is a job column
@@ -437,6 +465,8 @@ private:
                 row.date = heading;
             }
             for (std::size_t c : person_cols_) row.has_person = row.has_person || filled(r, c);
+            // On a tab about one person, a row with a job is that person's, dated or not.
+            if (tab_person_) row.has_person = filled(r, *job_col_);
             rows_.push_back(row);
         }
     }
@@ -452,7 +482,10 @@ private:
         std::vector<layout::FillSlot> slots;
         slots.reserve(rows_.size());
         for (const Row& row : rows_) slots.push_back({!row.date, row.has_person});
-        const auto sources = layout::fill_down_sources(slots, label_name(*col, "Date"), sink_,
+        // On one person's own sheet a row without its day is another job of the day above, as a
+        // timesheet writes it: nothing to ask.
+        layout::Sink unasked;
+        const auto sources = layout::fill_down_sources(slots, label_name(*col, "Date"), tab_person_ ? unasked : sink_,
                                                        sheet_row(rows_.front().row), ctx_.answers);
         // A date goes down as its label, its ISO text, and is read back from it.
         for (std::size_t i = 0; i < rows_.size(); ++i)
@@ -504,6 +537,7 @@ private:
 
     // In a sheet that names a person once for a run of rows, the rows below take the name above.
     void fill_people() {
+        if (person_cols_.empty()) return;  // the tab names the person of every row
         std::size_t dated = 0;
         std::size_t nameless = 0;
         for (const Row& row : rows_)
@@ -642,6 +676,8 @@ private:
             for (const auto& item : p.items) people.push_back({item, c});
         }
 
+        if (people.empty() && tab_person_) people.push_back({cells::Item{*tab_person_, {}, {}, {}}, *job_col_});
+
         if (group && people.empty()) {
             group_row(r, date, *group, *group_cell, column_status ? column_status : people_status, row_note,
                       job_col_ ? &texts_.parsed_label(job_labels_[i]) : nullptr);
@@ -683,6 +719,19 @@ private:
                                  g_.cell_ref(r, person.column));
                     made = true;
                 }
+            }
+        }
+
+        if (tab_job_ && !column_status && !people_status) {
+            const layout::EntryDefaults defaults{row_note, span, part, lone_start};
+            for (const auto& person : people) {
+                sink_.work(ctx_.crews, person.item.text, *tab_job_, date, person.item, defaults,
+                           g_.cell_ref(r, person.column));
+                made = true;
+            }
+            if (marked) {
+                sink_.open_slot(*tab_job_, date, g_.cell_ref(r, *marked));
+                made = true;
             }
         }
 

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "crewlark/lexicon.hpp"
+#include "layout/choice.hpp"
 #include "layout/list/list.hpp"
 #include "crewlark/text.hpp"
 #include "layout/list/roles.hpp"
@@ -134,7 +135,8 @@ public:
         in_and_out_pairs();
         people_and_job_columns();
         roster_as_people();
-        if (person_cols_.empty()) return std::nullopt;
+        // A tab of its own may name the one person its table is about (a timesheet per engineer).
+        if (person_cols_.empty() && !(header_row_ && layout::tab_names_site(g_))) return std::nullopt;
         settle_people_and_job();
         return std::move(roles_);
     }
@@ -363,6 +365,16 @@ private:
     // leaning most to sites (the leftmost of equals), else the first job-number column.
     void settle_people_and_job() {
         drop_role_columns();
+        // On a tab that names its site, columns of names under headings that name no job (a trade, a
+        // role) are more of its people: the tab is the job.
+        if (header_row_ && !person_cols_.empty() && layout::tab_names_site(g_)) {
+            std::erase_if(job_cols_, [&](const JobColumn& j) {
+                if (j.settled || header_is(j.column, HeaderRole::Job)) return false;
+                person_cols_.push_back(j.column);
+                return true;
+            });
+            std::sort(person_cols_.begin(), person_cols_.end());
+        }
         for (std::size_t c : person_cols_) roles_[c] = Role::Person;
         std::stable_sort(job_cols_.begin(), job_cols_.end(), [](const JobColumn& a, const JobColumn& b) {
             if (a.settled != b.settled) return a.settled;
