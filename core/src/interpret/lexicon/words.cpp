@@ -530,6 +530,10 @@ bool is_job_number(std::string_view key) {
 
 bool is_unstaffed_marker(std::string_view key) {
     if (in<kUnstaffedWords>(key)) return true;
+    // A note in brackets after the marker says who is wanted: «need 2 (temp labor)», «TBC (sparky)».
+    if (key.size() > 2 && key.back() == ')')
+        if (const std::size_t open = key.rfind('('); open != std::string_view::npos && open > 0 && key[open - 1] == ' ')
+            return is_unstaffed_marker(key.substr(0, open - 1));
     // A sheet in two languages writes the marker twice: «À combler / To fill».
     if (const std::size_t slash = key.find(" / "); slash != std::string_view::npos)
         return in<kUnstaffedWords>(key.substr(0, slash)) && in<kUnstaffedWords>(key.substr(slash + 3));

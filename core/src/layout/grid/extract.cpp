@@ -152,11 +152,13 @@ public:
 private:
     // Whether some cell of the row under the section's days is filled and not part of a crew list or
     // roster. Beside people, a bare figure («8», «7.5») is no job: a row of them holds no day's work.
+    // A banner merged down a day («RAINED OUT» over every row) is no row's own data: a section's
+    // heading row («MOW CREW A») it runs through stays a heading.
     bool has_data(const Section& s, std::size_t r) const {
         for (const Day& d : s.days)
             for (const SubColumn& sub : d.subs)
                 if (g_.filled_inside(r, sub.column) && !ctx_.is_used(r, sub.column) &&
-                    (jobs_ || !is_bare_figure(g_.text_or_empty(r, sub.column))))
+                    (jobs_ || !is_bare_figure(g_.text_or_empty(r, sub.column))) && !in_banner(r, sub.column))
                     return true;
         return false;
     }
@@ -409,6 +411,8 @@ private:
             const bool data = has_data(s, r);
             if (!data) {
                 if (unicode::is_blank(label)) continue;
+                // A crew's name over its people's rows («INSTALL CREW») heads a section.
+                if (!jobs_ && lexicon::crew_name(key)) continue;
                 const bool looks_right = jobs_ ? (texts_.site_score(label) >= 0.45f || label_status(label).has_value())
                                                : texts_.person_score(label) >= 0.45f;
                 if (!looks_right || is_note_sentence(label)) continue;
