@@ -121,6 +121,7 @@ public:
         layout::fill_down_labels(labels, column_name, sink_, block_row, ctx_.answers);
         closed_ = closed_days(s);
         section_ = &s;
+        find_places(s);
         resolve_repeats(s, labels);
         for (const layout::LabelEntry& entry : labels) {
             const std::vector<std::string> crew =
@@ -150,6 +151,57 @@ public:
     }
 
 private:
+    // Where each row's shifts are worked, on a sheet whose legend names shifts by the time of day
+    // alone («D = Day 0700-1530»): the row's own cell in a column headed as the job, site or team, else
+    // the heading of the part of the block the row stands in (a row with a label and no day filled,
+    // «WESTGATE TUNNEL - PKG 3»).
+    void find_places(const Section& s) {
+        places_.clear();
+        if (jobs_ || !s.label || s.days.empty() || s.days.front().subs.empty()) return;
+        if (!std::any_of(ctx_.codes.by_key.begin(), ctx_.codes.by_key.end(),
+                         [](const auto& c) { return c.second.kind == layout::CodeMeaning::Kind::Shift; }))
+            return;
+        std::optional<std::size_t> job_column;
+        for (std::size_t c = 0; c < s.days.front().subs.front().column && !job_column; ++c)
+            if (c != *s.label && lexicon::header_role(text::key(g_.text_or_empty(s.header_row, c))) ==
+                                     lexicon::HeaderRole::Job)
+                job_column = c;
+        std::string heading;
+        for (std::size_t r = s.first_row; r < s.end_row; ++r) {
+            if (job_column) {
+                if (const std::string& t = g_.text_or_empty(r, *job_column); !t.empty()) places_[r] = text::clean(t);
+                continue;
+            }
+            const std::string& label = g_.text_or_empty(r, *s.label);
+            if (!label.empty() && !ctx_.is_used(r, *s.label) && !has_data(s, r) &&
+                !lexicon::is_total_label(text::key(label)))
+                heading = heading_place(label);
+            else if (!heading.empty())
+                places_[r] = heading;
+        }
+    }
+
+    // The place a heading names: its short code when the heading writes one in brackets («ST TEILO
+    // HOSPITAL (STH)») or writes a code the legend gives a place («HH - HALCYON HOUSE»), so that the
+    // shifts and the cells that write the code are one job; else the heading itself.
+    std::string heading_place(std::string_view label) const {
+        std::size_t i = 0;
+        while (i < label.size()) {
+            while (i < label.size() && (label[i] == ' ' || label[i] == '(' || label[i] == ')' || label[i] == ',')) ++i;
+            std::size_t j = i;
+            while (j < label.size() && label[j] != ' ' && label[j] != '(' && label[j] != ')' && label[j] != ',') ++j;
+            const std::string_view word = label.substr(i, j - i);
+            const bool bracketed = i > 0 && label[i - 1] == '(' && j < label.size() && label[j] == ')';
+            if (layout::is_code_form(word) && word != "-") {
+                if (bracketed) return std::string(word);
+                if (const auto* m = ctx_.codes.find(text::key(word)); m && m->kind == layout::CodeMeaning::Kind::Work)
+                    return std::string(word);
+            }
+            i = j;
+        }
+        return text::clean(label);
+    }
+
     // Whether some cell of the row under the section's days is filled and not part of a crew list or
     // roster. Beside people, a bare figure («8», «7.5») is no job: a row of them holds no day's work.
     bool has_data(const Section& s, std::size_t r) const {
@@ -641,8 +693,13 @@ private:
         defaults.part = cell.part ? cell.part : start.part;
         defaults.note = layout::join_notes(cell.note, start.note);
         defaults.start = start.start;
-        for (const cells::Item& item : cell.items)
-            sink_.work(ctx_.crews, label, item.text, d.date, item, defaults, ref);
+        const auto place = places_.find(r);
+        for (const cells::Item& item : cell.items) {
+            // A shift the legend names by its time of day alone is worked at the row's place.
+            const bool at_place = place != places_.end() && layout::shift_code(ctx_.codes, item.text);
+            sink_.work(ctx_.crews, label, at_place ? std::string_view(place->second) : std::string_view(item.text), d.date,
+                       item, defaults, ref);
+        }
         if (cell.status) {
             const bool items = !cell.items.empty();
             const std::optional<model::Part> part =
@@ -736,6 +793,7 @@ private:
     // The texts the section's ditto marks and companions stand for, by cell.
     std::unordered_map<layout::Pos, std::string, layout::PosHash> repeated_;
     const Section* section_ = nullptr;  // the section being read
+    std::unordered_map<std::size_t, std::string> places_;  // per row of the section: where its shifts are worked
 };
 
 }  // namespace

@@ -1,0 +1,70 @@
+// Whole checks of fortnight shift rosters: a header of weekday letters over the days of the month,
+// site headings between the people, and shift codes the roster's own key defines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "crewlark/lib.hpp"
+#include "support/support.hpp"
+
+using namespace crewlark;
+using crewlark::testing::check_fixture_on_weekdays;
+using crewlark::testing::messages_any_year;
+using crewlark::testing::ymd;
+
+namespace {
+
+using RosterStrings = std::vector<std::string>;
+
+// The job rows of a report, each with the people on it on the first date.
+RosterStrings roster_jobs_on_first_day(const model::Report& r) {
+    RosterStrings out;
+    for (const auto& job : r.week_view.jobs) {
+        std::string line = job.name + ":";
+        if (!job.cells.empty())
+            for (const auto& person : job.cells.front().people) line += " " + person + ";";
+        out.push_back(line);
+    }
+    return out;
+}
+
+// A person's items on each date of the report, «-» for an empty day.
+RosterStrings roster_days_of(const model::Report& r, const std::string& name) {
+    RosterStrings out;
+    for (const auto& row : r.week_view.people) {
+        if (row.name != name) continue;
+        for (const auto& cell : row.cells) out.push_back(cell.items.empty() ? "-" : cell.items.front());
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(OfficeRosters, AFortnightOfShiftCodesReadsAsWorkAtEachSiteAndLeave) {
+    // Weekday letters over 29 30 1 2 … 12 under JUNE | JULY are one fortnight, Mon 29 June to Sun 12
+    // July 2026, whatever the day of the check. D, E and N are shifts at the site heading the row stands
+    // under; A/L, PH, TIL and OFF are leave; Theo's empty Wednesday is the one gap.
+    for (const Date today : {ymd(2026, 6, 26), ymd(2025, 3, 12), ymd(2028, 6, 1)}) {
+        const auto r = check_fixture_on_weekdays("office_roster_fortnight.xlsx", today);
+        ASSERT_FALSE(r.error);
+        ASSERT_EQ(r.week_view.dates.size(), 14u);
+        EXPECT_EQ(r.week_view.dates.front(), ymd(2026, 6, 29));
+        EXPECT_EQ(r.week_view.dates.back(), ymd(2026, 7, 12));
+        EXPECT_EQ(messages_any_year(r), (RosterStrings{"MARSH, Theo has nothing on Wed 7/1."}));
+        EXPECT_EQ(roster_jobs_on_first_day(r),
+                  (RosterStrings{"RIVERSIDE MALL - CLEANING: HOLT, Dana; MARSH, Theo; PIKE, Ola;",
+                                 "HARBOUR DEPOT - NIGHTS: QUINN, Raf; SHAW, Lee;"}));
+        const RosterStrings quinn = roster_days_of(r, "QUINN, Raf");
+        ASSERT_EQ(quinn.size(), 14u);
+        EXPECT_EQ(quinn[0], "HARBOUR DEPOT - NIGHTS 10p\u20136a");
+        EXPECT_EQ(quinn[4], "Off");
+        EXPECT_EQ(quinn[11], "Off");
+        const RosterStrings shaw = roster_days_of(r, "SHAW, Lee");
+        ASSERT_EQ(shaw.size(), 14u);
+        EXPECT_EQ(shaw[7], "Holiday");
+        EXPECT_EQ(roster_days_of(r, "PIKE, Ola").at(8), "Vacation");
+        for (const auto& row : r.week_view.people)
+            for (const std::string code : {"D", "E", "N", "PH", "On shift"}) EXPECT_NE(row.name, code);
+    }
+}
