@@ -30,6 +30,10 @@ constexpr float kPersonScore = 0.4f;
 
 bool looks_like_person(std::string_view text) { return classify::person_score(text) >= kPersonScore; }
 
+// A key line whose words score this much as a person's name spells out initials, not a code's work
+// («MB = Mike Brennan», not «OF = oficina técnica»).
+constexpr float kInitialsName = 0.6f;
+
 // Keys that may stand beside crew names in a row of crew headings without being crews themselves.
 bool is_misc_heading(std::string_view key) {
     static constexpr std::string_view kWords[] = {"misc", "other", "others", "extra", "extras", "helpers", "floaters"};
@@ -282,7 +286,7 @@ private:
         const std::string_view c = unicode::trim(code);
         if (!is_code_form(c)) return false;
         CodeMeaning m = code_meaning(meaning);
-        if (m.kind == CodeMeaning::Kind::Work && looks_like_person(m.meaning)) return false;
+        if (m.kind == CodeMeaning::Kind::Work && classify::person_score(m.meaning) >= kInitialsName) return false;
         ctx_.codes.by_key.try_emplace(text::key(c), std::move(m));
         return true;
     }

@@ -78,6 +78,22 @@ bool written_as_hours(std::string_view t, const times::Found& found) {
            t[after] == ')';
 }
 
+// The job a legend's words name: without the time of day they end on («Papelera del Arga mañana»,
+// «Halcyon House - evenings»), which is the shift there and no part of the place's name.
+std::string job_name(std::string_view words) {
+    std::string job = text::clean(words);
+    for (;;) {
+        const std::string_view trimmed = text::strip(unicode::trim(job), " -,.:;/");
+        job = std::string(trimmed);
+        const std::size_t space = job.rfind(' ');
+        if (space == std::string::npos) break;
+        const std::string last = text::key(std::string_view(job).substr(space + 1));
+        if (std::find(std::begin(kShiftWords), std::end(kShiftWords), last) == std::end(kShiftWords)) break;
+        job.erase(space);
+    }
+    return job;
+}
+
 // The text without its parenthesised parts.
 std::string without_brackets(std::string_view t) {
     std::string out;
@@ -198,7 +214,8 @@ CodeMeaning code_meaning(std::string_view meaning) {
     if (auto found = times::find_range(out.meaning); found && written_as_hours(out.meaning, *found))
         out.span = found->span();
     std::string rest = without_brackets(out.meaning);
-    if (auto found = times::find_range(rest)) rest.erase(found->from, found->to - found->from);
+    if (auto found = times::find_range(rest); found && written_as_hours(rest, *found))
+        rest.erase(found->from, found->to - found->from);
     const std::string key(text::strip(text::key(rest), " -,.:;/"));
     if (key.empty()) {
         out.kind = out.span ? CodeMeaning::Kind::Shift : CodeMeaning::Kind::Work;
@@ -229,7 +246,11 @@ CodeMeaning code_meaning(std::string_view meaning) {
         out.status = model::Status::Off;
         return out;
     }
-    if (all_shift_words(key)) out.kind = CodeMeaning::Kind::Shift;
+    if (all_shift_words(key)) {
+        out.kind = CodeMeaning::Kind::Shift;
+        return out;
+    }
+    out.job = job_name(rest);
     return out;
 }
 
@@ -241,7 +262,10 @@ void read_codes(const ShiftCodes& codes, std::string_view text, cells::Parsed& p
             case CodeMeaning::Kind::Status: out.status = cells::StatusPart{whole->status, std::nullopt}; break;
             case CodeMeaning::Kind::Nothing: break;
             case CodeMeaning::Kind::Shift:
-            case CodeMeaning::Kind::Work: out.items.push_back(cells::Item{text::clean(text), std::nullopt, whole->span, std::nullopt}); break;
+            case CodeMeaning::Kind::Work:
+                out.items.push_back(cells::Item{whole->job.empty() ? text::clean(text) : whole->job, std::nullopt,
+                                                whole->span, std::nullopt});
+                break;
         }
         parsed = std::move(out);
         return;
@@ -260,6 +284,7 @@ void read_codes(const ShiftCodes& codes, std::string_view text, cells::Parsed& p
             if (!parsed.status) parsed.status = cells::StatusPart{m->status, std::nullopt};
         } else if (m->kind != CodeMeaning::Kind::Nothing) {
             if (!item.span) item.span = m->span;
+            if (!m->job.empty()) item.text = m->job;
             kept.push_back(std::move(item));
         }
     }

@@ -6,7 +6,7 @@
 // «A/L  Annual leave», «O = day off    V = vacation», «A-M Landaben mañana (6-14) · A-T …»). What the
 // legend says decides the cell: a leave or a day off is that status; a time of the day alone (a day,
 // an early, a night shift) is work at the place the row belongs to; a cover or an on-call rota is no
-// work at all; anything else names the work itself and the code stays its job.
+// work at all; anything else names the work itself, and the job is what the legend calls it.
 
 #include <map>
 #include <optional>
@@ -33,6 +33,7 @@ struct CodeMeaning {
     model::Status status = model::Status::Off;  // for a Status
     std::string meaning;                        // the legend's words, cleaned
     std::optional<times::Span> span;            // the hours the legend gives it
+    std::string job;                            // for Work: the job as the legend names it, else empty
     bool operator==(const CodeMeaning&) const = default;
 };
 
@@ -59,9 +60,9 @@ std::vector<std::pair<std::string, std::string>> legend_codes(std::string_view t
 CodeMeaning code_meaning(std::string_view meaning);
 
 // A cell's reading with the sheet's codes in it: a cell that is one code is what the code stands for
-// (a status, nothing, or the code as its one item with the legend's hours); in a cell of several items
-// («CP/WR», «A/L, D»), a status code gives the status, an on-call code is dropped and the others take
-// the legend's hours where they write none. A shift code stays an item; the reader puts it at the
+// (a status, nothing, or its one item with the legend's hours, named as the legend names the work);
+// in a cell of several items («CP/WR», «A/L, D»), a status code gives the status, an on-call code is
+// dropped and the others take the legend's name and its hours where they write none. A shift code stays an item; the reader puts it at the
 // row's place (shift_code).
 void read_codes(const ShiftCodes& codes, std::string_view text, cells::Parsed& parsed);
 

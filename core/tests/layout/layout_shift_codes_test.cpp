@@ -18,7 +18,8 @@ CodeStrings codes_of(const std::string& text) {
     return out;
 }
 
-// What a legend's words make of a code, in a word: shift, status, nothing or work, with the hours.
+// What a legend's words make of a code, in a word: shift, status, nothing or work, with the hours and
+// the job a work code names.
 std::string kind_of(const std::string& meaning) {
     const layout::CodeMeaning m = layout::code_meaning(meaning);
     std::string out;
@@ -29,6 +30,7 @@ std::string kind_of(const std::string& meaning) {
         case layout::CodeMeaning::Kind::Work: out = "work"; break;
     }
     if (m.span) out += " " + std::to_string(m.span->start) + "-" + std::to_string(m.span->end);
+    if (!m.job.empty()) out += " " + m.job;
     return out;
 }
 
@@ -74,10 +76,13 @@ TEST(ShiftCodes, ALegendsWordsMakeEachCodeAShiftALeaveOrTheWorkItself) {
         {"not rostered (casual)", "status"},
         {"On call 20:00-08:00 for the week (phone only)", "nothing 1200-480"},
         {"guardia localizable fin de semana", "nothing"},
-        {"West Hull patch 08:00-16:30", "work 480-990"},
+        {"West Hull patch 08:00-16:30", "work 480-990 West Hull patch"},
         // Bare figures outside brackets are no hours: floors, levels, units.
-        {"Canary Wharf - 25 Cabot Sq, floors 6-8 CAT A", "work"},
-        {"Landaben Componentes mañana (6-14)", "work 360-840"},
+        {"Canary Wharf - 25 Cabot Sq, floors 6-8 CAT A", "work Canary Wharf - 25 Cabot Sq, floors 6-8 CAT A"},
+        // The time of day a place's name ends on is the shift there, no part of the job's name.
+        {"Landaben Componentes mañana (6-14)", "work 360-840 Landaben Componentes"},
+        {"Halcyon House, Wellington St - evenings 17:30-20:30", "work 1050-1230 Halcyon House, Wellington St"},
+        {"oficina técnica", "work oficina técnica"},
     };
     for (const auto& c : cases) EXPECT_EQ(kind_of(c.meaning), c.want) << c.meaning;
 }

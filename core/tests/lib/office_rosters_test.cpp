@@ -68,3 +68,23 @@ TEST(OfficeRosters, AFortnightOfShiftCodesReadsAsWorkAtEachSiteAndLeave) {
             for (const std::string code : {"D", "E", "N", "PH", "On shift"}) EXPECT_NE(row.name, code);
     }
 }
+
+TEST(OfficeRosters, ACuadrantesClientCodesAreItsJobsAndItsLettersItsDays) {
+    // «L M X J V S D» over 6 … 19 is Mon 6 to Sun 19 July 2026. A-M, A-T, B-M and OF are the jobs the
+    // CLAVES lines name, never people; V is vacation, L and G at weekends no work; Pello's empty
+    // Wednesday is a gap and Koldo's «B-M/A-T» two shifts that overlap.
+    for (const Date today : {ymd(2026, 7, 3), ymd(2025, 3, 12), ymd(2028, 6, 1)}) {
+        const auto r = check_fixture_on_weekdays("office_roster_cuadrante.xlsx", today);
+        ASSERT_FALSE(r.error);
+        ASSERT_EQ(r.week_view.dates.size(), 14u);
+        EXPECT_EQ(r.week_view.dates.front(), ymd(2026, 7, 6));
+        EXPECT_EQ(messages_any_year(r),
+                  (RosterStrings{"SOLA LARREA, Pello has nothing on Wed 7/8.",
+                                 "MARTINICORENA BUENO, Koldo is at Papelera del Arga and Landaben on Mon 7/13."}));
+        RosterStrings jobs;
+        for (const auto& job : r.week_view.jobs) jobs.push_back(job.name);
+        EXPECT_EQ(jobs, (RosterStrings{"Landaben", "Papelera del Arga", "oficina técnica"}));
+        EXPECT_EQ(roster_days_of(r, "ELIZALDE OROZ, Ana").at(7), "Vacation");
+        EXPECT_EQ(r.week_view.people.size(), 5u);
+    }
+}

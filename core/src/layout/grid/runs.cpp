@@ -236,6 +236,19 @@ bool weekday_fits(const DayTok& tok, Day day) {
     return false;
 }
 
+// The weekday initials, Monday first, as rosters write them over the days in the languages the
+// program reads: «L M X J V S D», «L M M J V S D», «M D M D F S S», «S T Q Q S S D», «M D W D V Z Z».
+constexpr std::string_view kWeekdayInitials[] = {"MTWTFSS", "LMXJVSD", "LMMJVSD", "MDMDFSS", "LMMGVSD", "STQQSSD",
+                                                 "MDWDVZZ"};
+
+// A header cell of one letter, upper-cased; 0 for any other text.
+char lone_letter(std::string_view t) {
+    t = text::strip(t, " .");
+    if (t.size() != 1) return 0;
+    const char ch = static_cast<char>(t.front() & ~0x20);
+    return ch >= 'A' && ch <= 'Z' ? ch : 0;
+}
+
 // A header of two rows: weekday words or letters («L M X J V S D», «Mon Tue …») over the days of the
 // month alone («29 30 1 2 …»), often with the months named in a row above them. Neither row is a date
 // by itself; together each column is one day. The numbers run on day by day (across a month's end), and
@@ -261,8 +274,9 @@ public:
             };
             for (std::size_t c = 0; c < ids.size(); ++c) {
                 const bool number = ids[c] < numbers.size() && numbers[ids[c]] && !ctx.is_used(r, c);
-                const bool weekday = c < above.size() && cells.day_tokens[above[c]] &&
-                                     dates::is_weekday_kind(*cells.day_tokens[above[c]]);
+                const bool weekday = c < above.size() && ((cells.day_tokens[above[c]] &&
+                                                           dates::is_weekday_kind(*cells.day_tokens[above[c]])) ||
+                                                          lone_letter(cells.cells[above[c]].text));
                 if (number && weekday) group.push_back(c);
                 else if (g.is_filled_at(r, c)) close();
             }
@@ -290,11 +304,29 @@ private:
         const grid::Grid& g = ctx.grid;
         const grid::DistinctCells& cells = *g.distinct;
         std::vector<uint32_t> n;
-        std::vector<const DayTok*> wd;
+        std::vector<const DayTok*> wd;  // per column, the weekday token over it, or null
+        std::vector<char> letters;      // per column, the lone letter over it, or 0
         for (std::size_t c : cols) {
             n.push_back(*numbers[g.cell_ids[r][c]]);
-            wd.push_back(&*cells.day_tokens[g.cell_ids[r - 1][c]]);
+            const uint32_t above = g.cell_ids[r - 1][c];
+            const auto& tok = cells.day_tokens[above];
+            wd.push_back(tok && dates::is_weekday_kind(*tok) ? &*tok : nullptr);
+            letters.push_back(lone_letter(cells.cells[above].text));
         }
+        // The weekdays fit when every column's word or letter stands for its day, the letters all in
+        // one language's initials.
+        const auto fit = [&](const std::vector<Date>& ds) {
+            for (std::string_view initials : kWeekdayInitials) {
+                bool all = true;
+                for (std::size_t k = 0; k < ds.size() && all; ++k) {
+                    const int weekday = calendar::weekday(ds[k]);
+                    all = letters[k] ? letters[k] == initials[static_cast<std::size_t>(weekday)]
+                                     : weekday_fits(*wd[k], dates::day_of_number(weekday));
+                }
+                if (all) return true;
+            }
+            return false;
+        };
         // The numbers must run on one day at a time, a month's end aside.
         for (std::size_t k = 1; k < n.size(); ++k)
             if (n[k] != n[k - 1] + 1 && !(n[k] == 1 && n[k - 1] >= 28)) return;
@@ -310,11 +342,10 @@ private:
             bool fits = true;
             for (std::size_t k = 0; k < n.size() && fits; ++k) {
                 if (k > 0) d = calendar::add_days(d, 1);
-                fits = static_cast<unsigned>(d.day()) == n[k] &&
-                       weekday_fits(*wd[k], dates::day_of_number(calendar::weekday(d)));
+                fits = static_cast<unsigned>(d.day()) == n[k];
                 ds.push_back(d);
             }
-            if (!fits) continue;
+            if (!fits || !fit(ds)) continue;
             for (std::size_t k = 0; k < cols.size(); ++k) {
                 days_.emplace(key(r, cols[k]),
                               dates::Calendar{static_cast<int32_t>(static_cast<int>(ds[k].year())),
