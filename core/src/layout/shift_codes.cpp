@@ -225,6 +225,10 @@ CodeMeaning code_meaning(std::string_view meaning) {
         out.kind = CodeMeaning::Kind::Nothing;
         return out;
     }
+    if (key.starts_with("not rostered") || key.starts_with("no rostered") || key.starts_with("unrostered")) {
+        out.kind = CodeMeaning::Kind::Unrostered;
+        return out;
+    }
     const cells::Parsed parsed = cells::parse_cell(rest, cells::Mode::Sites);
     if (parsed.status && parsed.items.empty()) {
         out.kind = CodeMeaning::Kind::Status;
@@ -260,7 +264,8 @@ void read_codes(const ShiftCodes& codes, std::string_view text, cells::Parsed& p
         cells::Parsed out;
         switch (whole->kind) {
             case CodeMeaning::Kind::Status: out.status = cells::StatusPart{whole->status, std::nullopt}; break;
-            case CodeMeaning::Kind::Nothing: break;
+            case CodeMeaning::Kind::Nothing:
+            case CodeMeaning::Kind::Unrostered: break;
             case CodeMeaning::Kind::Shift:
             case CodeMeaning::Kind::Work:
                 out.items.push_back(cells::Item{whole->job.empty() ? text::clean(text) : whole->job, std::nullopt,
@@ -282,7 +287,7 @@ void read_codes(const ShiftCodes& codes, std::string_view text, cells::Parsed& p
         }
         if (m->kind == CodeMeaning::Kind::Status) {
             if (!parsed.status) parsed.status = cells::StatusPart{m->status, std::nullopt};
-        } else if (m->kind != CodeMeaning::Kind::Nothing) {
+        } else if (m->kind != CodeMeaning::Kind::Nothing && m->kind != CodeMeaning::Kind::Unrostered) {
             if (!item.span) item.span = m->span;
             if (!m->job.empty()) item.text = m->job;
             kept.push_back(std::move(item));

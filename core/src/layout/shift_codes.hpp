@@ -5,8 +5,9 @@
 // what each stands for once, in a key block or a legend line under the grid («D = Day 0700-1530»,
 // «A/L  Annual leave», «O = day off    V = vacation», «A-M Landaben mañana (6-14) · A-T …»). What the
 // legend says decides the cell: a leave or a day off is that status; a time of the day alone (a day,
-// an early, a night shift) is work at the place the row belongs to; a cover or an on-call rota is no
-// work at all; anything else names the work itself, and the job is what the legend calls it.
+// an early, a night shift) is work at the place the row belongs to; an on-call rota is no work at all;
+// «not rostered» is a day off only where none of the person's rows (one per location in an export)
+// books them; anything else names the work itself, and the job is what the legend calls it.
 
 #include <map>
 #include <optional>
@@ -26,7 +27,8 @@ struct CodeMeaning {
     enum class Kind : uint8_t {
         Shift,    // a time of the day only: work at the row's place
         Status,   // leave, a day off, a holiday, sick
-        Nothing,  // on call, not rostered: neither work nor a status
+        Nothing,  // on call: neither work nor a status
+        Unrostered,  // not rostered on this row: off that day unless another row of the person books them
         Work,     // names the work itself (a site, a patch, a cover): the code is the job
     };
     Kind kind = Kind::Work;

@@ -28,6 +28,7 @@ std::string kind_of(const std::string& meaning) {
         case layout::CodeMeaning::Kind::Status: out = "status"; break;
         case layout::CodeMeaning::Kind::Nothing: out = "nothing"; break;
         case layout::CodeMeaning::Kind::Work: out = "work"; break;
+        case layout::CodeMeaning::Kind::Unrostered: out = "unrostered"; break;
     }
     if (m.span) out += " " + std::to_string(m.span->start) + "-" + std::to_string(m.span->end);
     if (!m.job.empty()) out += " " + m.job;
@@ -73,7 +74,8 @@ TEST(ShiftCodes, ALegendsWordsMakeEachCodeAShiftALeaveOrTheWorkItself) {
         {"Rostered day off", "status"},
         {"Time in lieu", "status"},
         {"Public holiday (site closed)", "status"},
-        {"not rostered (casual)", "status"},
+        {"not rostered (casual)", "unrostered"},
+        {"not rostered at this location", "unrostered"},
         {"On call 20:00-08:00 for the week (phone only)", "nothing 1200-480"},
         {"guardia localizable fin de semana", "nothing"},
         {"West Hull patch 08:00-16:30", "work 480-990 West Hull patch"},

@@ -140,6 +140,7 @@ public:
 
     layout::Candidate finish(const std::vector<Run>& runs, const std::vector<Section>& sections, bool transposed) {
         // Every block the reader used, so that a second week below the first is listed too.
+        settle_unrostered();
         for (std::size_t i = 0; i < sections.size(); ++i)
             column_readings(sections[i], i > 0 ? &sections[i - 1] : nullptr);
         layout::Candidate c;
@@ -162,14 +163,14 @@ private:
                          [](const auto& c) { return c.second.kind == layout::CodeMeaning::Kind::Shift; }))
             return;
         std::optional<std::size_t> job_column;
-        for (std::size_t c = 0; c < s.days.front().subs.front().column && !job_column; ++c)
-            if (c != *s.label && lexicon::header_role(text::key(g_.text_or_empty(s.header_row, c))) ==
-                                     lexicon::HeaderRole::Job)
-                job_column = c;
+        for (std::size_t c = 0; c < s.days.front().subs.front().column && !job_column; ++c) {
+            const auto role = lexicon::header_role(text::key(g_.text_or_empty(s.header_row, c)));
+            if (c != *s.label && (role == lexicon::HeaderRole::Job || role == lexicon::HeaderRole::Crew)) job_column = c;
+        }
         std::string heading;
         for (std::size_t r = s.first_row; r < s.end_row; ++r) {
             if (job_column) {
-                if (const std::string& t = g_.text_or_empty(r, *job_column); !t.empty()) places_[r] = text::clean(t);
+                if (const std::string& t = g_.text_or_empty(r, *job_column); !t.empty()) places_[r] = coded_place(t);
                 continue;
             }
             const std::string& label = g_.text_or_empty(r, *s.label);
@@ -181,9 +182,9 @@ private:
         }
     }
 
-    // The place a heading names: its short code when the heading writes one in brackets («ST TEILO
-    // HOSPITAL (STH)») or writes a code the legend gives a place («HH - HALCYON HOUSE»), so that the
-    // shifts and the cells that write the code are one job; else the heading itself.
+    // The place a heading names: the legend's name for a code the heading writes («HH - HALCYON
+    // HOUSE»), else its short code when it writes one in brackets («ST TEILO HOSPITAL (STH)»), so that
+    // the shifts and the cells that write the code are one job; else the heading itself.
     std::string heading_place(std::string_view label) const {
         std::size_t i = 0;
         while (i < label.size()) {
@@ -193,13 +194,21 @@ private:
             const std::string_view word = label.substr(i, j - i);
             const bool bracketed = i > 0 && label[i - 1] == '(' && j < label.size() && label[j] == ')';
             if (layout::is_code_form(word) && word != "-") {
-                if (bracketed) return std::string(word);
                 if (const auto* m = ctx_.codes.find(text::key(word)); m && m->kind == layout::CodeMeaning::Kind::Work)
-                    return std::string(word);
+                    return m->job.empty() ? std::string(word) : m->job;
+                if (bracketed) return std::string(word);
             }
             i = j;
         }
         return text::clean(label);
+    }
+
+    // A place written in a column of its own: what the legend calls it when it is a code the legend
+    // gives a place, so that it and the cells that write the code are one job.
+    std::string coded_place(std::string_view t) const {
+        if (const auto* m = ctx_.codes.find(text::key(t)); m && m->kind == layout::CodeMeaning::Kind::Work && !m->job.empty())
+            return m->job;
+        return text::clean(t);
     }
 
     // Whether some cell of the row under the section's days is filled and not part of a crew list or
@@ -686,6 +695,13 @@ private:
     // A cell under a person: the jobs the person works that day, or the person's status.
     void person_cell(const std::string& t, const Day& d, const std::string& label,
                      const layout::EntryDefaults& start, model::CellRef ref, std::size_t r) {
+        if (!ctx_.codes.empty())
+            if (const auto* code = ctx_.codes.find(text::key(t));
+                code && code->kind == layout::CodeMeaning::Kind::Unrostered) {
+                unrostered_.push_back({label, d.date, ref});
+                ++sink_.cells_read;
+                return;
+            }
         cells::Parsed cell = texts_.parse(t, cells::Mode::Sites);  // a copy: the assistant may change it
         ask_assistant(cell, t, d, r);
         layout::EntryDefaults defaults;
@@ -794,6 +810,26 @@ private:
     std::unordered_map<layout::Pos, std::string, layout::PosHash> repeated_;
     const Section* section_ = nullptr;  // the section being read
     std::unordered_map<std::size_t, std::string> places_;  // per row of the section: where its shifts are worked
+    // Cells whose code says the row's person is not rostered there that day.
+    struct Unrostered {
+        std::string person;
+        Date date;
+        model::CellRef cell;
+    };
+    std::vector<Unrostered> unrostered_;
+
+    // A person not rostered on one row is off that day only when none of their rows books them.
+    void settle_unrostered() {
+        if (unrostered_.empty()) return;
+        std::set<std::pair<std::string, Date>> booked;
+        for (const model::Assignment& a : sink_.assignments)
+            if (a.person) booked.emplace(*a.person, a.date);
+        std::set<std::pair<std::string, Date>> given;
+        for (const Unrostered& u : unrostered_) {
+            if (booked.contains({u.person, u.date}) || !given.emplace(u.person, u.date).second) continue;
+            sink_.status(ctx_.crews, u.person, u.date, model::Status::Off, std::nullopt, std::nullopt, u.cell);
+        }
+    }
 };
 
 }  // namespace
