@@ -51,11 +51,18 @@ bool all_shift_words(std::string_view key) {
     });
 }
 
-// Whether the words begin with a leave phrase, whole words only.
+// Whether the words begin with a leave phrase, or hold one of several words anywhere («Apprentice
+// trade school»), whole words only. A single word counts only first: «Hillside School» is a site.
 bool says_leave(std::string_view key) {
-    return std::any_of(std::begin(kLeavePhrases), std::end(kLeavePhrases), [key](std::string_view p) {
-        if (!key.starts_with(p)) return false;
-        return key.size() == p.size() || key[p.size()] == ' ' || key[p.size()] == ',' || key[p.size()] == '/';
+    const auto ends_word = [&](std::size_t at) {
+        return at == key.size() || key[at] == ' ' || key[at] == ',' || key[at] == '/';
+    };
+    return std::any_of(std::begin(kLeavePhrases), std::end(kLeavePhrases), [&](std::string_view p) {
+        if (key.starts_with(p) && ends_word(p.size())) return true;
+        if (p.find(' ') == std::string_view::npos) return false;
+        for (std::size_t at = key.find(p); at != std::string_view::npos; at = key.find(p, at + 1))
+            if (key[at - 1] == ' ' && ends_word(at + p.size())) return true;
+        return false;
     });
 }
 

@@ -73,6 +73,8 @@ TEST(ShiftCodes, ALegendsWordsMakeEachCodeAShiftALeaveOrTheWorkItself) {
         {"Annual leave", "status"},
         {"Rostered day off", "status"},
         {"Time in lieu", "status"},
+        {"Apprentice trade school", "status"},
+        {"Hillside School", "work Hillside School"},
         {"Public holiday (site closed)", "status"},
         {"not rostered (casual)", "unrostered"},
         {"not rostered at this location", "unrostered"},

@@ -92,13 +92,15 @@ TEST(OfficeRosters, ACuadrantesClientCodesAreItsJobsAndItsLettersItsDays) {
 TEST(OfficeRosters, AnExportsRowsPerLocationAreOnePersonAtEachLocation) {
     // «Employee | ID | Location | Mon 02/02 …» with the legend on the last line: the employees are the
     // people and the locations where their shifts are; Ivy's «-» on one row is no day off where her
-    // other row books her, and a day off at the weekend where neither does.
+    // other row books her, and a day off at the weekend where neither does. The OPEN SHIFT row's
+    // evening is open at its location.
     for (const Date today : {ymd(2026, 1, 30), ymd(2025, 3, 12), ymd(2028, 6, 1)}) {
         const auto r = check_fixture_on_weekdays("office_roster_export.csv", today);
         ASSERT_FALSE(r.error);
         ASSERT_EQ(r.week_view.dates.size(), 7u);
         EXPECT_EQ(r.week_view.dates.front(), ymd(2026, 2, 2));
-        EXPECT_EQ(messages_any_year(r), (RosterStrings{"Nowak, Marek has nothing on Wed 2/4."}));
+        EXPECT_EQ(messages_any_year(r), (RosterStrings{"Nowak, Marek has nothing on Wed 2/4.",
+                                                      "Harbour Offices still needs someone on Sat 2/7."}));
         EXPECT_EQ(roster_jobs_on_first_day(r), (RosterStrings{"City Library: Kingi, Leah; Nowak, Marek; Chen, Ivy;",
                                                                "Harbour Offices: Reid, Shona;"}));
         EXPECT_EQ(roster_days_of(r, "Chen, Ivy"),

@@ -631,8 +631,13 @@ private:
                 const std::string& t = g_.text_or_empty(r, sub.column);
                 if (t.empty() || ctx_.is_used(r, sub.column)) continue;
                 const cells::Parsed& parsed = texts_.parse(t, cells::Mode::Sites);
-                for (const cells::Item& item : parsed.items)
-                    sink_.open_slot(item.text, d.date, g_.cell_ref(r, sub.column));
+                const auto place = places_.find(r);
+                for (const cells::Item& item : parsed.items) {
+                    // An open shift the legend names by its time of day is open at the row's place.
+                    const bool at_place = place != places_.end() && layout::shift_code(ctx_.codes, item.text);
+                    sink_.open_slot(at_place ? std::string_view(place->second) : std::string_view(item.text), d.date,
+                                    g_.cell_ref(r, sub.column));
+                }
                 ++sink_.cells_read;
             }
     }
@@ -821,12 +826,14 @@ private:
     // A person not rostered on one row is off that day only when none of their rows books them.
     void settle_unrostered() {
         if (unrostered_.empty()) return;
+        const auto who = [](std::string_view name) { return text::key(name); };
         std::set<std::pair<std::string, Date>> booked;
         for (const model::Assignment& a : sink_.assignments)
-            if (a.person) booked.emplace(*a.person, a.date);
+            if (a.person) booked.emplace(who(*a.person), a.date);
         std::set<std::pair<std::string, Date>> given;
         for (const Unrostered& u : unrostered_) {
-            if (booked.contains({u.person, u.date}) || !given.emplace(u.person, u.date).second) continue;
+            const std::string person = who(u.person);
+            if (booked.contains({person, u.date}) || !given.emplace(person, u.date).second) continue;
             sink_.status(ctx_.crews, u.person, u.date, model::Status::Off, std::nullopt, std::nullopt, u.cell);
         }
     }
