@@ -89,6 +89,12 @@ bool written_as_hours(std::string_view t, const times::Found& found) {
 // «Halcyon House - evenings»), which is the shift there and no part of the place's name.
 std::string job_name(std::string_view words) {
     std::string job = text::clean(words);
+    // «Norwest, then the shift»: words in lower case after a comma say how the code is used, not
+    // where; «Halcyon House, Wellington St» goes on naming the place.
+    if (const std::size_t comma = job.find(", "); comma != std::string::npos && comma > 0 &&
+                                                   std::none_of(job.begin() + static_cast<std::ptrdiff_t>(comma), job.end(),
+                                                                [](char ch) { return ch >= 'A' && ch <= 'Z'; }))
+        job.erase(comma);
     for (;;) {
         const std::string_view trimmed = text::strip(unicode::trim(job), " -,.:;/");
         job = std::string(trimmed);
@@ -281,6 +287,19 @@ void read_codes(const ShiftCodes& codes, std::string_view text, cells::Parsed& p
         }
         parsed = std::move(out);
         return;
+    }
+    // «WP D»: a place's code and a shift's, the work there at the shift's hours.
+    for (cells::Item& item : parsed.items) {
+        const std::string key = text::key(item.text);
+        const std::size_t space = key.find(' ');
+        if (space == std::string::npos || key.find(' ', space + 1) != std::string::npos) continue;
+        const CodeMeaning* place = codes.find(std::string_view(key).substr(0, space));
+        const CodeMeaning* shift = codes.find(std::string_view(key).substr(space + 1));
+        if (!place || !shift || place->kind != CodeMeaning::Kind::Work || shift->kind != CodeMeaning::Kind::Shift)
+            continue;
+        if (!place->job.empty()) item.text = place->job;
+        else item.text = item.text.substr(0, item.text.find(' '));
+        if (!item.span) item.span = shift->span ? shift->span : place->span;
     }
     if (std::none_of(parsed.items.begin(), parsed.items.end(),
                      [&](const cells::Item& item) { return codes.find(text::key(item.text)) != nullptr; }))

@@ -87,6 +87,7 @@ TEST(ShiftCodes, ALegendsWordsMakeEachCodeAShiftALeaveOrTheWorkItself) {
         {"Landaben Componentes mañana (6-14)", "work 360-840 Landaben Componentes"},
         {"Halcyon House, Wellington St - evenings 17:30-20:30", "work 1050-1230 Halcyon House, Wellington St"},
         {"oficina técnica", "work oficina técnica"},
+        {"Norwest, then the shift", "work Norwest"},
     };
     for (const auto& c : cases) EXPECT_EQ(kind_of(c.meaning), c.want) << c.meaning;
 }

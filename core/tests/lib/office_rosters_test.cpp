@@ -44,20 +44,22 @@ RosterStrings roster_days_of(const model::Report& r, const std::string& name) {
 TEST(OfficeRosters, AFortnightOfShiftCodesReadsAsWorkAtEachSiteAndLeave) {
     // Weekday letters over 29 30 1 2 … 12 under JUNE | JULY are one fortnight, Mon 29 June to Sun 12
     // July 2026, whatever the day of the check. D, E and N are shifts at the site heading the row stands
-    // under; A/L, PH, TIL and OFF are leave; Theo's empty Wednesday is the one gap.
+    // under, named as the key names its code; A/L, PH, TIL and OFF are leave; Theo's empty Wednesday is
+    // the one gap. Kit floats: «RM D / HD N» fit in one day, «RM D / HD D» do not.
     for (const Date today : {ymd(2026, 6, 26), ymd(2025, 3, 12), ymd(2028, 6, 1)}) {
         const auto r = check_fixture_on_weekdays("office_roster_fortnight.xlsx", today);
         ASSERT_FALSE(r.error);
         ASSERT_EQ(r.week_view.dates.size(), 14u);
         EXPECT_EQ(r.week_view.dates.front(), ymd(2026, 6, 29));
         EXPECT_EQ(r.week_view.dates.back(), ymd(2026, 7, 12));
-        EXPECT_EQ(messages_any_year(r), (RosterStrings{"MARSH, Theo has nothing on Wed 7/1."}));
+        EXPECT_EQ(messages_any_year(r), (RosterStrings{"VALE, Kit is at Riverside Mall and Harbour Depot on Tue 6/30.",
+                                                      "MARSH, Theo has nothing on Wed 7/1."}));
         EXPECT_EQ(roster_jobs_on_first_day(r),
-                  (RosterStrings{"RIVERSIDE MALL - CLEANING: HOLT, Dana; MARSH, Theo; PIKE, Ola;",
-                                 "HARBOUR DEPOT - NIGHTS: QUINN, Raf; SHAW, Lee;"}));
+                  (RosterStrings{"Riverside Mall: HOLT, Dana; MARSH, Theo; PIKE, Ola; VALE, Kit;",
+                                 "Harbour Depot: QUINN, Raf; SHAW, Lee; VALE, Kit;"}));
         const RosterStrings quinn = roster_days_of(r, "QUINN, Raf");
         ASSERT_EQ(quinn.size(), 14u);
-        EXPECT_EQ(quinn[0], "HARBOUR DEPOT - NIGHTS 10p\u20136a");
+        EXPECT_EQ(quinn[0], "Harbour Depot 10p\u20136a");
         EXPECT_EQ(quinn[4], "Off");
         EXPECT_EQ(quinn[11], "Off");
         const RosterStrings shaw = roster_days_of(r, "SHAW, Lee");
