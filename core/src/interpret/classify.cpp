@@ -231,6 +231,11 @@ float person_score(std::string_view text) {
 
 EntityKind entity_kind(std::string_view text) {
     if (lexicon::is_placeholder(text::key(text))) return EntityKind::Placeholder;
+    // «NEW HIRE (starts 1/5)»: a remark in brackets says nothing of what the name is.
+    if (text.ends_with(")"))
+        if (const auto open = text.rfind('('); open != std::string_view::npos && open > 0 &&
+                                               lexicon::is_placeholder(text::key(text.substr(0, open))))
+            return EntityKind::Placeholder;
     if (is_company(text)) return EntityKind::Company;
     return EntityKind::Other;
 }

@@ -21,6 +21,7 @@
 
 #include "base/memo.hpp"
 #include "layout/absence.hpp"
+#include "layout/shift_codes.hpp"
 #include "crewlark/calendar.hpp"
 #include "crewlark/cells.hpp"
 #include "crewlark/dates.hpp"
@@ -114,6 +115,7 @@ struct TextFacts {
     bool roster_title = false;                // the key is a roster title («Employees»)
     bool named_crew_before_colon = false;     // «Crew 2: ...»: the key before the first colon names a crew
     bool key_title = false;                   // «Key», «Legend:»: the title of a block explaining marks
+    bool legend_line = false;                 // «Legend: D = Day; N = Night»: a title and codes in one text
     bool ditto = false;                       // a ditto mark: the cell repeats another («"», «same»)
 };
 // The facts of a grid's texts, by text id. Both orientations of a sheet number their texts alike,
@@ -131,6 +133,7 @@ struct SheetCtx {
     std::optional<Anchor> name_anchor;               // the week a tab's name names, for a sheet without titles
     std::optional<FarWeek> far_week;                 // the first week number not taken, a cell's before the name's
     Crews crews;                                     // the crew lists found on the sheet
+    ShiftCodes codes;                                // the codes the sheet's legends define
     std::optional<std::vector<std::string>> roster;  // the roster block's names, when there is one
     PosSet used;                                     // cells of crew lists and the roster block
     std::vector<AbsenceCell> absences;               // cells stating absences in words, row-major (upright only)

@@ -30,6 +30,10 @@ constexpr float kPersonScore = 0.4f;
 
 bool looks_like_person(std::string_view text) { return classify::person_score(text) >= kPersonScore; }
 
+// A key line whose words score this much as a person's name spells out initials, not a code's work
+// («MB = Mike Brennan», not «OF = oficina técnica»).
+constexpr float kInitialsName = 0.6f;
+
 // Keys that may stand beside crew names in a row of crew headings without being crews themselves.
 bool is_misc_heading(std::string_view key) {
     static constexpr std::string_view kWords[] = {"misc", "other", "others", "extra", "extras", "helpers", "floaters"};
@@ -63,7 +67,8 @@ bool is_key_title(std::string_view key) {
         "key",         "legend",       "leyenda",     "clave",       "color key",     "colour key",
         "color code",  "colour code",  "color codes", "colour codes", "codes",        "abbreviations",
         "initials",    "key to initials", "legend/key", "key/legend",  "map key",     "simbolos",
-        "legend / key", "key / legend", "color legend", "colour legend", "abbreviation key", "initials key"};
+        "legend / key", "key / legend", "color legend", "colour legend", "abbreviation key", "initials key",
+        "claves",      "codigos",      "shift codes", "roster codes", "codes key"};
     if (key.size() > 20) return false;
     const std::string_view k = unicode::trim(text::strip_back(key, ": "));
     return std::find(std::begin(kTitles), std::end(kTitles), k) != std::end(kTitles);
@@ -91,6 +96,8 @@ TextFacts facts_of(const std::string& text, Date today) {
     f.crew = lexicon::crew_name(f.key);
     f.roster_title = lexicon::is_roster_title(f.key);
     f.key_title = is_key_title(f.key);
+    if (const auto colon = f.key.find(':'); colon != std::string::npos && colon > 0 && f.key.find('=') != std::string::npos)
+        f.legend_line = is_key_title(std::string_view(f.key).substr(0, colon));
     f.ditto = lexicon::is_ditto_mark(f.key);
     if (const auto colon = text.find(':'); colon != std::string::npos)
         f.named_crew_before_colon = lexicon::crew_name(text::key(std::string_view(text).substr(0, colon)));
@@ -117,6 +124,7 @@ public:
         find_day_first();
         find_anchors();
         find_key_blocks();
+        find_legend_lines();
         find_crews();
         find_legend_crews();
         if (!find_titled_roster()) find_headed_roster();
@@ -239,9 +247,48 @@ private:
                 for (std::size_t c = 0; c < cols_; ++c)
                     if (filled(x, c)) use(x, c);
                 read_key_line(x, x == r ? *first + 1 : 0);
+                read_code_line(x, x == r ? *first + 1 : 0);
             }
             r = end - 1;
         }
+    }
+
+    // The codes a line of a key defines: a code and its words in two cells side by side («A/L |
+    // Annual leave»), or one or more in one cell («O = day off    V = vacation»).
+    void read_code_line(std::size_t r, std::size_t from) {
+        std::vector<std::size_t> cells;
+        for (std::size_t c = from; c < cols_; ++c)
+            if (has_text(r, c)) cells.push_back(c);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const std::string& t = text(r, cells[i]);
+            if (is_code_form(t) && i + 1 < cells.size() && !is_code_form(text(r, cells[i + 1]))) {
+                define_code(t, text(r, cells[++i]));
+                continue;
+            }
+            for (const auto& [code, meaning] : legend_codes(t)) define_code(code, meaning);
+        }
+    }
+
+    // «Legend: D = Day 06:00-14:00; E = Evening …» in one cell, anywhere on the sheet.
+    void find_legend_lines() {
+        if (!some_text([](const TextFacts& f) { return f.legend_line; })) return;
+        for (std::size_t r = 0; r < rows_; ++r)
+            for (std::size_t c = 0; c < cols_; ++c) {
+                if (!facts(r, c).legend_line) continue;
+                bool any = false;
+                for (const auto& [code, meaning] : legend_codes(text(r, c))) any = define_code(code, meaning) || any;
+                if (any) use(r, c);
+            }
+    }
+
+    // A code and what its words make of it; a code whose words pass as a person's name is initials.
+    bool define_code(std::string_view code, std::string_view meaning) {
+        const std::string_view c = unicode::trim(code);
+        if (!is_code_form(c)) return false;
+        CodeMeaning m = code_meaning(meaning);
+        if (m.kind == CodeMeaning::Kind::Work && classify::person_score(m.meaning) >= kInitialsName) return false;
+        ctx_.codes.by_key.try_emplace(text::key(c), std::move(m));
+        return true;
     }
 
     // One line of a key: initials and the name they stand for, in one cell («MB = Mike Brennan»,

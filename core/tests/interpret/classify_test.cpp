@@ -152,6 +152,8 @@ TEST_F(ClassifyTest, CompaniesAndKinds) {
     EXPECT_EQ(classify::entity_kind("Rivera Roofing"), EntityKind::Company);
     EXPECT_EQ(classify::entity_kind("Anna Lopez"), EntityKind::Other);
     EXPECT_EQ(classify::entity_kind("Foreman"), EntityKind::Placeholder);
+    EXPECT_EQ(classify::entity_kind("NEW HIRE (starts 1/5)"), EntityKind::Placeholder);
+    EXPECT_EQ(classify::entity_kind("Anna Lopez (sup)"), EntityKind::Other);
     EXPECT_EQ(classify::entity_kind(""), EntityKind::Other);
 }
 

@@ -281,6 +281,9 @@ TEST(LexiconPatterns, PlaceholderUnstaffedAndCrew) {
         {T(is_unstaffed_marker), "t.b.d.", true},
         {T(is_unstaffed_marker), "tbc", true},
         {T(is_unstaffed_marker), "sin asignar", true},
+        {T(is_unstaffed_marker), "uncovered", true},
+        {T(is_unstaffed_marker), "open shift", true},
+        {T(is_unstaffed_marker), "covered", false},
         {T(is_unstaffed_marker), "needs tech", true},
         {T(is_unstaffed_marker), "need 2 workers", true},
         {T(is_unstaffed_marker), "???", true},
@@ -321,7 +324,7 @@ TEST(LexiconPatterns, PlaceholderUnstaffedAndCrew) {
 TEST(LexiconTables, SizesOrderAndNicknames) {
     EXPECT_EQ(lexicon::STREET_SUFFIXES.get().size(), 37u);
     EXPECT_EQ(lexicon::JOB_WORDS.get().size(), 147u);
-    EXPECT_EQ(lexicon::UNSTAFFED_WORDS.get().size(), 41u);
+    EXPECT_EQ(lexicon::UNSTAFFED_WORDS.get().size(), 49u);
     EXPECT_TRUE(lexicon::STREET_SUFFIXES.contains("calle"));
     EXPECT_TRUE(lexicon::JOB_WORDS.contains("remodel"));
     EXPECT_FALSE(lexicon::JOB_WORDS.contains("Remodel"));

@@ -121,6 +121,7 @@ public:
         layout::fill_down_labels(labels, column_name, sink_, block_row, ctx_.answers);
         closed_ = closed_days(s, labels);
         section_ = &s;
+        find_places(s);
         resolve_repeats(s, labels);
         for (const layout::LabelEntry& entry : labels) {
             const std::vector<std::string> crew =
@@ -139,6 +140,7 @@ public:
 
     layout::Candidate finish(const std::vector<Run>& runs, const std::vector<Section>& sections, bool transposed) {
         // Every block the reader used, so that a second week below the first is listed too.
+        settle_unrostered();
         for (std::size_t i = 0; i < sections.size(); ++i)
             column_readings(sections[i], i > 0 ? &sections[i - 1] : nullptr);
         layout::Candidate c;
@@ -150,6 +152,65 @@ public:
     }
 
 private:
+    // Where each row's shifts are worked, on a sheet whose legend names shifts by the time of day
+    // alone («D = Day 0700-1530»): the row's own cell in a column headed as the job, site or team, else
+    // the heading of the part of the block the row stands in (a row with a label and no day filled,
+    // «WESTGATE TUNNEL - PKG 3»).
+    void find_places(const Section& s) {
+        places_.clear();
+        if (jobs_ || !s.label || s.days.empty() || s.days.front().subs.empty()) return;
+        if (!std::any_of(ctx_.codes.by_key.begin(), ctx_.codes.by_key.end(),
+                         [](const auto& c) { return c.second.kind == layout::CodeMeaning::Kind::Shift; }))
+            return;
+        std::optional<std::size_t> job_column;
+        for (std::size_t c = 0; c < s.days.front().subs.front().column && !job_column; ++c) {
+            const auto role = lexicon::header_role(text::key(g_.text_or_empty(s.header_row, c)));
+            if (c != *s.label && (role == lexicon::HeaderRole::Job || role == lexicon::HeaderRole::Crew)) job_column = c;
+        }
+        std::string heading;
+        for (std::size_t r = s.first_row; r < s.end_row; ++r) {
+            if (job_column) {
+                if (const std::string& t = g_.text_or_empty(r, *job_column); !t.empty()) places_[r] = coded_place(t);
+                continue;
+            }
+            const std::string& label = g_.text_or_empty(r, *s.label);
+            if (!label.empty() && !ctx_.is_used(r, *s.label) && !has_data(s, r) &&
+                !lexicon::is_total_label(text::key(label)))
+                heading = heading_place(label);
+            else if (!heading.empty())
+                places_[r] = heading;
+        }
+    }
+
+    // The place a heading names: the legend's name for a code the heading writes («HH - HALCYON
+    // HOUSE»), else its short code when it writes one in brackets («ST TEILO HOSPITAL (STH)»), so that
+    // the shifts and the cells that write the code are one job; else the heading itself.
+    std::string heading_place(std::string_view label) const {
+        std::size_t i = 0;
+        while (i < label.size()) {
+            while (i < label.size() && (label[i] == ' ' || label[i] == '(' || label[i] == ')' || label[i] == ',')) ++i;
+            std::size_t j = i;
+            while (j < label.size() && label[j] != ' ' && label[j] != '(' && label[j] != ')' && label[j] != ',') ++j;
+            const std::string_view word = label.substr(i, j - i);
+            const bool bracketed = i > 0 && label[i - 1] == '(' && j < label.size() && label[j] == ')';
+            if (layout::is_code_form(word) && word != "-") {
+                if (const auto* m = ctx_.codes.find(text::key(word)); m && m->kind == layout::CodeMeaning::Kind::Work)
+                    return m->job.empty() ? std::string(word) : m->job;
+                if (bracketed) return std::string(word);
+            }
+            i = j;
+        }
+        return text::clean(label);
+    }
+
+    // A place written in a column of its own: what the legend calls it when it is a code the legend
+    // gives a place, so that it and the cells that write the code are one job.
+    std::string coded_place(std::string_view t) const {
+        if (const auto* m = ctx_.codes.find(text::key(t)); m && m->kind == layout::CodeMeaning::Kind::Work && !m->job.empty())
+            return m->job;
+        return text::clean(t);
+    }
+
     // Whether some cell of the row under the section's days is filled and not part of a crew list or
     // roster. Beside people, a bare figure («8», «7.5») is no job: a row of them holds no day's work.
     // A banner merged down a day («RAINED OUT» over every row) is no row's own data: a section's
@@ -582,8 +643,13 @@ private:
                 const std::string& t = g_.text_or_empty(r, sub.column);
                 if (t.empty() || ctx_.is_used(r, sub.column)) continue;
                 const cells::Parsed& parsed = texts_.parse(t, cells::Mode::Sites);
-                for (const cells::Item& item : parsed.items)
-                    sink_.open_slot(item.text, d.date, g_.cell_ref(r, sub.column));
+                const auto place = places_.find(r);
+                for (const cells::Item& item : parsed.items) {
+                    // An open shift the legend names by its time of day is open at the row's place.
+                    const bool at_place = place != places_.end() && layout::shift_code(ctx_.codes, item.text);
+                    sink_.open_slot(at_place ? std::string_view(place->second) : std::string_view(item.text), d.date,
+                                    g_.cell_ref(r, sub.column));
+                }
                 ++sink_.cells_read;
             }
     }
@@ -646,6 +712,13 @@ private:
     // A cell under a person: the jobs the person works that day, or the person's status.
     void person_cell(const std::string& t, const Day& d, const std::string& label,
                      const layout::EntryDefaults& start, model::CellRef ref, std::size_t r) {
+        if (!ctx_.codes.empty())
+            if (const auto* code = ctx_.codes.find(text::key(t));
+                code && code->kind == layout::CodeMeaning::Kind::Unrostered) {
+                unrostered_.push_back({label, d.date, ref});
+                ++sink_.cells_read;
+                return;
+            }
         cells::Parsed cell = texts_.parse(t, cells::Mode::Sites);  // a copy: the assistant may change it
         ask_assistant(cell, t, d, r);
         layout::EntryDefaults defaults;
@@ -653,8 +726,13 @@ private:
         defaults.part = cell.part ? cell.part : start.part;
         defaults.note = layout::join_notes(cell.note, start.note);
         defaults.start = start.start;
-        for (const cells::Item& item : cell.items)
-            sink_.work(ctx_.crews, label, item.text, d.date, item, defaults, ref);
+        const auto place = places_.find(r);
+        for (const cells::Item& item : cell.items) {
+            // A shift the legend names by its time of day alone is worked at the row's place.
+            const bool at_place = place != places_.end() && layout::shift_code(ctx_.codes, item.text);
+            sink_.work(ctx_.crews, label, at_place ? std::string_view(place->second) : std::string_view(item.text), d.date,
+                       item, defaults, ref);
+        }
         if (cell.status) {
             const bool items = !cell.items.empty();
             const std::optional<model::Part> part =
@@ -767,6 +845,29 @@ private:
     // The texts the section's ditto marks and companions stand for, by cell.
     std::unordered_map<layout::Pos, std::string, layout::PosHash> repeated_;
     const Section* section_ = nullptr;  // the section being read
+    std::unordered_map<std::size_t, std::string> places_;  // per row of the section: where its shifts are worked
+    // Cells whose code says the row's person is not rostered there that day.
+    struct Unrostered {
+        std::string person;
+        Date date;
+        model::CellRef cell;
+    };
+    std::vector<Unrostered> unrostered_;
+
+    // A person not rostered on one row is off that day only when none of their rows books them.
+    void settle_unrostered() {
+        if (unrostered_.empty()) return;
+        const auto who = [](std::string_view name) { return text::key(name); };
+        std::set<std::pair<std::string, Date>> booked;
+        for (const model::Assignment& a : sink_.assignments)
+            if (a.person) booked.emplace(who(*a.person), a.date);
+        std::set<std::pair<std::string, Date>> given;
+        for (const Unrostered& u : unrostered_) {
+            const std::string person = who(u.person);
+            if (booked.contains({person, u.date}) || !given.emplace(person, u.date).second) continue;
+            sink_.status(ctx_.crews, u.person, u.date, model::Status::Off, std::nullopt, std::nullopt, u.cell);
+        }
+    }
 };
 
 }  // namespace

@@ -28,7 +28,11 @@ public:
     const cells::Parsed& parse(std::string_view text, cells::Mode mode) {
         if (mode == cells::Mode::People)
             return people_.get(text, [this](std::string_view t) { return layout::people_in(ctx_, t); });
-        return sites_.get(text, [](std::string_view t) { return cells::parse_cell(t, cells::Mode::Sites); });
+        return sites_.get(text, [this](std::string_view t) {
+            cells::Parsed parsed = cells::parse_cell(t, cells::Mode::Sites);
+            layout::read_codes(ctx_.codes, t, parsed);
+            return parsed;
+        });
     }
     float person_score(std::string_view text) { return person_.get(text, classify::person_score); }
     float site_score(std::string_view text) { return site_.get(text, classify::site_score); }

@@ -95,6 +95,16 @@ Evidence detail::orientation(const layout::SheetCtx& ctx, const std::vector<Sect
                     // A ditto mark says nothing of its own about what the cells hold.
                     if (t.empty() || ctx.is_used(r, sub.column) || ctx.facts_at(r, sub.column).ditto) continue;
                     ++day_cells;
+                    // A code the sheet's own key defines is a shift, a site or a leave: never a person.
+                    if (const auto* code = ctx.codes.empty() ? nullptr : ctx.codes.find(ctx.facts_at(r, sub.column).key)) {
+                        if (code->kind == layout::CodeMeaning::Kind::Status) {
+                            ++status_only;
+                        } else {
+                            cell_site += 1.0f;
+                            ++cell_site_n;
+                        }
+                        continue;
+                    }
                     const cells::Parsed& people = texts.parse(t, cells::Mode::People);
                     const cells::Parsed& sites = texts.parse(t, cells::Mode::Sites);
                     if (sites.status && sites.items.empty()) ++status_only;

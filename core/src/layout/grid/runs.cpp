@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -215,6 +217,150 @@ private:
     std::vector<std::optional<std::pair<Day, uint32_t>>> found_;  // per distinct cell; empty when none
 };
 
+// A day of the month written alone, «29» or «7»: 1 to 31, one or two digits.
+std::optional<uint32_t> day_number_text(std::string_view t) {
+    t = text::strip(t, " ");
+    if (t.empty() || t.size() > 2) return std::nullopt;
+    uint32_t n = 0;
+    for (char ch : t) {
+        if (ch < '0' || ch > '9') return std::nullopt;
+        n = n * 10 + static_cast<uint32_t>(ch - '0');
+    }
+    if (n < 1 || n > 31) return std::nullopt;
+    return n;
+}
+
+bool weekday_fits(const DayTok& tok, Day day) {
+    if (auto* w = std::get_if<dates::Weekday>(&tok)) return w->day == day;
+    if (auto* l = std::get_if<dates::WeekdayLetter>(&tok)) return letter_stands_for(l->code, day);
+    return false;
+}
+
+// The weekday initials, Monday first, as rosters write them over the days in the languages the
+// program reads: «L M X J V S D», «L M M J V S D», «M D M D F S S», «S T Q Q S S D», «M D W D V Z Z».
+constexpr std::string_view kWeekdayInitials[] = {"MTWTFSS", "LMXJVSD", "LMMJVSD", "MDMDFSS", "LMMGVSD", "STQQSSD",
+                                                 "MDWDVZZ"};
+
+// A header cell of one letter, upper-cased; 0 for any other text.
+char lone_letter(std::string_view t) {
+    t = text::strip(t, " .");
+    if (t.size() != 1) return 0;
+    const char ch = static_cast<char>(t.front() & ~0x20);
+    return ch >= 'A' && ch <= 'Z' ? ch : 0;
+}
+
+// A header of two rows: weekday words or letters («L M X J V S D», «Mon Tue …») over the days of the
+// month alone («29 30 1 2 …»), often with the months named in a row above them. Neither row is a date
+// by itself; together each column is one day. The numbers run on day by day (across a month's end), and
+// the days are the ones nearest the sheet's day whose numbers and weekdays both fit, so a fortnight
+// that crosses into the next month reads as one header, not as two weeks of weekdays.
+class StackedDays {
+public:
+    explicit StackedDays(const layout::SheetCtx& ctx) {
+        const grid::Grid& g = ctx.grid;
+        const grid::DistinctCells& cells = *g.distinct;
+        std::vector<std::optional<uint32_t>> numbers(cells.cells.size());
+        bool any = false;
+        for (std::size_t id = 0; id < cells.cells.size(); ++id)
+            if (cells.filled[id] && !cells.day_tokens[id]) any = (numbers[id] = day_number_text(cells.cells[id].text)) || any;
+        if (!any) return;
+        for (std::size_t r = 1; r < g.rows(); ++r) {
+            const auto ids = g.cell_ids[r];
+            const auto above = g.cell_ids[r - 1];
+            std::vector<std::size_t> group;
+            auto close = [&] {
+                if (group.size() >= 3) date_group(ctx, r, group, numbers);
+                group.clear();
+            };
+            for (std::size_t c = 0; c < ids.size(); ++c) {
+                const bool number = ids[c] < numbers.size() && numbers[ids[c]] && !ctx.is_used(r, c);
+                const bool weekday = c < above.size() && ((cells.day_tokens[above[c]] &&
+                                                           dates::is_weekday_kind(*cells.day_tokens[above[c]])) ||
+                                                          lone_letter(cells.cells[above[c]].text));
+                if (number && weekday) group.push_back(c);
+                else if (g.is_filled_at(r, c)) close();
+            }
+            close();
+        }
+    }
+
+    // The day a number cell of such a header stands for, with its year; none for any other cell.
+    const DayTok* token(std::size_t r, std::size_t c) const {
+        const auto it = days_.find(key(r, c));
+        return it == days_.end() ? nullptr : &it->second;
+    }
+    // Whether the cell is a weekday over such a number: it is read with the number, not as a header itself.
+    bool is_weekday_over(std::size_t r, std::size_t c) const { return over_.contains(key(r, c)); }
+    bool any() const { return !days_.empty(); }
+
+private:
+    // Months tried either side of the sheet's own before the header is given up.
+    static constexpr int kMonthsAround = 12;
+
+    static uint64_t key(std::size_t r, std::size_t c) { return (static_cast<uint64_t>(r) << 32) | c; }
+
+    void date_group(const layout::SheetCtx& ctx, std::size_t r, const std::vector<std::size_t>& cols,
+                    const std::vector<std::optional<uint32_t>>& numbers) {
+        const grid::Grid& g = ctx.grid;
+        const grid::DistinctCells& cells = *g.distinct;
+        std::vector<uint32_t> n;
+        std::vector<const DayTok*> wd;  // per column, the weekday token over it, or null
+        std::vector<char> letters;      // per column, the lone letter over it, or 0
+        for (std::size_t c : cols) {
+            n.push_back(*numbers[g.cell_ids[r][c]]);
+            const uint32_t above = g.cell_ids[r - 1][c];
+            const auto& tok = cells.day_tokens[above];
+            wd.push_back(tok && dates::is_weekday_kind(*tok) ? &*tok : nullptr);
+            letters.push_back(lone_letter(cells.cells[above].text));
+        }
+        // The weekdays fit when every column's word or letter stands for its day, the letters all in
+        // one language's initials.
+        const auto fit = [&](const std::vector<Date>& ds) {
+            for (std::string_view initials : kWeekdayInitials) {
+                bool all = true;
+                for (std::size_t k = 0; k < ds.size() && all; ++k) {
+                    const int weekday = calendar::weekday(ds[k]);
+                    all = letters[k] ? letters[k] == initials[static_cast<std::size_t>(weekday)]
+                                     : weekday_fits(*wd[k], dates::day_of_number(weekday));
+                }
+                if (all) return true;
+            }
+            return false;
+        };
+        // The numbers must run on one day at a time, a month's end aside.
+        for (std::size_t k = 1; k < n.size(); ++k)
+            if (n[k] != n[k - 1] + 1 && !(n[k] == 1 && n[k - 1] >= 28)) return;
+        const int year = static_cast<int>(ctx.today.year());
+        const int month = static_cast<int>(static_cast<unsigned>(ctx.today.month()));
+        for (int i = 0; i <= 2 * kMonthsAround; ++i) {
+            const int step = (i % 2 == 0) ? i / 2 : -(i + 1) / 2;  // 0, -1, 1, -2, 2, ...
+            const int index = year * 12 + (month - 1) + step;
+            const auto first = calendar::make(index / 12, index % 12 + 1, n.front());
+            if (!first) continue;
+            std::vector<Date> ds;
+            Date d = *first;
+            bool fits = true;
+            for (std::size_t k = 0; k < n.size() && fits; ++k) {
+                if (k > 0) d = calendar::add_days(d, 1);
+                fits = static_cast<unsigned>(d.day()) == n[k];
+                ds.push_back(d);
+            }
+            if (!fits || !fit(ds)) continue;
+            for (std::size_t k = 0; k < cols.size(); ++k) {
+                days_.emplace(key(r, cols[k]),
+                              dates::Calendar{static_cast<int32_t>(static_cast<int>(ds[k].year())),
+                                              static_cast<unsigned>(ds[k].month()), n[k],
+                                              dates::day_of_number(calendar::weekday(ds[k]))});
+                over_.insert(key(r - 1, cols[k]));
+            }
+            return;
+        }
+    }
+
+    std::unordered_map<uint64_t, DayTok> days_;
+    std::unordered_set<uint64_t> over_;
+};
+
 bool strictly_increasing(const std::vector<Date>& ds) {
     for (std::size_t i = 1; i < ds.size(); ++i)
         if (!(ds[i - 1] < ds[i])) return false;
@@ -244,6 +390,7 @@ std::vector<Run> gather(const layout::SheetCtx& ctx) {
     const bool any_used = !ctx.used.empty();
     const grid::DistinctCells& cells = *g.distinct;
     const WeekdayNumbers weekday_numbers(g);
+    const StackedDays stacked(ctx);
     std::vector<std::optional<DayTok>> row_tokens;  // the dated weekday-and-number headers of a row
     for (std::size_t r = 0; r < g.rows(); ++r) {
         const auto ids = g.cell_ids[r];
@@ -254,7 +401,13 @@ std::vector<Run> gather(const layout::SheetCtx& ctx) {
                 continue;
             }
             const uint32_t id = ids[c];
-            const auto& tok = row_tokens.empty() || !row_tokens[c] ? cells.day_tokens[id] : row_tokens[c];
+            const DayTok* stacked_day = stacked.any() ? stacked.token(r, c) : nullptr;
+            if (stacked.any() && stacked.is_weekday_over(r, c)) {
+                set_aside(r);
+                continue;
+            }
+            const auto& own = row_tokens.empty() || !row_tokens[c] ? cells.day_tokens[id] : row_tokens[c];
+            const DayTok* tok = stacked_day ? stacked_day : own ? &*own : nullptr;
             if (tok) {
                 if (open.empty()) {
                     open.start(c, *tok);

@@ -161,6 +161,22 @@ void job_and_lead(const layout::SheetCtx& ctx, std::size_t header_row, std::size
     s.lead = lead;
 }
 
+// A roster whose key defines the codes in its cells, with a column headed as the people («Employee»,
+// «Name») and the rows named by one headed as the place («Location», «Team»): the codes are never
+// people, so the rows are the people's, and the place column only says where their shifts are.
+void people_beside_places(const layout::SheetCtx& ctx, std::size_t header_row, std::size_t left,
+                          std::size_t first_col, Section& s) {
+    if (ctx.codes.empty() || !s.label || s.lead) return;
+    const auto role_of = [&](std::size_t c) { return lexicon::header_role(text::key(ctx.grid.text_or_empty(header_row, c))); };
+    const auto label_role = role_of(*s.label);
+    if (label_role != lexicon::HeaderRole::Job && label_role != lexicon::HeaderRole::Crew) return;
+    for (std::size_t c = left; c < first_col; ++c)
+        if (role_of(c) == lexicon::HeaderRole::Person) {
+            s.label = c;
+            return;
+        }
+}
+
 // Whether most of a column's texts in the block read as time spans.
 bool is_time_column(const grid::Grid& g, std::size_t c, std::size_t first_row, std::size_t end_row) {
     std::size_t texts = 0, spans = 0;
@@ -204,6 +220,7 @@ std::vector<Section> build_sections(const layout::SheetCtx& ctx, const std::vect
         if (left < run.cols.front() && s.first_row < s.end_row) {
             s.label = best_label_column(ctx, left, run.cols.front(), s.first_row, s.end_row);
             job_and_lead(ctx, run.row, left, run.cols.front(), s);
+            people_beside_places(ctx, run.row, left, run.cols.front(), s);
         }
         // A block beside another without names of its own shares the names of the block before it.
         // Sections stand in row order, so the latest one of this header row is the one just made.
