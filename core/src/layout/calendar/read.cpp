@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <map>
 #include <variant>
 
 #include <fmt/format.h>
@@ -183,15 +184,28 @@ std::optional<LeadingStatus> leading_status(std::string_view line) {
     return std::nullopt;
 }
 
+// Whether some word of a key begins an on-call phrase («Wayne on call 07700 900811»).
+bool says_on_call(std::string_view key) {
+    for (std::size_t at = 0; at < key.size(); ++at)
+        if ((at == 0 || key[at - 1] == ' ') && lexicon::is_on_call(key.substr(at))) return true;
+    return false;
+}
+
 class CalendarReading {
 public:
     CalendarReading(const layout::SheetCtx& ctx, std::vector<WeekdayColumn> columns, std::size_t header)
         : ctx_(ctx), g_(ctx.grid), columns_(std::move(columns)), header_(header) {}
 
     layout::Candidate read(const std::vector<WeekRow>& weeks) {
-        for (std::size_t w = 0; w < weeks.size(); ++w)
-            for (std::size_t j = 0; j < columns_.size(); ++j)
-                if (weeks[w].dates[j]) day_block(weeks, w, j);
+        // First the calendar's way of writing its lines, then the lines read that way.
+        survey_ = true;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (std::size_t w = 0; w < weeks.size(); ++w)
+                for (std::size_t j = 0; j < columns_.size(); ++j)
+                    if (weeks[w].dates[j]) day_block(weeks, w, j);
+            if (survey_) settle_way();
+            survey_ = false;
+        }
 
         for (const auto& wc : columns_) {
             const std::string_view name = calendar::weekday_name(dates::number(wc.day)).substr(0, 3);
@@ -225,7 +239,7 @@ private:
         const Date date = *weeks[w].dates[j];
         const std::size_t col = columns_[j].column;
         const std::size_t week_row = weeks[w].row;
-        if (calendar::weekday(date) != dates::number(columns_[j].day)) ++sink_.cells_unplaced;
+        if (!survey_ && calendar::weekday(date) != dates::number(columns_[j].day)) ++sink_.cells_unplaced;
 
         const std::string& own = g_.text_or_empty(week_row, col);
         if (const auto lf = own.find('\n'); lf != std::string::npos) lines(own.substr(lf + 1), date, week_row, col);
@@ -244,10 +258,19 @@ private:
         }
     }
 
+    // A job drawn as a bar merged across the days it runs («Oak St - DA» over Tue to Thu) is the
+    // entry of each day it covers, when the bar begins in a day column of the same week.
     void below(std::size_t r, std::size_t col, Date date) {
-        const std::string& t = g_.text_or_empty(r, col);
-        if (t.empty() || ctx_.is_used(r, col)) return;
-        lines(t, date, r, col);
+        std::size_t from = col;
+        if (g_.text_or_empty(r, col).empty())
+            if (const auto first = g_.merged_across_from(r, col); first && is_day_column(*first)) from = *first;
+        const std::string& t = g_.text_or_empty(r, from);
+        if (t.empty() || ctx_.is_used(r, from)) return;
+        lines(t, date, r, from);
+    }
+
+    bool is_day_column(std::size_t c) const {
+        return std::any_of(columns_.begin(), columns_.end(), [c](const WeekdayColumn& wc) { return wc.column == c; });
     }
 
     void lines(std::string_view text, Date date, std::size_t r, std::size_t col) {
@@ -273,6 +296,10 @@ private:
         for (std::size_t at = line.find_first_of("/;"); at != std::string_view::npos;
              at = line.find_first_of("/;", at + 1)) {
             if (line[at] == '/' && at > 0 && (line[at - 1] | 0x20) == 'w' && (at == 1 || line[at - 2] == ' ')) continue;
+            // Nor the slash of «1/2 day» or «3/14».
+            if (line[at] == '/' && at > 0 && at + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[at - 1])) &&
+                std::isdigit(static_cast<unsigned char>(line[at + 1])))
+                continue;
             groups.push_back(unicode::trim(line.substr(start, at - start)));
             start = at + 1;
         }
@@ -334,6 +361,15 @@ private:
     }
 
     void one_line(const std::string& line, Date date, model::CellRef ref) {
+        if (survey_) {
+            survey_line(line);
+            return;
+        }
+        // «Emergency cover: Wayne on call», «on call - Dom»: who answers the phone is no booking.
+        if (says_on_call(text::key(line))) {
+            ++sink_.cells_read;
+            return;
+        }
         const auto split = split_line(line);
         if (split && whole_day(split->a, split->b, date, ref)) return;
         // A banner alone in the day («MELBOURNE CUP», «Bank Hol», «(shop closed)»): a closed day when
@@ -394,6 +430,10 @@ private:
                 sides.site = joined_site;
             }
         }
+        if (sides.person_mean < 0) {
+            ++sink_.cells_unplaced;
+            return;
+        }
         const cells::Parsed people = layout::people_in(ctx_, sides.person);
         const cells::Parsed sites = cells::parse_cell(sides.site, cells::Mode::Sites);
         // «Ana - dentist 2pm», «Ben: PTO am»: the place side says the people are away.
@@ -428,8 +468,104 @@ private:
             if (names_crew(split.a)) return {split.a, split.b, 1.0f};
             if (names_crew(split.b)) return {split.b, split.a, 1.0f};
         }
-        return sides_of(split);
+        return calendar_sides(split);
     }
+
+    // ---- The calendar's way of writing its lines ----
+    //
+    // A calendar writes its lines one way throughout: «Oak St - Dana, Ben» in every box, or «Dana @ Oak
+    // St». Judged line by line, a job whose words look like a name («Halswell planting», «Redcliffe
+    // duplex») or people written in initials («GT, RS») turn a line round. So the way is settled over
+    // the whole calendar first: each line votes for the side a list of several people stands on, else
+    // for the side its words make the more person-like; the people of the lines that vote with the
+    // majority are the calendar's people. A line then takes as its people the side that names one of
+    // them, else the calendar's side; a line that names none of them and whose words read the other
+    // way round («Springfield start - set out w/ surveyor», «Toolbox + BBQ at yard») is a remark.
+
+    struct SurveyedLine {
+        std::vector<std::string> a, b;  // the keys of the people each side would name
+        int vote = 0;                   // +1: the people are written first; -1: last; 0: no telling
+    };
+
+    static bool is_list(const std::vector<std::string>& items) { return items.size() >= 2; }
+    void survey_line(const std::string& line) {
+        if (says_on_call(text::key(line))) return;
+        const auto split = split_line(line);
+        if (!split) return;
+        const std::string ka = text::key(split->a), kb = text::key(split->b);
+        // Statuses, open slots and lines for the whole day are read by their words, whatever the way.
+        for (const std::string* k : {&ka, &kb})
+            if (lexicon::status_word(*k) || lexicon::is_unstaffed_marker(*k) || lexicon::names_everyone(*k) ||
+                lexicon::says_closure(*k))
+                return;
+        SurveyedLine out;
+        for (const cells::Item& item : layout::people_in(ctx_, split->a).items) out.a.push_back(text::key(item.text));
+        for (const cells::Item& item : layout::people_in(ctx_, split->b).items) out.b.push_back(text::key(item.text));
+        const cells::Parsed sites_a = cells::parse_cell(split->a, cells::Mode::Sites);
+        const cells::Parsed sites_b = cells::parse_cell(split->b, cells::Mode::Sites);
+        // A list of several people beside one place says which side is which.
+        const bool list_a = is_list(out.a) && sites_b.items.size() == 1;
+        const bool list_b = is_list(out.b) && sites_a.items.size() == 1;
+        if (list_a != list_b)
+            out.vote = list_a ? 1 : -1;
+        else
+            out.vote = sides_of(*split).person.data() == split->a.data() ? 1 : -1;
+        surveyed_.push_back(std::move(out));
+    }
+
+    void settle_way() {
+        int first = 0, last = 0;
+        for (const SurveyedLine& l : surveyed_) (l.vote > 0 ? first : last) += 1;
+        // A clear majority: two lines in three at least, and three lines to judge by.
+        if (first + last < 3) return;
+        if (first * 3 >= (first + last) * 2)
+            way_ = 1;
+        else if (last * 3 >= (first + last) * 2)
+            way_ = -1;
+        else
+            return;
+        // The calendar's people recur: a name on two lines at least (a remark's words rarely come twice).
+        std::map<std::string, int, std::less<>> seen;
+        for (const SurveyedLine& l : surveyed_)
+            if (l.vote == way_)
+                for (const std::string& k : way_ > 0 ? l.a : l.b) ++seen[k];
+        for (const auto& [k, n] : seen)
+            if (n >= 2) known_.insert(k);
+        // So do the people the sheet's crew lists name, by their full names and first names.
+        const auto add_name = [this](const std::string& name) {
+            const std::string k = text::key(name);
+            known_.insert(k);
+            known_.insert(k.substr(0, k.find(' ')));
+        };
+        for (const auto& [key, crew] : ctx_.crews.by_key)
+            for (const std::string& m : crew.members) add_name(m);
+        surveyed_.clear();
+    }
+
+    bool names_known(std::string_view side) const {
+        for (const cells::Item& item : layout::people_in(ctx_, side).items) {
+            const std::string k = text::key(item.text);
+            if (known_.contains(k)) return true;
+        }
+        return false;
+    }
+
+    // The sides of a line as the calendar writes them; a person_mean of -1 marks a remark.
+    Sides calendar_sides(const Split& split) const {
+        const Sides own = sides_of(split);
+        if (way_ == 0) return own;
+        const bool known_a = names_known(split.a), known_b = names_known(split.b);
+        if (known_a != known_b)
+            return known_a ? Sides{split.a, split.b, std::max(own.person_mean, 0.5f)}
+                           : Sides{split.b, split.a, std::max(own.person_mean, 0.5f)};
+        const std::string_view theirs = way_ > 0 ? split.a : split.b;
+        if (known_a || own.person.data() == theirs.data()) return own;
+        // «Jake - dr appt (all day)»: the other side says the person is away, whichever way round.
+        if (const cells::Parsed away = cells::parse_cell(own.site, cells::Mode::Sites); away.items.empty() && away.status)
+            return own;
+        return {split.a, split.b, -1.0f};
+    }
+
     bool names_crew(std::string_view side) const {
         if (layout::crew_people(ctx_.crews, side)) return true;
         const auto items = layout::people_in(ctx_, side).items;
@@ -443,6 +579,10 @@ private:
     std::vector<WeekdayColumn> columns_;
     std::size_t header_;
     layout::Sink sink_;
+    bool survey_ = false;
+    std::vector<SurveyedLine> surveyed_;
+    int way_ = 0;  // +1: people first; -1: people last; 0: each line by its own words
+    std::set<std::string, std::less<>> known_;
 };
 
 }  // namespace
@@ -507,6 +647,19 @@ std::vector<WeekRow> date_rows(const grid::Grid& g, std::size_t header, const st
         }
         if (count < 3) continue;
         dated.push_back({r, std::move(toks), first_above_12 && !second_above_12});
+    }
+    // A calendar writes its dates one way throughout: a row that shows the day first («28/12») tells
+    // how to read a row that cannot («04/01»), unless another row shows the month first.
+    {
+        bool day_first = false, month_first = false;
+        for (const DatedRow& d : dated) {
+            day_first = day_first || d.day_first;
+            for (const auto* t : d.toks)
+                if (const auto* p = t ? std::get_if<dates::NumericPair>(t) : nullptr; p && p->second > 12 && p->first <= 12)
+                    month_first = true;
+        }
+        if (day_first && !month_first)
+            for (DatedRow& d : dated) d.day_first = true;
     }
 
     // The column heads are the weekdays of the dates below them: they choose the year of yearless

@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "layout/calendar/calendar.hpp"
@@ -223,6 +224,23 @@ TEST(CalendarDates, DayFirstRows) {
               (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-10", "Ben Ortiz @ Elm St 2026-03-20"}));
 }
 
+TEST(CalendarDates, ARowThatCannotTellIsReadAsTheOthersAre) {
+    // «04/01» alone could be April; the rows above show the day first, so it is the 4th of January.
+    const Rows rows{{"Mon", "Tue", "Wed", "Thu", "Fri"},
+                    {"21/12", "22/12", "23/12", "24/12", "25/12"},
+                    {"Dana Cruz @ Oak St"},
+                    {"28/12", "29/12", "30/12", "31/12", "01/01"},
+                    {"", "Dana Cruz @ Oak St"},
+                    {"04/01", "05/01", "06/01", "07/01", "08/01"},
+                    {"", "", "", "", "Ben Ortiz @ Elm St"}};
+    for (const Date today : {ymd(2026, 12, 10), ymd(2028, 3, 1), ymd(2024, 9, 1)}) {
+        const auto got = entries(read_calendar_rows(rows, today));
+        ASSERT_EQ(got.size(), 3u);
+        EXPECT_EQ(got[2].substr(got[2].size() - 5), "01-08");
+        EXPECT_NE(got[1].find("-12-29"), std::string::npos);
+    }
+}
+
 // ---- Lines ----
 
 TEST(CalendarLines, EachLineOfADay) {
@@ -295,6 +313,60 @@ TEST(CalendarLines, TheLastWeekEndsAtAFooterOrAGap) {
                                                       "Ray Diaz @ Oak St 2026-03-31"}));
 }
 
+TEST(CalendarLines, AJobDrawnAsABarAcrossItsDays) {
+    // «Oak St - Dana Cruz» merged over Mon to Wed is her entry on each of those days; a title merged
+    // across a week's boxes from outside the day columns is no one's entry.
+    auto sheet = sheet_of({{"March 2026"},
+                           {"", "Mon", "Tue", "Wed", "Thu", "Fri"},
+                           {"", "2", "3", "4", "5", "6"},
+                           {"", "Oak St - Dana Cruz", "", "", "Elm St - Ben Ortiz", ""},
+                           {"Week 1 notes", "", "", "", "", ""},
+                           {"", "9", "10", "11", "12", "13"},
+                           {"", "Oak St - Dana Cruz"}},
+                          "Calendar");
+    sheet.merges = {read::Merge{3, 1, 3, 3}, read::Merge{3, 4, 3, 5}, read::Merge{4, 0, 4, 5}};
+    auto s = context_of(std::move(sheet), ymd(2026, 3, 1));
+    EXPECT_EQ(entries(layout_calendar::read(*s->ctx)),
+              (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-02", "Dana Cruz @ Oak St 2026-03-03",
+                                        "Dana Cruz @ Oak St 2026-03-04", "Ben Ortiz @ Elm St 2026-03-05",
+                                        "Ben Ortiz @ Elm St 2026-03-06", "Dana Cruz @ Oak St 2026-03-09"}));
+}
+
+TEST(CalendarLines, WhoIsOnCallIsNoBooking) {
+    for (const std::string text : {"Emergency cover: Ray Diaz on call 07700 900811", "On call - Ray Diaz",
+                                   "Ray Diaz @ standby"}) {
+        const auto got = read_calendar_rows(
+            month_calendar("March 2026", 2026, 3, true, {{14, "Dana Cruz @ Oak St\n" + text}}), ymd(2026, 3, 1));
+        EXPECT_EQ(entries(got), (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-14"})) << text;
+    }
+}
+
+// A calendar writes its lines one way throughout. Here every box writes the job first and its crew
+// after it; a job whose words look like a name, a crew written in initials or a one-off remark must not
+// turn a line round.
+TEST(CalendarLines, TheCalendarsOwnWayDecidesWhichSideIsPeople) {
+    const std::string usual = "Halswell planting - Mark, Tui\nMerivale paving - GT, RS";
+    std::map<int, std::string> boxes;
+    for (int d = 2; d <= 6; ++d) boxes[d] = usual;
+    boxes[9] = "Redcliffe duplex - Tui, GT\nMerivale paving - Mark, RS";
+    boxes[10] = usual + "\nSpringfield start - set out w/ surveyor 7am\nToolbox + BBQ at yard 3pm";
+    boxes[11] = usual + "\nRS - dentist (all day)";
+    boxes[12] = "Halswell - Mark\nMark, Tui - Merivale paving";
+    const auto got = entries(read_calendar_rows(month_calendar("March 2026", 2026, 3, false, boxes), ymd(2026, 3, 1)));
+    const auto has = [&](const std::string& e) { return std::find(got.begin(), got.end(), e) != got.end(); };
+    for (const auto& e : got)
+        for (std::string_view site : {"Halswell", "Merivale", "Redcliffe", "Springfield", "Toolbox", "BBQ", "set out", "yard"})
+            EXPECT_FALSE(e.starts_with(site)) << e;
+    EXPECT_TRUE(has("Mark @ Halswell planting 2026-03-02"));
+    EXPECT_TRUE(has("GT @ Merivale paving 2026-03-06"));
+    EXPECT_TRUE(has("Tui @ Redcliffe duplex 2026-03-09"));
+    // «RS - dentist (all day)» is written person first, yet plainly RS away, not a job called RS.
+    EXPECT_TRUE(std::any_of(got.begin(), got.end(), [](const std::string& e) { return e.starts_with("RS @ - 2026-03-11"); }));
+    // A line that names the calendar's people on its first side is read that way round.
+    EXPECT_TRUE(has("Tui @ Merivale paving 2026-03-12"));
+    EXPECT_TRUE(has("Mark @ Halswell 2026-03-12"));
+}
+
 // ---- From the file to the reading ----
 
 TEST(CalendarFromFile, ADecemberCalendarRunningIntoJanuary) {
@@ -316,6 +388,27 @@ TEST(CalendarFromFile, ADecemberCalendarRunningIntoJanuary) {
               (std::vector<std::string>{"Dana Cruz @ Oak St 2025-12-01", "Ray Diaz @ - 2025-12-05 Off",
                                         "Ben Ortiz @ 1420 Elm St 2025-12-31", "- @ Oak St 2026-01-02 open"}));
     EXPECT_EQ(reading.assignments[2].cell, (model::CellRef{0, 5, 3}));
+}
+
+// A tab per month: on the last day of December the week of today is in both tabs; the one made
+// ahead, January's, is the one the office is looking at. Earlier in December it is December's.
+TEST(CalendarFromFile, TheMonthTabMadeAheadIsReadAtTheTurnOfTheMonth) {
+    read::Workbook book;
+    book.kind = read::SourceKind::Spreadsheet;
+    for (const auto& [name, year, month] : {std::tuple{"Dec 2026", 2026, 12}, std::tuple{"Jan 2027", 2027, 1}}) {
+        std::map<int, std::string> boxes;
+        for (int d = 1; d <= 31; ++d) boxes[d] = "Oak St - Dana Cruz, Ben Ortiz\nElm St - Ray Diaz";
+        book.sheets.push_back(sheet_of(month_calendar(std::string(name).substr(0, 3) + " " + std::to_string(year), year,
+                                                      month, false, boxes),
+                                       name));
+    }
+    for (const auto& [today, sheet] : {std::pair{ymd(2026, 12, 31), "Jan 2027"}, std::pair{ymd(2026, 12, 15), "Dec 2026"},
+                                       std::pair{ymd(2027, 1, 12), "Jan 2027"}}) {
+        settings::Settings settings;
+        settings.today = today;
+        const auto reading = layout::read_workbook(book, settings, model::Answers{}, matching::NoModel{});
+        EXPECT_EQ(reading.sheet, sheet) << calendar::iso(today);
+    }
 }
 
 }  // namespace
