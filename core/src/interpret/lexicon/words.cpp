@@ -613,8 +613,14 @@ bool names_vehicle(std::string_view key) {
 
 bool says_closure(std::string_view key) {
     if (key.empty() || key.size() > 200) return false;
-    return std::any_of(std::begin(kClosurePhrases), std::end(kClosurePhrases),
-                       [key](std::string_view p) { return has_phrase(key, p); });
+    if (std::any_of(std::begin(kClosurePhrases), std::end(kClosurePhrases),
+                    [key](std::string_view p) { return has_phrase(key, p); }))
+        return true;
+    // «Presidents' Day», «Kings' Birthday»: the apostrophe where the list writes none.
+    if (key.find('\'') == std::string_view::npos) return false;
+    std::string bare(key);
+    std::erase(bare, '\'');
+    return says_closure(bare);
 }
 
 namespace {

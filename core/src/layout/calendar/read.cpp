@@ -372,6 +372,16 @@ private:
         }
         const auto split = split_line(line);
         if (split && whole_day(split->a, split->b, date, ref)) return;
+        // A holiday, closure or weather banner beside words that name nobody of the calendar
+        // («Presidents' Day - we're OPEN», «LLUVIA — no se trabajó»): the day's banner, as if alone.
+        if (split)
+            for (const auto& [side, other] : {std::pair{split->a, split->b}, std::pair{split->b, split->a}})
+                if (is_banner(side) && !names_known(other) && !names_crew(other) &&
+                    (way_ != 0 || names_nobody(other))) {
+                    sink_.everyone(date, model::Status::Holiday, {}, line, ref, true);
+                    ++sink_.cells_unplaced;
+                    return;
+                }
         // A banner alone in the day («MELBOURNE CUP», «Bank Hol», «(shop closed)»): a closed day when
         // nobody works it. It holds no entry, so it counts as no cell read: the layout is judged by
         // its entries.
@@ -416,6 +426,12 @@ private:
         }
         if (lexicon::is_unstaffed_marker(ka)) {
             sink_.open_slot(split->b, date, ref);
+            ++sink_.cells_read;
+            return;
+        }
+        // «Tile Hill EICR - re-test TBC», «St Thomas - TBC (starts 31st)»: the marker among other words.
+        if (marks_open(split->b) && !marks_open(split->a)) {
+            sink_.open_slot(split->a, date, ref);
             ++sink_.cells_read;
             return;
         }
@@ -540,6 +556,38 @@ private:
         for (const auto& [key, crew] : ctx_.crews.by_key)
             for (const std::string& m : crew.members) add_name(m);
         surveyed_.clear();
+    }
+
+    // Whether a side leaves its job open: one of its words says nobody is on it yet («TBC», «??»;
+    // not «open», which says as often that the shop is), and it names nobody of the calendar.
+    bool marks_open(std::string_view side) const {
+        const std::string k = text::key(side);
+        std::size_t from = 0;
+        bool marked = false;
+        while (from < k.size() && !marked) {
+            std::size_t end = k.find_first_of(" ,;()", from);
+            if (end == std::string::npos) end = k.size();
+            const std::string_view word = std::string_view(k).substr(from, end - from);
+            marked = !word.empty() && word != "open" && lexicon::is_unstaffed_marker(word);
+            from = end + 1;
+        }
+        return marked && !names_known(side);
+    }
+
+    // Whether a side is a banner for the day: it says a holiday, closure or the weather outside its
+    // brackets («Kemp (make up rain day)» is a job), names nobody and is not the whole crew's work
+    // («all to yard by 12 + Xmas dinner»).
+    bool is_banner(std::string_view side) const {
+        std::string outside;
+        int depth = 0;
+        for (const char c : side) {
+            if (c == '(') ++depth;
+            if (depth == 0) outside.push_back(c);
+            if (c == ')' && depth > 0) --depth;
+        }
+        const std::string k = text::key(outside);
+        if (!lexicon::says_closure(k) || !names_nobody(side)) return false;
+        return !lexicon::names_everyone(k.substr(0, k.find(' ')));
     }
 
     bool names_known(std::string_view side) const {

@@ -268,6 +268,12 @@ TEST(CalendarLines, EachLineOfADay) {
         {"Vacation Oak St", {}, 0, 1},
         {"Holiday Inn Express", {}, 0, 1},
         {"Oak St: TBD", {"- @ Oak St 2026-03-14 open"}, 1, 0},
+        // The marker among other words still leaves the job open.
+        {"Oak St - re-test TBC", {"- @ Oak St 2026-03-14 open"}, 1, 0},
+        {"Elm St garage - TBC (starts 31st)", {"- @ Elm St garage 2026-03-14 open"}, 1, 0},
+        // A holiday or the weather beside words that name nobody is the day's banner, not a person.
+        {"Presidents' Day - office OPEN", {}, 0, 1},
+        {"LLUVIA \u2014 no se trabaj\u00f3", {}, 0, 1},
         {"TBD @ Oak St", {"- @ Oak St 2026-03-14 open"}, 1, 0},
         {"Dana Cruz", {}, 0, 1},
         {"Oak St", {}, 0, 1},
