@@ -205,6 +205,7 @@ public:
                     if (weeks[w].dates[j]) day_block(weeks, w, j);
             if (survey_) settle_way();
             survey_ = false;
+            lanes_.clear();
         }
 
         for (const auto& wc : columns_) {
@@ -261,12 +262,61 @@ private:
     // A job drawn as a bar merged across the days it runs («Oak St - DA» over Tue to Thu) is the
     // entry of each day it covers, when the bar begins in a day column of the same week.
     void below(std::size_t r, std::size_t col, Date date) {
+        if (lane(r, col, date)) return;
         std::size_t from = col;
         if (g_.text_or_empty(r, col).empty())
             if (const auto first = g_.merged_across_from(r, col); first && is_day_column(*first)) from = *first;
         const std::string& t = g_.text_or_empty(r, from);
         if (t.empty() || ctx_.is_used(r, from)) return;
         lines(t, date, r, from);
+    }
+
+    // A week whose rows are labelled by crew to the left of the days («Crew 1 (Jim)», then one job per
+    // day): each such row is the crew's lane. A job is written on its first day; «->» or «→» on the
+    // days after carries it on, «-> done» for the last of them. Whether the cell was read as a lane's.
+    bool lane(std::size_t r, std::size_t col, Date date) {
+        const std::optional<std::string> label = lane_label(r);
+        if (!label) return false;
+        const std::string& t = g_.text_or_empty(r, col);
+        const model::CellRef ref = g_.cell_ref(r, col);
+        const std::string line = text::clean(t);
+        std::string_view rest = line;
+        bool carried = false;
+        for (const std::string_view arrow : {std::string_view("->"), std::string_view("\u2192"), std::string_view("=>")})
+            if (rest.starts_with(arrow)) {
+                rest = unicode::trim(rest.substr(arrow.size()));
+                carried = true;
+            }
+        const std::string key = text::key(*label);
+        if (carried) {
+            const auto it = lanes_.find(key);
+            if (it == lanes_.end()) return true;
+            one_line(*label + " - " + it->second, date, ref);
+            // «-> done»: the job's last day.
+            if (lexicon::job_life(text::key(rest)).has_value() || lexicon::is_inactive_marker(text::key(rest)))
+                lanes_.erase(it);
+            return true;
+        }
+        // The lane names the people: its cell is the job, whole («Royal Oak - Main St storefronts»).
+        if (line.empty() || t.find('\n') != std::string::npos || lexicon::status_word(text::key(line)))
+            return false;
+        lanes_[key] = line;
+        one_line(*label + " - " + line, date, ref);
+        return true;
+    }
+
+    // The label of a lane: the text left of the day columns on row r, naming a crew of the sheet.
+    std::optional<std::string> lane_label(std::size_t r) const {
+        if (ctx_.crews.empty() || columns_.empty()) return std::nullopt;
+        const std::size_t first_day = columns_.front().column;
+        for (std::size_t c = 0; c < first_day; ++c) {
+            const std::string& t = g_.text_or_empty(r, c);
+            if (t.empty()) continue;
+            const std::string label = text::clean(t);
+            if (layout::crew_people(ctx_.crews, label)) return label;
+            return std::nullopt;
+        }
+        return std::nullopt;
     }
 
     bool is_day_column(std::size_t c) const {
@@ -446,7 +496,8 @@ private:
                 sides.site = joined_site;
             }
         }
-        if (sides.person_mean < 0) {
+        // «Ahmed - not on Royal Oak today»: where someone is not is no job of theirs.
+        if (sides.person_mean < 0 || text::key(sides.site).starts_with("not ")) {
             ++sink_.cells_unplaced;
             return;
         }
@@ -631,6 +682,7 @@ private:
     std::vector<SurveyedLine> surveyed_;
     int way_ = 0;  // +1: people first; -1: people last; 0: each line by its own words
     std::set<std::string, std::less<>> known_;
+    std::map<std::string, std::string, std::less<>> lanes_;  // a lane's label key -> the job it carries
 };
 
 }  // namespace
@@ -752,7 +804,8 @@ std::vector<WeekRow> date_rows(const grid::Grid& g, std::size_t header, const st
 }
 
 std::optional<std::vector<std::optional<uint32_t>>> partial_row(const grid::Grid& g, std::size_t row,
-                                                                const std::vector<WeekdayColumn>& columns) {
+                                                                const std::vector<WeekdayColumn>& columns,
+                                                                const std::vector<std::size_t>& labels) {
     if (row >= g.rows()) return std::nullopt;
     auto ns = numbers_of(g, row, columns);
     std::vector<uint32_t> present;
@@ -768,6 +821,8 @@ std::optional<std::vector<std::optional<uint32_t>>> partial_row(const grid::Grid
     std::vector<bool> weekday_column(g.columns(), false);
     for (const auto& wc : columns)
         if (wc.column < weekday_column.size()) weekday_column[wc.column] = true;
+    for (const std::size_t c : labels)
+        if (c < weekday_column.size()) weekday_column[c] = true;
     for (std::size_t c = 0; c < g.columns(); ++c)
         if (!weekday_column[c] && g.filled_inside(row, c)) return std::nullopt;
     return ns;
@@ -822,18 +877,27 @@ std::optional<std::vector<WeekRow>> number_row_dates(const grid::Grid& g, std::s
         if (is_number_row(ns)) weeks.push_back({r, std::move(ns)});
     }
     if (weeks.size() < 2) return std::nullopt;
+    // A column left of the days that labels every week's row of numbers («WEEK 1»): a partial week
+    // may label its row there too.
+    std::vector<std::size_t> labels;
+    for (std::size_t c = 0; c < columns.front().column; ++c)
+        if (std::all_of(weeks.begin(), weeks.end(), [&](const NumberRow& w) { return g.filled_inside(w.row, c); }))
+            labels.push_back(c);
 
     // The partial last week («29 30» under a full week ending 28).
     for (std::size_t r = weeks.back().row + 1; r < g.rows(); ++r) {
-        auto ns = partial_row(g, r, columns);
+        auto ns = partial_row(g, r, columns, labels);
         if (!ns) continue;
         const auto last = last_number(weeks.back().numbers);
-        if (!ns->empty() && ns->front() && last && *ns->front() == *last + 1) weeks.push_back({r, std::move(*ns)});
+        // The next day after the last one shown: past the weekend when the calendar leaves it out.
+        const uint32_t gap = static_cast<uint32_t>(columns.size() < 7 ? 8 - columns.size() : 1);
+        if (!ns->empty() && ns->front() && last && *ns->front() > *last && *ns->front() - *last <= gap)
+            weeks.push_back({r, std::move(*ns)});
         break;
     }
     // The partial first week («1» under Saturday above a week starting 2).
     for (std::size_t r = weeks.front().row; r-- > header + 1;) {
-        auto ns = partial_row(g, r, columns);
+        auto ns = partial_row(g, r, columns, labels);
         if (!ns) continue;
         const auto first = first_number(weeks.front().numbers);
         if (!ns->empty() && ns->back() && first && *first == *ns->back() + 1)

@@ -373,6 +373,46 @@ TEST(CalendarLines, TheCalendarsOwnWayDecidesWhichSideIsPeople) {
     EXPECT_TRUE(has("Mark @ Halswell 2026-03-12"));
 }
 
+// A row per crew in each week, labelled left of the days: the job is written on its first day and
+// «->» carries it on, «-> done» on its last day; a partial last week is labelled like the others.
+TEST(CalendarLines, ACrewsLaneCarriesItsJobAcrossTheDays) {
+    const Rows rows{{"JUNE 2025"},
+                    {"", "MON", "TUE", "WED", "THU", "FRI"},
+                    {"WEEK 1", "2", "3", "4", "5", "6"},
+                    {"Crew 1 (Jim)", "Royal Oak - Main St storefronts", "->", "-> done", "Dearborn Library", "->"},
+                    {"Crew 2 (Rosa)", "Ferndale Church", "->", "->", "->", "->"},
+                    {"WEEK 2", "9", "10", "11", "12", "13"},
+                    {"Crew 1 (Jim)", "->", "->", "->", "->", "-> done"},
+                    {"Crew 2 (Rosa)", "->", "", "Greektown lofts", "->", "->"},
+                    {"WEEK 3", "16"},
+                    {"Crew 1 (Jim)", "->"},
+                    {"Crew 2 (Rosa)", "->"},
+                    {},
+                    {"CREWS"},
+                    {"Crew 1: Jim Novak (lead), Andre Haynes"},
+                    {"Crew 2: Rosa Jimenez (lead), Bill Lutz"}};
+    const auto got = entries(read_calendar_rows(rows, ymd(2025, 6, 1)));
+    const auto on = [&](const std::string& date) {
+        std::vector<std::string> out;
+        for (const auto& e : got)
+            if (e.find(date) != std::string::npos) out.push_back(e);
+        return out;
+    };
+    const auto at = [&](const std::string& who, const std::string& date) {
+        for (const auto& e : got)
+            if (e.starts_with(who + " @ ") && e.find(date) != std::string::npos) return e.substr(who.size() + 3);
+        return std::string("nothing");
+    };
+    EXPECT_TRUE(at("Andre Haynes", "2025-06-04").starts_with("Royal Oak")) << ::testing::PrintToString(got);
+    EXPECT_TRUE(at("Andre Haynes", "2025-06-13").starts_with("Dearborn Library"));
+    EXPECT_TRUE(at("Bill Lutz", "2025-06-09").starts_with("Ferndale Church"));
+    EXPECT_TRUE(at("Bill Lutz", "2025-06-16").starts_with("Greektown lofts"));
+    // After «-> done» an arrow carries nothing; a blank lane day is no day of the job.
+    EXPECT_EQ(on("2025-06-16").size(), 2u) << ::testing::PrintToString(on("2025-06-16"));
+    EXPECT_EQ(on("2025-06-10").size(), 2u) << ::testing::PrintToString(on("2025-06-10"));
+    for (const auto& e : got) EXPECT_FALSE(e.starts_with("Crew") || e.find("@ ->") != std::string::npos) << e;
+}
+
 // ---- From the file to the reading ----
 
 TEST(CalendarFromFile, ADecemberCalendarRunningIntoJanuary) {
