@@ -246,7 +246,9 @@ private:
         if (const auto lf = own.find('\n'); lf != std::string::npos) lines(own.substr(lf + 1), date, week_row, col);
 
         if (w + 1 < weeks.size()) {
-            for (std::size_t r = week_row + 1; r < weeks[w + 1].row; ++r) below(r, col, date);
+            // A box between two week rows is the day's, even when its lines look like a crew list
+            // («Skeleton crew:» over «HV - Phil, Lonnie»).
+            for (std::size_t r = week_row + 1; r < weeks[w + 1].row; ++r) below(r, col, date, true);
             return;
         }
         std::size_t prev = week_row;
@@ -261,13 +263,13 @@ private:
 
     // A job drawn as a bar merged across the days it runs («Oak St - DA» over Tue to Thu) is the
     // entry of each day it covers, when the bar begins in a day column of the same week.
-    void below(std::size_t r, std::size_t col, Date date) {
+    void below(std::size_t r, std::size_t col, Date date, bool boxed = false) {
         if (lane(r, col, date)) return;
         std::size_t from = col;
         if (g_.text_or_empty(r, col).empty())
             if (const auto first = g_.merged_across_from(r, col); first && is_day_column(*first)) from = *first;
         const std::string& t = g_.text_or_empty(r, from);
-        if (t.empty() || ctx_.is_used(r, from)) return;
+        if (t.empty() || (!boxed && ctx_.is_used(r, from))) return;
         lines(t, date, r, from);
     }
 
@@ -442,7 +444,14 @@ private:
             if (space != std::string::npos) {
                 const std::string who = line.substr(0, space);
                 const bool person = !names_nobody(who);
-                if (const auto status = lexicon::status_word(text::key(line.substr(space + 1))); status && (person || !banner)) {
+                const auto status = lexicon::status_word(text::key(line.substr(space + 1)));
+                // «All others off»: everyone who has nothing else that day.
+                if (auto group = lexicon::names_everyone(text::key(who)); group && status) {
+                    sink_.everyone(date, *status, std::move(group->except), line, ref);
+                    ++sink_.cells_read;
+                    return;
+                }
+                if (status && (person || !banner)) {
                     sink_.status(ctx_.crews, line.substr(0, space), date, *status, std::nullopt, std::nullopt, ref);
                     ++sink_.cells_read;
                     return;
@@ -501,7 +510,15 @@ private:
             ++sink_.cells_unplaced;
             return;
         }
-        const cells::Parsed people = layout::people_in(ctx_, sides.person);
+        // «Renee only (check tarps)», «Joe also»: the person, and a word of how the day goes.
+        std::string person_side(sides.person);
+        for (const std::string_view word : {std::string_view(" only"), std::string_view(" also")})
+            if (const auto at = text::key(person_side).find(word); at != std::string::npos && at + word.size() <= person_side.size()) {
+                const std::size_t end = at + word.size();
+                if (end == person_side.size() || person_side[end] == ' ' || person_side[end] == '(')
+                    person_side.erase(at, word.size());
+            }
+        const cells::Parsed people = layout::people_in(ctx_, person_side);
         const cells::Parsed sites = cells::parse_cell(sides.site, cells::Mode::Sites);
         // «Ana - dentist 2pm», «Ben: PTO am»: the place side says the people are away.
         if (!people.items.empty() && sites.items.empty() && sites.status) {
@@ -532,8 +549,15 @@ private:
     // (Jono only)», «HV - Phil / Framing crew»), is the people side, whatever the scores of its words say.
     Sides crew_sides(const Split& split) const {
         if (!ctx_.crews.empty()) {
-            if (names_crew(split.a)) return {split.a, split.b, 1.0f};
-            if (names_crew(split.b)) return {split.b, split.a, 1.0f};
+            // Initials a key spells out («EN» beside «Renee Carter (EN)») may name a job as well: beside
+            // the calendar's own people («EN - Buck»), the people are those.
+            const auto only_initials = [this](std::string_view side) {
+                return ctx_.crews.name_for(side) && !ctx_.crews.members(side);
+            };
+            if (names_crew(split.a) && !(only_initials(split.a) && names_known(split.b)))
+                return {split.a, split.b, 1.0f};
+            if (names_crew(split.b) && !(only_initials(split.b) && names_known(split.a)))
+                return {split.b, split.a, 1.0f};
         }
         return calendar_sides(split);
     }
@@ -570,6 +594,13 @@ private:
         for (const cells::Item& item : layout::people_in(ctx_, split->b).items) out.b.push_back(text::key(item.text));
         const cells::Parsed sites_a = cells::parse_cell(split->a, cells::Mode::Sites);
         const cells::Parsed sites_b = cells::parse_cell(split->b, cells::Mode::Sites);
+        // A crew of the sheet's lists says which side is which; its members are known by the list.
+        if (!ctx_.crews.empty() && (names_crew(split->a) != names_crew(split->b))) {
+            out.vote = names_crew(split->a) ? 1 : -1;
+            (out.vote > 0 ? out.a : out.b).clear();
+            surveyed_.push_back(std::move(out));
+            return;
+        }
         // A list of several people beside one place says which side is which.
         const bool list_a = is_list(out.a) && sites_b.items.size() == 1;
         const bool list_b = is_list(out.b) && sites_a.items.size() == 1;
@@ -599,13 +630,24 @@ private:
         for (const auto& [k, n] : seen)
             if (n >= 2) known_.insert(k);
         // So do the people the sheet's crew lists name, by their full names and first names.
+        // A day box misread as a crew list («Skeleton crew:» over «HV - Phil, Lonnie» and «All others
+        // off») holds lines, not names: none of its members counts.
+        const auto is_line = [](const std::string& name) {
+            if (split_line(name)) return true;
+            const std::string k = text::key(name);
+            const std::size_t last = k.rfind(' ');
+            return lexicon::names_everyone(k.substr(0, k.find(' '))).has_value() ||
+                   (last != std::string::npos && lexicon::status_word(k.substr(last + 1)).has_value());
+        };
         const auto add_name = [this](const std::string& name) {
             const std::string k = text::key(name);
             known_.insert(k);
             known_.insert(k.substr(0, k.find(' ')));
         };
         for (const auto& [key, crew] : ctx_.crews.by_key)
-            for (const std::string& m : crew.members) add_name(m);
+            if (std::none_of(crew.members.begin(), crew.members.end(), is_line))
+                for (const std::string& m : crew.members) add_name(m);
+        for (const auto& [key, name] : ctx_.crews.initials) add_name(name);
         surveyed_.clear();
     }
 
@@ -622,6 +664,10 @@ private:
             marked = !word.empty() && word != "open" && lexicon::is_unstaffed_marker(word);
             from = end + 1;
         }
+        // «desbroce urgente (¿quién?)», «TBC, who's free?»: asking who will go.
+        if (!marked && side.find('?') != std::string_view::npos)
+            for (const std::string& w : text::tokens(side))
+                if (w == "who" || w == "whos" || w == "quien" || w == "qui" || w == "quem") marked = true;
         return marked && !names_known(side);
     }
 
@@ -645,6 +691,11 @@ private:
         for (const cells::Item& item : layout::people_in(ctx_, side).items) {
             const std::string k = text::key(item.text);
             if (known_.contains(k)) return true;
+            // «Renee only»: a known name with a word of how the day goes.
+            const std::vector<std::string> words = text::tokens(item.text);
+            if (words.size() == 2 && (words[1] == "only" || words[1] == "solo" || words[1] == "also") &&
+                known_.contains(words[0]))
+                return true;
         }
         return false;
     }
@@ -730,7 +781,7 @@ std::vector<WeekRow> date_rows(const grid::Grid& g, std::size_t header, const st
         std::vector<const dates::DayTok*> toks;
         bool day_first;
     };
-    std::vector<DatedRow> dated;
+    std::vector<DatedRow> dated, partial;
     for (std::size_t r = header + 1; r < g.rows(); ++r) {
         std::vector<const dates::DayTok*> toks(columns.size(), nullptr);
         std::size_t count = 0;
@@ -745,8 +796,9 @@ std::vector<WeekRow> date_rows(const grid::Grid& g, std::size_t header, const st
                 second_above_12 = second_above_12 || p->second > 12;
             }
         }
-        if (count < 3) continue;
-        dated.push_back({r, std::move(toks), first_above_12 && !second_above_12});
+        if (count == 0) continue;
+        // One or two dates: the first or last partial week of a month, if it borders the full weeks.
+        (count < 3 ? partial : dated).push_back({r, std::move(toks), first_above_12 && !second_above_12});
     }
     // A calendar writes its dates one way throughout: a row that shows the day first («28/12») tells
     // how to read a row that cannot («04/01»), unless another row shows the month first.
@@ -781,25 +833,60 @@ std::vector<WeekRow> date_rows(const grid::Grid& g, std::size_t header, const st
         voters.empty() ? today : dates::resolve(voters.front(), any_day_first, today).value_or(today);
     const int years = dates::weekday_years(voters, any_day_first, pivot, false);
 
-    std::vector<WeekRow> out;
-    for (const DatedRow& d : dated) {
+    const auto week_row = [&](const DatedRow& d, bool day_first) -> std::optional<WeekRow> {
         WeekRow row{d.row, std::vector<std::optional<Date>>(columns.size())};
         std::optional<Date> prev;
-        bool consecutive = true;
-        for (std::size_t j = 0; j < columns.size() && consecutive; ++j) {
+        for (std::size_t j = 0; j < columns.size(); ++j) {
             if (!d.toks[j]) continue;
-            row.dates[j] = dates::resolve_moved(*d.toks[j], d.day_first, years != 0 ? pivot : today, years);
+            row.dates[j] = dates::resolve_moved(*d.toks[j], day_first, years != 0 ? pivot : today, years);
             if (!row.dates[j]) continue;
-            if (prev && calendar::days_between(*prev, *row.dates[j]) != 1) consecutive = false;
+            if (prev && calendar::days_between(*prev, *row.dates[j]) != 1) return std::nullopt;
             prev = row.dates[j];
         }
-        if (!consecutive) continue;
-        if (years != 0)
-            for (std::size_t j = 0; j < columns.size(); ++j)
-                if (d.toks[j] && !dates::writes_year(*d.toks[j]) && row.dates[j])
-                    weekday_years.insert(static_cast<int>(row.dates[j]->year()));
-        out.push_back(std::move(row));
+        return row;
+    };
+    std::vector<WeekRow> out;
+    for (const DatedRow& d : dated)
+        if (auto row = week_row(d, d.day_first)) out.push_back(std::move(*row));
+
+    // A partial week next to the full ones whose dates go on from theirs, past a weekend the
+    // calendar leaves out.
+    if (!out.empty()) {
+        const long gap = columns.size() < 7 ? static_cast<long>(8 - columns.size()) : 1;
+        const auto first_of = [](const WeekRow& w) {
+            for (const auto& d : w.dates)
+                if (d) return d;
+            return std::optional<Date>();
+        };
+        const auto last_of = [](const WeekRow& w) {
+            for (auto it = w.dates.rbegin(); it != w.dates.rend(); ++it)
+                if (*it) return *it;
+            return std::optional<Date>();
+        };
+        const auto follows = [gap](std::optional<Date> a, std::optional<Date> b) {
+            if (!a || !b) return false;
+            const long days = calendar::days_between(*a, *b);
+            return days >= 1 && days <= gap;
+        };
+        std::optional<WeekRow> before, after;
+        for (const DatedRow& d : partial) {
+            if (d.row < out.front().row) {
+                if (auto row = week_row(d, any_day_first); row && follows(last_of(*row), first_of(out.front()))) before = row;
+                else before.reset();
+            } else if (d.row > out.back().row && !after) {
+                if (auto row = week_row(d, any_day_first); row && follows(last_of(out.back()), first_of(*row))) after = row;
+                break;
+            }
+        }
+        if (before) out.insert(out.begin(), std::move(*before));
+        if (after) out.push_back(std::move(*after));
     }
+    if (years != 0)
+        for (const WeekRow& row : out)
+            for (std::size_t j = 0; j < columns.size(); ++j)
+                if (row.dates[j] && g.token_or_null(row.row, columns[j].column) &&
+                    !dates::writes_year(*g.token_or_null(row.row, columns[j].column)))
+                    weekday_years.insert(static_cast<int>(row.dates[j]->year()));
     return out;
 }
 

@@ -224,6 +224,25 @@ TEST(CalendarDates, DayFirstRows) {
               (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-10", "Ben Ortiz @ Elm St 2026-03-20"}));
 }
 
+TEST(CalendarDates, PartialFirstAndLastWeeksOfDates) {
+    // May 2026 from Friday the 1st to Monday the 1st of June, Monday to Friday only.
+    const Rows rows{{"LUNES", "MARTES", "MI\u00c9RCOLES", "JUEVES", "VIERNES"},
+                    {"", "", "", "", "1 may"},
+                    {"", "", "", "", "Dana Cruz - Oak St"},
+                    {"4 may", "5 may", "6 may", "7 may", "8 may"},
+                    {"Dana Cruz - Oak St"},
+                    {"25 may", "26 may", "27 may", "28 may", "29 may"},
+                    {"Dana Cruz - Oak St"},
+                    {"1 jun"},
+                    {"Ben Ortiz - Elm St"}};
+    for (const Date today : {ymd(2026, 5, 12), ymd(2026, 1, 10), ymd(2026, 10, 1)}) {
+        const auto got = entries(read_calendar_rows(rows, today));
+        EXPECT_EQ(got, (std::vector<std::string>{"Dana Cruz @ Oak St 2026-05-01", "Dana Cruz @ Oak St 2026-05-04",
+                                                 "Dana Cruz @ Oak St 2026-05-25", "Ben Ortiz @ Elm St 2026-06-01"}))
+            << calendar::iso(today);
+    }
+}
+
 TEST(CalendarDates, ARowThatCannotTellIsReadAsTheOthersAre) {
     // «04/01» alone could be April; the rows above show the day first, so it is the 4th of January.
     const Rows rows{{"Mon", "Tue", "Wed", "Thu", "Fri"},
@@ -273,7 +292,11 @@ TEST(CalendarLines, EachLineOfADay) {
         {"Elm St garage - TBC (starts 31st)", {"- @ Elm St garage 2026-03-14 open"}, 1, 0},
         // A holiday or the weather beside words that name nobody is the day's banner, not a person.
         {"Presidents' Day - office OPEN", {}, 0, 1},
-        {"LLUVIA \u2014 no se trabaj\u00f3", {}, 0, 1},
+        {"LLUVIA \u2014 no se trabaj\u00f3", {}, 1, 0},  // a closed day on both sides
+        {"SAN ISIDRO \u2014 fiesta en Madrid", {}, 0, 1},
+        // Asking who will go leaves the job open.
+        {"Colegio Los Pe\u00f1ascales \u2013 desbroce urgente (\u00bfqui\u00e9n?)",
+         {"- @ Colegio Los Pe\u00f1ascales 2026-03-14 open"}, 1, 0},
         {"TBD @ Oak St", {"- @ Oak St 2026-03-14 open"}, 1, 0},
         {"Dana Cruz", {}, 0, 1},
         {"Oak St", {}, 0, 1},
@@ -434,6 +457,34 @@ TEST(CalendarFromFile, ADecemberCalendarRunningIntoJanuary) {
               (std::vector<std::string>{"Dana Cruz @ Oak St 2025-12-01", "Ray Diaz @ - 2025-12-05 Off",
                                         "Ben Ortiz @ 1420 Elm St 2025-12-31", "- @ Oak St 2026-01-02 open"}));
     EXPECT_EQ(reading.assignments[2].cell, (model::CellRef{0, 5, 3}));
+}
+
+// A box between two weeks is the day's even when it reads like a crew list, and «All others off» is
+// everyone's who has nothing else, whether the box writes them short or in full.
+TEST(CalendarFromFile, AShortDayOfSomeAndAllOthersOff) {
+    std::map<int, std::string> boxes;
+    for (int d = 2; d <= 31; ++d) boxes[d] = "HV - Framing crew\nEN - Concrete crew";
+    boxes[26] = "Skeleton crew:\nHV - Lonnie, Rafael\nEN - Buck (heaters on slab)\nAll others off";
+    Rows rows = month_calendar("December 2024", 2024, 12, false, boxes);
+    rows.push_back({});
+    rows.push_back({"CREWS:"});
+    rows.push_back({"Framing crew = Lonnie Pierce (lead), Rafael Ortiz, Jake Barnes"});
+    rows.push_back({"Concrete crew = Buck Henson (lead), Mario Ruiz"});
+    const auto got = entries(read_calendar_rows(rows, ymd(2024, 12, 2)));
+    std::vector<std::string> on_26;
+    for (const auto& e : got)
+        if (e.find("2024-12-26") != std::string::npos) on_26.push_back(e);
+    const auto has = [&](std::string_view start) {
+        return std::any_of(on_26.begin(), on_26.end(), [&](const std::string& e) { return e.starts_with(start); });
+    };
+    EXPECT_TRUE(has("Lonnie @ HV")) << ::testing::PrintToString(on_26);
+    EXPECT_TRUE(has("Buck @ EN"));
+    EXPECT_TRUE(has("Jake Barnes @ - 2024-12-26"));
+    EXPECT_TRUE(has("Mario Ruiz @ - 2024-12-26"));
+    for (const auto& e : on_26) {
+        EXPECT_FALSE(e.starts_with("Lonnie Pierce @ -") || e.starts_with("Buck Henson @ -")) << e;
+        EXPECT_FALSE(e.starts_with("EN") || e.starts_with("HV") || e.starts_with("All")) << e;
+    }
 }
 
 // A tab per month: on the last day of December the week of today is in both tabs; the one made
