@@ -200,18 +200,15 @@ void Sink::give_everyone(const Crews& crews) {
         people.push_back(*a.person);
         keys.push_back(std::move(key));
     }
-    // Busy that day under a shorter spelling: «Lonnie» on a job is «Lonnie Pierce» of the crew list.
-    const auto busy_as = [&](std::size_t i, Date date) {
-        if (busy.contains({keys[i], date})) return true;
-        std::vector<std::string> that_day;
-        for (const auto& [key, d] : busy)
-            if (d == date) that_day.push_back(key);
-        return leaves_out(that_day, keys[i]);
-    };
     for (const EveryoneDay& day : everyone_days_) {
         if (day.idle_only && worked.contains(day.date)) continue;
+        // Busy that day under a shorter spelling: «Lonnie» on a job is «Lonnie Pierce» of the crew list.
+        std::vector<std::string> that_day;
+        for (const auto& [key, d] : busy)
+            if (d == day.date) that_day.push_back(key);
         for (std::size_t i = 0; i < people.size(); ++i)
-            if (!busy_as(i, day.date) && !leaves_out(day.except, keys[i])) {
+            if (!busy.contains({keys[i], day.date}) && !leaves_out(that_day, keys[i]) &&
+                !leaves_out(day.except, keys[i])) {
                 if (!day.job) {
                     status(crews, people[i], day.date, day.status, std::nullopt, day.note, day.cell);
                     continue;
