@@ -194,7 +194,16 @@ bool says_on_call(std::string_view key) {
 class CalendarReading {
 public:
     CalendarReading(const layout::SheetCtx& ctx, std::vector<WeekdayColumn> columns, std::size_t header)
-        : ctx_(ctx), g_(ctx.grid), columns_(std::move(columns)), header_(header) {}
+        : ctx_(ctx), g_(ctx.grid), columns_(std::move(columns)), header_(header) {
+        // A weekday merged across two columns or more heads a box as wide («AB | Oxpens»).
+        if (header_ < g_.across.size())
+            for (const auto& [first, last] : g_.across[header_])
+                if (last > first && is_day_column(first) &&
+                    std::none_of(columns_.begin(), columns_.end(), [&](const WeekdayColumn& wc) {
+                        return wc.column > first && wc.column <= last;
+                    }))
+                    box_last_[first] = last;
+    }
 
     layout::Candidate read(const std::vector<WeekRow>& weeks) {
         // First the calendar's way of writing its lines, then the lines read that way.
@@ -268,6 +277,18 @@ private:
         std::size_t from = col;
         if (g_.text_or_empty(r, col).empty())
             if (const auto first = g_.merged_across_from(r, col); first && is_day_column(*first)) from = *first;
+        if (const auto wide = box_last_.find(col); wide != box_last_.end() && from == col) {
+            // The cells of one row of a wide box are one line: «AB» beside «Oxpens» is «AB - Oxpens».
+            std::string line;
+            for (std::size_t c = col; c <= wide->second; ++c) {
+                const std::string part = text::clean(g_.text_or_empty(r, c));
+                if (part.empty() || (!boxed && ctx_.is_used(r, c))) continue;
+                if (!line.empty()) line += " - ";
+                line += part;
+            }
+            if (!line.empty()) lines(line, date, r, col);
+            return;
+        }
         const std::string& t = g_.text_or_empty(r, from);
         if (t.empty() || (!boxed && ctx_.is_used(r, from))) return;
         lines(t, date, r, from);
@@ -733,7 +754,8 @@ private:
     std::vector<SurveyedLine> surveyed_;
     int way_ = 0;  // +1: people first; -1: people last; 0: each line by its own words
     std::set<std::string, std::less<>> known_;
-    std::map<std::string, std::string, std::less<>> lanes_;  // a lane's label key -> the job it carries
+    std::map<std::string, std::string, std::less<>> lanes_;
+    std::map<std::size_t, std::size_t> box_last_;  // a wide box's day column -> its last column  // a lane's label key -> the job it carries
 };
 
 }  // namespace
@@ -987,7 +1009,8 @@ std::optional<std::vector<WeekRow>> number_row_dates(const grid::Grid& g, std::s
         auto ns = partial_row(g, r, columns, labels);
         if (!ns) continue;
         const auto first = first_number(weeks.front().numbers);
-        if (!ns->empty() && ns->back() && first && *first == *ns->back() + 1)
+        const uint32_t gap = static_cast<uint32_t>(columns.size() < 7 ? 8 - columns.size() : 1);
+        if (!ns->empty() && ns->back() && first && *first > *ns->back() && *first - *ns->back() <= gap)
             weeks.insert(weeks.begin(), NumberRow{r, std::move(*ns)});
         break;
     }

@@ -436,6 +436,40 @@ TEST(CalendarLines, ACrewsLaneCarriesItsJobAcrossTheDays) {
     for (const auto& e : got) EXPECT_FALSE(e.starts_with("Crew") || e.find("@ ->") != std::string::npos) << e;
 }
 
+// Day boxes two columns wide under weekdays merged across both: initials in one, the site in the
+// other, one line a row. August 2025 begins on a Friday, alone in its week.
+TEST(CalendarLines, ABoxTwoColumnsWide) {
+    auto sheet = sheet_of({{"ENGINEERS - AUGUST 2025"},
+                           {"Monday", "", "Tuesday", "", "Wednesday", "", "Thursday", "", "Friday", ""},
+                           {"", "", "", "", "", "", "", "", "1", ""},
+                           {"", "", "", "", "", "", "", "", "AB", "Oxpens"},
+                           {"", "", "", "", "", "", "", "", "CM", "Headington"},
+                           {"4", "", "5", "", "6", "", "7", "", "8", ""},
+                           {"AB", "Oxpens", "AB", "A/L", "AB", "Oxpens", "AB", "Oxpens", "AB", "Oxpens"},
+                           {"CM", "Headington", "CM", "Headington", "CM", "F-Gas course", "CM", "Headington", "", ""},
+                           {"", "", "??", "Oxpens - cover?", "", "", "", "", "", ""},
+                           {"11", "", "12", "", "13", "", "14", "", "15", ""},
+                           {"AB", "Oxpens", "AB", "Oxpens", "AB", "Oxpens", "AB", "Oxpens", "AB", "Oxpens"},
+                           {},
+                           {"AB = Andy Barker   CM = Claire Moss"}},
+                          "Aug");
+    for (uint32_t c = 0; c < 10; c += 2) sheet.merges.push_back(read::Merge{1, c, 1, c + 1});
+    auto s = context_of(std::move(sheet), ymd(2025, 8, 6));
+    const auto got = entries(layout_calendar::read(*s->ctx));
+    const auto at = [&](const std::string& date) {
+        std::vector<std::string> out;
+        for (const auto& e : got)
+            if (e.find(date) != std::string::npos) out.push_back(e);
+        return out;
+    };
+    EXPECT_EQ(at("2025-08-01").size(), 2u) << ::testing::PrintToString(got);
+    EXPECT_EQ(at("2025-08-04").size(), 2u) << ::testing::PrintToString(at("2025-08-04"));
+    for (const auto& e : got) EXPECT_FALSE(e.starts_with("Oxpens") || e.starts_with("Headington") || e.starts_with("F-Gas")) << e;
+    const auto day5 = at("2025-08-05");
+    EXPECT_TRUE(std::any_of(day5.begin(), day5.end(), [](const std::string& e) { return e.find("open") != std::string::npos; }))
+        << ::testing::PrintToString(day5);
+}
+
 // ---- From the file to the reading ----
 
 TEST(CalendarFromFile, ADecemberCalendarRunningIntoJanuary) {
