@@ -131,8 +131,8 @@ struct Weighed {
 std::optional<std::size_t> sheet_for_today(const std::vector<Weighed*>& rivals, const SheetDefault& by) {
     if (by.today) {
         const Date today = *by.today;
-        std::optional<std::size_t> coming;
-        Date coming_first{};
+        std::optional<std::size_t> coming, holding;
+        Date coming_first{}, holding_first{};
         for (std::size_t i = 0; i < rivals.size(); ++i) {
             const auto& dates = rivals[i]->sheet.candidate.dates;
             // A tab whose weekdays name no week of their own is dated by the week of the check: that
@@ -141,13 +141,22 @@ std::optional<std::size_t> sheet_for_today(const std::vector<Weighed*>& rivals, 
             // Whole weeks: a Monday-to-Friday tab still holds the Saturday it is checked on.
             const Date first = calendar::monday_of(*dates.begin());
             const Date last = calendar::add_days(calendar::monday_of(*dates.rbegin()), 6);
-            if (first <= today && today <= last) return i;
+            // Two tabs may hold the week of today (December's last days and January's first): the one
+            // that begins later is the one made ahead, which the user is looking at.
+            if (first <= today && today <= last) {
+                if (!holding || *dates.begin() > holding_first) {
+                    holding = i;
+                    holding_first = *dates.begin();
+                }
+                continue;
+            }
             const bool soon = calendar::days_between(today, first) <= 7L * dates::kNearWeeks;
             if (first > today && soon && (!coming || first < coming_first)) {
                 coming = i;
                 coming_first = first;
             }
         }
+        if (holding) return holding;
         if (coming) return coming;
     }
     if (by.active_sheet)

@@ -202,8 +202,13 @@ void Sink::give_everyone(const Crews& crews) {
     }
     for (const EveryoneDay& day : everyone_days_) {
         if (day.idle_only && worked.contains(day.date)) continue;
+        // Busy that day under a shorter spelling: «Lonnie» on a job is «Lonnie Pierce» of the crew list.
+        std::vector<std::string> that_day;
+        for (const auto& [key, d] : busy)
+            if (d == day.date) that_day.push_back(key);
         for (std::size_t i = 0; i < people.size(); ++i)
-            if (!busy.contains({keys[i], day.date}) && !leaves_out(day.except, keys[i])) {
+            if (!busy.contains({keys[i], day.date}) && !leaves_out(that_day, keys[i]) &&
+                !leaves_out(day.except, keys[i])) {
                 if (!day.job) {
                     status(crews, people[i], day.date, day.status, std::nullopt, day.note, day.cell);
                     continue;

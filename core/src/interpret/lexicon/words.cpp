@@ -552,7 +552,8 @@ namespace {
 constexpr std::string_view kClosurePhrases[] = {
     // holidays as such
     "holiday", "holidays", "hol", "bank hol", "bank holiday", "public holiday", "stat", "stat holiday",
-    "festivo", "feriado", "dia festivo", "ferie", "jour ferie", "puente",
+    "festivo", "feriado", "dia festivo", "ferie", "jour ferie", "puente", "fiesta", "fiesta local",
+    "fiesta nacional", "dia de fiesta", "festa",
     // holidays by name
     "christmas", "xmas", "christmas day", "christmas eve", "boxing day", "new year", "new years", "new year's",
     "new years day", "new year's day", "thanksgiving", "memorial day", "labor day", "labour day",
@@ -568,7 +569,7 @@ constexpr std::string_view kClosurePhrases[] = {
     "dia de la constitucion", "cinco de mayo",
     // closures
     "closed", "closure", "shutdown", "shut down", "cerrado", "cerrada", "cierre", "ferme", "no work",
-    "no trabajo", "no se trabaja", "sin trabajo", "office closed", "shop closed", "yard closed",
+    "no trabajo", "no se trabaja", "no se trabajo", "sin trabajo", "office closed", "shop closed", "yard closed",
     // weather
     "rain", "rained out", "rain out", "rainout", "rained off", "rain day", "rain-out", "raining", "wet day",
     "wet weather", "bad weather", "weather day", "snow day", "lluvia", "llueve", "lloviendo"};
@@ -634,8 +635,14 @@ bool names_vehicle(std::string_view key) {
 
 bool says_closure(std::string_view key) {
     if (key.empty() || key.size() > 200) return false;
-    return std::any_of(std::begin(kClosurePhrases), std::end(kClosurePhrases),
-                       [key](std::string_view p) { return has_phrase(key, p); });
+    if (std::any_of(std::begin(kClosurePhrases), std::end(kClosurePhrases),
+                    [key](std::string_view p) { return has_phrase(key, p); }))
+        return true;
+    // «Presidents' Day», «Kings' Birthday»: the apostrophe where the list writes none.
+    if (key.find('\'') == std::string_view::npos) return false;
+    std::string bare(key);
+    std::erase(bare, '\'');
+    return says_closure(bare);
 }
 
 namespace {

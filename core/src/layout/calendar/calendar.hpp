@@ -59,9 +59,10 @@ std::optional<std::vector<WeekRow>> number_row_dates(const grid::Grid& grid, std
                                                      const std::vector<WeekdayColumn>& columns, Date today,
                                                      std::set<int>& weekday_years);
 // The day numbers of a row holding only one or two day numbers in the weekday columns and nothing
-// else (the first or last partial week of a month), or none.
+// else but in the week-label columns `labels` (the first or last partial week of a month), or none.
 std::optional<std::vector<std::optional<uint32_t>>> partial_row(const grid::Grid& grid, std::size_t row,
-                                                                const std::vector<WeekdayColumn>& columns);
+                                                                const std::vector<WeekdayColumn>& columns,
+                                                                const std::vector<std::size_t>& labels = {});
 // The month (its first day) that the sheet's title or name names, the year taken from the title or
 // else the nearest to today; `year_written`, when given, says whether the title wrote the year.
 std::optional<Date> title_month(const grid::Grid& grid, std::size_t header, Date today, bool* year_written = nullptr);

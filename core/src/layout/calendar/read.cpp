@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <map>
 #include <variant>
 
 #include <fmt/format.h>
@@ -183,15 +184,38 @@ std::optional<LeadingStatus> leading_status(std::string_view line) {
     return std::nullopt;
 }
 
+// Whether some word of a key begins an on-call phrase («Wayne on call 07700 900811»).
+bool says_on_call(std::string_view key) {
+    for (std::size_t at = 0; at < key.size(); ++at)
+        if ((at == 0 || key[at - 1] == ' ') && lexicon::is_on_call(key.substr(at))) return true;
+    return false;
+}
+
 class CalendarReading {
 public:
     CalendarReading(const layout::SheetCtx& ctx, std::vector<WeekdayColumn> columns, std::size_t header)
-        : ctx_(ctx), g_(ctx.grid), columns_(std::move(columns)), header_(header) {}
+        : ctx_(ctx), g_(ctx.grid), columns_(std::move(columns)), header_(header) {
+        // A weekday merged across two columns or more heads a box as wide («AB | Oxpens»).
+        if (header_ < g_.across.size())
+            for (const auto& [first, last] : g_.across[header_])
+                if (last > first && is_day_column(first) &&
+                    std::none_of(columns_.begin(), columns_.end(), [&](const WeekdayColumn& wc) {
+                        return wc.column > first && wc.column <= last;
+                    }))
+                    box_last_[first] = last;
+    }
 
     layout::Candidate read(const std::vector<WeekRow>& weeks) {
-        for (std::size_t w = 0; w < weeks.size(); ++w)
-            for (std::size_t j = 0; j < columns_.size(); ++j)
-                if (weeks[w].dates[j]) day_block(weeks, w, j);
+        // First the calendar's way of writing its lines, then the lines read that way.
+        survey_ = true;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (std::size_t w = 0; w < weeks.size(); ++w)
+                for (std::size_t j = 0; j < columns_.size(); ++j)
+                    if (weeks[w].dates[j]) day_block(weeks, w, j);
+            if (survey_) settle_way();
+            survey_ = false;
+            lanes_.clear();
+        }
 
         for (const auto& wc : columns_) {
             const std::string_view name = calendar::weekday_name(dates::number(wc.day)).substr(0, 3);
@@ -225,13 +249,15 @@ private:
         const Date date = *weeks[w].dates[j];
         const std::size_t col = columns_[j].column;
         const std::size_t week_row = weeks[w].row;
-        if (calendar::weekday(date) != dates::number(columns_[j].day)) ++sink_.cells_unplaced;
+        if (!survey_ && calendar::weekday(date) != dates::number(columns_[j].day)) ++sink_.cells_unplaced;
 
         const std::string& own = g_.text_or_empty(week_row, col);
         if (const auto lf = own.find('\n'); lf != std::string::npos) lines(own.substr(lf + 1), date, week_row, col);
 
         if (w + 1 < weeks.size()) {
-            for (std::size_t r = week_row + 1; r < weeks[w + 1].row; ++r) below(r, col, date);
+            // A box between two week rows is the day's, even when its lines look like a crew list
+            // («Skeleton crew:» over «HV - Phil, Lonnie»).
+            for (std::size_t r = week_row + 1; r < weeks[w + 1].row; ++r) below(r, col, date, true);
             return;
         }
         std::size_t prev = week_row;
@@ -244,10 +270,80 @@ private:
         }
     }
 
-    void below(std::size_t r, std::size_t col, Date date) {
+    // A job drawn as a bar merged across the days it runs («Oak St - DA» over Tue to Thu) is the
+    // entry of each day it covers, when the bar begins in a day column of the same week.
+    void below(std::size_t r, std::size_t col, Date date, bool boxed = false) {
+        if (lane(r, col, date)) return;
+        std::size_t from = col;
+        if (g_.text_or_empty(r, col).empty())
+            if (const auto first = g_.merged_across_from(r, col); first && is_day_column(*first)) from = *first;
+        if (const auto wide = box_last_.find(col); wide != box_last_.end() && from == col) {
+            // The cells of one row of a wide box are one line: «AB» beside «Oxpens» is «AB - Oxpens».
+            std::string line;
+            for (std::size_t c = col; c <= wide->second; ++c) {
+                const std::string part = text::clean(g_.text_or_empty(r, c));
+                if (part.empty() || (!boxed && ctx_.is_used(r, c))) continue;
+                if (!line.empty()) line += " - ";
+                line += part;
+            }
+            if (!line.empty()) lines(line, date, r, col);
+            return;
+        }
+        const std::string& t = g_.text_or_empty(r, from);
+        if (t.empty() || (!boxed && ctx_.is_used(r, from))) return;
+        lines(t, date, r, from);
+    }
+
+    // A week whose rows are labelled by crew to the left of the days («Crew 1 (Jim)», then one job per
+    // day): each such row is the crew's lane. A job is written on its first day; «->» or «→» on the
+    // days after carries it on, «-> done» for the last of them. Whether the cell was read as a lane's.
+    bool lane(std::size_t r, std::size_t col, Date date) {
+        const std::optional<std::string> label = lane_label(r);
+        if (!label) return false;
         const std::string& t = g_.text_or_empty(r, col);
-        if (t.empty() || ctx_.is_used(r, col)) return;
-        lines(t, date, r, col);
+        const model::CellRef ref = g_.cell_ref(r, col);
+        const std::string line = text::clean(t);
+        std::string_view rest = line;
+        bool carried = false;
+        for (const std::string_view arrow : {std::string_view("->"), std::string_view("\u2192"), std::string_view("=>")})
+            if (rest.starts_with(arrow)) {
+                rest = unicode::trim(rest.substr(arrow.size()));
+                carried = true;
+            }
+        const std::string key = text::key(*label);
+        if (carried) {
+            const auto it = lanes_.find(key);
+            if (it == lanes_.end()) return true;
+            one_line(*label + " - " + it->second, date, ref);
+            // «-> done»: the job's last day.
+            if (lexicon::job_life(text::key(rest)).has_value() || lexicon::is_inactive_marker(text::key(rest)))
+                lanes_.erase(it);
+            return true;
+        }
+        // The lane names the people: its cell is the job, whole («Royal Oak - Main St storefronts»).
+        if (line.empty() || t.find('\n') != std::string::npos || lexicon::status_word(text::key(line)))
+            return false;
+        lanes_[key] = line;
+        one_line(*label + " - " + line, date, ref);
+        return true;
+    }
+
+    // The label of a lane: the text left of the day columns on row r, naming a crew of the sheet.
+    std::optional<std::string> lane_label(std::size_t r) const {
+        if (ctx_.crews.empty() || columns_.empty()) return std::nullopt;
+        const std::size_t first_day = columns_.front().column;
+        for (std::size_t c = 0; c < first_day; ++c) {
+            const std::string& t = g_.text_or_empty(r, c);
+            if (t.empty()) continue;
+            const std::string label = text::clean(t);
+            if (layout::crew_people(ctx_.crews, label)) return label;
+            return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    bool is_day_column(std::size_t c) const {
+        return std::any_of(columns_.begin(), columns_.end(), [c](const WeekdayColumn& wc) { return wc.column == c; });
     }
 
     void lines(std::string_view text, Date date, std::size_t r, std::size_t col) {
@@ -273,6 +369,10 @@ private:
         for (std::size_t at = line.find_first_of("/;"); at != std::string_view::npos;
              at = line.find_first_of("/;", at + 1)) {
             if (line[at] == '/' && at > 0 && (line[at - 1] | 0x20) == 'w' && (at == 1 || line[at - 2] == ' ')) continue;
+            // Nor the slash of «1/2 day» or «3/14».
+            if (line[at] == '/' && at > 0 && at + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[at - 1])) &&
+                std::isdigit(static_cast<unsigned char>(line[at + 1])))
+                continue;
             groups.push_back(unicode::trim(line.substr(start, at - start)));
             start = at + 1;
         }
@@ -334,8 +434,27 @@ private:
     }
 
     void one_line(const std::string& line, Date date, model::CellRef ref) {
+        if (survey_) {
+            survey_line(line);
+            return;
+        }
+        // «Emergency cover: Wayne on call», «on call - Dom»: who answers the phone is no booking.
+        if (says_on_call(text::key(line))) {
+            ++sink_.cells_read;
+            return;
+        }
         const auto split = split_line(line);
         if (split && whole_day(split->a, split->b, date, ref)) return;
+        // A holiday, closure or weather banner beside words that name nobody of the calendar
+        // («Presidents' Day - we're OPEN», «LLUVIA — no se trabajó»): the day's banner, as if alone.
+        if (split)
+            for (const auto& [side, other] : {std::pair{split->a, split->b}, std::pair{split->b, split->a}})
+                if (is_banner(side) && !names_known(other) && !names_crew(other) &&
+                    (way_ != 0 || names_nobody(other))) {
+                    sink_.everyone(date, model::Status::Holiday, {}, line, ref, true);
+                    ++sink_.cells_unplaced;
+                    return;
+                }
         // A banner alone in the day («MELBOURNE CUP», «Bank Hol», «(shop closed)»): a closed day when
         // nobody works it. It holds no entry, so it counts as no cell read: the layout is judged by
         // its entries.
@@ -346,7 +465,14 @@ private:
             if (space != std::string::npos) {
                 const std::string who = line.substr(0, space);
                 const bool person = !names_nobody(who);
-                if (const auto status = lexicon::status_word(text::key(line.substr(space + 1))); status && (person || !banner)) {
+                const auto status = lexicon::status_word(text::key(line.substr(space + 1)));
+                // «All others off»: everyone who has nothing else that day.
+                if (auto group = lexicon::names_everyone(text::key(who)); group && status) {
+                    sink_.everyone(date, *status, std::move(group->except), line, ref);
+                    ++sink_.cells_read;
+                    return;
+                }
+                if (status && (person || !banner)) {
                     sink_.status(ctx_.crews, line.substr(0, space), date, *status, std::nullopt, std::nullopt, ref);
                     ++sink_.cells_read;
                     return;
@@ -383,6 +509,12 @@ private:
             ++sink_.cells_read;
             return;
         }
+        // «Tile Hill EICR - re-test TBC», «St Thomas - TBC (starts 31st)»: the marker among other words.
+        if (marks_open(split->b) && !marks_open(split->a)) {
+            sink_.open_slot(split->a, date, ref);
+            ++sink_.cells_read;
+            return;
+        }
 
         Sides sides = crew_sides(*split);
         // «C1 Lara - 14 Kingston Bvd»: the crew's label, then words that begin the job's name.
@@ -394,7 +526,20 @@ private:
                 sides.site = joined_site;
             }
         }
-        const cells::Parsed people = layout::people_in(ctx_, sides.person);
+        // «Ahmed - not on Royal Oak today»: where someone is not is no job of theirs.
+        if (sides.person_mean < 0 || text::key(sides.site).starts_with("not ")) {
+            ++sink_.cells_unplaced;
+            return;
+        }
+        // «Renee only (check tarps)», «Joe also»: the person, and a word of how the day goes.
+        std::string person_side(sides.person);
+        for (const std::string_view word : {std::string_view(" only"), std::string_view(" also")})
+            if (const auto at = text::key(person_side).find(word); at != std::string::npos && at + word.size() <= person_side.size()) {
+                const std::size_t end = at + word.size();
+                if (end == person_side.size() || person_side[end] == ' ' || person_side[end] == '(')
+                    person_side.erase(at, word.size());
+            }
+        const cells::Parsed people = layout::people_in(ctx_, person_side);
         const cells::Parsed sites = cells::parse_cell(sides.site, cells::Mode::Sites);
         // «Ana - dentist 2pm», «Ben: PTO am»: the place side says the people are away.
         if (!people.items.empty() && sites.items.empty() && sites.status) {
@@ -425,11 +570,173 @@ private:
     // (Jono only)», «HV - Phil / Framing crew»), is the people side, whatever the scores of its words say.
     Sides crew_sides(const Split& split) const {
         if (!ctx_.crews.empty()) {
-            if (names_crew(split.a)) return {split.a, split.b, 1.0f};
-            if (names_crew(split.b)) return {split.b, split.a, 1.0f};
+            // Initials a key spells out («EN» beside «Renee Carter (EN)») may name a job as well: beside
+            // the calendar's own people («EN - Buck»), the people are those.
+            const auto only_initials = [this](std::string_view side) {
+                return ctx_.crews.name_for(side) && !ctx_.crews.members(side);
+            };
+            if (names_crew(split.a) && !(only_initials(split.a) && names_known(split.b)))
+                return {split.a, split.b, 1.0f};
+            if (names_crew(split.b) && !(only_initials(split.b) && names_known(split.a)))
+                return {split.b, split.a, 1.0f};
         }
-        return sides_of(split);
+        return calendar_sides(split);
     }
+
+    // ---- The calendar's way of writing its lines ----
+    //
+    // A calendar writes its lines one way throughout: «Oak St - Dana, Ben» in every box, or «Dana @ Oak
+    // St». Judged line by line, a job whose words look like a name («Halswell planting», «Redcliffe
+    // duplex») or people written in initials («GT, RS») turn a line round. So the way is settled over
+    // the whole calendar first: each line votes for the side a list of several people stands on, else
+    // for the side its words make the more person-like; the people of the lines that vote with the
+    // majority are the calendar's people. A line then takes as its people the side that names one of
+    // them, else the calendar's side; a line that names none of them and whose words read the other
+    // way round («Springfield start - set out w/ surveyor», «Toolbox + BBQ at yard») is a remark.
+
+    struct SurveyedLine {
+        std::vector<std::string> a, b;  // the keys of the people each side would name
+        int vote = 0;                   // +1: the people are written first; -1: last; 0: no telling
+    };
+
+    static bool is_list(const std::vector<std::string>& items) { return items.size() >= 2; }
+    void survey_line(const std::string& line) {
+        if (says_on_call(text::key(line))) return;
+        const auto split = split_line(line);
+        if (!split) return;
+        const std::string ka = text::key(split->a), kb = text::key(split->b);
+        // Statuses, open slots and lines for the whole day are read by their words, whatever the way.
+        for (const std::string* k : {&ka, &kb})
+            if (lexicon::status_word(*k) || lexicon::is_unstaffed_marker(*k) || lexicon::names_everyone(*k) ||
+                lexicon::says_closure(*k))
+                return;
+        SurveyedLine out;
+        for (const cells::Item& item : layout::people_in(ctx_, split->a).items) out.a.push_back(text::key(item.text));
+        for (const cells::Item& item : layout::people_in(ctx_, split->b).items) out.b.push_back(text::key(item.text));
+        const cells::Parsed sites_a = cells::parse_cell(split->a, cells::Mode::Sites);
+        const cells::Parsed sites_b = cells::parse_cell(split->b, cells::Mode::Sites);
+        // A crew of the sheet's lists says which side is which; its members are known by the list.
+        if (!ctx_.crews.empty() && (names_crew(split->a) != names_crew(split->b))) {
+            out.vote = names_crew(split->a) ? 1 : -1;
+            (out.vote > 0 ? out.a : out.b).clear();
+            surveyed_.push_back(std::move(out));
+            return;
+        }
+        // A list of several people beside one place says which side is which.
+        const bool list_a = is_list(out.a) && sites_b.items.size() == 1;
+        const bool list_b = is_list(out.b) && sites_a.items.size() == 1;
+        if (list_a != list_b)
+            out.vote = list_a ? 1 : -1;
+        else
+            out.vote = sides_of(*split).person.data() == split->a.data() ? 1 : -1;
+        surveyed_.push_back(std::move(out));
+    }
+
+    void settle_way() {
+        int first = 0, last = 0;
+        for (const SurveyedLine& l : surveyed_) (l.vote > 0 ? first : last) += 1;
+        // A clear majority: two lines in three at least, and three lines to judge by.
+        if (first + last < 3) return;
+        if (first * 3 >= (first + last) * 2)
+            way_ = 1;
+        else if (last * 3 >= (first + last) * 2)
+            way_ = -1;
+        else
+            return;
+        // The calendar's people recur: a name on two lines at least (a remark's words rarely come twice).
+        std::map<std::string, int, std::less<>> seen;
+        for (const SurveyedLine& l : surveyed_)
+            if (l.vote == way_)
+                for (const std::string& k : way_ > 0 ? l.a : l.b) ++seen[k];
+        for (const auto& [k, n] : seen)
+            if (n >= 2) known_.insert(k);
+        // So do the people the sheet's crew lists name, by their full names and first names.
+        // A day box misread as a crew list («Skeleton crew:» over «HV - Phil, Lonnie» and «All others
+        // off») holds lines, not names: none of its members counts.
+        const auto is_line = [](const std::string& name) {
+            if (split_line(name)) return true;
+            const std::string k = text::key(name);
+            const std::size_t last = k.rfind(' ');
+            return lexicon::names_everyone(k.substr(0, k.find(' '))).has_value() ||
+                   (last != std::string::npos && lexicon::status_word(k.substr(last + 1)).has_value());
+        };
+        const auto add_name = [this](const std::string& name) {
+            const std::string k = text::key(name);
+            known_.insert(k);
+            known_.insert(k.substr(0, k.find(' ')));
+        };
+        for (const auto& [key, crew] : ctx_.crews.by_key)
+            if (std::none_of(crew.members.begin(), crew.members.end(), is_line))
+                for (const std::string& m : crew.members) add_name(m);
+        for (const auto& [key, name] : ctx_.crews.initials) add_name(name);
+        surveyed_.clear();
+    }
+
+    // Whether a side leaves its job open: one of its words says nobody is on it yet («TBC», «??»;
+    // not «open», which says as often that the shop is), and it names nobody of the calendar.
+    bool marks_open(std::string_view side) const {
+        const std::string k = text::key(side);
+        std::size_t from = 0;
+        bool marked = false;
+        while (from < k.size() && !marked) {
+            std::size_t end = k.find_first_of(" ,;()", from);
+            if (end == std::string::npos) end = k.size();
+            const std::string_view word = std::string_view(k).substr(from, end - from);
+            marked = !word.empty() && word != "open" && lexicon::is_unstaffed_marker(word);
+            from = end + 1;
+        }
+        // «desbroce urgente (¿quién?)», «TBC, who's free?»: asking who will go.
+        if (!marked && side.find('?') != std::string_view::npos)
+            for (const std::string& w : text::tokens(side))
+                if (w == "who" || w == "whos" || w == "quien" || w == "qui" || w == "quem") marked = true;
+        return marked && !names_known(side);
+    }
+
+    // Whether a side is a banner for the day: it says a holiday, closure or the weather outside its
+    // brackets («Kemp (make up rain day)» is a job), names nobody and is not the whole crew's work
+    // («all to yard by 12 + Xmas dinner»).
+    bool is_banner(std::string_view side) const {
+        std::string outside;
+        int depth = 0;
+        for (const char c : side) {
+            if (c == '(') ++depth;
+            if (depth == 0) outside.push_back(c);
+            if (c == ')' && depth > 0) --depth;
+        }
+        const std::string k = text::key(outside);
+        if (!lexicon::says_closure(k) || !names_nobody(side)) return false;
+        return !lexicon::names_everyone(k.substr(0, k.find(' ')));
+    }
+
+    bool names_known(std::string_view side) const {
+        for (const cells::Item& item : layout::people_in(ctx_, side).items) {
+            const std::string k = text::key(item.text);
+            if (known_.contains(k)) return true;
+            // «Renee only»: a known name with a word of how the day goes.
+            const std::vector<std::string> words = text::tokens(item.text);
+            if (words.size() == 2 && (words[1] == "only" || words[1] == "solo" || words[1] == "also") &&
+                known_.contains(words[0]))
+                return true;
+        }
+        return false;
+    }
+
+    // The sides of a line as the calendar writes them; a person_mean of -1 marks a remark.
+    Sides calendar_sides(const Split& split) const {
+        const Sides own = sides_of(split);
+        if (way_ == 0) return own;
+        const bool known_a = names_known(split.a), known_b = names_known(split.b);
+        if (known_a != known_b)
+            return known_a ? Sides{split.a, split.b, std::max(own.person_mean, 0.5f)}
+                           : Sides{split.b, split.a, std::max(own.person_mean, 0.5f)};
+        const std::string_view theirs = way_ > 0 ? split.a : split.b;
+        if (known_a || own.person.data() == theirs.data()) return own;
+        // «Jake - dr appt (all day)»: the other side says the person is away, whichever way round.
+        if (const cells::Parsed away = cells::parse_cell(own.site, cells::Mode::Sites); away.items.empty() && away.status)
+            return own;
+        return {split.a, split.b, -1.0f};
+    }
+
     bool names_crew(std::string_view side) const {
         if (layout::crew_people(ctx_.crews, side)) return true;
         const auto items = layout::people_in(ctx_, side).items;
@@ -443,6 +750,12 @@ private:
     std::vector<WeekdayColumn> columns_;
     std::size_t header_;
     layout::Sink sink_;
+    bool survey_ = false;
+    std::vector<SurveyedLine> surveyed_;
+    int way_ = 0;  // +1: people first; -1: people last; 0: each line by its own words
+    std::set<std::string, std::less<>> known_;
+    std::map<std::string, std::string, std::less<>> lanes_;
+    std::map<std::size_t, std::size_t> box_last_;  // a wide box's day column -> its last column  // a lane's label key -> the job it carries
 };
 
 }  // namespace
@@ -490,7 +803,7 @@ std::vector<WeekRow> date_rows(const grid::Grid& g, std::size_t header, const st
         std::vector<const dates::DayTok*> toks;
         bool day_first;
     };
-    std::vector<DatedRow> dated;
+    std::vector<DatedRow> dated, partial;
     for (std::size_t r = header + 1; r < g.rows(); ++r) {
         std::vector<const dates::DayTok*> toks(columns.size(), nullptr);
         std::size_t count = 0;
@@ -505,8 +818,22 @@ std::vector<WeekRow> date_rows(const grid::Grid& g, std::size_t header, const st
                 second_above_12 = second_above_12 || p->second > 12;
             }
         }
-        if (count < 3) continue;
-        dated.push_back({r, std::move(toks), first_above_12 && !second_above_12});
+        if (count == 0) continue;
+        // One or two dates: the first or last partial week of a month, if it borders the full weeks.
+        (count < 3 ? partial : dated).push_back({r, std::move(toks), first_above_12 && !second_above_12});
+    }
+    // A calendar writes its dates one way throughout: a row that shows the day first («28/12») tells
+    // how to read a row that cannot («04/01»), unless another row shows the month first.
+    {
+        bool day_first = false, month_first = false;
+        for (const DatedRow& d : dated) {
+            day_first = day_first || d.day_first;
+            for (const auto* t : d.toks)
+                if (const auto* p = t ? std::get_if<dates::NumericPair>(t) : nullptr; p && p->second > 12 && p->first <= 12)
+                    month_first = true;
+        }
+        if (day_first && !month_first)
+            for (DatedRow& d : dated) d.day_first = true;
     }
 
     // The column heads are the weekdays of the dates below them: they choose the year of yearless
@@ -528,30 +855,66 @@ std::vector<WeekRow> date_rows(const grid::Grid& g, std::size_t header, const st
         voters.empty() ? today : dates::resolve(voters.front(), any_day_first, today).value_or(today);
     const int years = dates::weekday_years(voters, any_day_first, pivot, false);
 
-    std::vector<WeekRow> out;
-    for (const DatedRow& d : dated) {
+    const auto week_row = [&](const DatedRow& d, bool day_first) -> std::optional<WeekRow> {
         WeekRow row{d.row, std::vector<std::optional<Date>>(columns.size())};
         std::optional<Date> prev;
-        bool consecutive = true;
-        for (std::size_t j = 0; j < columns.size() && consecutive; ++j) {
+        for (std::size_t j = 0; j < columns.size(); ++j) {
             if (!d.toks[j]) continue;
-            row.dates[j] = dates::resolve_moved(*d.toks[j], d.day_first, years != 0 ? pivot : today, years);
+            row.dates[j] = dates::resolve_moved(*d.toks[j], day_first, years != 0 ? pivot : today, years);
             if (!row.dates[j]) continue;
-            if (prev && calendar::days_between(*prev, *row.dates[j]) != 1) consecutive = false;
+            if (prev && calendar::days_between(*prev, *row.dates[j]) != 1) return std::nullopt;
             prev = row.dates[j];
         }
-        if (!consecutive) continue;
-        if (years != 0)
-            for (std::size_t j = 0; j < columns.size(); ++j)
-                if (d.toks[j] && !dates::writes_year(*d.toks[j]) && row.dates[j])
-                    weekday_years.insert(static_cast<int>(row.dates[j]->year()));
-        out.push_back(std::move(row));
+        return row;
+    };
+    std::vector<WeekRow> out;
+    for (const DatedRow& d : dated)
+        if (auto row = week_row(d, d.day_first)) out.push_back(std::move(*row));
+
+    // A partial week next to the full ones whose dates go on from theirs, past a weekend the
+    // calendar leaves out.
+    if (!out.empty()) {
+        const long gap = columns.size() < 7 ? static_cast<long>(8 - columns.size()) : 1;
+        const auto first_of = [](const WeekRow& w) {
+            for (const auto& d : w.dates)
+                if (d) return d;
+            return std::optional<Date>();
+        };
+        const auto last_of = [](const WeekRow& w) {
+            for (auto it = w.dates.rbegin(); it != w.dates.rend(); ++it)
+                if (*it) return *it;
+            return std::optional<Date>();
+        };
+        const auto follows = [gap](std::optional<Date> a, std::optional<Date> b) {
+            if (!a || !b) return false;
+            const long days = calendar::days_between(*a, *b);
+            return days >= 1 && days <= gap;
+        };
+        std::optional<WeekRow> before, after;
+        for (const DatedRow& d : partial) {
+            if (d.row < out.front().row) {
+                if (auto row = week_row(d, any_day_first); row && follows(last_of(*row), first_of(out.front()))) before = row;
+                else before.reset();
+            } else if (d.row > out.back().row && !after) {
+                if (auto row = week_row(d, any_day_first); row && follows(last_of(out.back()), first_of(*row))) after = row;
+                break;
+            }
+        }
+        if (before) out.insert(out.begin(), std::move(*before));
+        if (after) out.push_back(std::move(*after));
     }
+    if (years != 0)
+        for (const WeekRow& row : out)
+            for (std::size_t j = 0; j < columns.size(); ++j)
+                if (row.dates[j] && g.token_or_null(row.row, columns[j].column) &&
+                    !dates::writes_year(*g.token_or_null(row.row, columns[j].column)))
+                    weekday_years.insert(static_cast<int>(row.dates[j]->year()));
     return out;
 }
 
 std::optional<std::vector<std::optional<uint32_t>>> partial_row(const grid::Grid& g, std::size_t row,
-                                                                const std::vector<WeekdayColumn>& columns) {
+                                                                const std::vector<WeekdayColumn>& columns,
+                                                                const std::vector<std::size_t>& labels) {
     if (row >= g.rows()) return std::nullopt;
     auto ns = numbers_of(g, row, columns);
     std::vector<uint32_t> present;
@@ -567,6 +930,8 @@ std::optional<std::vector<std::optional<uint32_t>>> partial_row(const grid::Grid
     std::vector<bool> weekday_column(g.columns(), false);
     for (const auto& wc : columns)
         if (wc.column < weekday_column.size()) weekday_column[wc.column] = true;
+    for (const std::size_t c : labels)
+        if (c < weekday_column.size()) weekday_column[c] = true;
     for (std::size_t c = 0; c < g.columns(); ++c)
         if (!weekday_column[c] && g.filled_inside(row, c)) return std::nullopt;
     return ns;
@@ -621,21 +986,31 @@ std::optional<std::vector<WeekRow>> number_row_dates(const grid::Grid& g, std::s
         if (is_number_row(ns)) weeks.push_back({r, std::move(ns)});
     }
     if (weeks.size() < 2) return std::nullopt;
+    // A column left of the days that labels every week's row of numbers («WEEK 1»): a partial week
+    // may label its row there too.
+    std::vector<std::size_t> labels;
+    for (std::size_t c = 0; c < columns.front().column; ++c)
+        if (std::all_of(weeks.begin(), weeks.end(), [&](const NumberRow& w) { return g.filled_inside(w.row, c); }))
+            labels.push_back(c);
 
     // The partial last week («29 30» under a full week ending 28).
     for (std::size_t r = weeks.back().row + 1; r < g.rows(); ++r) {
-        auto ns = partial_row(g, r, columns);
+        auto ns = partial_row(g, r, columns, labels);
         if (!ns) continue;
         const auto last = last_number(weeks.back().numbers);
-        if (!ns->empty() && ns->front() && last && *ns->front() == *last + 1) weeks.push_back({r, std::move(*ns)});
+        // The next day after the last one shown: past the weekend when the calendar leaves it out.
+        const uint32_t gap = static_cast<uint32_t>(columns.size() < 7 ? 8 - columns.size() : 1);
+        if (!ns->empty() && ns->front() && last && *ns->front() > *last && *ns->front() - *last <= gap)
+            weeks.push_back({r, std::move(*ns)});
         break;
     }
     // The partial first week («1» under Saturday above a week starting 2).
     for (std::size_t r = weeks.front().row; r-- > header + 1;) {
-        auto ns = partial_row(g, r, columns);
+        auto ns = partial_row(g, r, columns, labels);
         if (!ns) continue;
         const auto first = first_number(weeks.front().numbers);
-        if (!ns->empty() && ns->back() && first && *first == *ns->back() + 1)
+        const uint32_t gap = static_cast<uint32_t>(columns.size() < 7 ? 8 - columns.size() : 1);
+        if (!ns->empty() && ns->back() && first && *first > *ns->back() && *first - *ns->back() <= gap)
             weeks.insert(weeks.begin(), NumberRow{r, std::move(*ns)});
         break;
     }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "layout/calendar/calendar.hpp"
@@ -223,6 +224,42 @@ TEST(CalendarDates, DayFirstRows) {
               (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-10", "Ben Ortiz @ Elm St 2026-03-20"}));
 }
 
+TEST(CalendarDates, PartialFirstAndLastWeeksOfDates) {
+    // May 2026 from Friday the 1st to Monday the 1st of June, Monday to Friday only.
+    const Rows rows{{"LUNES", "MARTES", "MI\u00c9RCOLES", "JUEVES", "VIERNES"},
+                    {"", "", "", "", "1 may"},
+                    {"", "", "", "", "Dana Cruz - Oak St"},
+                    {"4 may", "5 may", "6 may", "7 may", "8 may"},
+                    {"Dana Cruz - Oak St"},
+                    {"25 may", "26 may", "27 may", "28 may", "29 may"},
+                    {"Dana Cruz - Oak St"},
+                    {"1 jun"},
+                    {"Ben Ortiz - Elm St"}};
+    for (const Date today : {ymd(2026, 5, 12), ymd(2026, 1, 10), ymd(2026, 10, 1)}) {
+        const auto got = entries(read_calendar_rows(rows, today));
+        EXPECT_EQ(got, (std::vector<std::string>{"Dana Cruz @ Oak St 2026-05-01", "Dana Cruz @ Oak St 2026-05-04",
+                                                 "Dana Cruz @ Oak St 2026-05-25", "Ben Ortiz @ Elm St 2026-06-01"}))
+            << calendar::iso(today);
+    }
+}
+
+TEST(CalendarDates, ARowThatCannotTellIsReadAsTheOthersAre) {
+    // «04/01» alone could be April; the rows above show the day first, so it is the 4th of January.
+    const Rows rows{{"Mon", "Tue", "Wed", "Thu", "Fri"},
+                    {"21/12", "22/12", "23/12", "24/12", "25/12"},
+                    {"Dana Cruz @ Oak St"},
+                    {"28/12", "29/12", "30/12", "31/12", "01/01"},
+                    {"", "Dana Cruz @ Oak St"},
+                    {"04/01", "05/01", "06/01", "07/01", "08/01"},
+                    {"", "", "", "", "Ben Ortiz @ Elm St"}};
+    for (const Date today : {ymd(2026, 12, 10), ymd(2028, 3, 1), ymd(2024, 9, 1)}) {
+        const auto got = entries(read_calendar_rows(rows, today));
+        ASSERT_EQ(got.size(), 3u);
+        EXPECT_EQ(got[2].substr(got[2].size() - 5), "01-08");
+        EXPECT_NE(got[1].find("-12-29"), std::string::npos);
+    }
+}
+
 // ---- Lines ----
 
 TEST(CalendarLines, EachLineOfADay) {
@@ -250,6 +287,16 @@ TEST(CalendarLines, EachLineOfADay) {
         {"Vacation Oak St", {}, 0, 1},
         {"Holiday Inn Express", {}, 0, 1},
         {"Oak St: TBD", {"- @ Oak St 2026-03-14 open"}, 1, 0},
+        // The marker among other words still leaves the job open.
+        {"Oak St - re-test TBC", {"- @ Oak St 2026-03-14 open"}, 1, 0},
+        {"Elm St garage - TBC (starts 31st)", {"- @ Elm St garage 2026-03-14 open"}, 1, 0},
+        // A holiday or the weather beside words that name nobody is the day's banner, not a person.
+        {"Presidents' Day - office OPEN", {}, 0, 1},
+        {"LLUVIA \u2014 no se trabaj\u00f3", {}, 1, 0},  // a closed day on both sides
+        {"SAN ISIDRO \u2014 fiesta en Madrid", {}, 0, 1},
+        // Asking who will go leaves the job open.
+        {"Colegio Los Pe\u00f1ascales \u2013 desbroce urgente (\u00bfqui\u00e9n?)",
+         {"- @ Colegio Los Pe\u00f1ascales 2026-03-14 open"}, 1, 0},
         {"TBD @ Oak St", {"- @ Oak St 2026-03-14 open"}, 1, 0},
         {"Dana Cruz", {}, 0, 1},
         {"Oak St", {}, 0, 1},
@@ -295,6 +342,134 @@ TEST(CalendarLines, TheLastWeekEndsAtAFooterOrAGap) {
                                                       "Ray Diaz @ Oak St 2026-03-31"}));
 }
 
+TEST(CalendarLines, AJobDrawnAsABarAcrossItsDays) {
+    // «Oak St - Dana Cruz» merged over Mon to Wed is her entry on each of those days; a title merged
+    // across a week's boxes from outside the day columns is no one's entry.
+    auto sheet = sheet_of({{"March 2026"},
+                           {"", "Mon", "Tue", "Wed", "Thu", "Fri"},
+                           {"", "2", "3", "4", "5", "6"},
+                           {"", "Oak St - Dana Cruz", "", "", "Elm St - Ben Ortiz", ""},
+                           {"Week 1 notes", "", "", "", "", ""},
+                           {"", "9", "10", "11", "12", "13"},
+                           {"", "Oak St - Dana Cruz"}},
+                          "Calendar");
+    sheet.merges = {read::Merge{3, 1, 3, 3}, read::Merge{3, 4, 3, 5}, read::Merge{4, 0, 4, 5}};
+    auto s = context_of(std::move(sheet), ymd(2026, 3, 1));
+    EXPECT_EQ(entries(layout_calendar::read(*s->ctx)),
+              (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-02", "Dana Cruz @ Oak St 2026-03-03",
+                                        "Dana Cruz @ Oak St 2026-03-04", "Ben Ortiz @ Elm St 2026-03-05",
+                                        "Ben Ortiz @ Elm St 2026-03-06", "Dana Cruz @ Oak St 2026-03-09"}));
+}
+
+TEST(CalendarLines, WhoIsOnCallIsNoBooking) {
+    for (const std::string text : {"Emergency cover: Ray Diaz on call 07700 900811", "On call - Ray Diaz",
+                                   "Ray Diaz @ standby"}) {
+        const auto got = read_calendar_rows(
+            month_calendar("March 2026", 2026, 3, true, {{14, "Dana Cruz @ Oak St\n" + text}}), ymd(2026, 3, 1));
+        EXPECT_EQ(entries(got), (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-14"})) << text;
+    }
+}
+
+// A calendar writes its lines one way throughout. Here every box writes the job first and its crew
+// after it; a job whose words look like a name, a crew written in initials or a one-off remark must not
+// turn a line round.
+TEST(CalendarLines, TheCalendarsOwnWayDecidesWhichSideIsPeople) {
+    const std::string usual = "Halswell planting - Mark, Tui\nMerivale paving - GT, RS";
+    std::map<int, std::string> boxes;
+    for (int d = 2; d <= 6; ++d) boxes[d] = usual;
+    boxes[9] = "Redcliffe duplex - Tui, GT\nMerivale paving - Mark, RS";
+    boxes[10] = usual + "\nSpringfield start - set out w/ surveyor 7am\nToolbox + BBQ at yard 3pm";
+    boxes[11] = usual + "\nRS - dentist (all day)";
+    boxes[12] = "Halswell - Mark\nMark, Tui - Merivale paving";
+    const auto got = entries(read_calendar_rows(month_calendar("March 2026", 2026, 3, false, boxes), ymd(2026, 3, 1)));
+    const auto has = [&](const std::string& e) { return std::find(got.begin(), got.end(), e) != got.end(); };
+    for (const auto& e : got)
+        for (std::string_view site : {"Halswell", "Merivale", "Redcliffe", "Springfield", "Toolbox", "BBQ", "set out", "yard"})
+            EXPECT_FALSE(e.starts_with(site)) << e;
+    EXPECT_TRUE(has("Mark @ Halswell planting 2026-03-02"));
+    EXPECT_TRUE(has("GT @ Merivale paving 2026-03-06"));
+    EXPECT_TRUE(has("Tui @ Redcliffe duplex 2026-03-09"));
+    // «RS - dentist (all day)» is written person first, yet plainly RS away, not a job called RS.
+    EXPECT_TRUE(std::any_of(got.begin(), got.end(), [](const std::string& e) { return e.starts_with("RS @ - 2026-03-11"); }));
+    // A line that names the calendar's people on its first side is read that way round.
+    EXPECT_TRUE(has("Tui @ Merivale paving 2026-03-12"));
+    EXPECT_TRUE(has("Mark @ Halswell 2026-03-12"));
+}
+
+// A row per crew in each week, labelled left of the days: the job is written on its first day and
+// «->» carries it on, «-> done» on its last day; a partial last week is labelled like the others.
+TEST(CalendarLines, ACrewsLaneCarriesItsJobAcrossTheDays) {
+    const Rows rows{{"JUNE 2025"},
+                    {"", "MON", "TUE", "WED", "THU", "FRI"},
+                    {"WEEK 1", "2", "3", "4", "5", "6"},
+                    {"Crew 1 (Jim)", "Royal Oak - Main St storefronts", "->", "-> done", "Dearborn Library", "->"},
+                    {"Crew 2 (Rosa)", "Ferndale Church", "->", "->", "->", "->"},
+                    {"WEEK 2", "9", "10", "11", "12", "13"},
+                    {"Crew 1 (Jim)", "->", "->", "->", "->", "-> done"},
+                    {"Crew 2 (Rosa)", "->", "", "Greektown lofts", "->", "->"},
+                    {"WEEK 3", "16"},
+                    {"Crew 1 (Jim)", "->"},
+                    {"Crew 2 (Rosa)", "->"},
+                    {},
+                    {"CREWS"},
+                    {"Crew 1: Jim Novak (lead), Andre Haynes"},
+                    {"Crew 2: Rosa Jimenez (lead), Bill Lutz"}};
+    const auto got = entries(read_calendar_rows(rows, ymd(2025, 6, 1)));
+    const auto on = [&](const std::string& date) {
+        std::vector<std::string> out;
+        for (const auto& e : got)
+            if (e.find(date) != std::string::npos) out.push_back(e);
+        return out;
+    };
+    const auto at = [&](const std::string& who, const std::string& date) {
+        for (const auto& e : got)
+            if (e.starts_with(who + " @ ") && e.find(date) != std::string::npos) return e.substr(who.size() + 3);
+        return std::string("nothing");
+    };
+    EXPECT_TRUE(at("Andre Haynes", "2025-06-04").starts_with("Royal Oak")) << ::testing::PrintToString(got);
+    EXPECT_TRUE(at("Andre Haynes", "2025-06-13").starts_with("Dearborn Library"));
+    EXPECT_TRUE(at("Bill Lutz", "2025-06-09").starts_with("Ferndale Church"));
+    EXPECT_TRUE(at("Bill Lutz", "2025-06-16").starts_with("Greektown lofts"));
+    // After «-> done» an arrow carries nothing; a blank lane day is no day of the job.
+    EXPECT_EQ(on("2025-06-16").size(), 2u) << ::testing::PrintToString(on("2025-06-16"));
+    EXPECT_EQ(on("2025-06-10").size(), 2u) << ::testing::PrintToString(on("2025-06-10"));
+    for (const auto& e : got) EXPECT_FALSE(e.starts_with("Crew") || e.find("@ ->") != std::string::npos) << e;
+}
+
+// Day boxes two columns wide under weekdays merged across both: initials in one, the site in the
+// other, one line a row. August 2025 begins on a Friday, alone in its week.
+TEST(CalendarLines, ABoxTwoColumnsWide) {
+    auto sheet = sheet_of({{"ENGINEERS - AUGUST 2025"},
+                           {"Monday", "", "Tuesday", "", "Wednesday", "", "Thursday", "", "Friday", ""},
+                           {"", "", "", "", "", "", "", "", "1", ""},
+                           {"", "", "", "", "", "", "", "", "AB", "Oxpens"},
+                           {"", "", "", "", "", "", "", "", "CM", "Headington"},
+                           {"4", "", "5", "", "6", "", "7", "", "8", ""},
+                           {"AB", "Oxpens", "AB", "A/L", "AB", "Oxpens", "AB", "Oxpens", "AB", "Oxpens"},
+                           {"CM", "Headington", "CM", "Headington", "CM", "F-Gas course", "CM", "Headington", "", ""},
+                           {"", "", "??", "Oxpens - cover?", "", "", "", "", "", ""},
+                           {"11", "", "12", "", "13", "", "14", "", "15", ""},
+                           {"AB", "Oxpens", "AB", "Oxpens", "AB", "Oxpens", "AB", "Oxpens", "AB", "Oxpens"},
+                           {},
+                           {"AB = Andy Barker   CM = Claire Moss"}},
+                          "Aug");
+    for (uint32_t c = 0; c < 10; c += 2) sheet.merges.push_back(read::Merge{1, c, 1, c + 1});
+    auto s = context_of(std::move(sheet), ymd(2025, 8, 6));
+    const auto got = entries(layout_calendar::read(*s->ctx));
+    const auto at = [&](const std::string& date) {
+        std::vector<std::string> out;
+        for (const auto& e : got)
+            if (e.find(date) != std::string::npos) out.push_back(e);
+        return out;
+    };
+    EXPECT_EQ(at("2025-08-01").size(), 2u) << ::testing::PrintToString(got);
+    EXPECT_EQ(at("2025-08-04").size(), 2u) << ::testing::PrintToString(at("2025-08-04"));
+    for (const auto& e : got) EXPECT_FALSE(e.starts_with("Oxpens") || e.starts_with("Headington") || e.starts_with("F-Gas")) << e;
+    const auto day5 = at("2025-08-05");
+    EXPECT_TRUE(std::any_of(day5.begin(), day5.end(), [](const std::string& e) { return e.find("open") != std::string::npos; }))
+        << ::testing::PrintToString(day5);
+}
+
 // ---- From the file to the reading ----
 
 TEST(CalendarFromFile, ADecemberCalendarRunningIntoJanuary) {
@@ -316,6 +491,55 @@ TEST(CalendarFromFile, ADecemberCalendarRunningIntoJanuary) {
               (std::vector<std::string>{"Dana Cruz @ Oak St 2025-12-01", "Ray Diaz @ - 2025-12-05 Off",
                                         "Ben Ortiz @ 1420 Elm St 2025-12-31", "- @ Oak St 2026-01-02 open"}));
     EXPECT_EQ(reading.assignments[2].cell, (model::CellRef{0, 5, 3}));
+}
+
+// A box between two weeks is the day's even when it reads like a crew list, and «All others off» is
+// everyone's who has nothing else, whether the box writes them short or in full.
+TEST(CalendarFromFile, AShortDayOfSomeAndAllOthersOff) {
+    std::map<int, std::string> boxes;
+    for (int d = 2; d <= 31; ++d) boxes[d] = "HV - Framing crew\nEN - Concrete crew";
+    boxes[26] = "Skeleton crew:\nHV - Lonnie, Rafael\nEN - Buck (heaters on slab)\nAll others off";
+    Rows rows = month_calendar("December 2024", 2024, 12, false, boxes);
+    rows.push_back({});
+    rows.push_back({"CREWS:"});
+    rows.push_back({"Framing crew = Lonnie Pierce (lead), Rafael Ortiz, Jake Barnes"});
+    rows.push_back({"Concrete crew = Buck Henson (lead), Mario Ruiz"});
+    const auto got = entries(read_calendar_rows(rows, ymd(2024, 12, 2)));
+    std::vector<std::string> on_26;
+    for (const auto& e : got)
+        if (e.find("2024-12-26") != std::string::npos) on_26.push_back(e);
+    const auto has = [&](std::string_view start) {
+        return std::any_of(on_26.begin(), on_26.end(), [&](const std::string& e) { return e.starts_with(start); });
+    };
+    EXPECT_TRUE(has("Lonnie @ HV")) << ::testing::PrintToString(on_26);
+    EXPECT_TRUE(has("Buck @ EN"));
+    EXPECT_TRUE(has("Jake Barnes @ - 2024-12-26"));
+    EXPECT_TRUE(has("Mario Ruiz @ - 2024-12-26"));
+    for (const auto& e : on_26) {
+        EXPECT_FALSE(e.starts_with("Lonnie Pierce @ -") || e.starts_with("Buck Henson @ -")) << e;
+        EXPECT_FALSE(e.starts_with("EN") || e.starts_with("HV") || e.starts_with("All")) << e;
+    }
+}
+
+// A tab per month: on the last day of December the week of today is in both tabs; the one made
+// ahead, January's, is the one the office is looking at. Earlier in December it is December's.
+TEST(CalendarFromFile, TheMonthTabMadeAheadIsReadAtTheTurnOfTheMonth) {
+    read::Workbook book;
+    book.kind = read::SourceKind::Spreadsheet;
+    for (const auto& [name, year, month] : {std::tuple{"Dec 2026", 2026, 12}, std::tuple{"Jan 2027", 2027, 1}}) {
+        std::map<int, std::string> boxes;
+        for (int d = 1; d <= 31; ++d) boxes[d] = "Oak St - Dana Cruz, Ben Ortiz\nElm St - Ray Diaz";
+        book.sheets.push_back(sheet_of(month_calendar(std::string(name).substr(0, 3) + " " + std::to_string(year), year,
+                                                      month, false, boxes),
+                                       name));
+    }
+    for (const auto& [today, sheet] : {std::pair{ymd(2026, 12, 31), "Jan 2027"}, std::pair{ymd(2026, 12, 15), "Dec 2026"},
+                                       std::pair{ymd(2027, 1, 12), "Jan 2027"}}) {
+        settings::Settings settings;
+        settings.today = today;
+        const auto reading = layout::read_workbook(book, settings, model::Answers{}, matching::NoModel{});
+        EXPECT_EQ(reading.sheet, sheet) << calendar::iso(today);
+    }
 }
 
 }  // namespace
