@@ -32,6 +32,11 @@ constexpr int kTitleWords = 4;
 constexpr std::size_t kTitleCells = 3;
 // A row's notes are joined as written, equal ones too: each came from a cell of its own.
 constexpr layout::EqualNotes kRowNotes = layout::EqualNotes::Twice;
+// A row that runs from one date to another runs at most this long; a longer one is a slip of the
+// pen, and its first date alone is read.
+constexpr long kMaxRunDays = 92;
+// Of the rows with a first date, this share must also write a last date for a column to hold them.
+constexpr std::size_t kRunRowsPercent = 80;
 
 // One data row after dating.
 struct Row {
@@ -113,6 +118,7 @@ public:
         if (!date_col_ && !day_col_ && !has_heading_date()) return {};
 
         decide_day_first();
+        find_date_runs();
         decide_weekday_years();
         date_rows();
         fill_dates();
@@ -137,6 +143,8 @@ private:
     std::vector<ColumnStats> stats_;
     std::vector<Role> roles_;
     std::optional<std::size_t> date_col_, day_col_, job_col_;
+    std::optional<std::size_t> end_col_;     // the last date of rows that run over several days
+    std::array<bool, 7> weekend_worked_{};   // per weekday, whether a row of the list is dated on it
     std::vector<std::size_t> person_cols_;
     bool day_first_ = false;
     std::vector<Row> rows_;
@@ -241,20 +249,121 @@ private:
         return std::nullopt;
     }
 
+    // The columns whose cells are mostly dates: the date column and any other beside it, such as
+    // the last day of a row that runs over several.
+    std::vector<std::size_t> date_columns() const {
+        std::vector<std::size_t> out;
+        for (std::size_t c = 0; c < roles_.size(); ++c) {
+            const ColumnStats& s = stats_[c];
+            if (roles_[c] == Role::Date || roles_[c] == Role::EndDate ||
+                (roles_[c] == Role::Ignore && s.counted != 0 && 2 * s.dates >= s.counted))
+                out.push_back(c);
+        }
+        return out;
+    }
+
+    // One order of day and month holds for every date column of a sheet.
     void decide_day_first() {
         if (!date_col_) return;
         bool first_over = false;
         bool second_over = false;
         bool pairs = false;
-        for (std::size_t r : data_)
-            if (const auto& tok = g_.day_token(r, *date_col_))
-                if (const auto* pair = std::get_if<dates::NumericPair>(&*tok)) {
-                    pairs = true;
-                    first_over = first_over || pair->first > 12;
-                    second_over = second_over || pair->second > 12;
-                }
+        for (const std::size_t c : date_columns())
+            for (std::size_t r : data_)
+                if (const auto& tok = g_.day_token(r, c))
+                    if (const auto* pair = std::get_if<dates::NumericPair>(&*tok)) {
+                        pairs = true;
+                        first_over = first_over || pair->first > 12;
+                        second_over = second_over || pair->second > 12;
+                    }
         day_first_ = first_over && !second_over;
         if (pairs && !first_over && !second_over) day_first_ = closer_day_first();
+    }
+
+    // The date of a row's date cell alone, nearest today: enough to tell which of two dates comes first.
+    std::optional<Date> plain_date(std::size_t r, std::size_t c) const {
+        const auto& tok = g_.day_token(r, c);
+        if (!tok || dates::is_weekday_kind(*tok)) return std::nullopt;
+        return resolve_tok(ctx_.today, *tok, day_first_, std::nullopt);
+    }
+
+    // Two date columns whose second date is after the first on some rows and, but for a slip or two,
+    // never before it are a run of days: «From | To», «Start | Finish». The left one is the first day. A weekend day
+    // inside a run is worked only where some row of the list is dated on that weekday.
+    void find_date_runs() {
+        const std::vector<std::size_t> columns = date_columns();
+        for (std::size_t i = 0; i < columns.size() && !end_col_; ++i)
+            for (std::size_t j = i + 1; j < columns.size() && !end_col_; ++j)
+                if (runs_between(columns[i], columns[j])) {
+                    roles_[*date_col_] = Role::Ignore;
+                    date_col_ = columns[i];
+                    end_col_ = columns[j];
+                    roles_[*date_col_] = Role::Date;
+                    roles_[*end_col_] = Role::EndDate;
+                }
+        if (!end_col_) return;
+        for (std::size_t r : data_)
+            for (const std::size_t c : {*date_col_, *end_col_})
+                if (const auto d = plain_date(r, c)) weekend_worked_[static_cast<std::size_t>(calendar::weekday(*d))] = true;
+    }
+
+    bool runs_between(std::size_t first, std::size_t last) const {
+        std::size_t starts = 0, both = 0, ordered = 0, longer = 0;
+        for (std::size_t r : data_) {
+            const auto from = plain_date(r, first);
+            if (!from) continue;
+            ++starts;
+            const auto to = plain_date(r, last);
+            if (!to) continue;
+            ++both;
+            const long days = calendar::days_between(*from, *to);
+            if (days < 0 || days > kMaxRunDays) continue;
+            ++ordered;
+            if (days > 0) ++longer;
+        }
+        // Most rows write both dates: a row of dates across the top is a grid's header, no run.
+        return longer > 0 && ordered >= 2 && 2 * both >= data_.size() && 100 * both >= kRunRowsPercent * starts &&
+               100 * ordered >= kRunRowsPercent * both;
+    }
+
+    // Whether a row's end time, the end-time column's or the one written just after its last date,
+    // is midnight.
+    bool ends_at_midnight(std::size_t r) {
+        std::optional<std::size_t> column = first_with(roles_, Role::EndTime);
+        if (!column && *end_col_ + 1 < g_.columns()) column = *end_col_ + 1;
+        if (!column) return false;
+        const uint32_t id = texts_.id(r, *column);
+        if (const TimeFacts& t = texts_.times(id); t.time) return t.single == 0;
+        // Calendar exports write the seconds too («12:00:00 AM»).
+        std::string_view text = unicode::trim(texts_.text(id));
+        const auto colon = text.find(':');
+        if (colon == std::string_view::npos || text.substr(colon + 3, 3) != ":00") return false;
+        const std::string minutes = std::string(text.substr(0, colon + 3)) + std::string(text.substr(colon + 6));
+        return times::parse_single(minutes) == 0;
+    }
+
+    // The days a row runs over from its first date: through its last date when it writes one, the
+    // weekend days between only where the list works them.
+    std::vector<Date> run_days(std::size_t r, Date first, Reading reading, Date week) {
+        std::vector<Date> out{first};
+        if (!end_col_) return out;
+        const auto& tok = g_.day_token(r, *end_col_);
+        if (!tok || dates::is_weekday_kind(*tok)) return out;
+        const auto last = resolve_tok(reading.reference, *tok, day_first_, week, reading.years);
+        if (!last) return out;
+        long days = calendar::days_between(first, *last);
+        // A run that ends at midnight («End Date 6/30, End Time 12:00 AM», as a calendar writes an
+        // all-day event) is over before its last date begins.
+        if (days > 0 && ends_at_midnight(r)) --days;
+        if (days <= 0 || days > kMaxRunDays) return out;
+        for (long d = 1; d <= days; ++d) {
+            const Date day = calendar::add_days(first, d);
+            const int weekday = calendar::weekday(day);
+            if (d == days || weekday < dates::number(dates::Day::Saturday) ||
+                weekend_worked_[static_cast<std::size_t>(weekday)])
+                out.push_back(day);
+        }
+        return out;
     }
 
     // When no number over 12 decides, a column of «03/03/2025 … 07/03/2025» is five days of March day
@@ -415,6 +524,14 @@ private:
             if (date_col_) {
                 if (const auto& tok = g_.day_token(r, *date_col_))
                     row.date = placed(r, *tok, date_cell(r, *tok, week_at(r), reading_for(titled_at(r))));
+                if (end_col_ && row.date) {
+                    for (std::size_t c : person_cols_) row.has_person = row.has_person || filled(r, c);
+                    for (const Date d : run_days(r, *row.date, reading_for(titled_at(r)), week_at(r))) {
+                        row.date = d;
+                        rows_.push_back(row);
+                    }
+                    continue;
+                }
             } else if (day_col_) {
                 if (const auto& tok = g_.day_token(r, *day_col_)) {
                     row.date = placed(r, *tok, resolve_tok(ctx_.today, *tok, false, week_at(r)));

@@ -406,6 +406,7 @@ private:
 std::string_view role_label(Role role) {
     switch (role) {
         case Role::Date: return "Date";
+        case Role::EndDate: return "End date";
         case Role::Day: return "Day";
         case Role::Person: return "Person";
         case Role::Job: return "Job";

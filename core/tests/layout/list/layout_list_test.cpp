@@ -765,3 +765,66 @@ TEST(ListRead, ATradeColumnBesideTheNamesIsNoPeople) {
         EXPECT_EQ(read.only().assignments.size(), 4u) << header;
     }
 }
+
+// ---- Rows that run over several days ----
+
+// A row with a first and a last date covers every working day between them: the weekend days only
+// where some row of the list is dated on that weekday.
+TEST(ListRuns, ARowFromOneDateToAnotherCoversItsWorkingDays) {
+    struct Case {
+        const char* what;
+        Rows rows;
+        Lines want;
+    };
+    const Rows head = {{"Name", "Job", "From", "To"}};
+    auto with = [&](Rows more) {
+        Rows all = head;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const std::vector<Case> cases = {
+            {"over a weekend not worked",
+             with({{"Tom Baker", "Oak St", "3/6/2025", "3/11/2025"},
+                   {"Raj Patel", "Elm St", "3/3/2025", "3/3/2025"},
+                   {"Dana Smith", "Pine Rd", "3/4/2025", "3/5/2025"}}),
+             {"2025-03-06 Tom Baker Oak St r1", "2025-03-07 Tom Baker Oak St r1", "2025-03-10 Tom Baker Oak St r1",
+              "2025-03-11 Tom Baker Oak St r1", "2025-03-03 Raj Patel Elm St r2", "2025-03-04 Dana Smith Pine Rd r3",
+              "2025-03-05 Dana Smith Pine Rd r3"}},
+            {"Saturdays worked where a row starts on one",
+             with({{"Tom Baker", "Oak St", "3/6/2025", "3/11/2025"}, {"Raj Patel", "Elm St", "3/1/2025", "3/3/2025"}}),
+             {"2025-03-06 Tom Baker Oak St r1", "2025-03-07 Tom Baker Oak St r1", "2025-03-08 Tom Baker Oak St r1",
+              "2025-03-10 Tom Baker Oak St r1", "2025-03-11 Tom Baker Oak St r1", "2025-03-01 Raj Patel Elm St r2",
+              "2025-03-03 Raj Patel Elm St r2"}},
+            {"day first; a slip that ends before it starts is its first day",
+             with({{"Tom Baker", "Oak St", "13/03/2025", "14/03/2025"}, {"Raj Patel", "Elm St", "14/03/2025", "13/03/2025"},
+                   {"Dana Smith", "Pine Rd", "13/03/2025", "13/03/2025"}, {"Ana Ruiz", "Ash Ln", "13/03/2025", "13/03/2025"},
+                   {"Ben Lee", "Fir Ct", "14/03/2025", "14/03/2025"}}),
+             {"2025-03-13 Tom Baker Oak St r1", "2025-03-14 Tom Baker Oak St r1", "2025-03-14 Raj Patel Elm St r2",
+              "2025-03-13 Dana Smith Pine Rd r3", "2025-03-13 Ana Ruiz Ash Ln r4", "2025-03-14 Ben Lee Fir Ct r5"}},
+            // A calendar export: an all-day event ends at midnight of the day after its last.
+            {"ending at midnight",
+             {{"Subject", "Start Date", "Start Time", "End Date", "End Time", "Required Attendees"},
+              {"Oak St", "3/3/2025", "12:00:00 AM", "3/4/2025", "12:00:00 AM", "Tom Baker"},
+              {"Elm St", "3/4/2025", "12:00:00 AM", "3/6/2025", "12:00:00 AM", "Tom Baker"},
+              {"Pine Rd", "3/4/2025", "7:00:00 AM", "3/4/2025", "3:30:00 PM", "Raj Patel"}},
+             {"2025-03-03 Tom Baker Oak St r1", "2025-03-04 Tom Baker Elm St r2", "2025-03-05 Tom Baker Elm St r2",
+              "2025-03-04 Raj Patel Pine Rd r3"}},
+    };
+    for (const Case& c : cases) {
+        const auto read = read_rows(c.rows);
+        ASSERT_EQ(read.candidates.size(), 1u) << c.what;
+        EXPECT_EQ(lines(read.only()), c.want) << c.what;
+    }
+}
+
+// Dates across the top of a grid, or a second date column that is not after the first on most
+// rows, are no runs.
+TEST(ListRuns, TwoDateColumnsAreARunOnlyWhenMostRowsRun) {
+    const auto read = read_rows({{"Date", "Name", "Job", "Booked on"},
+                                 {"3/10/2025", "Tom Baker", "Oak St", "3/3/2025"},
+                                 {"3/11/2025", "Raj Patel", "Elm St", "3/3/2025"},
+                                 {"3/12/2025", "Dana Smith", "Pine Rd", "3/13/2025"}});
+    ASSERT_EQ(read.candidates.size(), 1u);
+    EXPECT_EQ(lines(read.only()), (Lines{"2025-03-10 Tom Baker Oak St r1", "2025-03-11 Raj Patel Elm St r2",
+                                         "2025-03-12 Dana Smith Pine Rd r3"}));
+}
