@@ -35,7 +35,8 @@ constexpr layout::EqualNotes kRowNotes = layout::EqualNotes::Twice;
 // A row that runs from one date to another runs at most this long; a longer one is a slip of the
 // pen, and its first date alone is read.
 constexpr long kMaxRunDays = 92;
-// Of the rows with a first date, this share must also write a last date for a column to hold them.
+// Of the rows with a first date, this share must also write a last date for a column to hold them;
+// the same share of a people column's cells must write one name surname first for it to hold such.
 constexpr std::size_t kRunRowsPercent = 80;
 
 // One data row after dating.
@@ -43,6 +44,7 @@ struct Row {
     std::size_t row = 0;
     std::optional<Date> date;
     bool has_person = false;
+    bool inside_run = false;  // a day between a run's first and last dates, which the row does not write
     std::optional<uint32_t> person_above;  // in a sparse sheet, the text filled into its first people cell
 };
 
@@ -116,6 +118,7 @@ public:
         for (std::size_t c = 0; c < roles_.size(); ++c)
             if (roles_[c] == Role::Person) person_cols_.push_back(c);
         if (!date_col_ && !day_col_ && !has_heading_date()) return {};
+        find_surname_first_columns();
 
         decide_day_first();
         find_date_runs();
@@ -125,6 +128,7 @@ public:
         fill_jobs();
         fill_people();
         limit_long_file();
+        find_closed_days();
         for (std::size_t i = 0; i < rows_.size(); ++i) read_row(i);
         finish();
         layout::Candidate candidate{std::move(sink_), model::Arrangement::Single, model::Layout::LongList};
@@ -145,6 +149,8 @@ private:
     std::optional<std::size_t> date_col_, day_col_, job_col_;
     std::optional<std::size_t> end_col_;     // the last date of rows that run over several days
     std::array<bool, 7> weekend_worked_{};   // per weekday, whether a row of the list is dated on it
+    std::set<Date> closed_days_;             // days a row for the whole crew gives everyone off
+    std::vector<char> surname_first_cols_;   // per column, whether it writes one name a cell, surname first
     std::vector<std::size_t> person_cols_;
     bool day_first_ = false;
     std::vector<Row> rows_;
@@ -526,8 +532,10 @@ private:
                     row.date = placed(r, *tok, date_cell(r, *tok, week_at(r), reading_for(titled_at(r))));
                 if (end_col_ && row.date) {
                     for (std::size_t c : person_cols_) row.has_person = row.has_person || filled(r, c);
-                    for (const Date d : run_days(r, *row.date, reading_for(titled_at(r)), week_at(r))) {
-                        row.date = d;
+                    const std::vector<Date> days = run_days(r, *row.date, reading_for(titled_at(r)), week_at(r));
+                    for (std::size_t k = 0; k < days.size(); ++k) {
+                        row.date = days[k];
+                        row.inside_run = k != 0 && k + 1 != days.size();
                         rows_.push_back(row);
                     }
                     continue;
@@ -702,6 +710,7 @@ private:
             return;
         const Date date = *row.date;
         const std::size_t r = row.row;
+        if (row.inside_run && closed_days_.contains(date)) return;
 
         // A row whose status or note calls its work off («Cancelled», «CXL - rescheduled», «On hold»), or
         // any of whose other cells is only such a word, is no work that day.
@@ -751,7 +760,8 @@ private:
                 group_cell = g_.cell_ref(r, c);
                 continue;
             }
-            const cells::Parsed& p = texts_.parsed(id, cells::Mode::People);
+            const cells::Parsed& p =
+                    surname_first_cols_[c] ? texts_.parsed_surname_first(id) : texts_.parsed(id, cells::Mode::People);
             if (p.open_slot) marked = c;
             if (p.status && p.items.empty()) people_status = p.status;
             if (!part && p.part) part = p.part;
@@ -809,10 +819,73 @@ private:
                              g_.cell_ref(r, person.column));
             made = true;
         }
+        if (!made && !people.empty() && date_col_ && !column_status && !people_status)
+            made = status_elsewhere(r, people, date, row_note);
         if (made)
             ++sink_.cells_read;
         else
             ++sink_.cells_unplaced;
+    }
+
+    // A people column most of whose cells are one name written surname first («Postigo Jurado,
+    // Rafael», as an export writes its staff) holds one person a cell, whatever its surnames.
+    void find_surname_first_columns() {
+        surname_first_cols_.assign(roles_.size(), 0);
+        for (const std::size_t c : person_cols_) {
+            std::size_t counted = 0, names = 0;
+            for (const auto& [cell, rows] : texts_.counted_cells(data_, c)) {
+                counted += rows;
+                if (texts_.surname_first_name(g_.distinct->text_ids[cell])) names += rows;
+            }
+            surname_first_cols_[c] = names >= 2 && 100 * names >= kRunRowsPercent * counted;
+        }
+    }
+
+    // The days a row for the whole crew gives everyone off: a run over one of them is not worked
+    // that day («Fintan | Raheen | 20/10 | 31/10» over the bank holiday). Only a list with runs asks.
+    void find_closed_days() {
+        if (!end_col_) return;
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            const Row& row = rows_[i];
+            if (!row.date) continue;
+            bool group = false;
+            for (std::size_t c : person_cols_) {
+                const uint32_t id = texts_.id(row.row, c);
+                if (texts_.blank(id)) continue;
+                if (!lexicon::names_everyone(texts_.words(id).key)) {
+                    group = false;
+                    break;
+                }
+                group = true;
+            }
+            if (!group) continue;
+            std::optional<cells::StatusPart> status;
+            for (std::size_t c = 0; c < roles_.size(); ++c)
+                if (roles_[c] == Role::Status && !texts_.blank(texts_.id(row.row, c)))
+                    status = texts_.parsed(texts_.id(row.row, c), cells::Mode::Sites).status;
+            const cells::Parsed* job = job_col_ ? &texts_.parsed_label(job_labels_[i]) : nullptr;
+            if (group_day(row.row, status, std::nullopt, job)) closed_days_.insert(*row.date);
+        }
+    }
+
+    // A dated row with no job and no status whose other cell is a status («LEAVE | | Annual leave |
+    // Hamish», «| Vega Núñez, José Carlos | | | VACACIONES»): its people are off for it. A list that
+    // dates its rows writes its absences as rows of their own; a sheet whose rows only name a
+    // weekday may be a roster read as a list, whose other cells are its days.
+    bool status_elsewhere(std::size_t r, const std::vector<PeopleItem>& people, Date date,
+                          const std::optional<std::string>& note) {
+        for (std::size_t c = 0; c < roles_.size(); ++c) {
+            if (roles_[c] != Role::Ignore && roles_[c] != Role::Note) continue;
+            const uint32_t id = texts_.id(r, c);
+            if (texts_.blank(id)) continue;
+            const cells::Parsed& p = texts_.parsed(id, cells::Mode::Sites);
+            if (!p.status || !p.items.empty()) continue;
+            for (const auto& person : people)
+                sink_.status(ctx_.crews, person.item.text, date, p.status->status, p.status->part, note,
+                             g_.cell_ref(r, person.column));
+            return true;
+        }
+        return false;
     }
 
     // A row for the whole crew («ALL | ANZAC DAY - PUBLIC HOLIDAY», «TODOS | descansa»): the status it
@@ -822,18 +895,28 @@ private:
                    std::optional<cells::StatusPart> status, const std::optional<std::string>& note,
                    const cells::Parsed* job) {
         ++sink_.cells_read;
+        if (auto day = group_day(r, status, note, job))
+            sink_.everyone(date, day->first.status, std::move(group.except), std::move(day->second), cell);
+    }
+
+    // The status a row for the whole crew states and the words that say it, if any.
+    std::optional<std::pair<cells::StatusPart, std::optional<std::string>>> group_day(
+            std::size_t r, std::optional<cells::StatusPart> status, const std::optional<std::string>& note,
+            const cells::Parsed* job) {
         if (!status && job && job->status && job->items.empty()) status = job->status;
         std::optional<std::string> said = note;
         if (!status)
             for (std::size_t c = 0; c < roles_.size() && !status; ++c) {
-                if (roles_[c] == Role::Person || roles_[c] == Role::Date || roles_[c] == Role::Day) continue;
+                if (roles_[c] == Role::Person || roles_[c] == Role::Date || roles_[c] == Role::EndDate ||
+                    roles_[c] == Role::Day)
+                    continue;
                 const uint32_t id = texts_.id(r, c);
                 if (texts_.blank(id) || !lexicon::says_closure(texts_.words(id).key)) continue;
                 status = cells::StatusPart{model::Status::Holiday, std::nullopt};
                 said = texts_.cleaned(id);
             }
-        if (!status) return;
-        sink_.everyone(date, status->status, std::move(group.except), said, cell);
+        if (!status) return std::nullopt;
+        return std::pair{*status, said};
     }
 
     bool calls_off(std::size_t r) {

@@ -3,11 +3,13 @@
 #include "layout/list/texts.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 #include "crewlark/classify.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
+#include "interpret/surname_first.hpp"
 
 namespace crewlark::layout_list {
 
@@ -166,6 +168,40 @@ const cells::Parsed& CellTexts::parsed(uint32_t id, cells::Mode mode) {
     return (mode == cells::Mode::People ? people_ : sites_).get(id, [&](std::size_t i) {
         return mode == cells::Mode::People ? layout::people_in(ctx_, text(i)) : cells::parse_cell(text(i), mode);
     });
+}
+
+const cells::Parsed& CellTexts::parsed_surname_first(uint32_t id) {
+    return surname_first_.get(id, [this](std::size_t i) {
+        const auto text_id = static_cast<uint32_t>(i);
+        if (!surname_first_name(text_id)) return parsed(text_id, cells::Mode::People);
+        cells::Parsed p;
+        cells::Item item;
+        item.text = cleaned(text_id);
+        p.items.push_back(std::move(item));
+        return p;
+    });
+}
+
+bool one_name_surname_first(std::string_view key) {
+    constexpr std::size_t kMostWords = 3;
+    const auto comma = key.find(',');
+    if (comma == std::string_view::npos || key.find(',', comma + 1) != std::string_view::npos) return false;
+    const auto words_of = [](std::string_view side) {
+        std::vector<std::string> out;
+        for (auto& w : text::tokens(side)) {
+            for (const char ch : w) {
+                const auto b = static_cast<unsigned char>(ch);
+                if (!(std::isalpha(b) || b >= 0x80 || ch == '-' || ch == '\'')) return std::vector<std::string>{};
+            }
+            out.push_back(std::move(w));
+        }
+        return out;
+    };
+    const auto left = words_of(key.substr(0, comma));
+    const auto right = words_of(key.substr(comma + 1));
+    // «Tom, Luis» and «Tom Baker, Luis» begin with a first name: people written first name first.
+    return !left.empty() && left.size() <= kMostWords && !right.empty() && right.size() <= kMostWords &&
+           lexicon::is_first_name(right.front()) && cells::left_word(left.front()) != cells::LeftWord::FirstName;
 }
 
 const cells::Parsed& CellTexts::parsed_label(uint32_t id) {

@@ -59,6 +59,11 @@ std::optional<std::vector<dates::Day>> weekday_range(std::string_view text);
 // The same of a text's key (text::key).
 std::optional<std::vector<dates::Day>> weekday_range_of_key(std::string key);
 
+// Whether a text's key is one person written surname first: one to three words, a comma, and one
+// to three words that begin with a first name («postigo jurado, rafael», «vega nunez, jose carlos»),
+// and no first name before the comma.
+bool one_name_surname_first(std::string_view key);
+
 class CellTexts {
 public:
     // The number of the empty text.
@@ -92,6 +97,11 @@ public:
     // first met first. A column's evidence is counts of cells, and a count adds up alike cell by
     // cell or distinct cell by distinct cell; the cells are judged once each, not once per row.
     std::vector<CellCount> counted_cells(const std::vector<std::size_t>& rows, std::size_t column);
+    // The text read as one person written surname first when it is one («Postigo Jurado, Rafael»:
+    // a few words, one comma, a first name after it), else as parsed() reads a cell of people.
+    const cells::Parsed& parsed_surname_first(uint32_t id);
+    // Whether the text is one such name.
+    bool surname_first_name(uint32_t id) { return one_name_surname_first(words(id).key); }
     // The text cleaned (trimmed, spaces collapsed): a job label as the list carries it.
     const std::string& cleaned(uint32_t id);
     // Whether the text is empty or only white space.
@@ -122,7 +132,7 @@ private:
     IdMemo<std::optional<Likeness>> likeness_;
     IdMemo<std::string> cleaned_;
     IdMemo<bool> blank_;
-    IdMemo<cells::Parsed> people_, sites_, labels_;
+    IdMemo<cells::Parsed> people_, sites_, labels_, surname_first_;
     IdMemo<std::optional<std::vector<dates::Day>>> day_ranges_;
 };
 

@@ -828,3 +828,52 @@ TEST(ListRuns, TwoDateColumnsAreARunOnlyWhenMostRowsRun) {
     EXPECT_EQ(lines(read.only()), (Lines{"2025-03-10 Tom Baker Oak St r1", "2025-03-11 Raj Patel Elm St r2",
                                          "2025-03-12 Dana Smith Pine Rd r3"}));
 }
+
+// A day the whole crew is off, written as a row of its own, breaks every run over it; the runs'
+// own first and last days stay as written.
+TEST(ListRuns, ADayTheWholeCrewIsOffBreaksTheRunsOverIt) {
+    const auto read = read_rows({{"Name", "Job", "From", "To", "Notes"},
+                                 {"ALL", "BANK HOLIDAY", "3/5/2025", "3/5/2025", "office closed"},
+                                 {"Tom Baker", "Oak St", "3/4/2025", "3/6/2025", ""},
+                                 {"Raj Patel", "Elm St", "3/5/2025", "3/6/2025", "call-out"}});
+    const Lines got = lines(read.only());
+    const auto has = [&](const std::string& l) { return std::find(got.begin(), got.end(), l) != got.end(); };
+    EXPECT_TRUE(has("2025-03-04 Tom Baker Oak St r2"));
+    EXPECT_FALSE(has("2025-03-05 Tom Baker Oak St r2"));
+    EXPECT_TRUE(has("2025-03-05 Tom Baker status 4 r1"));
+    EXPECT_TRUE(has("2025-03-06 Tom Baker Oak St r2"));
+    EXPECT_TRUE(has("2025-03-05 Raj Patel Elm St r3"));  // written to start on the holiday: at work
+}
+
+// An absence written as a row of its own with no job: the status stands in another of its cells.
+TEST(ListRead, AnAbsenceRowWithoutAJobIsOffByItsOtherCell) {
+    const auto runs = read_rows({{"Job No", "Client", "Type", "Crew", "Start", "Finish"},
+                                 {"J1", "Hinds School", "Pool fence", "Aaron + Mike", "3/3/2025", "3/5/2025"},
+                                 {"LEAVE", "", "Annual leave", "Hamish", "3/4/2025", "3/5/2025"}});
+    EXPECT_EQ(lines(runs.only()),
+              (Lines{"2025-03-03 Aaron Hinds School r1", "2025-03-03 Mike Hinds School r1",
+                     "2025-03-04 Aaron Hinds School r1", "2025-03-04 Mike Hinds School r1",
+                     "2025-03-05 Aaron Hinds School r1", "2025-03-05 Mike Hinds School r1",
+                     "2025-03-04 Hamish status 5 r2", "2025-03-05 Hamish status 5 r2"}));
+    const auto days = read_rows({{"Date", "Name", "Client", "Type"},
+                                 {"3/3/2025", "Tom Baker", "Oak St", "Repair"},
+                                 {"3/4/2025", "Tom Baker", "", "Vacation"}});
+    EXPECT_EQ(lines(days.only()), (Lines{"2025-03-03 Tom Baker Oak St r1", "2025-03-04 Tom Baker status 2 r2"}));
+}
+
+// A people column that writes one name a cell surname first holds one person a cell, whatever its
+// surnames; a column that lists first names around commas still holds several.
+TEST(ListRead, APeopleColumnOfNamesWrittenSurnameFirstHoldsOneAPerCell) {
+    const auto read = read_rows({{"Fecha", "Fontanero", "Cliente"},
+                                 {"9/9/2025", "Postigo Jurado, Rafael", "Bar La Tranca"},
+                                 {"9/9/2025", "Vega Núñez, José Carlos", "Sra. Carmen Lara"},
+                                 {"9/10/2025", "Torres Gil, Miguel Ángel", "Bar La Tranca"}});
+    EXPECT_EQ(lines(read.only()), (Lines{"2025-09-09 Postigo Jurado, Rafael Bar La Tranca r1",
+                                         "2025-09-09 Vega Núñez, José Carlos Sra. Carmen Lara r2",
+                                         "2025-09-10 Torres Gil, Miguel Ángel Bar La Tranca r3"}));
+    const auto crews = read_rows({{"Date", "Crew", "Job"},
+                                  {"3/3/2025", "Tom, Luis", "Oak St"},
+                                  {"3/4/2025", "Ana, Ben", "Elm St"}});
+    EXPECT_EQ(lines(crews.only()), (Lines{"2025-03-03 Tom Oak St r1", "2025-03-03 Luis Oak St r1",
+                                          "2025-03-04 Ana Elm St r2", "2025-03-04 Ben Elm St r2"}));
+}
