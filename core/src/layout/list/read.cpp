@@ -45,6 +45,7 @@ struct Row {
     std::optional<Date> date;
     bool has_person = false;
     bool inside_run = false;  // a day between a run's first and last dates, which the row does not write
+    std::optional<std::size_t> heading;  // in a list of blocks, the grid row of the block's person heading
     std::optional<uint32_t> person_above;  // in a sparse sheet, the text filled into its first people cell
 };
 
@@ -110,7 +111,14 @@ public:
         if (data_.empty()) return {};
         stats_ = count_cells(ctx_, data_, texts_);
         auto roles = decide_roles(ctx_, header_, data_, stats_, false, texts_, sink_);
-        if (!roles) return {};
+        if (!roles) {
+            // No column holds people: they may head blocks of rows, one block each.
+            if (!header_) return {};
+            roles = decide_roles(ctx_, header_, data_, stats_, false, texts_, sink_, true);
+            if (!roles || !first_with(*roles, Role::Job) || !first_with(*roles, Role::Date)) return {};
+            find_person_headings();
+            if (heading_rows_.empty()) return {};
+        }
         roles_ = std::move(*roles);
         date_col_ = first_with(roles_, Role::Date);
         day_col_ = first_with(roles_, Role::Day);
@@ -151,6 +159,8 @@ private:
     std::array<bool, 7> weekend_worked_{};   // per weekday, whether a row of the list is dated on it
     std::set<Date> closed_days_;             // days a row for the whole crew gives everyone off
     std::vector<char> surname_first_cols_;   // per column, whether it writes one name a cell, surname first
+    std::vector<char> heading_rows_;         // per grid row, whether it heads a block of one person's rows
+    std::map<std::size_t, cells::Parsed> heading_people_;  // per heading row, the people it names
     std::vector<std::size_t> person_cols_;
     bool day_first_ = false;
     std::vector<Row> rows_;
@@ -491,7 +501,12 @@ private:
             return date;
         };
         rows_.reserve(data_.size());
+        std::optional<std::size_t> block;  // the person heading above the rows, in a list of blocks
         for (std::size_t r = 0; r < g_.rows(); ++r) {
+            if (!heading_rows_.empty() && heading_rows_[r]) {
+                block = r;
+                continue;
+            }
             if (g_.filled_counts[r] == 1) {
                 const std::size_t c = *only_filled(g_, r);
                 if (auto title = dates::week_title(text(r, c), ctx_.today)) {
@@ -527,6 +542,7 @@ private:
             if (!is_data[r]) continue;
             Row row;
             row.row = r;
+            row.heading = block;
             if (date_col_) {
                 if (const auto& tok = g_.day_token(r, *date_col_))
                     row.date = placed(r, *tok, date_cell(r, *tok, week_at(r), reading_for(titled_at(r))));
@@ -562,6 +578,7 @@ private:
                 row.date = heading;
             }
             for (std::size_t c : person_cols_) row.has_person = row.has_person || filled(r, c);
+            row.has_person = row.has_person || row.heading;
             rows_.push_back(row);
         }
     }
@@ -636,7 +653,7 @@ private:
                 ++dated;
                 nameless += row.has_person ? 0 : 1;
             }
-        if (dated == 0 || 10 * nameless < 3 * dated) return;
+        if (person_cols_.empty() || dated == 0 || 10 * nameless < 3 * dated) return;
         const std::size_t first = person_cols_.front();
         std::optional<uint32_t> remembered;
         for (Row& row : rows_) {
@@ -724,6 +741,7 @@ private:
         std::optional<uint32_t> start_text, end_text;
         std::optional<std::string> row_note;
         std::optional<cells::StatusPart> column_status;
+        std::optional<times::Span> note_span;  // the clock times a note or other cell begins with
         for (std::size_t c = 0; c < roles_.size(); ++c) {
             const uint32_t id = texts_.id(r, c);
             if (texts_.blank(id)) continue;
@@ -736,11 +754,19 @@ private:
                 case Role::StartTime: start_text = id; break;
                 case Role::EndTime: end_text = id; break;
                 case Role::Status: column_status = texts_.parsed(id, cells::Mode::Sites).status; break;
-                case Role::Note: row_note = texts_.cleaned(id); break;
+                case Role::Note:
+                    row_note = texts_.cleaned(id);
+                    if (!note_span) note_span = texts_.leading_span(id);
+                    break;
+                case Role::Ignore:
+                    // «Task / times»: a column of what is done there, now and then led by its hours.
+                    if (!note_span) note_span = texts_.leading_span(id);
+                    break;
                 default: break;
             }
         }
         if (start_text && end_text) span = span_of(*start_text, *end_text);
+        if (!span) span = note_span;
         // A start written without an end is kept on its own.
         const std::optional<uint16_t> lone_start =
                 start_text && !end_text ? texts_.times(*start_text).single : std::nullopt;
@@ -767,6 +793,14 @@ private:
             if (!part && p.part) part = p.part;
             if (!span && p.span) span = p.span;
             for (const auto& item : p.items) people.push_back({item, c});
+        }
+        if (person_cols_.empty() && row.heading) {
+            const std::size_t c = *only_filled(g_, *row.heading);
+            const cells::Parsed& p = heading_names(*row.heading);
+            if (p.open_slot || texts_.words(texts_.id(*row.heading, c)).unstaffed)
+                marked = c;
+            else
+                for (const auto& item : p.items) people.push_back({item, c});
         }
 
         if (group && people.empty()) {
@@ -825,6 +859,44 @@ private:
             ++sink_.cells_read;
         else
             ++sink_.cells_unplaced;
+    }
+
+    // In a sheet with no people column, rows under the header whose only cell names someone («DARREN
+    // HUNT - ganger», «TRENT VALLEY HAULAGE (sub)»), each above a run of data rows, head one person's
+    // block. Two at least, and no dates, weeks, totals or footers among them. Only a table asks: a
+    // header row, a date column and a job column.
+    void find_person_headings() {
+        constexpr std::size_t kMinHeadings = 2;
+        std::vector<char> is_data(g_.rows(), 0);
+        for (std::size_t r : data_) is_data[r] = 1;
+        std::vector<char> out(g_.rows(), 0);
+        std::size_t found = 0;
+        for (std::size_t r = header_ ? *header_ + 1 : 0; r + 1 < g_.rows(); ++r) {
+            if (g_.filled_counts[r] != 1 || !is_data[r + 1]) continue;
+            const std::size_t c = *only_filled(g_, r);
+            if (g_.day_token(r, c) || dates::week_title(text(r, c), ctx_.today) || dates::weekday_and_day(text(r, c)))
+                continue;
+            const uint32_t id = texts_.id(r, c);
+            const WordFacts& w = texts_.words(id);
+            if (w.total_or_roster || w.status_word || layout::is_footer_text(texts_.text(id))) continue;
+            if (heading_names(r).items.empty() && !w.unstaffed) continue;
+            out[r] = 1;
+            ++found;
+        }
+        if (found >= kMinHeadings) heading_rows_ = std::move(out);
+    }
+
+    // The people a block heading names: its text without the trade or role written after a dash
+    // («DARREN HUNT - ganger», «AGENCY LABOURER - TBC» stays whole).
+    const cells::Parsed& heading_names(std::size_t r) {
+        auto it = heading_people_.find(r);
+        if (it != heading_people_.end()) return it->second;
+        std::string name = text::clean(text(r, *only_filled(g_, r)));
+        if (const auto dash = name.rfind(" - "); dash != std::string::npos) {
+            const std::string after = text::key(name.substr(dash + 3));
+            if (lexicon::is_placeholder(after) && !lexicon::is_unstaffed_marker(after)) name.resize(dash);
+        }
+        return heading_people_.emplace(r, layout::people_in(ctx_, name)).first->second;
     }
 
     // A people column most of whose cells are one name written surname first («Postigo Jurado,

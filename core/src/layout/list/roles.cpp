@@ -104,8 +104,9 @@ class RoleDecision {
 public:
     RoleDecision(const layout::SheetCtx& ctx, std::optional<std::size_t> header_row,
                  const std::vector<std::size_t>& rows, std::vector<ColumnStats>& stats, bool evidence_known,
-                 CellTexts& texts, layout::Sink& sink)
-        : ctx_(ctx),
+                 CellTexts& texts, layout::Sink& sink, bool people_above)
+        : people_above_(people_above),
+          ctx_(ctx),
           g_(ctx.grid),
           header_row_(header_row),
           rows_(rows),
@@ -134,7 +135,7 @@ public:
         in_and_out_pairs();
         people_and_job_columns();
         roster_as_people();
-        if (person_cols_.empty()) return std::nullopt;
+        if (person_cols_.empty() && !people_above_) return std::nullopt;
         settle_people_and_job();
         return std::move(roles_);
     }
@@ -382,6 +383,7 @@ private:
             }
     }
 
+    bool people_above_;
     const layout::SheetCtx& ctx_;
     const grid::Grid& g_;
     std::optional<std::size_t> header_row_;
@@ -519,8 +521,9 @@ std::optional<std::vector<Role>> assign_roles(const layout::SheetCtx& ctx, std::
 
 std::optional<std::vector<Role>> decide_roles(const layout::SheetCtx& ctx, std::optional<std::size_t> header_row,
                                               const std::vector<std::size_t>& rows, std::vector<ColumnStats>& stats,
-                                              bool evidence_known, CellTexts& texts, layout::Sink& sink) {
-    return RoleDecision(ctx, header_row, rows, stats, evidence_known, texts, sink).run();
+                                              bool evidence_known, CellTexts& texts, layout::Sink& sink,
+                                              bool people_above) {
+    return RoleDecision(ctx, header_row, rows, stats, evidence_known, texts, sink, people_above).run();
 }
 
 }  // namespace crewlark::layout_list

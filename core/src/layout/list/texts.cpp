@@ -122,6 +122,14 @@ TimeFacts CellTexts::time_facts(const std::string& t) {
     return f;
 }
 
+std::optional<times::Span> CellTexts::leading_span_of(std::string_view t) {
+    t = unicode::trim(t);
+    const auto found = times::find_range(t);
+    // Only clock times at the very start: «2-3 loads» and «dig from 7» say no hours.
+    if (!found || found->from != 0 || t.substr(0, found->to).find(':') == std::string_view::npos) return std::nullopt;
+    return found->span();
+}
+
 std::optional<Likeness> CellTexts::likeness_of(std::size_t id) {
     const WordFacts& w = words(id);
     if (w.status_word || w.unstaffed) return std::nullopt;

@@ -102,6 +102,10 @@ public:
     const cells::Parsed& parsed_surname_first(uint32_t id);
     // Whether the text is one such name.
     bool surname_first_name(uint32_t id) { return one_name_surname_first(words(id).key); }
+    // The clock times a note begins with («07:00-12:00 dig»): the hours of its row.
+    const std::optional<times::Span>& leading_span(uint32_t id) {
+        return leading_spans_.get(id, [this](std::size_t i) { return leading_span_of(text(i)); });
+    }
     // The text cleaned (trimmed, spaces collapsed): a job label as the list carries it.
     const std::string& cleaned(uint32_t id);
     // Whether the text is empty or only white space.
@@ -120,6 +124,7 @@ public:
 private:
     WordFacts word_facts(std::size_t id) const;
     static TimeFacts time_facts(const std::string& text);
+    static std::optional<times::Span> leading_span_of(std::string_view text);
     std::optional<Likeness> likeness_of(std::size_t id);
 
     const layout::SheetCtx& ctx_;
@@ -134,6 +139,7 @@ private:
     IdMemo<bool> blank_;
     IdMemo<cells::Parsed> people_, sites_, labels_, surname_first_;
     IdMemo<std::optional<std::vector<dates::Day>>> day_ranges_;
+    IdMemo<std::optional<times::Span>> leading_spans_;
 };
 
 
