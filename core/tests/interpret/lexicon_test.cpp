@@ -279,6 +279,7 @@ TEST(LexiconPatterns, PlaceholderUnstaffedAndCrew) {
         {T(is_unstaffed_marker), "need 3 more", true},
         {T(is_unstaffed_marker), "needs bodies", true},
         {T(is_unstaffed_marker), "unallocated", true},
+        {T(is_unstaffed_marker), "open shift / turno abierto", true},
         {T(is_unstaffed_marker), "t.b.d.", true},
         {T(is_unstaffed_marker), "tbc", true},
         {T(is_unstaffed_marker), "sin asignar", true},
@@ -309,7 +310,7 @@ TEST(LexiconPatterns, PlaceholderUnstaffedAndCrew) {
 TEST(LexiconTables, SizesOrderAndNicknames) {
     EXPECT_EQ(lexicon::STREET_SUFFIXES.get().size(), 37u);
     EXPECT_EQ(lexicon::JOB_WORDS.get().size(), 147u);
-    EXPECT_EQ(lexicon::UNSTAFFED_WORDS.get().size(), 45u);
+    EXPECT_EQ(lexicon::UNSTAFFED_WORDS.get().size(), 49u);
     EXPECT_TRUE(lexicon::STREET_SUFFIXES.contains("calle"));
     EXPECT_TRUE(lexicon::JOB_WORDS.contains("remodel"));
     EXPECT_FALSE(lexicon::JOB_WORDS.contains("Remodel"));

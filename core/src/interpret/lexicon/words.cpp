@@ -105,7 +105,8 @@ constexpr std::string_view kUnstaffedWords[] = {
     "falta", "pendiente", "por asignar", "sin asignar", "need guy", "need a guy", "need help", "need crew", "need someone",
     "need man", "need body", "to fill", "to be filled", "por cubrir", "a cubrir", "por definir",
     "a combler", "a pourvoir", "a confirmer", "a determiner", "pendent", "per assignar", "per definir", "a cobrir",
-    "unallocated", "not allocated", "not assigned", "unfilled", "unstaffed", "unmanned"};
+    "unallocated", "not allocated", "not assigned", "unfilled", "unstaffed", "unmanned", "open shift", "open slot",
+    "open spot", "turno abierto"};
 
 // Full-name lists of the nickname table; each nickname row points at one of these.
 constexpr std::string_view kMichael[] = {"michael"};
@@ -413,7 +414,7 @@ constexpr Entry<HeaderRole> kHeaderWords[] = {
 
 static_assert(std::size(kStreetSuffixes) == 37);
 static_assert(std::size(kJobWords) == 147);
-static_assert(std::size(kUnstaffedWords) == 45);
+static_assert(std::size(kUnstaffedWords) == 49);
 static_assert(std::size(kNicknames) == 98);
 static_assert(std::size(kStatusWords) == 128);
 static_assert(std::size(kPartWords) == 34);

@@ -899,17 +899,23 @@ private:
         return heading_people_.emplace(r, layout::people_in(ctx_, name)).first->second;
     }
 
-    // A people column most of whose cells are one name written surname first («Postigo Jurado,
-    // Rafael», as an export writes its staff) holds one person a cell, whatever its surnames.
+    // A people column most of whose cells have the shape of one name written surname first
+    // («Postigo Jurado, Rafael», «Castillo, Reinier», as an export writes its staff), some of them
+    // plainly names, holds one person a cell, whatever its surnames. Only a list that dates its rows
+    // in a column asks.
     void find_surname_first_columns() {
         surname_first_cols_.assign(roles_.size(), 0);
+        // A sheet whose rows only name a weekday may be a roster read as a list.
+        if (!date_col_) return;
         for (const std::size_t c : person_cols_) {
-            std::size_t counted = 0, names = 0;
+            std::size_t counted = 0, shaped = 0, names = 0;
             for (const auto& [cell, rows] : texts_.counted_cells(data_, c)) {
                 counted += rows;
-                if (texts_.surname_first_name(g_.distinct->text_ids[cell])) names += rows;
+                const SurnameShape shape = texts_.surname_shape(g_.distinct->text_ids[cell]);
+                if (shape != SurnameShape::None) shaped += rows;
+                if (shape == SurnameShape::Name) ++names;
             }
-            surname_first_cols_[c] = names >= 2 && 100 * names >= kRunRowsPercent * counted;
+            surname_first_cols_[c] = names >= 2 && 100 * shaped >= kRunRowsPercent * counted;
         }
     }
 

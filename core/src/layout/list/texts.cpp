@@ -181,19 +181,30 @@ const cells::Parsed& CellTexts::parsed(uint32_t id, cells::Mode mode) {
 const cells::Parsed& CellTexts::parsed_surname_first(uint32_t id) {
     return surname_first_.get(id, [this](std::size_t i) {
         const auto text_id = static_cast<uint32_t>(i);
-        if (!surname_first_name(text_id)) return parsed(text_id, cells::Mode::People);
+        // A name the cell reader already reads whole («Williams, Joe») stays as it reads it.
+        const cells::Parsed& plain = parsed(text_id, cells::Mode::People);
+        if (surname_shape(text_id) == SurnameShape::None || plain.items.size() == 1) return plain;
+        std::string name = cleaned(text_id);
         cells::Parsed p;
         cells::Item item;
-        item.text = cleaned(text_id);
+        if (const auto open = name.rfind('('); open != std::string::npos && name.ends_with(')')) {
+            item.note = text::clean(name.substr(open + 1, name.size() - open - 2));
+            name = text::clean(name.substr(0, open));
+        }
+        // The name as said aloud, first name first: «Castillo, Reinier» is Reinier Castillo, a name
+        // the words alone would not tell from two.
+        const auto comma = name.find(',');
+        item.text = text::clean(name.substr(comma + 1)) + " " + text::clean(name.substr(0, comma));
         p.items.push_back(std::move(item));
         return p;
     });
 }
 
-bool one_name_surname_first(std::string_view key) {
+SurnameShape surname_first_shape(std::string_view key) {
     constexpr std::size_t kMostWords = 3;
+    if (const auto open = key.rfind('('); open != std::string_view::npos && key.ends_with(')')) key = key.substr(0, open);
     const auto comma = key.find(',');
-    if (comma == std::string_view::npos || key.find(',', comma + 1) != std::string_view::npos) return false;
+    if (comma == std::string_view::npos || key.find(',', comma + 1) != std::string_view::npos) return SurnameShape::None;
     const auto words_of = [](std::string_view side) {
         std::vector<std::string> out;
         for (auto& w : text::tokens(side)) {
@@ -208,8 +219,12 @@ bool one_name_surname_first(std::string_view key) {
     const auto left = words_of(key.substr(0, comma));
     const auto right = words_of(key.substr(comma + 1));
     // «Tom, Luis» and «Tom Baker, Luis» begin with a first name: people written first name first.
-    return !left.empty() && left.size() <= kMostWords && !right.empty() && right.size() <= kMostWords &&
-           lexicon::is_first_name(right.front()) && cells::left_word(left.front()) != cells::LeftWord::FirstName;
+    if (left.empty() || left.size() > kMostWords || right.empty() || right.size() > kMostWords ||
+        cells::left_word(left.front()) == cells::LeftWord::FirstName)
+        return SurnameShape::None;
+    return lexicon::is_first_name(right.front()) || cells::left_word(left.back()) == cells::LeftWord::Surname
+                   ? SurnameShape::Name
+                   : SurnameShape::Shape;
 }
 
 const cells::Parsed& CellTexts::parsed_label(uint32_t id) {

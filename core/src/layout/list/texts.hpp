@@ -59,10 +59,12 @@ std::optional<std::vector<dates::Day>> weekday_range(std::string_view text);
 // The same of a text's key (text::key).
 std::optional<std::vector<dates::Day>> weekday_range_of_key(std::string key);
 
-// Whether a text's key is one person written surname first: one to three words, a comma, and one
-// to three words that begin with a first name («postigo jurado, rafael», «vega nunez, jose carlos»),
-// and no first name before the comma.
-bool one_name_surname_first(std::string_view key);
+// How a text's key reads as one person written surname first, a bracket after it aside: Shape, one
+// to three words, a comma and one to three words, no first name before the comma («castillo,
+// reinier»); Name, the same with a first name after the comma or a plain surname before it
+// («postigo jurado, rafael», «vega nunez, jose carlos»). «Tom, Luis» is neither.
+enum class SurnameShape : uint8_t { None, Shape, Name };
+SurnameShape surname_first_shape(std::string_view key);
 
 class CellTexts {
 public:
@@ -97,11 +99,13 @@ public:
     // first met first. A column's evidence is counts of cells, and a count adds up alike cell by
     // cell or distinct cell by distinct cell; the cells are judged once each, not once per row.
     std::vector<CellCount> counted_cells(const std::vector<std::size_t>& rows, std::size_t column);
-    // The text read as one person written surname first when it is one («Postigo Jurado, Rafael»:
-    // a few words, one comma, a first name after it), else as parsed() reads a cell of people.
+    // The text read as one person written surname first when it has the shape of one and parsed()
+    // reads it as several («Postigo Jurado, Rafael» is Rafael Postigo Jurado; the bracket of
+    // «Castillo, Reinier (Rey)» is its note); else as parsed() reads a cell of people. Only for a
+    // column that writes its names so.
     const cells::Parsed& parsed_surname_first(uint32_t id);
-    // Whether the text is one such name.
-    bool surname_first_name(uint32_t id) { return one_name_surname_first(words(id).key); }
+    // How the text reads as one such name.
+    SurnameShape surname_shape(uint32_t id) { return surname_first_shape(words(id).key); }
     // The clock times a note begins with («07:00-12:00 dig»): the hours of its row.
     const std::optional<times::Span>& leading_span(uint32_t id) {
         return leading_spans_.get(id, [this](std::size_t i) { return leading_span_of(text(i)); });

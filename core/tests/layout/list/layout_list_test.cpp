@@ -862,15 +862,26 @@ TEST(ListRead, AnAbsenceRowWithoutAJobIsOffByItsOtherCell) {
 }
 
 // A people column that writes one name a cell surname first holds one person a cell, whatever its
-// surnames; a column that lists first names around commas still holds several.
+// surnames and however rare its first names, named first name first; a column that lists first
+// names around commas still holds several.
 TEST(ListRead, APeopleColumnOfNamesWrittenSurnameFirstHoldsOneAPerCell) {
     const auto read = read_rows({{"Fecha", "Fontanero", "Cliente"},
                                  {"9/9/2025", "Postigo Jurado, Rafael", "Bar La Tranca"},
                                  {"9/9/2025", "Vega Núñez, José Carlos", "Sra. Carmen Lara"},
                                  {"9/10/2025", "Torres Gil, Miguel Ángel", "Bar La Tranca"}});
-    EXPECT_EQ(lines(read.only()), (Lines{"2025-09-09 Postigo Jurado, Rafael Bar La Tranca r1",
-                                         "2025-09-09 Vega Núñez, José Carlos Sra. Carmen Lara r2",
-                                         "2025-09-10 Torres Gil, Miguel Ángel Bar La Tranca r3"}));
+    EXPECT_EQ(lines(read.only()), (Lines{"2025-09-09 Rafael Postigo Jurado Bar La Tranca r1",
+                                         "2025-09-09 José Carlos Vega Núñez Sra. Carmen Lara r2",
+                                         "2025-09-10 Miguel Ángel Torres Gil Bar La Tranca r3"}));
+    const auto rare = read_rows({{"Date", "Tech", "Building"},
+                                 {"10/14/2024", "Castillo, Reinier", "Brickell Point Plaza"},
+                                 {"10/14/2024", "Cruz, Reinaldo (Rey)", "Doral Logistics Center"},
+                                 {"10/14/2024", "Hernández, Yoandy", "Kendall Town Center"},
+                                 {"10/15/2024", "García, Yunior", "Doral Logistics Center"}});
+    EXPECT_EQ(lines(rare.only()), (Lines{"2024-10-14 Reinier Castillo Brickell Point Plaza r1",
+                                         "2024-10-14 Reinaldo Cruz Doral Logistics Center r2",
+                                         "2024-10-14 Yoandy Hernández Kendall Town Center r3",
+                                         "2024-10-15 Yunior García Doral Logistics Center r4"}));
+    EXPECT_EQ(rare.only().assignments[1].note, "Rey");
     const auto crews = read_rows({{"Date", "Crew", "Job"},
                                   {"3/3/2025", "Tom, Luis", "Oak St"},
                                   {"3/4/2025", "Ana, Ben", "Elm St"}});
