@@ -278,6 +278,8 @@ TEST(LexiconPatterns, PlaceholderUnstaffedAndCrew) {
         {T(is_unstaffed_marker), "need a guy", true},
         {T(is_unstaffed_marker), "need 3 more", true},
         {T(is_unstaffed_marker), "needs bodies", true},
+        {T(is_unstaffed_marker), "unallocated", true},
+        {T(is_unstaffed_marker), "open shift / turno abierto", true},
         {T(is_unstaffed_marker), "t.b.d.", true},
         {T(is_unstaffed_marker), "tbc", true},
         {T(is_unstaffed_marker), "sin asignar", true},

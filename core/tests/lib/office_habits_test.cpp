@@ -295,4 +295,39 @@ TEST(OfficeHabits, OneTabOfASplitScheduleCanBePicked) {
     s.set_sheet("Fri 2-27");
     r = check_of(s);
     EXPECT_EQ(r.reading.dates, std::vector<Date>{ymd(2026, 2, 27)});
+
+TEST(OfficeHabits, RowsThatRunFromOneDateToAnother) {
+    // «From | To» covers each working day of the run, the weekend not worked; the ALL row's holiday
+    // breaks the runs over it; the LEAVE row with no job is Dee's leave. The file states its dates,
+    // so the day of the check changes nothing.
+    for (const Date today : {ymd(2026, 3, 1), ymd(2027, 6, 2)}) {
+        session::Session s = session_of("office_list_runs.xlsx");
+        s.settings.today = today;
+        const auto r = check_of(s);
+        ASSERT_FALSE(r.error);
+        Strings flags;
+        for (const auto& f : r.flags) flags.push_back(f.person.value_or("") + " " + calendar::iso(f.date));
+        EXPECT_EQ(flags, (Strings{"Dee Park 2026-03-02", "Dee Park 2026-03-03"}));
+        EXPECT_EQ(r.flags.size(), 2u);
+        for (const auto& f : r.flags) EXPECT_EQ(f.kind, model::FlagKind::NotBooked);
+        const Strings harbor{"Harbor"}, none{}, holiday{"Holiday"};
+        EXPECT_EQ(week_row(r, "Ana Ruiz"), (std::vector<Strings>{harbor, harbor, holiday, harbor, harbor, none, none, harbor, harbor}));
+        EXPECT_EQ(week_row(r, "Dee Park"),
+                  (std::vector<Strings>{none, none, {"Out"}, {"Out"}, {"Oak"}, none, none, {"Oak"}, {"Oak"}}));
+    }
+}
+
+TEST(OfficeHabits, BlocksOfRowsUnderTheirPersonsName) {
+    // Each block's heading names the person of its rows, without the trade after the dash; a split
+    // day's hours lead its task cells; the UNALLOCATED block's pour needs someone.
+    const auto r = check_fixture("office_list_blocks.xlsx");
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(messages(r.flags), (Strings{"CAL DIAZ has nothing on Fri 3/6.", "Pine Rd still needs someone on Fri 3/6."}));
+    EXPECT_EQ(week_row(r, "ANA RUIZ"), std::vector<Strings>(5, Strings{"Harbor"}));
+    const Strings split = week_row(r, "BEN COLE").at(1);
+    ASSERT_EQ(split.size(), 2u);
+    EXPECT_TRUE(split[0].starts_with("Harbor 7a") && split[1].starts_with("Oak 1p")) << split[0] << " | " << split[1];
+    Strings people;
+    for (const auto& row : r.week_view.people) people.push_back(row.name);
+    EXPECT_EQ(people, (Strings{"ANA RUIZ", "BEN COLE", "CAL DIAZ"}));
 }

@@ -105,7 +105,8 @@ constexpr std::string_view kUnstaffedWords[] = {
     "falta", "pendiente", "por asignar", "sin asignar", "need guy", "need a guy", "need help", "need crew", "need someone",
     "need man", "need body", "to fill", "to be filled", "por cubrir", "a cubrir", "por definir",
     "a combler", "a pourvoir", "a confirmer", "a determiner", "pendent", "per assignar", "per definir", "a cobrir",
-    "uncovered", "not covered", "no cover", "unfilled", "open shift", "open shifts", "sin cubrir", "non couvert"};
+    "uncovered", "not covered", "no cover", "unfilled", "open shift", "open shifts", "sin cubrir", "non couvert",
+    "unallocated", "not allocated", "not assigned", "unstaffed", "unmanned", "open slot", "open spot", "turno abierto"};
 
 // Full-name lists of the nickname table; each nickname row points at one of these.
 constexpr std::string_view kMichael[] = {"michael"};

@@ -1,6 +1,6 @@
 #pragma once
 // The reader of the commonest schedule: one row per assignment («Date | Name | Job | Time | Notes»,
-// in any order, with or without a header row). It finds the header row and the data rows, decides
+// in any order, with or without a header row; a row may run from one date to another). It finds the header row and the data rows, decides
 // what each column holds, dates every row, fills blank dates, jobs and (in sparse sheets) names
 // down from above, reads at most four weeks of a very long file, and turns each row into entries.
 
@@ -19,11 +19,12 @@
 namespace crewlark::layout_list {
 
 // What one column holds.
-enum class Role : uint8_t { Date, Day, Person, Job, Time, StartTime, EndTime, Status, Note, Ignore };
+// EndDate: the last day of a row that runs over several days, beside the Date of its first.
+enum class Role : uint8_t { Date, EndDate, Day, Person, Job, Time, StartTime, EndTime, Status, Note, Ignore };
 
 // Every role in order.
-inline constexpr Role kAllRoles[] = {Role::Date, Role::Day,     Role::Person, Role::Job,  Role::Time,
-                                     Role::StartTime, Role::EndTime, Role::Status, Role::Note, Role::Ignore};
+inline constexpr Role kAllRoles[] = {Role::Date,      Role::EndDate, Role::Day,    Role::Person, Role::Job, Role::Time,
+                                     Role::StartTime, Role::EndTime, Role::Status, Role::Note,   Role::Ignore};
 
 // The label the user sees ("Date", "Start time", ...), also what a column-role answer picks.
 std::string_view role_label(Role role);

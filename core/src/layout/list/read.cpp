@@ -36,12 +36,20 @@ constexpr int kTitleWords = 4;
 constexpr std::size_t kTitleCells = 3;
 // A row's notes are joined as written, equal ones too: each came from a cell of its own.
 constexpr layout::EqualNotes kRowNotes = layout::EqualNotes::Twice;
+// A row that runs from one date to another runs at most this long; a longer one is a slip of the
+// pen, and its first date alone is read.
+constexpr long kMaxRunDays = 92;
+// Of the rows with a first date, this share must also write a last date for a column to hold them;
+// the same share of a people column's cells must write one name surname first for it to hold such.
+constexpr std::size_t kRunRowsPercent = 80;
 
 // One data row after dating.
 struct Row {
     std::size_t row = 0;
     std::optional<Date> date;
     bool has_person = false;
+    bool inside_run = false;  // a day between a run's first and last dates, which the row does not write
+    std::optional<std::size_t> heading;  // in a list of blocks, the grid row of the block's person heading
     std::optional<uint32_t> person_above;  // in a sparse sheet, the text filled into its first people cell
 };
 
@@ -107,7 +115,14 @@ public:
         if (data_.empty()) return {};
         stats_ = count_cells(ctx_, data_, texts_);
         auto roles = decide_roles(ctx_, header_, data_, stats_, false, texts_, sink_);
-        if (!roles) return {};
+        if (!roles) {
+            // No column holds people: they may head blocks of rows, one block each.
+            if (!header_) return {};
+            roles = decide_roles(ctx_, header_, data_, stats_, false, texts_, sink_, true);
+            if (!roles || !first_with(*roles, Role::Job) || !first_with(*roles, Role::Date)) return {};
+            find_person_headings();
+            if (heading_rows_.empty()) return {};
+        }
         roles_ = std::move(*roles);
         date_col_ = first_with(roles_, Role::Date);
         day_col_ = first_with(roles_, Role::Day);
@@ -116,18 +131,21 @@ public:
             if (roles_[c] == Role::Person) person_cols_.push_back(c);
         if (!date_col_ && !day_col_ && !has_heading_date()) return {};
         if (!job_col_ && layout::tab_names_site(g_)) tab_job_ = g_.name;
-        if (person_cols_.empty()) {
+        if (person_cols_.empty() && heading_rows_.empty()) {
             tab_person_ = person_above_table();
             if (!tab_person_ || !job_col_) return {};
         }
+        find_surname_first_columns();
 
         decide_day_first();
+        find_date_runs();
         decide_weekday_years();
         date_rows();
         fill_dates();
         fill_jobs();
         fill_people();
         limit_long_file();
+        find_closed_days();
         for (std::size_t i = 0; i < rows_.size(); ++i) read_row(i);
         finish();
         layout::Candidate candidate{std::move(sink_), model::Arrangement::Single, model::Layout::LongList};
@@ -146,6 +164,12 @@ private:
     std::vector<ColumnStats> stats_;
     std::vector<Role> roles_;
     std::optional<std::size_t> date_col_, day_col_, job_col_;
+    std::optional<std::size_t> end_col_;     // the last date of rows that run over several days
+    std::array<bool, 7> weekend_worked_{};   // per weekday, whether a row of the list is dated on it
+    std::set<Date> closed_days_;             // days a row for the whole crew gives everyone off
+    std::vector<char> surname_first_cols_;   // per column, whether it writes one name a cell, surname first
+    std::vector<char> heading_rows_;         // per grid row, whether it heads a block of one person's rows
+    std::map<std::size_t, cells::Parsed> heading_people_;  // per heading row, the people it names
     std::vector<std::size_t> person_cols_;
     // The job of every row of a tab whose table names no job: the tab itself is the site.
     std::optional<std::string> tab_job_;
@@ -269,20 +293,121 @@ private:
         return std::nullopt;
     }
 
+    // The columns whose cells are mostly dates: the date column and any other beside it, such as
+    // the last day of a row that runs over several.
+    std::vector<std::size_t> date_columns() const {
+        std::vector<std::size_t> out;
+        for (std::size_t c = 0; c < roles_.size(); ++c) {
+            const ColumnStats& s = stats_[c];
+            if (roles_[c] == Role::Date || roles_[c] == Role::EndDate ||
+                (roles_[c] == Role::Ignore && s.counted != 0 && 2 * s.dates >= s.counted))
+                out.push_back(c);
+        }
+        return out;
+    }
+
+    // One order of day and month holds for every date column of a sheet.
     void decide_day_first() {
         if (!date_col_) return;
         bool first_over = false;
         bool second_over = false;
         bool pairs = false;
-        for (std::size_t r : data_)
-            if (const auto& tok = g_.day_token(r, *date_col_))
-                if (const auto* pair = std::get_if<dates::NumericPair>(&*tok)) {
-                    pairs = true;
-                    first_over = first_over || pair->first > 12;
-                    second_over = second_over || pair->second > 12;
-                }
+        for (const std::size_t c : date_columns())
+            for (std::size_t r : data_)
+                if (const auto& tok = g_.day_token(r, c))
+                    if (const auto* pair = std::get_if<dates::NumericPair>(&*tok)) {
+                        pairs = true;
+                        first_over = first_over || pair->first > 12;
+                        second_over = second_over || pair->second > 12;
+                    }
         day_first_ = first_over && !second_over;
         if (pairs && !first_over && !second_over) day_first_ = closer_day_first();
+    }
+
+    // The date of a row's date cell alone, nearest today: enough to tell which of two dates comes first.
+    std::optional<Date> plain_date(std::size_t r, std::size_t c) const {
+        const auto& tok = g_.day_token(r, c);
+        if (!tok || dates::is_weekday_kind(*tok)) return std::nullopt;
+        return resolve_tok(ctx_.today, *tok, day_first_, std::nullopt);
+    }
+
+    // Two date columns whose second date is after the first on some rows and, but for a slip or two,
+    // never before it are a run of days: «From | To», «Start | Finish». The left one is the first day. A weekend day
+    // inside a run is worked only where some row of the list is dated on that weekday.
+    void find_date_runs() {
+        const std::vector<std::size_t> columns = date_columns();
+        for (std::size_t i = 0; i < columns.size() && !end_col_; ++i)
+            for (std::size_t j = i + 1; j < columns.size() && !end_col_; ++j)
+                if (runs_between(columns[i], columns[j])) {
+                    roles_[*date_col_] = Role::Ignore;
+                    date_col_ = columns[i];
+                    end_col_ = columns[j];
+                    roles_[*date_col_] = Role::Date;
+                    roles_[*end_col_] = Role::EndDate;
+                }
+        if (!end_col_) return;
+        for (std::size_t r : data_)
+            for (const std::size_t c : {*date_col_, *end_col_})
+                if (const auto d = plain_date(r, c)) weekend_worked_[static_cast<std::size_t>(calendar::weekday(*d))] = true;
+    }
+
+    bool runs_between(std::size_t first, std::size_t last) const {
+        std::size_t starts = 0, both = 0, ordered = 0, longer = 0;
+        for (std::size_t r : data_) {
+            const auto from = plain_date(r, first);
+            if (!from) continue;
+            ++starts;
+            const auto to = plain_date(r, last);
+            if (!to) continue;
+            ++both;
+            const long days = calendar::days_between(*from, *to);
+            if (days < 0 || days > kMaxRunDays) continue;
+            ++ordered;
+            if (days > 0) ++longer;
+        }
+        // Most rows write both dates: a row of dates across the top is a grid's header, no run.
+        return longer > 0 && ordered >= 2 && 2 * both >= data_.size() && 100 * both >= kRunRowsPercent * starts &&
+               100 * ordered >= kRunRowsPercent * both;
+    }
+
+    // Whether a row's end time, the end-time column's or the one written just after its last date,
+    // is midnight.
+    bool ends_at_midnight(std::size_t r) {
+        std::optional<std::size_t> column = first_with(roles_, Role::EndTime);
+        if (!column && *end_col_ + 1 < g_.columns()) column = *end_col_ + 1;
+        if (!column) return false;
+        const uint32_t id = texts_.id(r, *column);
+        if (const TimeFacts& t = texts_.times(id); t.time) return t.single == 0;
+        // Calendar exports write the seconds too («12:00:00 AM»).
+        std::string_view text = unicode::trim(texts_.text(id));
+        const auto colon = text.find(':');
+        if (colon == std::string_view::npos || text.substr(colon + 3, 3) != ":00") return false;
+        const std::string minutes = std::string(text.substr(0, colon + 3)) + std::string(text.substr(colon + 6));
+        return times::parse_single(minutes) == 0;
+    }
+
+    // The days a row runs over from its first date: through its last date when it writes one, the
+    // weekend days between only where the list works them.
+    std::vector<Date> run_days(std::size_t r, Date first, Reading reading, Date week) {
+        std::vector<Date> out{first};
+        if (!end_col_) return out;
+        const auto& tok = g_.day_token(r, *end_col_);
+        if (!tok || dates::is_weekday_kind(*tok)) return out;
+        const auto last = resolve_tok(reading.reference, *tok, day_first_, week, reading.years);
+        if (!last) return out;
+        long days = calendar::days_between(first, *last);
+        // A run that ends at midnight («End Date 6/30, End Time 12:00 AM», as a calendar writes an
+        // all-day event) is over before its last date begins.
+        if (days > 0 && ends_at_midnight(r)) --days;
+        if (days <= 0 || days > kMaxRunDays) return out;
+        for (long d = 1; d <= days; ++d) {
+            const Date day = calendar::add_days(first, d);
+            const int weekday = calendar::weekday(day);
+            if (d == days || weekday < dates::number(dates::Day::Saturday) ||
+                weekend_worked_[static_cast<std::size_t>(weekday)])
+                out.push_back(day);
+        }
+        return out;
     }
 
     // When no number over 12 decides, a column of «03/03/2025 … 07/03/2025» is five days of March day
@@ -404,7 +529,12 @@ private:
             return date;
         };
         rows_.reserve(data_.size());
+        std::optional<std::size_t> block;  // the person heading above the rows, in a list of blocks
         for (std::size_t r = 0; r < g_.rows(); ++r) {
+            if (!heading_rows_.empty() && heading_rows_[r]) {
+                block = r;
+                continue;
+            }
             if (g_.filled_counts[r] == 1) {
                 const std::size_t c = *only_filled(g_, r);
                 if (auto title = dates::week_title(text(r, c), ctx_.today)) {
@@ -440,9 +570,20 @@ private:
             if (!is_data[r]) continue;
             Row row;
             row.row = r;
+            row.heading = block;
             if (date_col_) {
                 if (const auto& tok = g_.day_token(r, *date_col_))
                     row.date = placed(r, *tok, date_cell(r, *tok, week_at(r), reading_for(titled_at(r))));
+                if (end_col_ && row.date) {
+                    for (std::size_t c : person_cols_) row.has_person = row.has_person || filled(r, c);
+                    const std::vector<Date> days = run_days(r, *row.date, reading_for(titled_at(r)), week_at(r));
+                    for (std::size_t k = 0; k < days.size(); ++k) {
+                        row.date = days[k];
+                        row.inside_run = k != 0 && k + 1 != days.size();
+                        rows_.push_back(row);
+                    }
+                    continue;
+                }
             } else if (day_col_) {
                 if (const auto& tok = g_.day_token(r, *day_col_)) {
                     row.date = placed(r, *tok, resolve_tok(ctx_.today, *tok, false, week_at(r)));
@@ -465,6 +606,7 @@ private:
                 row.date = heading;
             }
             for (std::size_t c : person_cols_) row.has_person = row.has_person || filled(r, c);
+            row.has_person = row.has_person || row.heading;
             // On a tab about one person, a row with a job is that person's, dated or not.
             if (tab_person_) row.has_person = filled(r, *job_col_);
             rows_.push_back(row);
@@ -545,7 +687,7 @@ private:
                 ++dated;
                 nameless += row.has_person ? 0 : 1;
             }
-        if (dated == 0 || 10 * nameless < 3 * dated) return;
+        if (person_cols_.empty() || dated == 0 || 10 * nameless < 3 * dated) return;
         const std::size_t first = person_cols_.front();
         std::optional<uint32_t> remembered;
         for (Row& row : rows_) {
@@ -619,6 +761,7 @@ private:
             return;
         const Date date = *row.date;
         const std::size_t r = row.row;
+        if (row.inside_run && closed_days_.contains(date)) return;
 
         // A row whose status or note calls its work off («Cancelled», «CXL - rescheduled», «On hold»), or
         // any of whose other cells is only such a word, is no work that day.
@@ -632,6 +775,7 @@ private:
         std::optional<uint32_t> start_text, end_text;
         std::optional<std::string> row_note;
         std::optional<cells::StatusPart> column_status;
+        std::optional<times::Span> note_span;  // the clock times a note or other cell begins with
         for (std::size_t c = 0; c < roles_.size(); ++c) {
             const uint32_t id = texts_.id(r, c);
             if (texts_.blank(id)) continue;
@@ -644,11 +788,19 @@ private:
                 case Role::StartTime: start_text = id; break;
                 case Role::EndTime: end_text = id; break;
                 case Role::Status: column_status = texts_.parsed(id, cells::Mode::Sites).status; break;
-                case Role::Note: row_note = texts_.cleaned(id); break;
+                case Role::Note:
+                    row_note = texts_.cleaned(id);
+                    if (!note_span) note_span = texts_.leading_span(id);
+                    break;
+                case Role::Ignore:
+                    // «Task / times»: a column of what is done there, now and then led by its hours.
+                    if (!note_span) note_span = texts_.leading_span(id);
+                    break;
                 default: break;
             }
         }
         if (start_text && end_text) span = span_of(*start_text, *end_text);
+        if (!span) span = note_span;
         // A start written without an end is kept on its own.
         const std::optional<uint16_t> lone_start =
                 start_text && !end_text ? texts_.times(*start_text).single : std::nullopt;
@@ -668,12 +820,21 @@ private:
                 group_cell = g_.cell_ref(r, c);
                 continue;
             }
-            const cells::Parsed& p = texts_.parsed(id, cells::Mode::People);
+            const cells::Parsed& p =
+                    surname_first_cols_[c] ? texts_.parsed_surname_first(id) : texts_.parsed(id, cells::Mode::People);
             if (p.open_slot) marked = c;
             if (p.status && p.items.empty()) people_status = p.status;
             if (!part && p.part) part = p.part;
             if (!span && p.span) span = p.span;
             for (const auto& item : p.items) people.push_back({item, c});
+        }
+        if (person_cols_.empty() && row.heading) {
+            const std::size_t c = *only_filled(g_, *row.heading);
+            const cells::Parsed& p = heading_names(*row.heading);
+            if (p.open_slot || texts_.words(texts_.id(*row.heading, c)).unstaffed)
+                marked = c;
+            else
+                for (const auto& item : p.items) people.push_back({item, c});
         }
 
         if (people.empty() && tab_person_) people.push_back({cells::Item{*tab_person_, {}, {}, {}}, *job_col_});
@@ -741,10 +902,117 @@ private:
                              g_.cell_ref(r, person.column));
             made = true;
         }
+        if (!made && !people.empty() && date_col_ && !column_status && !people_status)
+            made = status_elsewhere(r, people, date, row_note);
         if (made)
             ++sink_.cells_read;
         else
             ++sink_.cells_unplaced;
+    }
+
+    // In a sheet with no people column, rows under the header whose only cell names someone («DARREN
+    // HUNT - ganger», «TRENT VALLEY HAULAGE (sub)»), each above a run of data rows, head one person's
+    // block. Two at least, and no dates, weeks, totals or footers among them. Only a table asks: a
+    // header row, a date column and a job column.
+    void find_person_headings() {
+        constexpr std::size_t kMinHeadings = 2;
+        std::vector<char> is_data(g_.rows(), 0);
+        for (std::size_t r : data_) is_data[r] = 1;
+        std::vector<char> out(g_.rows(), 0);
+        std::size_t found = 0;
+        for (std::size_t r = header_ ? *header_ + 1 : 0; r + 1 < g_.rows(); ++r) {
+            if (g_.filled_counts[r] != 1 || !is_data[r + 1]) continue;
+            const std::size_t c = *only_filled(g_, r);
+            if (g_.day_token(r, c) || dates::week_title(text(r, c), ctx_.today) || dates::weekday_and_day(text(r, c)))
+                continue;
+            const uint32_t id = texts_.id(r, c);
+            const WordFacts& w = texts_.words(id);
+            if (w.total_or_roster || w.status_word || layout::is_footer_text(texts_.text(id))) continue;
+            if (heading_names(r).items.empty() && !w.unstaffed) continue;
+            out[r] = 1;
+            ++found;
+        }
+        if (found >= kMinHeadings) heading_rows_ = std::move(out);
+    }
+
+    // The people a block heading names: its text without the trade or role written after a dash
+    // («DARREN HUNT - ganger», «AGENCY LABOURER - TBC» stays whole).
+    const cells::Parsed& heading_names(std::size_t r) {
+        auto it = heading_people_.find(r);
+        if (it != heading_people_.end()) return it->second;
+        std::string name = text::clean(text(r, *only_filled(g_, r)));
+        if (const auto dash = name.rfind(" - "); dash != std::string::npos) {
+            const std::string after = text::key(name.substr(dash + 3));
+            if (lexicon::is_placeholder(after) && !lexicon::is_unstaffed_marker(after)) name.resize(dash);
+        }
+        return heading_people_.emplace(r, layout::people_in(ctx_, name)).first->second;
+    }
+
+    // A people column most of whose cells have the shape of one name written surname first
+    // («Postigo Jurado, Rafael», «Castillo, Reinier», as an export writes its staff), some of them
+    // plainly names, holds one person a cell, whatever its surnames. Only a list that dates its rows
+    // in a column asks.
+    void find_surname_first_columns() {
+        surname_first_cols_.assign(roles_.size(), 0);
+        // A sheet whose rows only name a weekday may be a roster read as a list.
+        if (!date_col_) return;
+        for (const std::size_t c : person_cols_) {
+            std::size_t counted = 0, shaped = 0, names = 0;
+            for (const auto& [cell, rows] : texts_.counted_cells(data_, c)) {
+                counted += rows;
+                const SurnameShape shape = texts_.surname_shape(g_.distinct->text_ids[cell]);
+                if (shape != SurnameShape::None) shaped += rows;
+                if (shape == SurnameShape::Name) ++names;
+            }
+            surname_first_cols_[c] = names >= 2 && 100 * shaped >= kRunRowsPercent * counted;
+        }
+    }
+
+    // The days a row for the whole crew gives everyone off: a run over one of them is not worked
+    // that day («Fintan | Raheen | 20/10 | 31/10» over the bank holiday). Only a list with runs asks.
+    void find_closed_days() {
+        if (!end_col_) return;
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            const Row& row = rows_[i];
+            if (!row.date) continue;
+            bool group = false;
+            for (std::size_t c : person_cols_) {
+                const uint32_t id = texts_.id(row.row, c);
+                if (texts_.blank(id)) continue;
+                if (!lexicon::names_everyone(texts_.words(id).key)) {
+                    group = false;
+                    break;
+                }
+                group = true;
+            }
+            if (!group) continue;
+            std::optional<cells::StatusPart> status;
+            for (std::size_t c = 0; c < roles_.size(); ++c)
+                if (roles_[c] == Role::Status && !texts_.blank(texts_.id(row.row, c)))
+                    status = texts_.parsed(texts_.id(row.row, c), cells::Mode::Sites).status;
+            const cells::Parsed* job = job_col_ ? &texts_.parsed_label(job_labels_[i]) : nullptr;
+            if (group_day(row.row, status, std::nullopt, job)) closed_days_.insert(*row.date);
+        }
+    }
+
+    // A dated row with no job and no status whose other cell is a status («LEAVE | | Annual leave |
+    // Hamish», «| Vega Núñez, José Carlos | | | VACACIONES»): its people are off for it. A list that
+    // dates its rows writes its absences as rows of their own; a sheet whose rows only name a
+    // weekday may be a roster read as a list, whose other cells are its days.
+    bool status_elsewhere(std::size_t r, const std::vector<PeopleItem>& people, Date date,
+                          const std::optional<std::string>& note) {
+        for (std::size_t c = 0; c < roles_.size(); ++c) {
+            if (roles_[c] != Role::Ignore && roles_[c] != Role::Note) continue;
+            const uint32_t id = texts_.id(r, c);
+            if (texts_.blank(id)) continue;
+            const cells::Parsed& p = texts_.parsed(id, cells::Mode::Sites);
+            if (!p.status || !p.items.empty()) continue;
+            for (const auto& person : people)
+                sink_.status(ctx_.crews, person.item.text, date, p.status->status, p.status->part, note,
+                             g_.cell_ref(r, person.column));
+            return true;
+        }
+        return false;
     }
 
     // A row for the whole crew («ALL | ANZAC DAY - PUBLIC HOLIDAY», «TODOS | descansa»): the status it
@@ -754,18 +1022,28 @@ private:
                    std::optional<cells::StatusPart> status, const std::optional<std::string>& note,
                    const cells::Parsed* job) {
         ++sink_.cells_read;
+        if (auto day = group_day(r, status, note, job))
+            sink_.everyone(date, day->first.status, std::move(group.except), std::move(day->second), cell);
+    }
+
+    // The status a row for the whole crew states and the words that say it, if any.
+    std::optional<std::pair<cells::StatusPart, std::optional<std::string>>> group_day(
+            std::size_t r, std::optional<cells::StatusPart> status, const std::optional<std::string>& note,
+            const cells::Parsed* job) {
         if (!status && job && job->status && job->items.empty()) status = job->status;
         std::optional<std::string> said = note;
         if (!status)
             for (std::size_t c = 0; c < roles_.size() && !status; ++c) {
-                if (roles_[c] == Role::Person || roles_[c] == Role::Date || roles_[c] == Role::Day) continue;
+                if (roles_[c] == Role::Person || roles_[c] == Role::Date || roles_[c] == Role::EndDate ||
+                    roles_[c] == Role::Day)
+                    continue;
                 const uint32_t id = texts_.id(r, c);
                 if (texts_.blank(id) || !lexicon::says_closure(texts_.words(id).key)) continue;
                 status = cells::StatusPart{model::Status::Holiday, std::nullopt};
                 said = texts_.cleaned(id);
             }
-        if (!status) return;
-        sink_.everyone(date, status->status, std::move(group.except), said, cell);
+        if (!status) return std::nullopt;
+        return std::pair{*status, said};
     }
 
     bool calls_off(std::size_t r) {

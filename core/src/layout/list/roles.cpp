@@ -105,8 +105,9 @@ class RoleDecision {
 public:
     RoleDecision(const layout::SheetCtx& ctx, std::optional<std::size_t> header_row,
                  const std::vector<std::size_t>& rows, std::vector<ColumnStats>& stats, bool evidence_known,
-                 CellTexts& texts, layout::Sink& sink)
-        : ctx_(ctx),
+                 CellTexts& texts, layout::Sink& sink, bool people_above)
+        : people_above_(people_above),
+          ctx_(ctx),
           g_(ctx.grid),
           header_row_(header_row),
           rows_(rows),
@@ -135,8 +136,9 @@ public:
         in_and_out_pairs();
         people_and_job_columns();
         roster_as_people();
-        // A tab of its own may name the one person its table is about (a timesheet per engineer).
-        if (person_cols_.empty() && !(header_row_ && layout::tab_names_site(g_))) return std::nullopt;
+        // A tab of its own may name the one person its table is about (a timesheet per engineer); rows
+        // may be headed by the person of each block.
+        if (person_cols_.empty() && !people_above_ && !(header_row_ && layout::tab_names_site(g_))) return std::nullopt;
         settle_people_and_job();
         return std::move(roles_);
     }
@@ -394,6 +396,7 @@ private:
             }
     }
 
+    bool people_above_;
     const layout::SheetCtx& ctx_;
     const grid::Grid& g_;
     std::optional<std::size_t> header_row_;
@@ -418,6 +421,7 @@ private:
 std::string_view role_label(Role role) {
     switch (role) {
         case Role::Date: return "Date";
+        case Role::EndDate: return "End date";
         case Role::Day: return "Day";
         case Role::Person: return "Person";
         case Role::Job: return "Job";
@@ -530,8 +534,9 @@ std::optional<std::vector<Role>> assign_roles(const layout::SheetCtx& ctx, std::
 
 std::optional<std::vector<Role>> decide_roles(const layout::SheetCtx& ctx, std::optional<std::size_t> header_row,
                                               const std::vector<std::size_t>& rows, std::vector<ColumnStats>& stats,
-                                              bool evidence_known, CellTexts& texts, layout::Sink& sink) {
-    return RoleDecision(ctx, header_row, rows, stats, evidence_known, texts, sink).run();
+                                              bool evidence_known, CellTexts& texts, layout::Sink& sink,
+                                              bool people_above) {
+    return RoleDecision(ctx, header_row, rows, stats, evidence_known, texts, sink, people_above).run();
 }
 
 }  // namespace crewlark::layout_list

@@ -23,8 +23,10 @@ void add_likeness(const layout::SheetCtx& ctx, const std::vector<std::size_t>& r
                   ColumnStats& stats, CellTexts& texts);
 // The role decision; with `evidence_known` false the time counts and likeness sums are added to
 // `stats` as columns come to need them.
+// `people_above`: the people stand in headings above the rows, so no column need hold them.
 std::optional<std::vector<Role>> decide_roles(const layout::SheetCtx& ctx, std::optional<std::size_t> header_row,
                                               const std::vector<std::size_t>& rows, std::vector<ColumnStats>& stats,
-                                              bool evidence_known, CellTexts& texts, layout::Sink& sink);
+                                              bool evidence_known, CellTexts& texts, layout::Sink& sink,
+                                              bool people_above = false);
 
 }  // namespace crewlark::layout_list

@@ -3,11 +3,13 @@
 #include "layout/list/texts.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 #include "crewlark/classify.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
+#include "interpret/surname_first.hpp"
 
 namespace crewlark::layout_list {
 
@@ -120,6 +122,14 @@ TimeFacts CellTexts::time_facts(const std::string& t) {
     return f;
 }
 
+std::optional<times::Span> CellTexts::leading_span_of(std::string_view t) {
+    t = unicode::trim(t);
+    const auto found = times::find_range(t);
+    // Only clock times at the very start: «2-3 loads» and «dig from 7» say no hours.
+    if (!found || found->from != 0 || t.substr(0, found->to).find(':') == std::string_view::npos) return std::nullopt;
+    return found->span();
+}
+
 std::optional<Likeness> CellTexts::likeness_of(std::size_t id) {
     const WordFacts& w = words(id);
     if (w.status_word || w.unstaffed) return std::nullopt;
@@ -166,6 +176,55 @@ const cells::Parsed& CellTexts::parsed(uint32_t id, cells::Mode mode) {
     return (mode == cells::Mode::People ? people_ : sites_).get(id, [&](std::size_t i) {
         return mode == cells::Mode::People ? layout::people_in(ctx_, text(i)) : cells::parse_cell(text(i), mode);
     });
+}
+
+const cells::Parsed& CellTexts::parsed_surname_first(uint32_t id) {
+    return surname_first_.get(id, [this](std::size_t i) {
+        const auto text_id = static_cast<uint32_t>(i);
+        // A name the cell reader already reads whole («Williams, Joe») stays as it reads it.
+        const cells::Parsed& plain = parsed(text_id, cells::Mode::People);
+        if (surname_shape(text_id) == SurnameShape::None || plain.items.size() == 1) return plain;
+        std::string name = cleaned(text_id);
+        cells::Parsed p;
+        cells::Item item;
+        if (const auto open = name.rfind('('); open != std::string::npos && name.ends_with(')')) {
+            item.note = text::clean(name.substr(open + 1, name.size() - open - 2));
+            name = text::clean(name.substr(0, open));
+        }
+        // The name as said aloud, first name first: «Castillo, Reinier» is Reinier Castillo, a name
+        // the words alone would not tell from two.
+        const auto comma = name.find(',');
+        item.text = text::clean(name.substr(comma + 1)) + " " + text::clean(name.substr(0, comma));
+        p.items.push_back(std::move(item));
+        return p;
+    });
+}
+
+SurnameShape surname_first_shape(std::string_view key) {
+    constexpr std::size_t kMostWords = 3;
+    if (const auto open = key.rfind('('); open != std::string_view::npos && key.ends_with(')')) key = key.substr(0, open);
+    const auto comma = key.find(',');
+    if (comma == std::string_view::npos || key.find(',', comma + 1) != std::string_view::npos) return SurnameShape::None;
+    const auto words_of = [](std::string_view side) {
+        std::vector<std::string> out;
+        for (auto& w : text::tokens(side)) {
+            for (const char ch : w) {
+                const auto b = static_cast<unsigned char>(ch);
+                if (!(std::isalpha(b) || b >= 0x80 || ch == '-' || ch == '\'')) return std::vector<std::string>{};
+            }
+            out.push_back(std::move(w));
+        }
+        return out;
+    };
+    const auto left = words_of(key.substr(0, comma));
+    const auto right = words_of(key.substr(comma + 1));
+    // «Tom, Luis» and «Tom Baker, Luis» begin with a first name: people written first name first.
+    if (left.empty() || left.size() > kMostWords || right.empty() || right.size() > kMostWords ||
+        cells::left_word(left.front()) == cells::LeftWord::FirstName)
+        return SurnameShape::None;
+    return lexicon::is_first_name(right.front()) || cells::left_word(left.back()) == cells::LeftWord::Surname
+                   ? SurnameShape::Name
+                   : SurnameShape::Shape;
 }
 
 const cells::Parsed& CellTexts::parsed_label(uint32_t id) {

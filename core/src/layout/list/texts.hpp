@@ -59,6 +59,13 @@ std::optional<std::vector<dates::Day>> weekday_range(std::string_view text);
 // The same of a text's key (text::key).
 std::optional<std::vector<dates::Day>> weekday_range_of_key(std::string key);
 
+// How a text's key reads as one person written surname first, a bracket after it aside: Shape, one
+// to three words, a comma and one to three words, no first name before the comma («castillo,
+// reinier»); Name, the same with a first name after the comma or a plain surname before it
+// («postigo jurado, rafael», «vega nunez, jose carlos»). «Tom, Luis» is neither.
+enum class SurnameShape : uint8_t { None, Shape, Name };
+SurnameShape surname_first_shape(std::string_view key);
+
 class CellTexts {
 public:
     // The number of the empty text.
@@ -92,6 +99,17 @@ public:
     // first met first. A column's evidence is counts of cells, and a count adds up alike cell by
     // cell or distinct cell by distinct cell; the cells are judged once each, not once per row.
     std::vector<CellCount> counted_cells(const std::vector<std::size_t>& rows, std::size_t column);
+    // The text read as one person written surname first when it has the shape of one and parsed()
+    // reads it as several («Postigo Jurado, Rafael» is Rafael Postigo Jurado; the bracket of
+    // «Castillo, Reinier (Rey)» is its note); else as parsed() reads a cell of people. Only for a
+    // column that writes its names so.
+    const cells::Parsed& parsed_surname_first(uint32_t id);
+    // How the text reads as one such name.
+    SurnameShape surname_shape(uint32_t id) { return surname_first_shape(words(id).key); }
+    // The clock times a note begins with («07:00-12:00 dig»): the hours of its row.
+    const std::optional<times::Span>& leading_span(uint32_t id) {
+        return leading_spans_.get(id, [this](std::size_t i) { return leading_span_of(text(i)); });
+    }
     // The text cleaned (trimmed, spaces collapsed): a job label as the list carries it.
     const std::string& cleaned(uint32_t id);
     // Whether the text is empty or only white space.
@@ -110,6 +128,7 @@ public:
 private:
     WordFacts word_facts(std::size_t id) const;
     static TimeFacts time_facts(const std::string& text);
+    static std::optional<times::Span> leading_span_of(std::string_view text);
     std::optional<Likeness> likeness_of(std::size_t id);
 
     const layout::SheetCtx& ctx_;
@@ -122,8 +141,9 @@ private:
     IdMemo<std::optional<Likeness>> likeness_;
     IdMemo<std::string> cleaned_;
     IdMemo<bool> blank_;
-    IdMemo<cells::Parsed> people_, sites_, labels_;
+    IdMemo<cells::Parsed> people_, sites_, labels_, surname_first_;
     IdMemo<std::optional<std::vector<dates::Day>>> day_ranges_;
+    IdMemo<std::optional<times::Span>> leading_spans_;
 };
 
 

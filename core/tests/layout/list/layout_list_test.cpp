@@ -765,3 +765,126 @@ TEST(ListRead, ATradeColumnBesideTheNamesIsNoPeople) {
         EXPECT_EQ(read.only().assignments.size(), 4u) << header;
     }
 }
+
+// ---- Rows that run over several days ----
+
+// A row with a first and a last date covers every working day between them: the weekend days only
+// where some row of the list is dated on that weekday.
+TEST(ListRuns, ARowFromOneDateToAnotherCoversItsWorkingDays) {
+    struct Case {
+        const char* what;
+        Rows rows;
+        Lines want;
+    };
+    const Rows head = {{"Name", "Job", "From", "To"}};
+    auto with = [&](Rows more) {
+        Rows all = head;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const std::vector<Case> cases = {
+            {"over a weekend not worked",
+             with({{"Tom Baker", "Oak St", "3/6/2025", "3/11/2025"},
+                   {"Raj Patel", "Elm St", "3/3/2025", "3/3/2025"},
+                   {"Dana Smith", "Pine Rd", "3/4/2025", "3/5/2025"}}),
+             {"2025-03-06 Tom Baker Oak St r1", "2025-03-07 Tom Baker Oak St r1", "2025-03-10 Tom Baker Oak St r1",
+              "2025-03-11 Tom Baker Oak St r1", "2025-03-03 Raj Patel Elm St r2", "2025-03-04 Dana Smith Pine Rd r3",
+              "2025-03-05 Dana Smith Pine Rd r3"}},
+            {"Saturdays worked where a row starts on one",
+             with({{"Tom Baker", "Oak St", "3/6/2025", "3/11/2025"}, {"Raj Patel", "Elm St", "3/1/2025", "3/3/2025"}}),
+             {"2025-03-06 Tom Baker Oak St r1", "2025-03-07 Tom Baker Oak St r1", "2025-03-08 Tom Baker Oak St r1",
+              "2025-03-10 Tom Baker Oak St r1", "2025-03-11 Tom Baker Oak St r1", "2025-03-01 Raj Patel Elm St r2",
+              "2025-03-03 Raj Patel Elm St r2"}},
+            {"day first; a slip that ends before it starts is its first day",
+             with({{"Tom Baker", "Oak St", "13/03/2025", "14/03/2025"}, {"Raj Patel", "Elm St", "14/03/2025", "13/03/2025"},
+                   {"Dana Smith", "Pine Rd", "13/03/2025", "13/03/2025"}, {"Ana Ruiz", "Ash Ln", "13/03/2025", "13/03/2025"},
+                   {"Ben Lee", "Fir Ct", "14/03/2025", "14/03/2025"}}),
+             {"2025-03-13 Tom Baker Oak St r1", "2025-03-14 Tom Baker Oak St r1", "2025-03-14 Raj Patel Elm St r2",
+              "2025-03-13 Dana Smith Pine Rd r3", "2025-03-13 Ana Ruiz Ash Ln r4", "2025-03-14 Ben Lee Fir Ct r5"}},
+            // A calendar export: an all-day event ends at midnight of the day after its last.
+            {"ending at midnight",
+             {{"Subject", "Start Date", "Start Time", "End Date", "End Time", "Required Attendees"},
+              {"Oak St", "3/3/2025", "12:00:00 AM", "3/4/2025", "12:00:00 AM", "Tom Baker"},
+              {"Elm St", "3/4/2025", "12:00:00 AM", "3/6/2025", "12:00:00 AM", "Tom Baker"},
+              {"Pine Rd", "3/4/2025", "7:00:00 AM", "3/4/2025", "3:30:00 PM", "Raj Patel"}},
+             {"2025-03-03 Tom Baker Oak St r1", "2025-03-04 Tom Baker Elm St r2", "2025-03-05 Tom Baker Elm St r2",
+              "2025-03-04 Raj Patel Pine Rd r3"}},
+    };
+    for (const Case& c : cases) {
+        const auto read = read_rows(c.rows);
+        ASSERT_EQ(read.candidates.size(), 1u) << c.what;
+        EXPECT_EQ(lines(read.only()), c.want) << c.what;
+    }
+}
+
+// Dates across the top of a grid, or a second date column that is not after the first on most
+// rows, are no runs.
+TEST(ListRuns, TwoDateColumnsAreARunOnlyWhenMostRowsRun) {
+    const auto read = read_rows({{"Date", "Name", "Job", "Booked on"},
+                                 {"3/10/2025", "Tom Baker", "Oak St", "3/3/2025"},
+                                 {"3/11/2025", "Raj Patel", "Elm St", "3/3/2025"},
+                                 {"3/12/2025", "Dana Smith", "Pine Rd", "3/13/2025"}});
+    ASSERT_EQ(read.candidates.size(), 1u);
+    EXPECT_EQ(lines(read.only()), (Lines{"2025-03-10 Tom Baker Oak St r1", "2025-03-11 Raj Patel Elm St r2",
+                                         "2025-03-12 Dana Smith Pine Rd r3"}));
+}
+
+// A day the whole crew is off, written as a row of its own, breaks every run over it; the runs'
+// own first and last days stay as written.
+TEST(ListRuns, ADayTheWholeCrewIsOffBreaksTheRunsOverIt) {
+    const auto read = read_rows({{"Name", "Job", "From", "To", "Notes"},
+                                 {"ALL", "BANK HOLIDAY", "3/5/2025", "3/5/2025", "office closed"},
+                                 {"Tom Baker", "Oak St", "3/4/2025", "3/6/2025", ""},
+                                 {"Raj Patel", "Elm St", "3/5/2025", "3/6/2025", "call-out"}});
+    const Lines got = lines(read.only());
+    const auto has = [&](const std::string& l) { return std::find(got.begin(), got.end(), l) != got.end(); };
+    EXPECT_TRUE(has("2025-03-04 Tom Baker Oak St r2"));
+    EXPECT_FALSE(has("2025-03-05 Tom Baker Oak St r2"));
+    EXPECT_TRUE(has("2025-03-05 Tom Baker status 4 r1"));
+    EXPECT_TRUE(has("2025-03-06 Tom Baker Oak St r2"));
+    EXPECT_TRUE(has("2025-03-05 Raj Patel Elm St r3"));  // written to start on the holiday: at work
+}
+
+// An absence written as a row of its own with no job: the status stands in another of its cells.
+TEST(ListRead, AnAbsenceRowWithoutAJobIsOffByItsOtherCell) {
+    const auto runs = read_rows({{"Job No", "Client", "Type", "Crew", "Start", "Finish"},
+                                 {"J1", "Hinds School", "Pool fence", "Aaron + Mike", "3/3/2025", "3/5/2025"},
+                                 {"LEAVE", "", "Annual leave", "Hamish", "3/4/2025", "3/5/2025"}});
+    EXPECT_EQ(lines(runs.only()),
+              (Lines{"2025-03-03 Aaron Hinds School r1", "2025-03-03 Mike Hinds School r1",
+                     "2025-03-04 Aaron Hinds School r1", "2025-03-04 Mike Hinds School r1",
+                     "2025-03-05 Aaron Hinds School r1", "2025-03-05 Mike Hinds School r1",
+                     "2025-03-04 Hamish status 5 r2", "2025-03-05 Hamish status 5 r2"}));
+    const auto days = read_rows({{"Date", "Name", "Client", "Type"},
+                                 {"3/3/2025", "Tom Baker", "Oak St", "Repair"},
+                                 {"3/4/2025", "Tom Baker", "", "Vacation"}});
+    EXPECT_EQ(lines(days.only()), (Lines{"2025-03-03 Tom Baker Oak St r1", "2025-03-04 Tom Baker status 2 r2"}));
+}
+
+// A people column that writes one name a cell surname first holds one person a cell, whatever its
+// surnames and however rare its first names, named first name first; a column that lists first
+// names around commas still holds several.
+TEST(ListRead, APeopleColumnOfNamesWrittenSurnameFirstHoldsOneAPerCell) {
+    const auto read = read_rows({{"Fecha", "Fontanero", "Cliente"},
+                                 {"9/9/2025", "Postigo Jurado, Rafael", "Bar La Tranca"},
+                                 {"9/9/2025", "Vega Núñez, José Carlos", "Sra. Carmen Lara"},
+                                 {"9/10/2025", "Torres Gil, Miguel Ángel", "Bar La Tranca"}});
+    EXPECT_EQ(lines(read.only()), (Lines{"2025-09-09 Rafael Postigo Jurado Bar La Tranca r1",
+                                         "2025-09-09 José Carlos Vega Núñez Sra. Carmen Lara r2",
+                                         "2025-09-10 Miguel Ángel Torres Gil Bar La Tranca r3"}));
+    const auto rare = read_rows({{"Date", "Tech", "Building"},
+                                 {"10/14/2024", "Castillo, Reinier", "Brickell Point Plaza"},
+                                 {"10/14/2024", "Cruz, Reinaldo (Rey)", "Doral Logistics Center"},
+                                 {"10/14/2024", "Hernández, Yoandy", "Kendall Town Center"},
+                                 {"10/15/2024", "García, Yunior", "Doral Logistics Center"}});
+    EXPECT_EQ(lines(rare.only()), (Lines{"2024-10-14 Reinier Castillo Brickell Point Plaza r1",
+                                         "2024-10-14 Reinaldo Cruz Doral Logistics Center r2",
+                                         "2024-10-14 Yoandy Hernández Kendall Town Center r3",
+                                         "2024-10-15 Yunior García Doral Logistics Center r4"}));
+    EXPECT_EQ(rare.only().assignments[1].note, "Rey");
+    const auto crews = read_rows({{"Date", "Crew", "Job"},
+                                  {"3/3/2025", "Tom, Luis", "Oak St"},
+                                  {"3/4/2025", "Ana, Ben", "Elm St"}});
+    EXPECT_EQ(lines(crews.only()), (Lines{"2025-03-03 Tom Oak St r1", "2025-03-03 Luis Oak St r1",
+                                          "2025-03-04 Ana Elm St r2", "2025-03-04 Ben Elm St r2"}));
+}
