@@ -414,7 +414,7 @@ constexpr Entry<HeaderRole> kHeaderWords[] = {
 
 static_assert(std::size(kStreetSuffixes) == 37);
 static_assert(std::size(kJobWords) == 147);
-static_assert(std::size(kUnstaffedWords) == 49);
+static_assert(std::size(kUnstaffedWords) == 57);
 static_assert(std::size(kNicknames) == 98);
 static_assert(std::size(kStatusWords) == 130);
 static_assert(std::size(kPartWords) == 34);
