@@ -295,6 +295,7 @@ TEST(OfficeHabits, OneTabOfASplitScheduleCanBePicked) {
     s.set_sheet("Fri 2-27");
     r = check_of(s);
     EXPECT_EQ(r.reading.dates, std::vector<Date>{ymd(2026, 2, 27)});
+}
 
 TEST(OfficeHabits, RowsThatRunFromOneDateToAnother) {
     // «From | To» covers each working day of the run, the weekend not worked; the ALL row's holiday
