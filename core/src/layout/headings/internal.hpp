@@ -99,6 +99,10 @@ bool rests(std::string_view key);
 // it names a holiday or a closure rather than only an empty day.
 bool says_no_work(std::string_view remark, bool* holiday = nullptr);
 
+// A remark with the word that opens a change to a plan taken off its front («change - Sam: Oak St»,
+// «cambio: Rafa a Store», «update»): what follows it, or the remark itself when it opens with no such word.
+std::string_view after_change_word(std::string_view remark);
+
 // Whether a people text stands for everyone on the schedule («all», «everyone», «todos»).
 bool names_everyone(std::string_view text);
 

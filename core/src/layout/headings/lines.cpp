@@ -339,4 +339,17 @@ std::vector<std::string> sentences_of(std::string_view line) {
     return out;
 }
 
+std::string_view after_change_word(std::string_view remark) {
+    // The word in the languages the reader knows, singular and plural.
+    static constexpr std::string_view kWords[] = {"change",  "changes",  "update",    "updates",   "cambio",
+                                                  "cambios", "changement", "changements", "canvi", "canvis",
+                                                  "mudanca", "mudancas", "cambiamento", "cambiamenti"};
+    const std::string_view t = unicode::trim(remark);
+    std::size_t end = 0;
+    while (end < t.size() && t[end] != ' ' && t[end] != ':' && t[end] != '-' && t[end] != ',') ++end;
+    const std::string word = text::key(t.substr(0, end));
+    if (std::find(std::begin(kWords), std::end(kWords), word) == std::end(kWords)) return remark;
+    return unicode::trim(text::strip(t.substr(end), " :-,>"));
+}
+
 }  // namespace crewlark::layout_headings::detail

@@ -36,6 +36,7 @@ struct Found {
     Lead lead;
     std::vector<std::string> lines;
     Date date;
+    bool change = false;  // a later message of a chat log heads a day the plan already headed
 };
 
 // A line's text split at line feeds, first line first.
@@ -159,6 +160,8 @@ public:
             std::optional<bool> people_last)
         : ctx_(ctx), g_(ctx.grid), headings_(headings), known_(known), people_last_(people_last) {
         for (const Found& h : headings_) schedule_.push_back(h.date);
+        std::sort(schedule_.begin(), schedule_.end());
+        schedule_.erase(std::unique(schedule_.begin(), schedule_.end()), schedule_.end());
     }
 
     layout::Candidate read() {
@@ -167,6 +170,7 @@ public:
         notes(end);
         for (std::size_t i = 0; i < blocks_.size(); ++i) repeat(i);
         everyone();
+        changes();
         several_jobs();
         short_names();
         closed_days();
@@ -176,7 +180,7 @@ public:
         });
         for (const Date d : schedule_) sink_.dates.insert(d);
         for (const Found& h : headings_)
-            sink_.columns.push_back({text::clean(lines_of(g_.cell(h.row, h.column).text).front()),
+            if (!h.change) sink_.columns.push_back({text::clean(lines_of(g_.cell(h.row, h.column).text).front()),
                                      "Day " + calendar::format(h.date, "%a %-m/%-d"), g_.column_numbers[h.column]});
         layout::Candidate c;
         static_cast<layout::Gathered&>(c) = std::move(sink_);
@@ -240,10 +244,10 @@ private:
         b.first = sink_.assignments.size();
         current_ = &b;
         const model::CellRef ref = g_.cell_ref(h.row, h.column);
-        if (!h.lead.rest.empty()) {
+        if (const std::string_view rest = after_change_word(h.lead.rest); !rest.empty()) {
             bool holiday = false;
-            if (says_no_work(h.lead.rest, &holiday) && !split_entry(tidy_line(h.lead.rest), known_)) b.no_work = holiday;
-            else line(h.lead.rest, ref);
+            if (says_no_work(rest, &holiday) && !split_entry(tidy_line(rest), known_)) b.no_work = holiday;
+            else line(rest, ref);
         }
         for (const auto& l : h.lines) line(l, ref);
         const std::size_t next = i + 1 < headings_.size() ? headings_[i + 1].row : notes_row;
@@ -255,7 +259,9 @@ private:
         b.end = sink_.assignments.size();
         // A heading with a remark and nothing under it («Jueves 17 y Viernes 18 — JUEVES Y VIERNES SANTO»)
         // names a day nobody works.
-        if (!h.lead.rest.empty() && b.first == b.end && !b.repeat && !shares && !b.no_work) b.no_work = true;
+        // A later message's change that reads as nothing says no such thing.
+        if (!h.lead.rest.empty() && b.first == b.end && !b.repeat && !shares && !b.no_work && !h.change)
+            b.no_work = true;
         current_ = nullptr;
         blocks_.push_back(std::move(b));
     }
@@ -291,6 +297,16 @@ private:
         if (named.any || opens_notes(t)) {
             absences(t, b.date, ref);  // a note otherwise, which no layout reads
             return;
+        }
+        // «Dale, Tucker: Pine St. Jo + Reggie: 88th & Q»: sentences that are each an entry are read apart.
+        if (const auto parts = sentences_of(t); parts.size() > 1) {
+            const auto entries = std::count_if(parts.begin(), parts.end(), [&](const std::string& p) {
+                return split_entry(tidy_line(p), known_, people_last_).has_value();
+            });
+            if (entries >= 2) {
+                for (const auto& p : parts) line(p, ref);
+                return;
+            }
         }
         if (everyone_line(t, ref)) return;
         if (open_slot_line(t, ref)) return;
@@ -1007,6 +1023,30 @@ private:
         }
     }
 
+    // A later message of a chat log that heads a day again changes the plan of that day: what it gives
+    // a person replaces what the messages before it gave them that day, and a day it says nobody works
+    // replaces the whole day's plan.
+    void changes() {
+        for (std::size_t i = 0; i < headings_.size(); ++i) {
+            const Found& h = headings_[i];
+            if (!h.change) continue;
+            const uint32_t from = g_.own_row(h.row);
+            const Date day = h.date;
+            const bool closed = blocks_[i].no_work.has_value();
+            std::set<std::string> who;
+            for (const auto& a : sink_.assignments)
+                if (a.date == day && a.cell.row >= from && a.person) who.insert(text::key(*a.person));
+            std::erase_if(sink_.assignments, [&](const model::Assignment& a) {
+                return a.date == day && a.cell.row < from &&
+                       (closed || (a.person && who.contains(text::key(*a.person))) || (!a.person && closed));
+            });
+            // The plan's own mark that nobody works that day gives way as well.
+            if (!closed)
+                for (std::size_t j = 0; j < i; ++j)
+                    if (blocks_[j].date == day && !who.empty()) blocks_[j].no_work.reset();
+        }
+    }
+
     // Everyone's entries for the lines that name everyone, once the people are known.
     void everyone() {
         if (pending_all_.empty()) return;
@@ -1121,6 +1161,41 @@ std::optional<Date> dated_above(const layout::SheetCtx& ctx, std::size_t first_h
     return found;
 }
 
+// How far from the day a message was sent the days it heads lie: a plan for the days ahead, or a
+// word on the last few days.
+constexpr long kSentBefore = 7;
+constexpr long kSentAfter = 21;
+
+// The dates of the headings of a chat log, each by the day its message was sent: a weekday alone is
+// the next such day from then, a weekday with its day of the month or a date the one nearest it. A
+// heading that lies far from its message («10-4» as a reply) heads nothing; one that heads a day again
+// is a change to the plan. False when fewer than two headings are left.
+bool log_dates(const layout::SheetCtx& ctx, std::vector<Found>& headings, std::optional<Date> titled) {
+    const grid::Grid& g = ctx.grid;
+    std::vector<Found> kept;
+    std::set<Date> headed;
+    for (Found& h : headings) {
+        const Date sent = h.row < g.sent.size() && g.sent[h.row] ? *g.sent[h.row] : ctx.today;
+        std::optional<Date> date;
+        if (!h.lead.dated && !h.lead.number && h.lead.weekday) {
+            const int ahead = (dates::number(*h.lead.weekday) - calendar::weekday(sent) + 7) % 7;
+            date = calendar::add_days(sent, ahead);
+        } else {
+            const auto one = date_leads({h.lead}, layout::default_monday(sent), titled.value_or(sent), ctx.today,
+                                        ctx.day_first);
+            if (one && !one->empty()) date = one->front();
+        }
+        if (!date) continue;
+        const long off = calendar::days_between(sent, *date);
+        if (off < -kSentBefore || off > kSentAfter) continue;
+        h.date = *date;
+        h.change = !headed.insert(*date).second;
+        kept.push_back(std::move(h));
+    }
+    headings = std::move(kept);
+    return headings.size() >= 2;
+}
+
 }  // namespace
 
 std::vector<layout::Candidate> read(const layout::SheetCtx& ctx) {
@@ -1138,17 +1213,24 @@ std::vector<layout::Candidate> read(const layout::SheetCtx& ctx) {
             anchor = dates::week_start(*title);
             if (title->year_stated) titled = title->named;
         }
+    // A chat log's plan is for the week its message was sent in, or the next when sent at a weekend.
+    if (!anchor && !g.is_transposed && first < g.sent.size() && g.sent[first])
+        anchor = layout::default_monday(*g.sent[first]);
     if (!titled) titled = dated_above(ctx, first);
     // «Date: Fri, Dec 27, 2024» above undated headings: their week is the one that follows it.
     if (!anchor && titled) anchor = titled;
 
-    std::vector<Lead> leads;
-    leads.reserve(headings.size());
-    for (const Found& h : headings) leads.push_back(h.lead);
-    const auto dated = date_leads(leads, anchor.value_or(layout::default_monday(ctx.today)), titled, ctx.today,
-                                  ctx.day_first);
-    if (!dated) return {};
-    for (std::size_t i = 0; i < headings.size(); ++i) headings[i].date = (*dated)[i];
+    if (!g.sent.empty()) {
+        if (!log_dates(ctx, headings, titled)) return {};
+    } else {
+        std::vector<Lead> leads;
+        leads.reserve(headings.size());
+        for (const Found& h : headings) leads.push_back(h.lead);
+        const auto dated = date_leads(leads, anchor.value_or(layout::default_monday(ctx.today)), titled, ctx.today,
+                                      ctx.day_first);
+        if (!dated) return {};
+        for (std::size_t i = 0; i < headings.size(); ++i) headings[i].date = (*dated)[i];
+    }
 
     // Twice: the people the first reading finds help the second tell names from jobs.
     const KnownPeople none;
