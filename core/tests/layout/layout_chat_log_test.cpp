@@ -30,8 +30,8 @@ std::vector<std::string> chat_entries(const std::string& name, const std::string
 }  // namespace
 
 // A plan sent to a group chat: the stamps and senders are no plan lines, the stamps date the yearless
-// day headings whatever day the check runs, and a later message heading a day again replaces what it
-// gives a person that day and nothing else.
+// day headings whatever day the check runs, a later message heading a day again replaces what it
+// gives a person that day and nothing else, and the writer's «me» is the writer.
 TEST(ChatLog, ThePlanIsTheMessagesTextDatedByTheirStampsAndChangedByLaterMessages) {
     struct Case {
         const char* fixture;
@@ -44,7 +44,7 @@ TEST(ChatLog, ThePlanIsTheMessagesTextDatedByTheirStampsAndChangedByLaterMessage
           "Rafa Colegio 2025-06-18", "Rafa Feria 42 2025-06-16", "Rafa Feria 42 2025-06-17"}},
         {"chat_log_iphone.txt",
          {"Carl Aigburth 2026-02-18", "Carl Crosby 2026-02-16", "Carl Crosby 2026-02-17", "Jonno Aigburth 2026-02-18",
-          "Jonno Crosby 2026-02-16", "Jonno Woolton 2026-02-17"}},
+          "Jonno Crosby 2026-02-16", "Jonno Woolton 2026-02-17", "Steve Aigburth 2026-02-18"}},
     };
     for (const auto& c : cases)
         for (const Date today : {ymd(2025, 6, 16), ymd(2026, 2, 18), ymd(2028, 6, 1)})
