@@ -41,7 +41,7 @@ TEST(ChatLog, ThePlanIsTheMessagesTextDatedByTheirStampsAndChangedByLaterMessage
         {"chat_log_android.txt",
          {"Juanma Feria 42 2025-06-18", "Juanma Nave Store 2025-06-16", "Juanma Nave Store 2025-06-17",
           "Manolo Feria 42 2025-06-16", "Manolo Feria 42 2025-06-17", "Manolo Feria 42 2025-06-18",
-          "Rafa Colegio 2025-06-18", "Rafa Feria 42 2025-06-16", "Rafa Feria 42 2025-06-17"}},
+          "Rafa Colegio 2025-06-18", "Rafa Feria 42 2025-06-16", "Rafa Nave Store 2025-06-17"}},
         {"chat_log_iphone.txt",
          {"Carl Aigburth 2026-02-18", "Carl Crosby 2026-02-16", "Carl Crosby 2026-02-17", "Jonno Aigburth 2026-02-18",
           "Jonno Crosby 2026-02-16", "Jonno Woolton 2026-02-17", "Steve Aigburth 2026-02-18"}},
@@ -53,15 +53,18 @@ TEST(ChatLog, ThePlanIsTheMessagesTextDatedByTheirStampsAndChangedByLaterMessage
 }
 
 // A group text copied with its stamps on lines of their own: each «Name: text» under a stamp opens a
-// message; a stamp without its year is read in the year its weekday falls on that date.
+// message; a stamp without its year is read in the year its weekday falls on that date; time off the
+// office grants takes the person off the plan.
 TEST(ChatLog, StampLinesWithoutYearsDateTheThreadUnderThem) {
     const std::string text =
             "CREW (group text)\n\nSun, Apr 11  7:42 PM\nGary Olin: Here's the week.\n"
-            "MON 4/12 - Dale, Tucker: Pine St\nTUE 4/13 - Dale, Tucker: Pine St\nWED 4/14 - Dale, Tucker: Elm St\n\n"
+            "MON 4/12 - Dale, Tucker: Pine St (Hanson). Jo: Elm St\nTUE 4/13 - same\nWED 4/14 - Dale, Tucker: Elm St\n\n"
+            "Sun, Apr 11  8:03 PM\nJo Keller: I got my kids Tue, can't do Tue\nGary Olin: ok Jo off Tue\n\n"
             "Tue, Apr 13  4:50 PM\nGary Olin: Wed change - Tucker: Oak St\nDale P: 10-4\n";
-    const std::vector<std::string> want = {"Dale Elm St 2027-04-14", "Dale Pine St 2027-04-12", "Dale Pine St 2027-04-13",
-                                           "Tucker Oak St 2027-04-14", "Tucker Pine St 2027-04-12",
-                                           "Tucker Pine St 2027-04-13"};
+    // «same» repeats Monday; the office's «ok Jo off Tue» takes Jo off Tuesday's plan.
+    const std::vector<std::string> want = {"Dale Elm St 2027-04-14",   "Dale Pine St 2027-04-12", "Dale Pine St 2027-04-13",
+                                           "Jo (off) 2027-04-13",      "Jo Elm St 2027-04-12",      "Tucker Oak St 2027-04-14",
+                                           "Tucker Pine St 2027-04-12", "Tucker Pine St 2027-04-13"};
     for (const Date today : {ymd(2027, 4, 12), ymd(2026, 12, 17)})
         EXPECT_EQ(chat_entries("thread.txt", text, today), want) << calendar::format(today, "%Y-%m-%d");
 }

@@ -52,6 +52,21 @@ std::vector<std::string_view> lines_of(std::string_view text) {
     return out;
 }
 
+// «Mañana lunes: …», «Tomorrow (Thu) - …» in a chat: the weekday after the word for today or tomorrow
+// leads the line, the message's own day telling which.
+std::optional<Lead> after_relative_day(std::string_view line) {
+    static constexpr std::string_view kRelative[] = {"manana", "tomorrow", "tomoz", "tmrw", "hoy", "today",
+                                                     "demain", "aujourd'hui", "dema", "avui"};
+    const std::string_view t = unicode::trim(line);
+    const std::size_t space = t.find(' ');
+    if (space == std::string_view::npos) return std::nullopt;
+    const std::string first(text::strip(text::key(t.substr(0, space)), ",:-"));
+    if (std::find(std::begin(kRelative), std::end(kRelative), first) == std::end(kRelative)) return std::nullopt;
+    auto lead = lead_day(unicode::trim(text::strip(t.substr(space), " ,(")));
+    if (!lead || !lead->weekday || lead->dated || lead->number) return std::nullopt;
+    return lead;
+}
+
 // Rows that hold one filled cell whose first line leads with a day. «Jueves 17 y Viernes 18 —
 // Semana Santa» heads two days at once.
 std::vector<Found> heading_rows(const grid::Grid& g) {
@@ -65,7 +80,10 @@ std::vector<Found> heading_rows(const grid::Grid& g) {
         if (c == g.columns()) continue;
         const std::string_view text = g.cell(r, c).text;
         auto& known = leads[g.text_id(r, c)];
-        if (!known) known = lead_day(text.substr(0, text.find('\n')));
+        if (!known) {
+            known = lead_day(text.substr(0, text.find('\n')));
+            if (!*known && !g.sent.empty()) known = after_relative_day(text.substr(0, text.find('\n')));
+        }
         if (!*known) continue;
         // A typed line split at its commas («TUE 07/10  Oak St ..... Daz, Mitch»): a day with work
         // after it, its further cells the rest of the line. A day alone in a cell with others beside
@@ -94,6 +112,24 @@ std::vector<Found> heading_rows(const grid::Grid& g) {
         } else {
             out.push_back({r, c, std::move(*lead), std::move(more), {}});
         }
+    }
+    return out;
+}
+
+// The parts of a line between its commas outside brackets.
+std::vector<std::string> clauses_of(std::string_view line) {
+    std::vector<std::string> out;
+    int depth = 0;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        if (i < line.size()) {
+            if (line[i] == '(' || line[i] == '[') ++depth;
+            else if ((line[i] == ')' || line[i] == ']') && depth > 0) --depth;
+            if (line[i] != ',' || depth > 0) continue;
+        }
+        const std::string_view part = unicode::trim(line.substr(from, i - from));
+        if (!part.empty()) out.emplace_back(part);
+        from = i + 1;
     }
     return out;
 }
@@ -305,6 +341,18 @@ private:
             });
             if (entries >= 2) {
                 for (const auto& p : parts) line(p, ref);
+                return;
+            }
+        }
+        // «Chepe y Yoni a Plano, Güicho a Mesquite (leak, Mr. Obi)»: clauses that each put names first
+        // and a place after them are read apart.
+        if (const auto clauses = clauses_of(t); clauses.size() > 1) {
+            const bool each = std::all_of(clauses.begin(), clauses.end(), [&](const std::string& c) {
+                const auto split = split_entry(tidy_line(c), known_, people_last_);
+                return split && !split->people_last && split->people.find(',') == std::string::npos;
+            });
+            if (each) {
+                for (const auto& c : clauses) line(c, ref);
                 return;
             }
         }
@@ -622,9 +670,12 @@ private:
                 days = {*date};
             }
             const std::string note = text::clean(s);
+            // In a chat, time off the office grants («ok Jo off Tue») takes the person off that day's plan.
+            const bool granted = !g_.sent.empty() && opens_with_assent(s);
             for (const auto& person : who)
                 for (const Date d : days) {
                     sink_.status(ctx_.crews, person, d, *status, std::nullopt, note, ref);
+                    if (granted) granted_.push_back({text::key(person), d, ref.row});
                     ++given;
                 }
         }
@@ -927,7 +978,8 @@ private:
         if (!b.repeat) return;
         const Block* source = nullptr;
         for (std::size_t j = i; j-- > 0;)
-            if (calendar::weekday(blocks_[j].date) == dates::number(b.repeat->day)) {
+            if (b.repeat->previous ? blocks_[j].date < b.date
+                                   : calendar::weekday(blocks_[j].date) == dates::number(b.repeat->day)) {
                 source = &blocks_[j];
                 break;
             }
@@ -1027,6 +1079,11 @@ private:
     // a person replaces what the messages before it gave them that day, and a day it says nobody works
     // replaces the whole day's plan.
     void changes() {
+        for (const Granted& off : granted_)
+            std::erase_if(sink_.assignments, [&](const model::Assignment& a) {
+                return a.date == off.date && !a.status && a.cell.row < off.row && a.person &&
+                       text::key(*a.person) == off.person;
+            });
         for (std::size_t i = 0; i < headings_.size(); ++i) {
             const Found& h = headings_[i];
             if (!h.change) continue;
@@ -1089,6 +1146,14 @@ private:
                     sink_.status(ctx_.crews, person, b.date, model::Status::Holiday, std::nullopt, note, model::CellRef{});
         }
     }
+
+    // Time off granted in a later message of a chat: whom, which day, and the row it was granted on.
+    struct Granted {
+        std::string person;
+        Date date;
+        uint32_t row = 0;
+    };
+    std::vector<Granted> granted_;
 
     struct PendingAll {
         std::string job;
