@@ -177,6 +177,47 @@ float people_likeness(std::string_view text, const KnownPeople& known) {
     return std::min(1.0f, sum / static_cast<float>(parsed.items.size()));
 }
 
+// «Carl and Jonno Crosby», «Steve and Micky Aigburth chimney»: names joined by «and», «&», «+» or «y»
+// and, with no mark between, the place. The names end at the one word after the last joiner; each
+// name is one or two words with capitals, and together they read as people.
+std::optional<Split> names_then_place(std::string_view line, const KnownPeople& known) {
+    static constexpr std::string_view kJoin[] = {"and", "&", "+", "y"};
+    std::vector<std::string_view> words;
+    for (std::size_t i = 0; i < line.size();) {
+        while (i < line.size() && line[i] == ' ') ++i;
+        std::size_t j = i;
+        while (j < line.size() && line[j] != ' ') ++j;
+        if (j > i) words.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    std::optional<std::size_t> last_join;
+    std::size_t run = 0;  // words of the name being read
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string k(text::strip(text::key(words[i]), ","));
+        if (std::find(std::begin(kJoin), std::end(kJoin), k) != std::end(kJoin)) {
+            if (run == 0) return std::nullopt;
+            last_join = i;
+            run = 0;
+            continue;
+        }
+        if (last_join && i == *last_join + 1) {
+            // The one word after the last joiner ends the names, when a place follows it.
+            const std::size_t next = i + 1;
+            if (next >= words.size()) return std::nullopt;
+            if (std::find(std::begin(kJoin), std::end(kJoin), text::key(words[next])) != std::end(kJoin)) continue;
+            const std::size_t cut = static_cast<std::size_t>(words[next].data() - line.data());
+            const std::string people(unicode::trim(text::strip(line.substr(0, cut), " ,")));
+            const std::string job(unicode::trim(line.substr(cut)));
+            if (!has_letter(job) || people_likeness(people, known) < 0.5f) return std::nullopt;
+            return Split{people, job, false, 0};
+        }
+        const unsigned char c = static_cast<unsigned char>(words[i].front());
+        if (!((c >= 'A' && c <= 'Z') || c >= 0x80) || ++run > 2) return std::nullopt;
+        if (words[i].ends_with(',')) run = 0;
+    }
+    return std::nullopt;
+}
+
 // Whether a text opens with a time of day: «8», «las 8», «la 1», «7am».
 bool tells_time(std::string_view text) {
     std::string_view k = unicode::trim(text);
@@ -227,7 +268,7 @@ std::optional<Split> split_entry(std::string_view line, const KnownPeople& known
                         score};
         }
     }
-    if (!best) return std::nullopt;
+    if (!best) return names_then_place(line, known);
     return best->split;
 }
 

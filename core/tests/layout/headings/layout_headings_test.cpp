@@ -281,7 +281,7 @@ TEST(HeadingSentences, ASentenceEndsAtAWeekdayButNotInsideBrackets) {
     for (const auto& c : cases) EXPECT_EQ(hd::sentences_of(c.line), c.sentences) << c.line;
 }
 
-TEST(HeadingEntry, NamesThenAPlaceInSpanish) {
+TEST(HeadingEntry, NamesThenAPlace) {
     struct Case {
         const char* line;
         const char* people;
@@ -291,8 +291,13 @@ TEST(HeadingEntry, NamesThenAPlaceInSpanish) {
         {"Lalo y el Flaco al hotel", "Lalo y el Flaco", "hotel"},
         {"Pedro y Toñito a la casa de la Sra. Ramírez", "Pedro y Toñito", "casa de la Sra. Ramírez"},
         {"Rafa a Nave Store", "Rafa", "Nave Store"},
+        // No mark between the names and the place: the names end one word after the last joiner.
+        {"Carl and Jonno Crosby", "Carl and Jonno", "Crosby"},
+        {"Steve and Micky Aigburth chimney", "Steve and Micky", "Aigburth chimney"},
     };
     const hd::KnownPeople none;
+    EXPECT_FALSE(hd::split_entry("Fish and Chips", none));
+    EXPECT_FALSE(hd::split_entry("tiling and felt Crosby", none));
     for (const auto& c : cases) {
         const auto s = hd::split_entry(c.line, none);
         ASSERT_TRUE(s) << c.line;
