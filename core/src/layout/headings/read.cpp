@@ -207,6 +207,7 @@ public:
         for (std::size_t i = 0; i < blocks_.size(); ++i) repeat(i);
         everyone();
         changes();
+        others_off();
         several_jobs();
         short_names();
         closed_days();
@@ -343,6 +344,22 @@ private:
                 for (const auto& p : parts) line(p, ref);
                 return;
             }
+        }
+        // «Lalo y Toñito al hotel, los demás descansan»: the others are off that day; the clauses
+        // before say who works.
+        if (const auto clauses = clauses_of(t); clauses.size() > 1) {
+            const std::string last = text::key(clauses.back());
+            for (std::string_view rest : {"los demas ", "las demas ", "el resto ", "the rest ", "everyone else ",
+                                          "the others ", "les autres ", "els altres "})
+                if (last.starts_with(rest)) {
+                    const std::string_view said = std::string_view(last).substr(rest.size());
+                    const bool off = rests(said) || status_phrase(said).has_value();
+                    if (!off) break;
+                    const std::size_t cut = t.rfind(',');
+                    line(t.substr(0, cut), ref);
+                    others_off_.push_back({b.date, status_phrase(said).value_or(model::Status::Off), ref});
+                    return;
+                }
         }
         // «Chepe y Yoni a Plano, Güicho a Mesquite (leak, Mr. Obi)»: clauses that each put names first
         // and a place after them are read apart.
@@ -1104,6 +1121,19 @@ private:
         }
     }
 
+    // The people with nothing that day are off on the days a line said «the others are off».
+    void others_off() {
+        const auto people = people_of_reading();
+        for (const OthersOff& o : others_off_) {
+            std::set<std::string> busy;
+            for (const auto& a : sink_.assignments)
+                if (a.person && a.date == o.date) busy.insert(text::key(*a.person));
+            for (const auto& person : people)
+                if (!busy.contains(text::key(person)))
+                    sink_.status(ctx_.crews, person, o.date, o.status, std::nullopt, std::nullopt, o.ref);
+        }
+    }
+
     // Everyone's entries for the lines that name everyone, once the people are known.
     void everyone() {
         if (pending_all_.empty()) return;
@@ -1154,6 +1184,12 @@ private:
         uint32_t row = 0;
     };
     std::vector<Granted> granted_;
+    struct OthersOff {
+        Date date;
+        model::Status status = model::Status::Off;
+        model::CellRef ref;
+    };
+    std::vector<OthersOff> others_off_;
 
     struct PendingAll {
         std::string job;

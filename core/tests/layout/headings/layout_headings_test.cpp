@@ -331,3 +331,13 @@ TEST(HeadingEntry, ClausesOfNamesAndPlacesAreReadApart) {
     ASSERT_EQ(of(got, "Dani").size(), 1u);
     EXPECT_TRUE(of(got, "Dani").front().starts_with("Colegio")) << of(got, "Dani").front();
 }
+
+// «…, los demás descansan»: whoever the lines before it put to work works; everyone else is off.
+TEST(HeadingEntry, TheOthersRestOnADayTheLineSaysSo) {
+    const auto got = read_headings(typed({"Semana 2 al 7 de noviembre 2026", "Viernes 6", "Pedro y Lalo al hotel",
+                                          "Flaco: escuela", "Sábado 7", "Lalo al hotel, los demás descansan"}),
+                                   ymd(2026, 11, 5));
+    EXPECT_EQ(of(got, "Lalo"), (std::vector<std::string>{"hotel 2026-11-06", "hotel 2026-11-07"}));
+    EXPECT_EQ(of(got, "Pedro"), (std::vector<std::string>{"- 2026-11-07 Off", "hotel 2026-11-06"}));
+    EXPECT_EQ(of(got, "Flaco"), (std::vector<std::string>{"- 2026-11-07 Off", "escuela 2026-11-06"}));
+}
