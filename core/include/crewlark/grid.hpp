@@ -181,6 +181,9 @@ struct Grid {
     // are days spreads it (a title merged over a table must stay one cell).
     std::vector<std::vector<std::pair<uint32_t, uint32_t>>> across;
     std::vector<uint32_t> filled_counts;         // per grid row, its number of filled cells
+    // Per grid row of a chat log, the day its message was sent (none above the first message); empty
+    // for every other sheet.
+    std::vector<std::optional<Date>> sent;
     std::vector<uint32_t> column_filled_counts;  // per grid column, its number of filled cells
     uint16_t sheet = 0;              // the sheet's index in the workbook
     bool is_transposed = false;

@@ -779,12 +779,17 @@ std::optional<WeekTitle> week_title(std::string_view text, Date today) {
     }
     // A span of days before its month («Week 9-13 Mar 2026») names the first of them in that month,
     // not the dash pair as a month and a day.
+    // The title may go on after a dash («Semana 9-13 diciembre 2024 - Cubiertas Naranco»).
     std::string span_start;
-    if (const auto dash = first_word.find('-'); dash != std::string_view::npos && first_word.size() < rest.size()) {
-        std::string candidate = std::string(first_word.substr(0, dash)) + std::string(rest.substr(first_word.size()));
-        if (const auto tok = parse(text::strip_back(candidate, ":,.")); tok && std::holds_alternative<Calendar>(*tok))
-            span_start = std::move(candidate);
-    }
+    if (const auto dash = first_word.find('-'); dash != std::string_view::npos)
+        for (const std::string_view whole : {rest, up_to(" - ")}) {
+            if (first_word.size() >= whole.size()) continue;
+            std::string candidate = std::string(first_word.substr(0, dash)) + std::string(whole.substr(first_word.size()));
+            if (const auto tok = parse(text::strip_back(candidate, ":,.")); tok && std::holds_alternative<Calendar>(*tok)) {
+                span_start = std::move(candidate);
+                break;
+            }
+        }
     const std::array<std::string_view, 5> pieces = {span_start.empty() ? rest : std::string_view(span_start), rest,
                                                     first_word, up_to(" - "), up_to(" to ")};
     for (std::string_view piece : pieces) {

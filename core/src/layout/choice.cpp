@@ -14,6 +14,7 @@
 #include "layout/choice.hpp"
 #include "layout/crew_legend.hpp"
 #include "layout/drawing.hpp"
+#include "layout/log.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
 
@@ -638,13 +639,18 @@ model::Reading read_workbook(const read::Workbook& workbook, const settings::Set
     const bool tabs = workbook.kind == read::SourceKind::Spreadsheet || workbook.kind == read::SourceKind::Numbers;
     if (count < 2) {
         for (std::size_t i = 0; i < count; ++i) {
-            DrawnGrid drawn = drawn_grid(workbook.sheets[i], static_cast<uint16_t>(i), workbook.formats_read);
+            // A chat log saved as text is read as what its messages say, each dated by its stamp.
+            const auto log = workbook.kind == read::SourceKind::Text ? chat_log(workbook.sheets[i], settings.today)
+                                                                      : std::nullopt;
+            DrawnGrid drawn = drawn_grid(log ? log->sheet : workbook.sheets[i], static_cast<uint16_t>(i),
+                                         workbook.formats_read);
             grid::Grid& grid = drawn.grid;
             grid.named_tab = tabs;
             if (grid.rows() == 0) continue;
+            if (log) part_messages(grid, *log);
             const bool purchase = is_purchase_list(grid);
-            if (auto candidate = read_sheet(grid, settings, answers, tiebreaker, nullptr, nullptr,
-                                            stated_day(grid, workbook.file_name))) {
+            const auto stated = log && log->stated ? log->stated : stated_day(grid, workbook.file_name);
+            if (auto candidate = read_sheet(grid, settings, answers, tiebreaker, nullptr, nullptr, stated)) {
                 candidate->notes.insert(candidate->notes.begin(), drawn.notes.begin(), drawn.notes.end());
                 found.push_back({static_cast<uint16_t>(i), purchase, std::move(*candidate)});
             }

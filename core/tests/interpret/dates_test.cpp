@@ -468,6 +468,9 @@ TEST(DatesWeekAnchor, WeekTitlesAndTheirWeeks) {
         // A span of days before its month is the first of them, not a dash pair read as a date.
         {"Week 9-13 Mar 2026", dates::WeekTitle{ymd(2026, 3, 9), false, true}, ymd(2026, 3, 9)},
         {"Semana 9-13 de marzo de 2026", dates::WeekTitle{ymd(2026, 3, 9), false, true}, ymd(2026, 3, 9)},
+        // ... also when the title goes on after a dash with the firm's name.
+        {"Semana 9-13 diciembre 2024 - Cubiertas Naranco", dates::WeekTitle{ymd(2024, 12, 9), false, true},
+         ymd(2024, 12, 9)},
     };
     for (const auto& c : cases) {
         const auto title = dates::week_title(c.in, today);

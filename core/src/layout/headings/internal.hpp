@@ -79,10 +79,12 @@ std::optional<Split> split_entry(std::string_view line, const KnownPeople& known
                                  std::optional<bool> people_last = std::nullopt);
 
 // A line that repeats another day («same as Mon», «as per Tue, except Bodhi - TAFE», «igual que el
-// lunes»): the weekday repeated and what follows an «except», to read as a line of its own.
+// lunes», or «same» alone for the day before): the weekday repeated and what follows an «except», to
+// read as a line of its own.
 struct Repeat {
     dates::Day day = dates::Day::Monday;
     std::string except;
+    bool previous = false;  // a ditto mark alone («same», «lo mismo»): the day headed before, whatever it is
 };
 std::optional<Repeat> repeat_of(std::string_view line);
 
@@ -98,6 +100,14 @@ bool rests(std::string_view key);
 // («shop closed», «cerrado»), no work («no work», «nobody», «nadie trabaja»). `holiday` is set when
 // it names a holiday or a closure rather than only an empty day.
 bool says_no_work(std::string_view remark, bool* holiday = nullptr);
+
+// A remark with the word that opens a change to a plan taken off its front («change - Sam: Oak St»,
+// «cambio: Rafa a Store», «update»): what follows it, or the remark itself when it opens with no such word.
+std::string_view after_change_word(std::string_view remark);
+
+// Whether a sentence opens by agreeing to what was asked («ok Jo off Tue», «no worries», «vale»): in a
+// chat, the office granting it.
+bool opens_with_assent(std::string_view sentence);
 
 // Whether a people text stands for everyone on the schedule («all», «everyone», «todos»).
 bool names_everyone(std::string_view text);

@@ -26,8 +26,14 @@ constexpr std::array<std::string_view, 9> kBullets = {"- ", "* ", "\u2022 ", "\u
                                                       "\u25aa ", "\u25e6 "};
 
 // The separators of an entry line, the leader first: a split at an earlier one wins a tie.
-constexpr std::array<std::string_view, 13> kSeparators = {kLeader, " -> ", " => ", " \u2192 ", ": ", " - ", " \u2013 ",
-                                                          " \u2014 ", " = ", " @ ", " | ", " to ", " at "};
+constexpr std::array<std::string_view, 16> kSeparators = {kLeader, " -> ", " => ", " \u2192 ", ": ", " - ", " \u2013 ",
+                                                          " \u2014 ", " = ", " @ ", " | ", " to ", " at ",
+                                                          " al ", " a la ", " a "};
+
+// The words that lead to a place after a few names («Dee to Montford», «Lalo y el Flaco al hotel»).
+bool leads_to_place(std::string_view sep) {
+    return sep == " to " || sep == " at " || sep == " al " || sep == " a la " || sep == " a ";
+}
 
 bool has_letter(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
@@ -171,6 +177,64 @@ float people_likeness(std::string_view text, const KnownPeople& known) {
     return std::min(1.0f, sum / static_cast<float>(parsed.items.size()));
 }
 
+// «Carl and Jonno Crosby», «Steve and Micky Aigburth chimney»: names joined by «and», «&», «+» or «y»
+// and, with no mark between, the place. The names end at the one word after the last joiner; each
+// name is one or two words with capitals, and together they read as people.
+std::optional<Split> names_then_place(std::string_view line, const KnownPeople& known) {
+    static constexpr std::string_view kJoin[] = {"and", "&", "+", "y"};
+    std::vector<std::string_view> words;
+    for (std::size_t i = 0; i < line.size();) {
+        while (i < line.size() && line[i] == ' ') ++i;
+        std::size_t j = i;
+        while (j < line.size() && line[j] != ' ') ++j;
+        if (j > i) words.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    std::optional<std::size_t> last_join;
+    std::size_t run = 0;  // words of the name being read
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string k(text::strip(text::key(words[i]), ","));
+        if (std::find(std::begin(kJoin), std::end(kJoin), k) != std::end(kJoin)) {
+            if (run == 0) return std::nullopt;
+            last_join = i;
+            run = 0;
+            continue;
+        }
+        if (last_join && i == *last_join + 1) {
+            // The one word after the last joiner ends the names, when a place follows it.
+            const std::size_t next = i + 1;
+            if (next >= words.size()) return std::nullopt;
+            if (std::find(std::begin(kJoin), std::end(kJoin), text::key(words[next])) != std::end(kJoin)) continue;
+            const std::size_t cut = static_cast<std::size_t>(words[next].data() - line.data());
+            const std::string people(unicode::trim(text::strip(line.substr(0, cut), " ,")));
+            const std::string job(unicode::trim(line.substr(cut)));
+            if (!has_letter(job) || people_likeness(people, known) < 0.5f) return std::nullopt;
+            return Split{people, job, false, 0};
+        }
+        const unsigned char c = static_cast<unsigned char>(words[i].front());
+        if (!((c >= 'A' && c <= 'Z') || c >= 0x80) || ++run > 2) return std::nullopt;
+        if (words[i].ends_with(',')) run = 0;
+    }
+    return std::nullopt;
+}
+
+// Whether a text opens with a time of day: «8», «las 8», «la 1», «7am».
+bool tells_time(std::string_view text) {
+    std::string_view k = unicode::trim(text);
+    for (std::string_view article : {"las ", "la ", "Las ", "La "})
+        if (k.starts_with(article)) {
+            k.remove_prefix(article.size());
+            break;
+        }
+    return !k.empty() && k.front() >= '0' && k.front() <= '9';
+}
+
+// Whether a text holds a Spanish word that leads to a place after a name: « al », « a la », « a ».
+bool holds_place_word(std::string_view text) {
+    const std::string k = " " + text::key(text) + " ";
+    return k.find(" al ") != std::string::npos || k.find(" a ") != std::string::npos;
+}
+
 std::optional<Split> split_entry(std::string_view line, const KnownPeople& known, std::optional<bool> people_last) {
     struct Best {
         Split split;
@@ -183,7 +247,9 @@ std::optional<Split> split_entry(std::string_view line, const KnownPeople& known
             const std::string_view b = unicode::trim(line.substr(at + sep.size()));
             if (a.empty() || b.empty() || !has_letter(a) || !has_letter(b)) continue;
             // «Dee to Montford»: only a short name before «to».
-            if ((sep == " to " || sep == " at ") && word_count(a) > 3) continue;
+            if (leads_to_place(sep) && word_count(a) > (sep == " to " || sep == " at " ? 3 : 4)) continue;
+            // «a las 8», «at 7»: a time of day, not a place.
+            if (leads_to_place(sep) && tells_time(b)) continue;
             const PeopleSide pa = people_side(a, known), pb = people_side(b, known);
             const float sa = classify::site_score(a), sb = classify::site_score(b);
             float as_a = pa.likeness + 0.5f * sb - 0.5f * sa;
@@ -192,6 +258,9 @@ std::optional<Split> split_entry(std::string_view line, const KnownPeople& known
             const bool people_first = as_a >= as_b;
             const PeopleSide& people = people_first ? pa : pb;
             if (people.likeness < 0.35f) continue;
+            // «Saúl y Tino a Garland - la iglesia»: names never hold the word that leads to a place after
+            // them; the split is at that word.
+            if (people_first && !leads_to_place(sep) && sep != " : " && holds_place_word(a)) continue;
             const float score = people_first ? as_a : as_b;
             if (best && !(score > best->score + 1e-4f)) continue;
             best = Best{{people.text, std::string(people_first ? b : a), !people_first,
@@ -199,7 +268,7 @@ std::optional<Split> split_entry(std::string_view line, const KnownPeople& known
                         score};
         }
     }
-    if (!best) return std::nullopt;
+    if (!best) return names_then_place(line, known);
     return best->split;
 }
 
@@ -209,6 +278,11 @@ std::optional<Repeat> repeat_of(std::string_view line) {
                                                     "a",  "lo",  "de",  "al", "with", "for"};
     static constexpr std::string_view kExcept[] = {"except for", "except", "excepto", "salvo", "menos",
                                                    "pero",       "but",    "minus",   "apart from"};
+    if (lexicon::is_ditto_mark(text::strip(text::key(line), " .!:"))) {
+        Repeat previous;
+        previous.previous = true;
+        return previous;
+    }
     // The words of the cleaned line with their keys, so that what follows the weekday is taken as written.
     const std::string cleaned = text::clean(line);
     std::vector<std::pair<std::string_view, std::string>> words;
@@ -319,7 +393,11 @@ std::vector<std::string> sentences_of(std::string_view line) {
         const std::string_view s = unicode::trim(line.substr(from, to - from));
         if (!s.empty()) out.emplace_back(s);
     };
+    int depth = 0;  // no sentence ends inside brackets: «(Mrs. Carter)»
     for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '(' || line[i] == '[') ++depth;
+        else if ((line[i] == ')' || line[i] == ']') && depth > 0) --depth;
+        if (depth > 0) continue;
         if (line[i] == ';') {
             push(i);
             from = i + 1;
@@ -328,7 +406,14 @@ std::vector<std::string> sentences_of(std::string_view line) {
             // A sentence ends before a capital; «Dr. Kim» and «Ofic. Yucatan» keep a short word before the dot.
             std::size_t word = i;
             while (word > from && line[word - 1] != ' ') --word;
-            const bool short_word = i - word <= 3;
+            // A bracket closed before the dot ends a phrase, however short its last word: «(Hanson). Jo».
+            bool short_word = i - word <= 3 && line[i - 1] != ')' && line[i - 1] != ']';
+            // «Jo off Tue. Reggie …»: a weekday ends a sentence, unless another follows it («Mon. Tue.»).
+            if (short_word && dates::weekday_word(text::key(line.substr(word, i - word)))) {
+                std::size_t after = i + 2;
+                while (after < line.size() && line[after] != ' ' && line[after] != '.' && line[after] != ',') ++after;
+                short_word = dates::weekday_word(text::key(line.substr(i + 2, after - i - 2))).has_value();
+            }
             if (((next >= 'A' && next <= 'Z') || next >= 0x80) && !short_word) {
                 push(i);
                 from = i + 2;
@@ -337,6 +422,32 @@ std::vector<std::string> sentences_of(std::string_view line) {
     }
     push(line.size());
     return out;
+}
+
+std::string_view after_change_word(std::string_view remark) {
+    // The word in the languages the reader knows, singular and plural.
+    static constexpr std::string_view kWords[] = {"change",  "changes",  "update",    "updates",   "cambio",
+                                                  "cambios", "changement", "changements", "canvi", "canvis",
+                                                  "mudanca", "mudancas", "cambiamento", "cambiamenti"};
+    const std::string_view t = unicode::trim(remark);
+    std::size_t end = 0;
+    while (end < t.size() && t[end] != ' ' && t[end] != ':' && t[end] != '-' && t[end] != ',') ++end;
+    const std::string word = text::key(t.substr(0, end));
+    if (std::find(std::begin(kWords), std::end(kWords), word) == std::end(kWords)) return remark;
+    return unicode::trim(text::strip(t.substr(end), " :-,>"));
+}
+
+bool opens_with_assent(std::string_view sentence) {
+    static constexpr std::string_view kAssent[] = {
+        "ok", "okay", "k", "kk", "sure", "fine", "no worries", "no problem", "no probs", "got it", "understood",
+        "noted", "roger", "10-4", "sounds good", "vale", "de acuerdo", "entendido", "perfecto", "claro", "sale",
+        "esta bien", "d'accord", "entendu", "pas de souci", "d'acord", "entesos"};
+    const std::string k = text::key(sentence);
+    for (std::string_view a : kAssent)
+        if (k.starts_with(a) && (k.size() == a.size() || k[a.size()] == ' ' || k[a.size()] == ',' || k[a.size()] == '.' ||
+                                 k[a.size()] == '!'))
+            return true;
+    return false;
 }
 
 }  // namespace crewlark::layout_headings::detail

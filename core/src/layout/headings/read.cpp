@@ -36,6 +36,7 @@ struct Found {
     Lead lead;
     std::vector<std::string> lines;
     Date date;
+    bool change = false;  // a later message of a chat log heads a day the plan already headed
 };
 
 // A line's text split at line feeds, first line first.
@@ -51,6 +52,21 @@ std::vector<std::string_view> lines_of(std::string_view text) {
     return out;
 }
 
+// «Mañana lunes: …», «Tomorrow (Thu) - …» in a chat: the weekday after the word for today or tomorrow
+// leads the line, the message's own day telling which.
+std::optional<Lead> after_relative_day(std::string_view line) {
+    static constexpr std::string_view kRelative[] = {"manana", "tomorrow", "tomoz", "tmrw", "hoy", "today",
+                                                     "demain", "aujourd'hui", "dema", "avui"};
+    const std::string_view t = unicode::trim(line);
+    const std::size_t space = t.find(' ');
+    if (space == std::string_view::npos) return std::nullopt;
+    const std::string first(text::strip(text::key(t.substr(0, space)), ",:-"));
+    if (std::find(std::begin(kRelative), std::end(kRelative), first) == std::end(kRelative)) return std::nullopt;
+    auto lead = lead_day(unicode::trim(text::strip(t.substr(space), " ,(")));
+    if (!lead || !lead->weekday || lead->dated || lead->number) return std::nullopt;
+    return lead;
+}
+
 // Rows that hold one filled cell whose first line leads with a day. «Jueves 17 y Viernes 18 —
 // Semana Santa» heads two days at once.
 std::vector<Found> heading_rows(const grid::Grid& g) {
@@ -64,7 +80,10 @@ std::vector<Found> heading_rows(const grid::Grid& g) {
         if (c == g.columns()) continue;
         const std::string_view text = g.cell(r, c).text;
         auto& known = leads[g.text_id(r, c)];
-        if (!known) known = lead_day(text.substr(0, text.find('\n')));
+        if (!known) {
+            known = lead_day(text.substr(0, text.find('\n')));
+            if (!*known && !g.sent.empty()) known = after_relative_day(text.substr(0, text.find('\n')));
+        }
         if (!*known) continue;
         // A typed line split at its commas («TUE 07/10  Oak St ..... Daz, Mitch»): a day with work
         // after it, its further cells the rest of the line. A day alone in a cell with others beside
@@ -93,6 +112,24 @@ std::vector<Found> heading_rows(const grid::Grid& g) {
         } else {
             out.push_back({r, c, std::move(*lead), std::move(more), {}});
         }
+    }
+    return out;
+}
+
+// The parts of a line between its commas outside brackets.
+std::vector<std::string> clauses_of(std::string_view line) {
+    std::vector<std::string> out;
+    int depth = 0;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        if (i < line.size()) {
+            if (line[i] == '(' || line[i] == '[') ++depth;
+            else if ((line[i] == ')' || line[i] == ']') && depth > 0) --depth;
+            if (line[i] != ',' || depth > 0) continue;
+        }
+        const std::string_view part = unicode::trim(line.substr(from, i - from));
+        if (!part.empty()) out.emplace_back(part);
+        from = i + 1;
     }
     return out;
 }
@@ -159,6 +196,8 @@ public:
             std::optional<bool> people_last)
         : ctx_(ctx), g_(ctx.grid), headings_(headings), known_(known), people_last_(people_last) {
         for (const Found& h : headings_) schedule_.push_back(h.date);
+        std::sort(schedule_.begin(), schedule_.end());
+        schedule_.erase(std::unique(schedule_.begin(), schedule_.end()), schedule_.end());
     }
 
     layout::Candidate read() {
@@ -167,6 +206,8 @@ public:
         notes(end);
         for (std::size_t i = 0; i < blocks_.size(); ++i) repeat(i);
         everyone();
+        changes();
+        others_off();
         several_jobs();
         short_names();
         closed_days();
@@ -176,7 +217,7 @@ public:
         });
         for (const Date d : schedule_) sink_.dates.insert(d);
         for (const Found& h : headings_)
-            sink_.columns.push_back({text::clean(lines_of(g_.cell(h.row, h.column).text).front()),
+            if (!h.change) sink_.columns.push_back({text::clean(lines_of(g_.cell(h.row, h.column).text).front()),
                                      "Day " + calendar::format(h.date, "%a %-m/%-d"), g_.column_numbers[h.column]});
         layout::Candidate c;
         static_cast<layout::Gathered&>(c) = std::move(sink_);
@@ -240,10 +281,10 @@ private:
         b.first = sink_.assignments.size();
         current_ = &b;
         const model::CellRef ref = g_.cell_ref(h.row, h.column);
-        if (!h.lead.rest.empty()) {
+        if (const std::string_view rest = after_change_word(h.lead.rest); !rest.empty()) {
             bool holiday = false;
-            if (says_no_work(h.lead.rest, &holiday) && !split_entry(tidy_line(h.lead.rest), known_)) b.no_work = holiday;
-            else line(h.lead.rest, ref);
+            if (says_no_work(rest, &holiday) && !split_entry(tidy_line(rest), known_)) b.no_work = holiday;
+            else line(rest, ref);
         }
         for (const auto& l : h.lines) line(l, ref);
         const std::size_t next = i + 1 < headings_.size() ? headings_[i + 1].row : notes_row;
@@ -255,7 +296,9 @@ private:
         b.end = sink_.assignments.size();
         // A heading with a remark and nothing under it («Jueves 17 y Viernes 18 — JUEVES Y VIERNES SANTO»)
         // names a day nobody works.
-        if (!h.lead.rest.empty() && b.first == b.end && !b.repeat && !shares && !b.no_work) b.no_work = true;
+        // A later message's change that reads as nothing says no such thing.
+        if (!h.lead.rest.empty() && b.first == b.end && !b.repeat && !shares && !b.no_work && !h.change)
+            b.no_work = true;
         current_ = nullptr;
         blocks_.push_back(std::move(b));
     }
@@ -291,6 +334,44 @@ private:
         if (named.any || opens_notes(t)) {
             absences(t, b.date, ref);  // a note otherwise, which no layout reads
             return;
+        }
+        // «Dale, Tucker: Pine St. Jo + Reggie: 88th & Q»: sentences that are each an entry are read apart.
+        if (const auto parts = sentences_of(t); parts.size() > 1) {
+            const auto entries = std::count_if(parts.begin(), parts.end(), [&](const std::string& p) {
+                return split_entry(tidy_line(p), known_, people_last_).has_value();
+            });
+            if (entries >= 2) {
+                for (const auto& p : parts) line(p, ref);
+                return;
+            }
+        }
+        // «Lalo y Toñito al hotel, los demás descansan»: the others are off that day; the clauses
+        // before say who works.
+        if (const auto clauses = clauses_of(t); clauses.size() > 1) {
+            const std::string last = text::key(clauses.back());
+            for (std::string_view rest : {"los demas ", "las demas ", "el resto ", "the rest ", "everyone else ",
+                                          "the others ", "les autres ", "els altres "})
+                if (last.starts_with(rest)) {
+                    const std::string_view said = std::string_view(last).substr(rest.size());
+                    const bool off = rests(said) || status_phrase(said).has_value();
+                    if (!off) break;
+                    const std::size_t cut = t.rfind(',');
+                    line(t.substr(0, cut), ref);
+                    others_off_.push_back({b.date, status_phrase(said).value_or(model::Status::Off), ref});
+                    return;
+                }
+        }
+        // «Chepe y Yoni a Plano, Güicho a Mesquite (leak, Mr. Obi)»: clauses that each put names first
+        // and a place after them are read apart.
+        if (const auto clauses = clauses_of(t); clauses.size() > 1) {
+            const bool each = std::all_of(clauses.begin(), clauses.end(), [&](const std::string& c) {
+                const auto split = split_entry(tidy_line(c), known_, people_last_);
+                return split && !split->people_last && split->people.find(',') == std::string::npos;
+            });
+            if (each) {
+                for (const auto& c : clauses) line(c, ref);
+                return;
+            }
         }
         if (everyone_line(t, ref)) return;
         if (open_slot_line(t, ref)) return;
@@ -606,9 +687,12 @@ private:
                 days = {*date};
             }
             const std::string note = text::clean(s);
+            // In a chat, time off the office grants («ok Jo off Tue») takes the person off that day's plan.
+            const bool granted = !g_.sent.empty() && opens_with_assent(s);
             for (const auto& person : who)
                 for (const Date d : days) {
                     sink_.status(ctx_.crews, person, d, *status, std::nullopt, note, ref);
+                    if (granted) granted_.push_back({text::key(person), d, ref.row});
                     ++given;
                 }
         }
@@ -911,7 +995,8 @@ private:
         if (!b.repeat) return;
         const Block* source = nullptr;
         for (std::size_t j = i; j-- > 0;)
-            if (calendar::weekday(blocks_[j].date) == dates::number(b.repeat->day)) {
+            if (b.repeat->previous ? blocks_[j].date < b.date
+                                   : calendar::weekday(blocks_[j].date) == dates::number(b.repeat->day)) {
                 source = &blocks_[j];
                 break;
             }
@@ -1007,6 +1092,48 @@ private:
         }
     }
 
+    // A later message of a chat log that heads a day again changes the plan of that day: what it gives
+    // a person replaces what the messages before it gave them that day, and a day it says nobody works
+    // replaces the whole day's plan.
+    void changes() {
+        for (const Granted& off : granted_)
+            std::erase_if(sink_.assignments, [&](const model::Assignment& a) {
+                return a.date == off.date && !a.status && a.cell.row < off.row && a.person &&
+                       text::key(*a.person) == off.person;
+            });
+        for (std::size_t i = 0; i < headings_.size(); ++i) {
+            const Found& h = headings_[i];
+            if (!h.change) continue;
+            const uint32_t from = g_.own_row(h.row);
+            const Date day = h.date;
+            const bool closed = blocks_[i].no_work.has_value();
+            std::set<std::string> who;
+            for (const auto& a : sink_.assignments)
+                if (a.date == day && a.cell.row >= from && a.person) who.insert(text::key(*a.person));
+            std::erase_if(sink_.assignments, [&](const model::Assignment& a) {
+                return a.date == day && a.cell.row < from &&
+                       (closed || (a.person && who.contains(text::key(*a.person))) || (!a.person && closed));
+            });
+            // The plan's own mark that nobody works that day gives way as well.
+            if (!closed)
+                for (std::size_t j = 0; j < i; ++j)
+                    if (blocks_[j].date == day && !who.empty()) blocks_[j].no_work.reset();
+        }
+    }
+
+    // The people with nothing that day are off on the days a line said «the others are off».
+    void others_off() {
+        const auto people = people_of_reading();
+        for (const OthersOff& o : others_off_) {
+            std::set<std::string> busy;
+            for (const auto& a : sink_.assignments)
+                if (a.person && a.date == o.date) busy.insert(text::key(*a.person));
+            for (const auto& person : people)
+                if (!busy.contains(text::key(person)))
+                    sink_.status(ctx_.crews, person, o.date, o.status, std::nullopt, std::nullopt, o.ref);
+        }
+    }
+
     // Everyone's entries for the lines that name everyone, once the people are known.
     void everyone() {
         if (pending_all_.empty()) return;
@@ -1049,6 +1176,20 @@ private:
                     sink_.status(ctx_.crews, person, b.date, model::Status::Holiday, std::nullopt, note, model::CellRef{});
         }
     }
+
+    // Time off granted in a later message of a chat: whom, which day, and the row it was granted on.
+    struct Granted {
+        std::string person;
+        Date date;
+        uint32_t row = 0;
+    };
+    std::vector<Granted> granted_;
+    struct OthersOff {
+        Date date;
+        model::Status status = model::Status::Off;
+        model::CellRef ref;
+    };
+    std::vector<OthersOff> others_off_;
 
     struct PendingAll {
         std::string job;
@@ -1121,6 +1262,41 @@ std::optional<Date> dated_above(const layout::SheetCtx& ctx, std::size_t first_h
     return found;
 }
 
+// How far from the day a message was sent the days it heads lie: a plan for the days ahead, or a
+// word on the last few days.
+constexpr long kSentBefore = 7;
+constexpr long kSentAfter = 21;
+
+// The dates of the headings of a chat log, each by the day its message was sent: a weekday alone is
+// the next such day from then, a weekday with its day of the month or a date the one nearest it. A
+// heading that lies far from its message («10-4» as a reply) heads nothing; one that heads a day again
+// is a change to the plan. False when fewer than two headings are left.
+bool log_dates(const layout::SheetCtx& ctx, std::vector<Found>& headings, std::optional<Date> titled) {
+    const grid::Grid& g = ctx.grid;
+    std::vector<Found> kept;
+    std::set<Date> headed;
+    for (Found& h : headings) {
+        const Date sent = h.row < g.sent.size() && g.sent[h.row] ? *g.sent[h.row] : ctx.today;
+        std::optional<Date> date;
+        if (!h.lead.dated && !h.lead.number && h.lead.weekday) {
+            const int ahead = (dates::number(*h.lead.weekday) - calendar::weekday(sent) + 7) % 7;
+            date = calendar::add_days(sent, ahead);
+        } else {
+            const auto one = date_leads({h.lead}, layout::default_monday(sent), titled.value_or(sent), ctx.today,
+                                        ctx.day_first);
+            if (one && !one->empty()) date = one->front();
+        }
+        if (!date) continue;
+        const long off = calendar::days_between(sent, *date);
+        if (off < -kSentBefore || off > kSentAfter) continue;
+        h.date = *date;
+        h.change = !headed.insert(*date).second;
+        kept.push_back(std::move(h));
+    }
+    headings = std::move(kept);
+    return headings.size() >= 2;
+}
+
 }  // namespace
 
 std::vector<layout::Candidate> read(const layout::SheetCtx& ctx) {
@@ -1138,17 +1314,24 @@ std::vector<layout::Candidate> read(const layout::SheetCtx& ctx) {
             anchor = dates::week_start(*title);
             if (title->year_stated) titled = title->named;
         }
+    // A chat log's plan is for the week its message was sent in, or the next when sent at a weekend.
+    if (!anchor && !g.is_transposed && first < g.sent.size() && g.sent[first])
+        anchor = layout::default_monday(*g.sent[first]);
     if (!titled) titled = dated_above(ctx, first);
     // «Date: Fri, Dec 27, 2024» above undated headings: their week is the one that follows it.
     if (!anchor && titled) anchor = titled;
 
-    std::vector<Lead> leads;
-    leads.reserve(headings.size());
-    for (const Found& h : headings) leads.push_back(h.lead);
-    const auto dated = date_leads(leads, anchor.value_or(layout::default_monday(ctx.today)), titled, ctx.today,
-                                  ctx.day_first);
-    if (!dated) return {};
-    for (std::size_t i = 0; i < headings.size(); ++i) headings[i].date = (*dated)[i];
+    if (!g.sent.empty()) {
+        if (!log_dates(ctx, headings, titled)) return {};
+    } else {
+        std::vector<Lead> leads;
+        leads.reserve(headings.size());
+        for (const Found& h : headings) leads.push_back(h.lead);
+        const auto dated = date_leads(leads, anchor.value_or(layout::default_monday(ctx.today)), titled, ctx.today,
+                                      ctx.day_first);
+        if (!dated) return {};
+        for (std::size_t i = 0; i < headings.size(); ++i) headings[i].date = (*dated)[i];
+    }
 
     // Twice: the people the first reading finds help the second tell names from jobs.
     const KnownPeople none;

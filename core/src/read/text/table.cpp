@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <map>
 
+#include "crewlark/chat.hpp"
 #include "crewlark/pattern.hpp"
 #include "read/text/text.hpp"
 #include "crewlark/unicode.hpp"
@@ -132,7 +133,8 @@ std::optional<char> sniff_delimiter(std::string_view text) {
 Sheet parse_delimited(std::string_view text, std::string_view sheet_name, std::vector<std::string>& notes) {
     Sheet sheet;
     sheet.name = std::string(sheet_name);
-    const auto delimiter = sniff_delimiter(text);
+    // A chat log's stamps hold commas («12/03/2025, 07:14 - Name: text»): its lines are its rows.
+    const auto delimiter = chat::is_log(text) ? std::nullopt : sniff_delimiter(text);
     bool cut = false, narrowed = false;
     sheet.rows = delimiter ? delimited_rows(text, *delimiter, cut, narrowed) : line_rows(text, cut);
     if (narrowed)

@@ -263,3 +263,81 @@ TEST(HeadingsReader, TypedLinesSplitAtTheirCommas) {
                                                             "Rose St 2025-10-08"}));
     }
 }
+
+// ---- Sentences, places after names, and ditto marks ----
+
+TEST(HeadingSentences, ASentenceEndsAtAWeekdayButNotInsideBrackets) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> sentences;
+    };
+    const Case cases[] = {
+        {"ok Jo off Tue. Reggie go w/ Dale Tue", {"ok Jo off Tue", "Reggie go w/ Dale Tue"}},
+        {"Pete off Mon. Tue. Wed.", {"Pete off Mon. Tue. Wed."}},
+        {"Plano (Mrs. Carter, 4107 Springbrook Dr). Saúl y Tino a Garland",
+         {"Plano (Mrs. Carter, 4107 Springbrook Dr)", "Saúl y Tino a Garland"}},
+        {"Dr. Kim at 3", {"Dr. Kim at 3"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(hd::sentences_of(c.line), c.sentences) << c.line;
+}
+
+TEST(HeadingEntry, NamesThenAPlace) {
+    struct Case {
+        const char* line;
+        const char* people;
+        const char* job;
+    };
+    const Case cases[] = {
+        {"Lalo y el Flaco al hotel", "Lalo y el Flaco", "hotel"},
+        {"Pedro y Toñito a la casa de la Sra. Ramírez", "Pedro y Toñito", "casa de la Sra. Ramírez"},
+        {"Rafa a Nave Store", "Rafa", "Nave Store"},
+        // No mark between the names and the place: the names end one word after the last joiner.
+        {"Carl and Jonno Crosby", "Carl and Jonno", "Crosby"},
+        {"Steve and Micky Aigburth chimney", "Steve and Micky", "Aigburth chimney"},
+    };
+    const hd::KnownPeople none;
+    EXPECT_FALSE(hd::split_entry("Fish and Chips", none));
+    EXPECT_FALSE(hd::split_entry("tiling and felt Crosby", none));
+    for (const auto& c : cases) {
+        const auto s = hd::split_entry(c.line, none);
+        ASSERT_TRUE(s) << c.line;
+        EXPECT_EQ(s->people, c.people) << c.line;
+        EXPECT_EQ(s->job, c.job) << c.line;
+    }
+}
+
+// «same» or «lo mismo» alone under a heading repeats the day headed before; sentences of a line that
+// are each an entry are each read.
+TEST(HeadingRepeat, ADittoMarkAloneRepeatsTheDayBefore) {
+    const auto got = read_headings(typed({"Week 9-13 December 2024", "Lunes 9", "Xuan y Pelayo: Gascona 12 (tejado). Nel: Llanera",
+                                          "Martes 10 - lo mismo", "Miércoles 11", "Nel: Gascona 12", "Jueves 12: same"}),
+                                   ymd(2024, 12, 5));
+    EXPECT_EQ(of(got, "Nel"), (std::vector<std::string>{"Gascona 12 2024-12-11", "Gascona 12 2024-12-12",
+                                                         "Llanera 2024-12-09", "Llanera 2024-12-10"}));
+    EXPECT_EQ(of(got, "Pelayo"), (std::vector<std::string>{"Gascona 12 2024-12-09 [tejado]",
+                                                            "Gascona 12 2024-12-10 [tejado]"}));
+}
+
+// Clauses between commas that each put names before a place are each an entry; «a las 15:00» is a
+// time, never a place after names.
+TEST(HeadingEntry, ClausesOfNamesAndPlacesAreReadApart) {
+    const auto got = read_headings(typed({"Semana 19-23 octubre 2026", "Lunes 19",
+                                          "Chepe y Yoni a Plano, Güicho a Mesquite (leak, Mr. Obi)", "Martes 20",
+                                          "Juanma + Dani: Colegio, cambio de cuadros a las 15:00"}),
+                                   ymd(2026, 10, 16));
+    EXPECT_EQ(of(got, "Chepe"), (std::vector<std::string>{"Plano 2026-10-19"}));
+    EXPECT_EQ(of(got, "Güicho"), (std::vector<std::string>{"Mesquite 2026-10-19 [leak, Mr. Obi]"}));
+    EXPECT_TRUE(of(got, "cambio de cuadros").empty());
+    ASSERT_EQ(of(got, "Dani").size(), 1u);
+    EXPECT_TRUE(of(got, "Dani").front().starts_with("Colegio")) << of(got, "Dani").front();
+}
+
+// «…, los demás descansan»: whoever the lines before it put to work works; everyone else is off.
+TEST(HeadingEntry, TheOthersRestOnADayTheLineSaysSo) {
+    const auto got = read_headings(typed({"Semana 2 al 7 de noviembre 2026", "Viernes 6", "Pedro y Lalo al hotel",
+                                          "Flaco: escuela", "Sábado 7", "Lalo al hotel, los demás descansan"}),
+                                   ymd(2026, 11, 5));
+    EXPECT_EQ(of(got, "Lalo"), (std::vector<std::string>{"hotel 2026-11-06", "hotel 2026-11-07"}));
+    EXPECT_EQ(of(got, "Pedro"), (std::vector<std::string>{"- 2026-11-07 Off", "hotel 2026-11-06"}));
+    EXPECT_EQ(of(got, "Flaco"), (std::vector<std::string>{"- 2026-11-07 Off", "escuela 2026-11-06"}));
+}
