@@ -230,13 +230,18 @@ float person_score(std::string_view text) {
 }
 
 EntityKind entity_kind(std::string_view text) {
-    if (lexicon::is_placeholder(text::key(text))) return EntityKind::Placeholder;
+    const std::string key = text::key(text);
+    if (lexicon::is_placeholder(key)) return EntityKind::Placeholder;
     // «NEW HIRE (starts 1/5)»: a remark in brackets says nothing of what the name is.
     if (text.ends_with(")"))
         if (const auto open = text.rfind('('); open != std::string_view::npos && open > 0 &&
                                                lexicon::is_placeholder(text::key(text.substr(0, open))))
             return EntityKind::Placeholder;
     if (is_company(text)) return EntityKind::Company;
+    // Labour from outside the staff, by its own name («Agency lab») or a bracket («LaborMax (agency)»).
+    if (lexicon::marks_outside_worker(key)) return EntityKind::Company;
+    if (const std::size_t open = key.rfind('('); open != std::string::npos && open > 0)
+        if (lexicon::marks_outside_worker(key.substr(open + 1))) return EntityKind::Company;
     return EntityKind::Other;
 }
 

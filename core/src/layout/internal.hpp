@@ -333,6 +333,7 @@ private:
         bool job_number = false;  // of those numbers, one long enough to be a job's («2231»)
         bool no_word = false;     // no letter and no digit («***», «---»)
         std::optional<std::string> bare_name;  // as a person: the name without a phone number or trade
+        std::optional<std::string> outside;    // a bracket saying the person is not on the staff («(sub)»)
     };
     const Judged& judge(std::string_view text);
     static bool refuses_person(const Judged& j);

@@ -71,6 +71,18 @@ const Sink::Judged& Sink::judge(std::string_view text) {
         j.job_number = j.number && lexicon::is_job_number(text::key(t));
         j.no_word = text::tokens(t).empty();
         j.bare_name = classify::name_without_contact(t);
+        // «ClearSky Windows (sub)»: the bracket goes from the name, and stays with the entries as their
+        // note, which says the person is not on the staff.
+        if (j.bare_name)
+            for (std::size_t open = t.find('('); open != std::string_view::npos; open = t.find('(', open + 1)) {
+                const std::size_t close = t.find(')', open);
+                if (close == std::string_view::npos) break;
+                const std::string inside = text::clean(t.substr(open + 1, close - open - 1));
+                if (lexicon::marks_outside_worker(text::key(inside))) {
+                    j.outside = inside;
+                    break;
+                }
+            }
         return j;
     });
 }
@@ -112,7 +124,7 @@ void Sink::work(const Crews& crews, std::string_view person, std::string_view jo
         model::Assignment a;
         a.person = std::move(p);
         a.job = job_text;
-        a.note = taken.note;
+        a.note = join_notes(who.outside, taken.note);
         set_times(a, taken.span, taken.start);
         a.date = date;
         a.cell = cell;
@@ -134,7 +146,7 @@ void Sink::booked(const Crews& crews, std::string_view person, Date date, const 
     for (auto& p : persons) {
         model::Assignment a;
         a.person = std::move(p);
-        a.note = hours.note;
+        a.note = join_notes(who.outside, hours.note);
         set_times(a, hours.span, hours.start);
         a.date = date;
         a.cell = cell;

@@ -151,6 +151,12 @@ TEST_F(ClassifyTest, CompaniesAndKinds) {
     EXPECT_EQ(classify::entity_kind("Laborer 3"), EntityKind::Placeholder);
     EXPECT_EQ(classify::entity_kind("Rivera Roofing"), EntityKind::Company);
     EXPECT_EQ(classify::entity_kind("Anna Lopez"), EntityKind::Other);
+    // Labour from outside the staff, by its own name or a bracket.
+    EXPECT_EQ(classify::entity_kind("Agency lab"), EntityKind::Company);
+    EXPECT_EQ(classify::entity_kind("LaborMax (agency)"), EntityKind::Company);
+    EXPECT_EQ(classify::entity_kind("Pete (sub)"), EntityKind::Company);
+    EXPECT_EQ(classify::entity_kind("Subhash Patel"), EntityKind::Other);
+    EXPECT_EQ(classify::entity_kind("Pete (super)"), EntityKind::Other);
     EXPECT_EQ(classify::entity_kind("Foreman"), EntityKind::Placeholder);
     EXPECT_EQ(classify::entity_kind("NEW HIRE (starts 1/5)"), EntityKind::Placeholder);
     EXPECT_EQ(classify::entity_kind("Anna Lopez (sup)"), EntityKind::Other);

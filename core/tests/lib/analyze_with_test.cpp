@@ -91,6 +91,17 @@ TEST(AnalyzeWith, PeopleGridGivesFindingsChipsAndMarks) {
     EXPECT_EQ(report.week_view.assignment_names.size(), report.reading.assignments.size());
 }
 
+// A row named with a «(sub)» or «(agency)» bracket is labour from outside the staff: never missed.
+TEST(AnalyzeWith, OutsideLabourIsNeverMissed) {
+    const auto report = analyze_with(csv("Name,Mon 3/10,Tue 3/11\n"
+                                         "Ana Ruiz,Oak St,\n"
+                                         "ClearSky Windows (sub),Oak St,\n"
+                                         "LaborMax (agency),,Oak St\n"),
+                                     march_10(), {}, matching::NoModel{});
+    ASSERT_FALSE(report.error);
+    EXPECT_EQ(messages(report), (std::vector<std::string>{"Ana Ruiz has nothing on Tue 3/11."}));
+}
+
 // Elm St, worked Monday and Wednesday, runs on the days it is shown; Pine Rd, on nobody all week,
 // lacks people every day.
 TEST(AnalyzeWith, JobGridGivesOpenSlotsAndJobsWithNobody) {
