@@ -111,9 +111,9 @@ void split_sender(std::string_view rest, Header& h) {
 #define CREWLARK_TIME R"((\d{1,2})[:.](\d{2})(?:[:.](\d{2}))?(?:\s*([AaPp])\.?\s?[Mm]\.?)?)"
 #define CREWLARK_DATE R"((\d{1,4})[./-](\d{1,2})[./-](\d{1,4}))"
 
-std::optional<Header> bracketed(std::string_view s) {
-    static const pattern::Regex RE(R"(^\[)" CREWLARK_DATE R"(,?\s+)" CREWLARK_TIME R"(\]\s*(.*)$)");
-    const auto m = RE.full_match(s);
+// A stamp that opens the line, the date's three numbers in groups 1 to 3, the time from group 4 and
+// «Name: text» in group 8.
+std::optional<Header> stamp_first(const std::optional<pattern::Match>& m) {
     if (!m) return std::nullopt;
     const auto date = numeric_date(m->group(1), m->group(2), m->group(3));
     Header h;
@@ -125,18 +125,14 @@ std::optional<Header> bracketed(std::string_view s) {
     return h;
 }
 
+std::optional<Header> bracketed(std::string_view s) {
+    static const pattern::Regex RE(R"(^\[)" CREWLARK_DATE R"(,?\s+)" CREWLARK_TIME R"(\]\s*(.*)$)");
+    return stamp_first(RE.full_match(s));
+}
+
 std::optional<Header> dashed(std::string_view s) {
     static const pattern::Regex RE("^" CREWLARK_DATE R"(,?\s+)" CREWLARK_TIME R"(\s+[-\x{2013}]\s+(.*)$)");
-    const auto m = RE.full_match(s);
-    if (!m) return std::nullopt;
-    const auto date = numeric_date(m->group(1), m->group(2), m->group(3));
-    Header h;
-    const auto time = time_of(*m, 4, h.twelve_hour);
-    if (!date || !time) return std::nullopt;
-    h.date = *date;
-    h.minutes = *time;
-    split_sender(m->group(8), h);
-    return h;
+    return stamp_first(RE.full_match(s));
 }
 
 std::optional<Header> named_first(std::string_view s) {
