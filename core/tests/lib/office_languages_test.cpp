@@ -59,3 +59,30 @@ TEST(OfficeLanguages, ACatalanBoardJoinsNamesWithItsOwnWords) {
               (Strings{"Pol has nothing on Tue 3/3.", "Laia has nothing on Wed 3/4.",
                        "N\u00faria has nothing on Fri 3/6.", "Hotel Verdaguer still needs someone on Fri 3/6."}));
 }
+
+TEST(OfficeLanguages, ShortDayHeadersReadAsTheWeekTheyWrite) {
+    // A weekday word or letter and the day's number: «mar 9» is Tuesday the 9th among «lun 8» and
+    // «mer 10», not the 9th of March, and «L 8 | M 9 | Mi 10 | J 11 | V 12 | S 13» are a week's days
+    // though a letter alone may stand for several. The same days whatever the day of the check.
+    struct Case {
+        const char* file;
+        std::size_t days;
+        std::string job_on_thursday;
+        const char* person;
+    };
+    const Case cases[] = {
+        {"office_languages_quebec_short_days.xlsx", 5, "Longueuil", "\u00c9ric Pelletier"},
+        {"office_languages_mexico_letters.xlsx", 6, "Torre Norte", "Jorge Tapia"},
+    };
+    for (const Case& c : cases)
+        for (const Date today : {ymd(2026, 6, 10), ymd(2025, 3, 12), ymd(2028, 6, 1)}) {
+            SCOPED_TRACE(std::string(c.file) + " on " + calendar::iso(today));
+            const auto r = check_fixture_on_weekdays(c.file, today);
+            ASSERT_FALSE(r.error);
+            ASSERT_EQ(r.reading.dates.size(), c.days);
+            EXPECT_EQ(r.reading.dates.front(), ymd(2026, 6, 8));
+            EXPECT_EQ(r.reading.dates.back(), ymd(2026, 6, 7 + static_cast<int>(c.days)));
+            EXPECT_EQ(people_on(r, c.job_on_thursday, ymd(2026, 6, 11)), (Strings{c.person}))
+                << "Thursday the 11th";
+        }
+}

@@ -145,10 +145,14 @@ public:
     explicit WeekdayNumbers(const grid::Grid& g) {
         const grid::DistinctCells& cells = *g.distinct;
         for (std::size_t id = 0; id < cells.cells.size(); ++id) {
-            if (cells.day_tokens[id] || !cells.filled[id] || !may_be(cells.cells[id].text)) continue;
+            if (!cells.filled[id] || !may_be(cells.cells[id].text)) continue;
+            if (cells.day_tokens[id] && !month_or_weekday(*cells.day_tokens[id])) continue;
             if (auto wd = dates::weekday_and_day(cells.cells[id].text)) {
                 if (found_.empty()) found_.resize(cells.cells.size());
-                found_[id] = wd;
+                found_[id] = Written{day_bit(wd->first), wd->second};
+            } else if (auto lt = letter_and_day(cells.cells[id].text)) {
+                if (found_.empty()) found_.resize(cells.cells.size());
+                found_[id] = lt;
             }
         }
     }
@@ -183,19 +187,115 @@ private:
         const auto is_digit = [](char ch) { return ch >= '0' && ch <= '9'; };
         const char first = static_cast<char>(t.front() | 0x20);
         const bool starts = static_cast<unsigned char>(t.front()) >= 0x80 ||
-                            std::string_view("dfjlmstvw").find(first) != std::string_view::npos;
+                            std::string_view("dfjlmqrstvwx").find(first) != std::string_view::npos;
         return starts && std::any_of(t.begin(), t.end(), is_digit);
+    }
+
+    // «mar 24» reads alone as the 24th of March, but French and Spanish write Tuesday so too: a yearless
+    // month-and-day date may be a weekday and number, which its neighbours in the row decide («lun 23 |
+    // mar 24 | mer 25»). A run of «Mar 3 | Mar 4» is no weekday sequence and keeps its month.
+    static bool month_or_weekday(const DayTok& tok) {
+        const auto* c = std::get_if<dates::Calendar>(&tok);
+        return c && !c->year && !c->weekday;
+    }
+
+    // The weekdays a header may stand for, one bit per day from Monday, and its day of the month.
+    struct Written {
+        uint8_t days = 0;
+        uint32_t number = 0;
+    };
+
+    static uint8_t day_bit(Day d) { return static_cast<uint8_t>(1u << dates::number(d)); }
+    static bool one_day(uint8_t days) { return days != 0 && (days & (days - 1)) == 0; }
+    static Day only_day(uint8_t days) {
+        int n = 0;
+        while (!(days & (1u << n))) ++n;
+        return dates::day_of_number(n);
+    }
+
+    // «L 19 | M 20 | Mi 21 | J 22 | V 23 | S 24»: offices in every language head a narrow day column
+    // with the first letter of its weekday and the day's number. A letter alone may stand for
+    // several days across languages (M is Monday in English, Tuesday in Spanish and French); the
+    // numbers beside it decide.
+    static std::optional<Written> letter_and_day(std::string_view text) {
+        const std::string k = text::key(text);
+        const std::string_view s = text::strip(k, " *:");
+        if (s.size() < 3 || s.size() > 6) return std::nullopt;
+        std::size_t at = 1;
+        if (at < s.size() && s[at] == '.') ++at;
+        if (at >= s.size() || s[at] != ' ') return std::nullopt;
+        const std::string_view number = text::strip(s.substr(at), " .");
+        if (number.empty() || number.size() > 2 ||
+            !std::all_of(number.begin(), number.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+            return std::nullopt;
+        uint32_t n = 0;
+        for (char ch : number) n = n * 10 + static_cast<uint32_t>(ch - '0');
+        if (n < 1 || n > 31) return std::nullopt;
+        constexpr uint8_t mo = 1, tu = 2, we = 4, th = 8, fr = 16, sa = 32, su = 64;
+        uint8_t days = 0;
+        switch (s[0]) {
+            case 'l': days = mo; break;
+            case 'm': days = mo | tu | we; break;
+            case 't': days = tu | th; break;
+            case 'w': days = we; break;
+            case 'x': days = we; break;
+            case 'q': days = we | th; break;
+            case 'r': days = th; break;
+            case 'j': days = th; break;
+            case 'f': days = fr; break;
+            case 'v': days = fr; break;
+            case 's': days = sa | su; break;
+            case 'd': days = su; break;
+            default: return std::nullopt;
+        }
+        return Written{days, n};
+    }
+
+    // A group holding a letter that stands for several days: the week near the anchor in which each
+    // number falls, in order, on a day its header may stand for. A week is looked at from the Sunday
+    // before its Monday to its Sunday, so that a week headed from Sunday fits as well.
+    void date_letter_group(const layout::SheetCtx& ctx, std::size_t r, const std::vector<std::size_t>& cols,
+                           const std::vector<Written>& written, std::vector<std::optional<DayTok>>& out) const {
+        const Date anchor = calendar::monday_of(
+            ctx.anchor_for(r, cols.front(), cols.back() + 1).value_or(layout::default_monday(ctx.today)));
+        std::vector<Date> ds(written.size());
+        for (int i = 0; i <= 2 * kWeeksAround; ++i) {
+            const int weeks = (i % 2 == 0) ? i / 2 : -(i + 1) / 2;
+            const Date from = calendar::add_days(anchor, 7L * weeks - 1);
+            bool fits = true;
+            for (std::size_t k = 0; k < written.size() && fits; ++k) {
+                fits = false;
+                for (long j = 0; j < 8 && !fits; ++j) {
+                    const Date d = calendar::add_days(from, j);
+                    if (static_cast<unsigned>(d.day()) != written[k].number) continue;
+                    fits = (written[k].days & (1u << calendar::weekday(d))) != 0 && (k == 0 || ds[k - 1] < d);
+                    ds[k] = d;
+                }
+            }
+            if (!fits) continue;
+            for (std::size_t k = 0; k < ds.size(); ++k)
+                out[cols[k]] = dates::Calendar{static_cast<int32_t>(static_cast<int>(ds[k].year())),
+                                               static_cast<unsigned>(ds[k].month()), written[k].number,
+                                               dates::day_of_number(calendar::weekday(ds[k]))};
+            return;
+        }
     }
 
     void date_group(const layout::SheetCtx& ctx, std::size_t r, const std::vector<std::size_t>& cols,
                     std::vector<std::optional<DayTok>>& out) const {
         const grid::Grid& g = ctx.grid;
+        std::vector<Written> written;
+        for (std::size_t c : cols) written.push_back(*found_[g.cell_ids[r][c]]);
+        // Letters say little alone: two of them side by side («S 1 | S 2») are as often codes as days.
+        if (!std::all_of(written.begin(), written.end(), [](const Written& w) { return one_day(w.days); })) {
+            if (written.size() >= 3) date_letter_group(ctx, r, cols, written, out);
+            return;
+        }
         std::vector<DayTok> weekdays;
         std::vector<uint32_t> numbers;
-        for (std::size_t c : cols) {
-            const auto& [day, number] = *found_[g.cell_ids[r][c]];
-            weekdays.push_back(dates::Weekday{day});
-            numbers.push_back(number);
+        for (const Written& w : written) {
+            weekdays.push_back(dates::Weekday{only_day(w.days)});
+            numbers.push_back(w.number);
         }
         const auto days = dates::weekday_sequence(weekdays);
         if (!days) return;
@@ -214,7 +314,7 @@ private:
         }
     }
 
-    std::vector<std::optional<std::pair<Day, uint32_t>>> found_;  // per distinct cell; empty when none
+    std::vector<std::optional<Written>> found_;  // per distinct cell; empty when none
 };
 
 // A day of the month written alone, «29» or «7»: 1 to 31, one or two digits.
