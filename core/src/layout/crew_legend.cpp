@@ -214,7 +214,14 @@ std::vector<std::string> adjusted(std::string_view remark, const std::vector<std
 }
 
 const Crew* crew_by_key(const Crews& crews, std::string_view key) {
-    const auto it = crews.by_key.find(key);
+    if (const auto it = crews.by_key.find(key); it != crews.by_key.end()) return &it->second;
+    // A legend that keys its crews by a bare code («A = Lee, Ricky») under a title such as «GANGS» is
+    // named in the cells with the crew word before the code («Gang A», «Crew 2»).
+    const auto space = key.find(' ');
+    if (space == std::string_view::npos || !is_crew_word(key.substr(0, space))) return nullptr;
+    const std::string_view code = key.substr(space + 1);
+    if (code.empty() || code.size() > 4 || code.find(' ') != std::string_view::npos) return nullptr;
+    const auto it = crews.by_key.find(code);
     return it == crews.by_key.end() ? nullptr : &it->second;
 }
 

@@ -102,6 +102,25 @@ TEST(CrewLegend, ACellThatNamesACrewStandsForItsPeopleAsItsWordsSay) {
     }
 }
 
+TEST(CrewLegend, ACrewKeyedByABareCodeIsNamedWithACrewWordBeforeIt) {
+    // A «GANGS» key lists «A = …», and the board's cells write «Gang A».
+    const auto crews = legend_crews_of({"A = Lee (C/H), Ricky, Jay", "B = Sol, Marcin, Kyle"});
+    const std::vector<std::pair<std::string, std::optional<Names>>> cases = {
+        {"Gang A", Names{"Lee", "Ricky", "Jay"}},
+        {"crew b", Names{"Sol", "Marcin", "Kyle"}},
+        {"Gang B less Kyle", Names{"Sol", "Marcin"}},
+        {"Team A (Ricky only)", Names{"Ricky"}},
+        {"Gang C", std::nullopt},
+        {"Gang", std::nullopt},
+    };
+    for (const auto& [text, people] : cases) {
+        const auto use = layout::crew_people(crews, text);
+        ASSERT_EQ(use.has_value(), people.has_value()) << text;
+        if (!use) continue;
+        EXPECT_EQ(use->people, *people) << text;
+    }
+}
+
 TEST(CrewLegend, TheSheetContextKeysCrewsItsLegendDefinesOnceAndUsesTheirCells) {
     // The legend's cells are no entries; a code defined in two cells is a schedule line, not a legend.
     const auto g = grid_of({{"Mon 3/2", "Tue 3/3", "CREWS"},
