@@ -58,12 +58,15 @@ std::string_view label_core(std::string_view label) {
 
 // Whether a label may name a crew: a crew name, or a code. Weekdays, statuses («PTO: Dan, Kai») and
 // column headers list people for another reason.
-bool may_label_crew(std::string_view label) {
+// Within a key block of crews, a label in words of its own names one too («Poda (arbolado)»); even a
+// lead's name there («Dan (lead): Kai, Tyler») labels the crew he leads.
+bool may_label_crew(std::string_view label, bool in_key) {
     if (label.empty() || label.size() > kMaxLabel) return false;
     const std::string key = text::key(label);
     if (lexicon::crew_name(key)) return true;
     if (lexicon::status_word(key) || lexicon::header_role(key) || dates::is_day_not_name(label)) return false;
-    return is_code(label);
+    if (is_code(label)) return true;
+    return in_key && !key.empty();
 }
 
 // Where the label of a legend part ends and its people begin: the first «:», «=» or spaced dash.
@@ -227,7 +230,7 @@ const Crew* crew_by_key(const Crews& crews, std::string_view key) {
 
 }  // namespace
 
-std::vector<LegendCrew> legend_crews(std::string_view text, const cells::SurnameFirst& surname_first) {
+std::vector<LegendCrew> legend_crews(std::string_view text, const cells::SurnameFirst& surname_first, bool in_key) {
     if (text.size() < 5 || text.size() > kMaxLegendText) return {};
     if (text.find_first_of(":=-\u2013\u2014") == std::string_view::npos) return {};
     // Every part defines a crew, but for a title such as «CREWS:»: a day's box that writes «BM - Tyrell,
@@ -238,7 +241,7 @@ std::vector<LegendCrew> legend_crews(std::string_view text, const cells::Surname
         const auto sep = label_separator(part);
         if (!sep) return {};
         const std::string_view label = label_core(part.substr(0, sep->first));
-        if (!may_label_crew(label)) return {};
+        if (!may_label_crew(label, in_key)) return {};
         auto members = legend_members(part.substr(sep->first + sep->second), surname_first);
         if (!members) return {};
         out.push_back(LegendCrew{text::clean(label), alias_keys(label), std::move(*members)});

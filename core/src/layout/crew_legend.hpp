@@ -30,8 +30,12 @@ struct LegendCrew {
 };
 
 // The crews a cell's text defines, one per line or per part set apart by a wide gap; none for a text
-// that is no legend (one whose every part, a title aside, defines a crew).
-std::vector<LegendCrew> legend_crews(std::string_view text, const cells::SurnameFirst& surname_first);
+// that is no legend (one whose every part, a title aside, defines a crew). `in_key` says the text sits
+// beside lines that define crews, in one key block: there a label in any words of its own («Poda
+// (arbolado)» under «Equipo A (mantenimiento)») names a crew too, but for a person, a status, a weekday
+// or a column header.
+std::vector<LegendCrew> legend_crews(std::string_view text, const cells::SurnameFirst& surname_first,
+                                     bool in_key = false);
 
 // What a person text that names a crew stands for: people, and whether they are the crew's members as
 // the legend lists them (false for the one person «Ben w/ C1» puts beside the crew, and for members the

@@ -451,6 +451,20 @@ private:
             any = true;
         }
         if (!any) return;
+        // A line of the same key block, in the cell above or below one that defines a crew, defines one
+        // by whatever label the office gave it («Poda (arbolado): Jesús Prieto, Marcos León» under
+        // «Equipo C (riego): Rubén Castro, Álvaro Núñez»).
+        std::vector<std::vector<LegendCrew>> keyed(texts.size());
+        for (std::size_t r = 0; r < rows_; ++r)
+            for (std::size_t c = 0; c < cols_; ++c) {
+                const std::size_t id = g_.text_id(r, c);
+                if (id == 0 || !defined[id].empty() || !keyed[id].empty()) continue;
+                const bool beside_key = (r > 0 && !defined[g_.text_id(r - 1, c)].empty()) ||
+                                        (r + 1 < rows_ && !defined[g_.text_id(r + 1, c)].empty());
+                if (beside_key) keyed[id] = legend_crews(texts[id], ctx_.surname_first, true);
+            }
+        for (std::size_t id = 1; id < texts.size(); ++id)
+            if (defined[id].empty() && !keyed[id].empty()) defined[id] = std::move(keyed[id]);
         // A legend defines each crew once; a line that comes back in cell after cell is the schedule's.
         std::map<std::string, std::size_t, std::less<>> cells_by_label;
         for (std::size_t r = 0; r < rows_; ++r)

@@ -436,6 +436,36 @@ TEST(CalendarLines, ACrewsLaneCarriesItsJobAcrossTheDays) {
     for (const auto& e : got) EXPECT_FALSE(e.starts_with("Crew") || e.find("@ ->") != std::string::npos) << e;
 }
 
+// A key block of crews above the calendar, one a cell: a crew the office labels in its own words
+// («Poda (arbolado)», beside «Equipo A (mantenimiento)») is a crew as much as «Equipo A» is, and a box
+// line «Poda: Ayto. Alcobendas» books its people, not a person called Poda.
+TEST(CalendarLines, ACrewLabelledInItsOwnWordsAmongTheKeyedCrews) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> want;
+    };
+    const std::vector<Case> cases = {
+        {"Poda: Ayto. Alcobendas", {"Jesús Prieto @ Ayto. Alcobendas", "Marcos León @ Ayto. Alcobendas"}},
+        {"Poda (solo Marcos): Ayto. Alcobendas", {"Marcos León @ Ayto. Alcobendas"}},
+    };
+    for (const auto& c : cases) {
+        Rows rows{{"Planificación MAYO 2026"},
+                  {"Equipo A (mantenimiento): Luis Moreno, Sergio Blanco"},
+                  {"Poda (arbolado): Jesús Prieto, Marcos León"},
+                  {"Vacaciones: Carmen del 18 al 22"},
+                  {}};
+        const auto month = month_calendar("", 2026, 5, false, {{4, "A: Monteclaro\n" + c.line}});
+        rows.insert(rows.end(), month.begin(), month.end());
+        const auto got = entries(read_calendar_rows(rows, ymd(2026, 5, 1)));
+        std::vector<std::string> on_4th;
+        for (const auto& e : got)
+            if (e.find("2026-05-04") != std::string::npos && e.find("Monteclaro") == std::string::npos)
+                on_4th.push_back(e.substr(0, e.find(" 2026-05-04")));
+        std::sort(on_4th.begin(), on_4th.end());
+        EXPECT_EQ(on_4th, c.want) << c.line << "\n" << ::testing::PrintToString(got);
+    }
+}
+
 // Day boxes two columns wide under weekdays merged across both: initials in one, the site in the
 // other, one line a row. August 2025 begins on a Friday, alone in its week.
 TEST(CalendarLines, ABoxTwoColumnsWide) {
