@@ -118,10 +118,12 @@ std::vector<std::string> name_words(std::string_view name) {
     return words;
 }
 
-// One sheet that gave a candidate, with its score.
+// One sheet that gave a candidate, with its score and how much its people look like names (worked
+// out once: every test of the sheet below asks for it).
 struct Weighed {
     SheetCandidate sheet;
     float score = 0;
+    float likeness = 0;
 };
 
 // Among sheets that are equally the schedule (a tab per week), the one a user means today: the sheet
@@ -222,8 +224,7 @@ bool one_schedule(const Candidate& a, const Candidate& b, std::string_view a_nam
 
 // Whether a sheet may be a part of a schedule split over tabs: a table of people's names, however few.
 bool may_be_part(const Weighed& w) {
-    return !w.sheet.purchase_list && !w.sheet.candidate.assignments.empty() &&
-           person_likeness(w.sheet.candidate) >= 0.6f;
+    return !w.sheet.purchase_list && !w.sheet.candidate.assignments.empty() && w.likeness >= 0.6f;
 }
 
 // The name a schedule read from several tabs goes by: its tabs' names in workbook order.
@@ -279,12 +280,14 @@ float person_likeness(const Candidate& candidate) {
     return sum / static_cast<float>(people.size());
 }
 
-float score(const Candidate& candidate) {
+float score(const Candidate& candidate) { return score(candidate, person_likeness(candidate)); }
+
+float score(const Candidate& candidate, float people_likeness) {
     const std::size_t n = candidate.assignments.size();
     if (n == 0) return 0.0f;
     const bool any_person = std::any_of(candidate.assignments.begin(), candidate.assignments.end(),
                                         [](const model::Assignment& a) { return a.person.has_value(); });
-    const float likeness = any_person ? 0.5f * person_likeness(candidate) + 0.5f : 1.0f;
+    const float likeness = any_person ? 0.5f * people_likeness + 0.5f : 1.0f;
     const float read = static_cast<float>(candidate.cells_read);
     const float seen = static_cast<float>(candidate.cells_read + candidate.cells_unplaced);
     const float fit = seen > 0.0f ? read / seen : 0.0f;
@@ -456,8 +459,9 @@ model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vecto
 
     std::vector<Weighed> order;
     for (auto& s : sheets) {
-        const float sc = score(s.candidate);
-        order.push_back({std::move(s), sc});
+        const float likeness = person_likeness(s.candidate);
+        const float sc = score(s.candidate, likeness);
+        order.push_back({std::move(s), sc, likeness});
     }
     // Purchase lists last: a material list full of names and dates must not pass for the schedule.
     std::stable_sort(order.begin(), order.end(), [](const Weighed& x, const Weighed& y) {
@@ -472,7 +476,7 @@ model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vecto
     for (std::size_t i = 0; i < order.size(); ++i) {
         const auto& w = order[i];
         if (w.sheet.purchase_list || w.sheet.candidate.assignments.size() < 3 || !(w.score >= 0.5f) ||
-            !(person_likeness(w.sheet.candidate) >= 0.6f))
+            !(w.likeness >= 0.6f))
             continue;
         plausible.push_back(i);
         if (w.sheet.sheet < schedule_like.size()) schedule_like[w.sheet.sheet] = true;

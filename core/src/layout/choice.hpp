@@ -35,6 +35,8 @@ float person_likeness(const Candidate& candidate);
 // The score by which candidates are compared, 0 to 1: held back by few entries, by filled cells the
 // reader found no use for, and by people who do not look like names.
 float score(const Candidate& candidate);
+// The same, with the candidate's person_likeness already worked out.
+float score(const Candidate& candidate, float people_likeness);
 
 // Every reader's candidates for one sheet, in the order ties are broken: the month calendar, the grid
 // upright, the grid transposed, the list.
