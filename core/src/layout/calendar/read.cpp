@@ -197,12 +197,14 @@ public:
         : ctx_(ctx), g_(ctx.grid), columns_(std::move(columns)), header_(header) {
         // A weekday merged across two columns or more heads a box as wide («AB | Oxpens»).
         if (header_ < g_.across.size())
-            for (const auto& [first, last] : g_.across[header_])
+            for (const auto& span : g_.across[header_]) {
+                const auto first = span.first, last = span.second;
                 if (last > first && is_day_column(first) &&
-                    std::none_of(columns_.begin(), columns_.end(), [&](const WeekdayColumn& wc) {
+                    std::none_of(columns_.begin(), columns_.end(), [first, last](const WeekdayColumn& wc) {
                         return wc.column > first && wc.column <= last;
                     }))
                     box_last_[first] = last;
+            }
     }
 
     layout::Candidate read(const std::vector<WeekRow>& weeks) {
