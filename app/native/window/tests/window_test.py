@@ -119,8 +119,7 @@ def page_case(program, close_tool, tmpdir):
 def open_drag_source(drag_source, *paths):
     """The drag source program offering `paths`, once its window is on screen."""
     source = subprocess.Popen([drag_source, *paths])
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "drag source"], check=True,
-                   stdout=subprocess.DEVNULL, timeout=30)
+    shown_window("drag source")
     return source
 
 
@@ -215,14 +214,17 @@ def web_process(pid, timeout=30):
 
 
 def press(title, *keys):
-    """Presses `keys` in the dialog titled `title`, once it is on screen."""
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title, "windowfocus", "--sync",
-                    "key", "--clearmodifiers", *keys], check=True, stdout=subprocess.DEVNULL, timeout=30)
+    """Presses `keys` in the dialog titled `title`, once it is on screen. Tried again when the window
+    found closes first (an earlier dialog of the same title on its way out)."""
+    end = time.monotonic() + 30
+    while subprocess.run(["xdotool", "windowfocus", "--sync", shown_window(title), "key", "--clearmodifiers",
+                          *keys], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30).returncode:
+        expect(time.monotonic() < end, f"no keys reached the window titled {title!r}")
+        time.sleep(0.2)
 
 
 def wait_shown(title):
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title], check=True,
-                   stdout=subprocess.DEVNULL, timeout=30)
+    shown_window(title)
 
 
 def readies(probe, count, timeout=30):
@@ -338,8 +340,7 @@ def open_unsaved_case(program, close_tool, tmpdir, drag_source):
     drop_and_wait_for_the_question()
     press(title, "Return")
     wait_shown("Save the schedule check")
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Save the schedule check", "windowfocus",
-                    "--sync", "key", "--clearmodifiers", "ctrl+a"], check=True, timeout=30)
+    press("Save the schedule check", "ctrl+a")
     subprocess.run(["xdotool", "type", "--delay", "20", saved], check=True, timeout=60)
     press("Save the schedule check", "Return")
     report = json.loads(probe.wait_for('page: report {"generation"', timeout=30).split(" ", 2)[2])
@@ -413,20 +414,40 @@ def shown_window(title, timeout=30):
     a window that closes while xdotool walks the tree fails that one search."""
     end = time.monotonic() + timeout
     while time.monotonic() < end:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True,
-                               text=True).stdout.split()
+        found = windows_titled(title)
         if found:
             return found[0]
         time.sleep(0.2)
     fail(f"no window titled {title!r}")
 
 
-def dialog_geometry(title):
-    window = shown_window(title)
-    shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], check=True, capture_output=True,
-                           text=True).stdout
-    values = dict(line.split("=", 1) for line in shell.split())
-    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+def windows_titled(title):
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True,
+                          text=True).stdout.split()
+
+
+def window_gone(title, timeout=30):
+    """Waits until no window titled `title` is on screen: a dialog that has answered can stay mapped
+    for a moment while it closes, and must not be taken for the next one."""
+    end = time.monotonic() + timeout
+    while windows_titled(title):
+        expect(time.monotonic() < end, f"a window titled {title!r} stayed on screen")
+        time.sleep(0.1)
+
+
+def dialog_geometry(title, timeout=30):
+    """Where the dialog titled `title` is. Asked again when the window found closes before its
+    geometry is read (a closing dialog of the same title)."""
+    end = time.monotonic() + timeout
+    while True:
+        window = shown_window(title)
+        shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True,
+                               text=True)
+        if shell.returncode == 0:
+            values = dict(line.split("=", 1) for line in shell.stdout.split())
+            return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+        expect(time.monotonic() < end, f"no geometry for the window titled {title!r}")
+        time.sleep(0.2)
 
 
 SAVE_TITLE = "Save the schedule check"
@@ -499,14 +520,11 @@ def save_dialog_case(program, close_tool, tmpdir):
     probe.wait_for("page: ready")
     saves = 0
 
-    def key(title, *keys):
-        subprocess.run(["xdotool", "windowfocus", "--sync", shown_window(title), "key", "--clearmodifiers", *keys],
-                       check=True, timeout=30)
-
     def save():
         # As the page's Save: the probe runs the application's save command on SIGUSR1.
         nonlocal saves
         saves += 1
+        window_gone(SAVE_TITLE)
         probe.process.send_signal(signal.SIGUSR1)
         shown_window(SAVE_TITLE)
 
@@ -551,16 +569,16 @@ def save_dialog_case(program, close_tool, tmpdir):
     subprocess.run(["xdotool", "key", "Return"], check=True)
     shown_window("Crewlark: replace a file")
     screenshot("window-save-replace")
-    key("Crewlark: replace a file", "Return")  # the default: Cancel
+    press("Crewlark: replace a file", "Return")  # the default: Cancel
     time.sleep(0.5)
-    key(SAVE_TITLE, "Escape")
+    press(SAVE_TITLE, "Escape")
     expect(save_outcome(probe, saves) == "saved null", save_outcome(probe, saves))
     with open(existing, "rb") as f:
         expect(f.read() == b"keep me", "the file kept")
     save()
     type_name(existing)
     subprocess.run(["xdotool", "key", "Return"], check=True)
-    key("Crewlark: replace a file", "alt+r")
+    press("Crewlark: replace a file", "alt+r")
     expect(save_outcome(probe, saves) == 'saved {"name":"second.xlsx","format":"xlsx"}', save_outcome(probe, saves))
     expect(starts(existing, b"PK"), "the file replaced")
 
