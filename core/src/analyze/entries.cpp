@@ -239,8 +239,10 @@ Collections collect(const model::Reading& reading, const settings::Settings& set
 
     // With a crew list (even an empty one) exactly its names are checked; otherwise everyone who
     // has work or a status. Names seen only beside open slots are not.
-    if (reading.crew_list) c.people = numbered.crew;
-    else {
+    if (reading.crew_list) {
+        c.people = numbered.crew;
+        c.crew_listed = true;
+    } else {
         for (const auto& d : c.days) c.people.push_back(d.person);
         for (const auto& s : c.statuses) c.people.push_back(s.person);
         c.people.insert(c.people.end(), booked_people.begin(), booked_people.end());

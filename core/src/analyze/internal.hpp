@@ -148,6 +148,7 @@ struct Collections {
     std::vector<std::pair<Date, Id>> open_slots;        // by date, then site key bytes; each once
     std::vector<std::pair<Date, Id>> unmanned;   // (date, site) of a job written with nobody on it
     std::vector<Id> people;                      // people to check, by key bytes
+    bool crew_listed = false;                    // people is the sheet's own crew list
     std::vector<Date> working_dates;             // ascending
     std::vector<std::pair<Id, bool>> labels;     // job labels: site and whether written as an own place
     KeySet no_work;                              // (site, date) said to have no work

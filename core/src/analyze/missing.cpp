@@ -10,15 +10,33 @@
 
 namespace crewlark::analyze::detail {
 
+namespace {
+
+// Over a schedule longer than a week, someone written on only one date, or on fewer than a quarter
+// of its working dates, is help brought in for those days, not crew the office expects every day:
+// nobody reads a month of "has nothing" for the plasterer who came on the 12th. A crew list the
+// sheet keeps says otherwise: everyone on it is expected.
+constexpr std::size_t kLongSchedule = 6;  // working dates
+constexpr std::size_t kCrewShare = 4;     // seen on at least one date in this many
+
+bool occasional(std::size_t seen, std::size_t working) {
+    return working >= kLongSchedule && (seen < 2 || seen * kCrewShare < working);
+}
+
+}  // namespace
+
 void check_not_booked(const Collections& c, Lookup& lookup, Result& out) {
     if (c.working_dates.empty()) return;
     for (const Id person : c.people) {
         if (lookup.person_kind(person) != classify::EntityKind::Other) continue;
         const auto& name = lookup.person_name(person);
         const auto rank = lookup.people.rank_of(person);
+        // Any status counts as booked, and so does work at the shop or travel, or hours at no job.
+        auto booked = [&](Date d) { return c.day(rank, d) || c.has_status(rank, d) || c.booked.contains(pack(rank, d)); };
+        const auto seen = static_cast<std::size_t>(std::count_if(c.working_dates.begin(), c.working_dates.end(), booked));
+        if (!c.crew_listed && occasional(seen, c.working_dates.size())) continue;
         for (const Date d : c.working_dates) {
-            // Any status counts as booked, and so does work at the shop or travel, or hours at no job.
-            if (c.day(rank, d) || c.has_status(rank, d) || c.booked.contains(pack(rank, d))) continue;
+            if (booked(d)) continue;
             model::Flag flag;
             flag.kind = model::FlagKind::NotBooked;
             flag.date = d;

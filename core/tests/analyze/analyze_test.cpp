@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 
 #include "analyze/internal.hpp"
 #include "support/week_support.hpp"
@@ -300,6 +301,35 @@ TEST(AnalyzeNotBooked, CrewListDecidesWhoIsChecked) {
     settings::Settings none = in_the_week();
     none.workdays = {};
     EXPECT_TRUE(of_kind(check(r, none).flags, FlagKind::NotBooked).empty());
+}
+
+TEST(AnalyzeNotBooked, HelpSeenOnFewDatesOfALongScheduleIsNotExpectedDaily) {
+    // Two weeks, Mon to Fri: Ana works every day; Cal on the 12th only; Dee on two days of ten;
+    // Eli on three of ten, each in a different week, and off once.
+    std::vector<Date> dates;
+    for (unsigned d : {10u, 11u, 12u, 13u, 14u, 17u, 18u, 19u, 20u, 21u}) dates.push_back(mar(d));
+    std::vector<model::Assignment> entries;
+    for (const Date d : dates) entries.push_back(Entry("Ana Ruiz", "Oak St", d));
+    entries.push_back(Entry("Cal Dunn", "Oak St", mar(12)));
+    entries.push_back(Entry("Dee Moss", "Oak St", mar(12)));
+    entries.push_back(Entry("Dee Moss", "Oak St", mar(19)));
+    entries.push_back(Entry("Eli Park", "Oak St", mar(10)));
+    entries.push_back(Entry("Eli Park", {}, mar(17)).status(Status::Off));
+    entries.push_back(Entry("Eli Park", "Oak St", mar(19)));
+    const auto r = reading_of(entries, dates);
+    std::set<std::string> missing;
+    for (const auto& f : of_kind(check(r).flags, FlagKind::NotBooked)) missing.insert(*f.person);
+    EXPECT_EQ(missing, (std::set<std::string>{"Eli Park"}));
+
+    // One week: everyone written is crew, however little they are on.
+    const std::vector<Date> week(dates.begin(), dates.begin() + 5);
+    const auto short_one = reading_of({Entry("Ana Ruiz", "Oak St", mar(10)), Entry("Cal Dunn", "Oak St", mar(12))}, week);
+    EXPECT_EQ(of_kind(check(short_one).flags, FlagKind::NotBooked).size(), 8u);
+
+    // A crew list keeps everyone on it expected.
+    auto listed = r;
+    listed.crew_list = Strings{"Ana Ruiz", "Cal Dunn"};
+    EXPECT_EQ(of_kind(check(listed).flags, FlagKind::NotBooked).size(), 9u);
 }
 
 TEST(AnalyzeUnstaffed, OpenSlotsAndNobody) {
