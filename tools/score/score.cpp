@@ -206,12 +206,14 @@ CaseScore compare(const Truth& truth, const model::Report& report) {
     const Lookup l = lookup_of(truth);
     const auto read = days_read(l, report);
 
-    // Dates that hold something, both ways.
+    // Dates that hold something, both ways. As for a person's day, on a date the office does not work
+    // being off and having nothing written are one: a holiday everyone is off on holds nothing.
     std::set<Date> truth_dates, read_dates;
     for (const auto& p : truth.people)
         for (const auto& [date, day] : p.days)
-            if (!day.jobs.empty() || day.off) truth_dates.insert(date);
-    for (const auto& [key, day] : read) read_dates.insert(key.second);
+            if (!day.jobs.empty() || (day.off && !truth.non_working.count(date))) truth_dates.insert(date);
+    for (const auto& [key, day] : read)
+        if (!day.jobs.empty() || !truth.non_working.count(key.second)) read_dates.insert(key.second);
     s.dates_right = truth_dates == read_dates;
     if (!s.dates_right) {
         std::string extra, lacking;
