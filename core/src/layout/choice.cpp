@@ -14,6 +14,7 @@
 #include "layout/choice.hpp"
 #include "layout/crew_legend.hpp"
 #include "layout/drawing.hpp"
+#include "layout/leave_register.hpp"
 #include "layout/log.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
@@ -730,6 +731,7 @@ model::Reading read_workbook(const read::Workbook& workbook, const settings::Set
         if (notes.absences.empty()) continue;
         for (auto& s : found) add_absences(s.candidate, notes, true);
     }
+    fold_leave_registers(found, grids);
     return choose_sheet(std::move(found), names, workbook.notes, answers, {settings.today, workbook.active_sheet});
 }
 

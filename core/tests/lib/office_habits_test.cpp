@@ -297,6 +297,28 @@ TEST(OfficeHabits, OneTabOfASplitScheduleCanBePicked) {
     EXPECT_EQ(r.reading.dates, std::vector<Date>{ymd(2026, 2, 27)});
 }
 
+// A tab that only lists time off is the office's leave register, not a second schedule: the roster is
+// read, the register's leave holds for its people on the roster's days, and no sheet is asked about.
+TEST(OfficeHabits, ALeaveRegisterTabHoldsForTheRoster) {
+    for (const Date today : {ymd(2026, 3, 9), ymd(2026, 3, 12), ymd(2027, 6, 1)}) {
+        SCOPED_TRACE(calendar::format(today, "%Y-%m-%d"));
+        auto s = session_of("office_leave_register.xlsx");
+        s.settings.today = today;
+        const auto r = check_of(s);
+        ASSERT_FALSE(r.error);
+        EXPECT_EQ(r.reading.sheet, "Roster");
+        EXPECT_TRUE(r.reading.questions.empty());
+        ASSERT_EQ(r.flags.size(), 1u);
+        EXPECT_EQ(r.flags[0].kind, model::FlagKind::AssignedWhileOff);
+        EXPECT_EQ(r.flags[0].person, "Dan Reed");
+        EXPECT_EQ(r.flags[0].date, ymd(2026, 3, 12));
+        EXPECT_EQ(week_row(r, "Eve Long").at(1), (Strings{"Sick"}));
+        EXPECT_EQ(week_row(r, "Dan Reed").at(4), (Strings{"Vacation"}));
+        EXPECT_EQ(r.reading.dates.size(), 5u);
+        for (const auto& row : r.week_view.people) EXPECT_NE(row.name, "Kai Ono");
+    }
+}
+
 TEST(OfficeHabits, RowsThatRunFromOneDateToAnother) {
     // «From | To» covers each working day of the run, the weekend not worked; the ALL row's holiday
     // breaks the runs over it; the LEAVE row with no job is Dee's leave. The file states its dates,
