@@ -441,6 +441,15 @@ std::vector<std::string_view> parts_of(std::string_view text) {
 
 }  // namespace
 
+bool may_state_absence(std::string_view key) {
+    if (status_in_words(key)) return true;
+    if (std::none_of(std::begin(kWholeDay), std::end(kWholeDay),
+                     [&](std::string_view p) { return key.find(p) != std::string_view::npos; }))
+        return false;
+    const auto words = words_of(key);
+    return std::any_of(words.begin(), words.end(), [](const std::string& w) { return one_of(kAppointments, w); });
+}
+
 std::optional<model::Status> status_in_words(std::string_view key) {
     if (key.empty()) return std::nullopt;
     if (const auto s = lexicon::status_word(key)) return s;

@@ -26,6 +26,9 @@ struct SheetCtx;
 // its words («annual leave», «sick day», «PTO», «A/L»). Words that are a status only when they stand
 // alone («x», «na», «personal») count only as the whole key.
 std::optional<model::Status> status_in_words(std::string_view key);
+// Whether a text may state an absence: it names a status, or an appointment taking the whole day
+// («Hospital appt Tue 07/07 (all day)»).
+bool may_state_absence(std::string_view key);
 
 // The status a text opens with («TIME OFF - PTO», «Annual Leave», «Sickness - waiting on
 // fit note»): its first one to three words a status word, and no part of the day or clock time

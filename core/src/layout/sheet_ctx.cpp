@@ -639,21 +639,38 @@ private:
                     first_over = first_over || pair->first > 12;
                     second_over = second_over || pair->second > 12;
                 }
+        // A week title's date says it too («Fortnight commencing 29/06/2026»), for a sheet whose day
+        // headers are bare numbers: its notes' «Mon 06/07» is then the 6th of July.
+        for (std::size_t id = 0; id < facts_.size(); ++id) {
+            if (!facts_[id].title) continue;
+            const std::string_view text = g_.texts()[id];
+            std::size_t at = 0;
+            while (at < text.size()) {
+                const std::size_t end = std::min(text.find(' ', at), text.size());
+                if (const auto tok = dates::parse(text.substr(at, end - at)))
+                    if (const auto* pair = std::get_if<dates::NumericPair>(&*tok)) {
+                        first_over = first_over || pair->first > 12;
+                        second_over = second_over || pair->second > 12;
+                    }
+                at = end + 1;
+            }
+        }
         ctx_.day_first = first_over && !second_over;
     }
 
     // ---- Step 6: absences written in words ----
 
-    // Each distinct text that names a status word is read for absence statements once; the cells
-    // holding a text that states some are kept, for the reading to give them to its people. Only
-    // the sheet as written is looked at: both orientations hold the same cells.
+    // Each distinct text that names a status word, or an appointment taking the whole day, is read
+    // for absence statements once; the cells holding a text that states some are kept, for the
+    // reading to give them to its people. Only the sheet as written is looked at: both orientations
+    // hold the same cells.
     void find_absences() {
         if (g_.is_transposed) return;
         std::vector<std::vector<AbsenceStatement>> said(facts_.size());
         bool any = false;
         for (std::size_t id = 1; id < facts_.size(); ++id) {
             const std::string& key = facts_[id].key;
-            if (key.size() < 5 || key.size() > 400 || !status_in_words(key)) continue;
+            if (key.size() < 5 || key.size() > 400 || !may_state_absence(key)) continue;
             said[id] = absence_statements(g_.texts()[id], ctx_.day_first);
             any = any || !said[id].empty();
         }

@@ -319,6 +319,24 @@ TEST(OfficeHabits, ALeaveRegisterTabHoldsForTheRoster) {
     }
 }
 
+// A roster's Notes column gives time off in words, its dates day first as the title's date is
+// («Fortnight commencing 29/06/2026»), though the day headers are bare numbers; an appointment takes
+// the day only when the note says the whole day.
+TEST(OfficeHabits, ARostersNotesGiveTimeOffByTheTitlesDateOrder) {
+    for (const Date today : {ymd(2026, 6, 29), ymd(2026, 7, 8), ymd(2028, 6, 1)}) {
+        SCOPED_TRACE(calendar::format(today, "%Y-%m-%d"));
+        auto s = session_of("office_roster_notes.xlsx");
+        s.settings.today = today;
+        const auto r = check_of(s);
+        ASSERT_FALSE(r.error);
+        std::vector<std::tuple<model::FlagKind, std::string, Date>> flags;
+        for (const auto& f : r.flags) flags.emplace_back(f.kind, f.person.value_or(""), f.date);
+        EXPECT_EQ(flags, (std::vector<std::tuple<model::FlagKind, std::string, Date>>{
+                                 {model::FlagKind::AssignedWhileOff, "Ann Cole", ymd(2026, 7, 6)},
+                                 {model::FlagKind::AssignedWhileOff, "Bea Dunn", ymd(2026, 7, 7)}}));
+    }
+}
+
 TEST(OfficeHabits, RowsThatRunFromOneDateToAnother) {
     // «From | To» covers each working day of the run, the weekend not worked; the ALL row's holiday
     // breaks the runs over it; the LEAVE row with no job is Dee's leave. The file states its dates,
