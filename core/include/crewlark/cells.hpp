@@ -31,6 +31,9 @@ struct Item {
     std::optional<std::string> note;  // the item's note, then the line's, joined by "; "
     std::optional<times::Span> span;
     std::optional<model::Part> part;
+    // A time of day written before the name with no end («7:00 Summerlin Hosp», «then 1:00 Oak»):
+    // when the work there begins.
+    std::optional<times::Minutes> start = std::nullopt;
     bool operator==(const Item&) const = default;
 };
 

@@ -564,6 +564,46 @@ void mark_open_slot(Parsed& out) {
     if (out.open_slots < UINT8_MAX) ++out.open_slots;
 }
 
+// Words that say a piece of work follows another («then 1:00 Oak», «luego 4:00 …»).
+constexpr std::string_view kNextWords[] = {"then", "after", "later", "luego", "despues", "puis", "ensuite"};
+
+bool is_next_word(std::string_view w) {
+    const auto lower = [](char a, char b) { return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b; };
+    return std::any_of(std::begin(kNextWords), std::end(kNextWords), [&](std::string_view n) {
+        return n.size() == w.size() && std::equal(w.begin(), w.end(), n.begin(), lower);
+    });
+}
+
+// A clock time that opens a name, and the name after it: «7:00 Summerlin Hosp», «10am Oak»,
+// «then 1:00 Red Rock». The time is written with minutes or a half of the day, so that a house
+// number («12 Oak St») or a count stays in the name.
+struct LeadingStart {
+    times::Minutes start = 0;
+    std::string_view rest;
+};
+std::optional<LeadingStart> leading_start(std::string_view body) {
+    body = trim(body);
+    if (body.empty()) return std::nullopt;
+    if (!std::isdigit(static_cast<unsigned char>(body.front()))) {
+        const std::size_t space = body.find(' ');
+        if (space == std::string_view::npos || !is_next_word(body.substr(0, space))) return std::nullopt;
+        body = trim(body.substr(space + 1));
+        if (body.empty() || !std::isdigit(static_cast<unsigned char>(body.front()))) return std::nullopt;
+    }
+    const std::size_t space = body.find(' ');
+    if (space == std::string_view::npos) return std::nullopt;
+    const std::string_view time = body.substr(0, space);
+    const bool marked = time.find(':') != std::string_view::npos ||
+                        std::isalpha(static_cast<unsigned char>(time.back()));
+    if (!marked) return std::nullopt;
+    const auto minutes = times::parse_single(time);
+    if (!minutes) return std::nullopt;
+    std::string_view rest = trim(body.substr(space + 1));
+    while (!rest.empty() && (rest.front() == '-' || rest.front() == '@' || rest.front() == ',')) rest = trim(rest.substr(1));
+    if (rest.empty() || !unicode::is_alphabetic(unicode::decode_at(rest, 0).cp)) return std::nullopt;
+    return LeadingStart{*minutes, rest};
+}
+
 // `known_key` is the key of `segment` when the caller has it already (empty otherwise).
 void read_segment(std::string_view segment, std::string_view known_key, bool own_spans,
                   const std::optional<std::string>& line_note, Mode mode, Parsed& out) {
@@ -597,6 +637,13 @@ void read_segment(std::string_view segment, std::string_view known_key, bool own
             item.span = f->span();
             storage = cut_out(body, *f);
             body = storage;
+            body_changed = true;
+        }
+    }
+    if (!item.span) {
+        if (const auto lead = leading_start(body)) {
+            item.start = lead->start;
+            body = lead->rest;
             body_changed = true;
         }
     }

@@ -28,6 +28,7 @@ std::string describe(const cells::Parsed& p) {
     for (const auto& item : p.items) {
         std::string s = "item{" + item.text;
         if (item.span) s += ",span:" + span_text(*item.span);
+        if (item.start) s += ",start:" + std::to_string(*item.start);
         if (item.note) s += ",note:" + *item.note;
         if (item.part) s += ",part:" + std::string(model::debug_name(*item.part));
         add(s + "}");
@@ -232,6 +233,29 @@ TEST(CellsParse, CellTable) {
         {"7-3:30", Mode::Sites, "span:420-930"},
         {"Smith am", Mode::People, "item{Smith,part:Am}"},
         {"line one\nPTO", Mode::People, "item{line one} status:Pto"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, c.mode)), c.want) << c.text;
+}
+
+// A time written before a name with no end is when that work begins; a number that is no clock
+// time (a house number, a count) stays in the name.
+TEST(CellsParse, AStartTimeBeforeTheName) {
+    struct Case {
+        std::string text;
+        Mode mode;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {"7:00 Summerlin Hosp - RTU-4", Mode::Sites, "item{Summerlin Hosp,start:420,note:RTU-4}"},
+        {"6:30 Summerlin Hosp\n10:00 Boulder Hwy Walmart\n2:00 Red Rock", Mode::Sites,
+         "item{Summerlin Hosp,start:390} item{Boulder Hwy Walmart,start:600} item{Red Rock,start:840}"},
+        {"then 1:00 Red Rock Office Pk", Mode::Sites, "item{Red Rock Office Pk,start:780}"},
+        {"10am Oak St", Mode::Sites, "item{Oak St,start:600}"},
+        {"7:30 Mike", Mode::People, "item{Mike,start:450}"},
+        {"12 Oak St", Mode::Sites, "item{12 Oak St}"},
+        {"3rd St garage", Mode::Sites, "item{3rd St garage}"},
+        {"7:00-3:30 Oak St", Mode::Sites, "item{Oak St,span:420-930}"},
+        {"then Oak St", Mode::Sites, "item{then Oak St}"},
     };
     for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, c.mode)), c.want) << c.text;
 }
