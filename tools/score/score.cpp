@@ -32,6 +32,11 @@ public:
         for (const auto& s : written) add_spelling(name, s);
         add_spelling(name, name);
     }
+    // Another spelling of a name already added, taken only where no spelling of any name has it.
+    void add_alias(const std::string& name, const std::string& alias) {
+        if (text::key(alias).empty() || by_key_.count(text::key(alias))) return;
+        add_spelling(name, alias);
+    }
     std::string find(const std::string& shown, bool loose) const {
         if (auto it = by_key_.find(text::key(shown)); it != by_key_.end()) return it->second;
         if (auto it = by_words_.find(word_set(shown)); it != by_words_.end()) return it->second;
@@ -69,18 +74,8 @@ struct Lookup {
     std::map<std::string, const Person*> person;
 };
 
-Lookup lookup_of(const Truth& truth) {
-    Lookup l;
-    for (const auto& p : truth.people) {
-        l.people.add(p.name, p.written);
-        l.person[p.name] = &p;
-    }
-    for (const auto& j : truth.jobs) l.jobs.add(j.name, j.written);
-    return l;
-}
-
 // A name without what stands in brackets («Phil (sub - leadwork)»): a note beside the name, which
-// a reader may keep in the name shown.
+// a reader may keep in the name shown, or leave out of it.
 std::string without_brackets(const std::string& s) {
     std::string out;
     int depth = 0;
@@ -90,6 +85,22 @@ std::string without_brackets(const std::string& s) {
         else if (depth == 0) out += c;
     }
     return out;
+}
+
+Lookup lookup_of(const Truth& truth) {
+    Lookup l;
+    for (const auto& p : truth.people) {
+        l.people.add(p.name, p.written);
+        l.person[p.name] = &p;
+    }
+    // «Ramón (ETT)» shown as «Ramón»: the bracket set aside on the truth's side too, where no other
+    // person is spelled so.
+    for (const auto& p : truth.people) {
+        l.people.add_alias(p.name, without_brackets(p.name));
+        for (const auto& s : p.written) l.people.add_alias(p.name, without_brackets(s));
+    }
+    for (const auto& j : truth.jobs) l.jobs.add(j.name, j.written);
+    return l;
 }
 
 // The truth's name of a shown person, or the shown name marked as no person of the truth.
