@@ -15,6 +15,7 @@
 #include "crewlark/calendar.hpp"
 #include "crewlark/classify.hpp"
 #include "crewlark/dates.hpp"
+#include "layout/choice.hpp"
 #include "layout/grid/grid.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
@@ -44,6 +45,13 @@ std::optional<model::Part> part_of(SubRole r) {
 }
 
 bool is_entry_role(SubRole r) { return r == SubRole::Morning || r == SubRole::Afternoon || r == SubRole::Entry; }
+
+// Whether a cell holds a tick and nothing else («✓», «✔», «☑»): the person is there that day, at the
+// place the row or the tab stands for.
+bool is_tick(std::string_view t) {
+    t = unicode::trim(t);
+    return t == "\u2713" || t == "\u2714" || t == "\u2611" || t == "\u2705" || t == "\U0001F5F8";
+}
 
 // A row label such as «Shift» or «Hours» heads the times of the people below it; it is no person.
 bool names_hours(std::string_view label) {
@@ -159,9 +167,14 @@ private:
     void find_places(const Section& s) {
         places_.clear();
         if (jobs_ || !s.label || s.days.empty() || s.days.front().subs.empty()) return;
-        if (!std::any_of(ctx_.codes.by_key.begin(), ctx_.codes.by_key.end(),
-                         [](const auto& c) { return c.second.kind == layout::CodeMeaning::Kind::Shift; }))
+        if (!ticks_)
+            ticks_ = std::any_of(g_.texts().begin(), g_.texts().end(), [](const std::string& t) { return is_tick(t); });
+        if (!*ticks_ && !std::any_of(ctx_.codes.by_key.begin(), ctx_.codes.by_key.end(), [](const auto& c) {
+                return c.second.kind == layout::CodeMeaning::Kind::Shift;
+            }))
             return;
+        // A tab of a workbook kept as a tab per site is the place of every row that names no other.
+        const std::string tab = layout::tab_names_site(g_) ? g_.name : std::string();
         std::optional<std::size_t> job_column;
         for (std::size_t c = 0; c < s.days.front().subs.front().column && !job_column; ++c) {
             const auto role = lexicon::header_role(text::key(g_.text_or_empty(s.header_row, c)));
@@ -179,6 +192,8 @@ private:
                 heading = heading_place(label);
             else if (!heading.empty())
                 places_[r] = heading;
+            else if (!tab.empty())
+                places_[r] = tab;
         }
     }
 
@@ -719,6 +734,15 @@ private:
                 ++sink_.cells_read;
                 return;
             }
+        const auto place = places_.find(r);
+        if (is_tick(t) && !(ctx_.codes.find(text::key(t)))) {
+            if (place != places_.end())
+                sink_.work(ctx_.crews, label, place->second, d.date, cells::Item{place->second, {}, {}, {}}, start, ref);
+            else
+                sink_.booked(ctx_.crews, label, d.date, start, ref);
+            ++sink_.cells_read;
+            return;
+        }
         cells::Parsed cell = texts_.parse(t, cells::Mode::Sites);  // a copy: the assistant may change it
         ask_assistant(cell, t, d, r);
         layout::EntryDefaults defaults;
@@ -726,7 +750,6 @@ private:
         defaults.part = cell.part ? cell.part : start.part;
         defaults.note = layout::join_notes(cell.note, start.note);
         defaults.start = start.start;
-        const auto place = places_.find(r);
         for (const cells::Item& item : cell.items) {
             // A shift the legend names by its time of day alone is worked at the row's place.
             const bool at_place = place != places_.end() && layout::shift_code(ctx_.codes, item.text);
@@ -846,6 +869,7 @@ private:
     std::unordered_map<layout::Pos, std::string, layout::PosHash> repeated_;
     const Section* section_ = nullptr;  // the section being read
     std::unordered_map<std::size_t, std::string> places_;  // per row of the section: where its shifts are worked
+    std::optional<bool> ticks_;  // whether some cell of the sheet is a tick, worked out once
     // Cells whose code says the row's person is not rostered there that day.
     struct Unrostered {
         std::string person;
