@@ -37,6 +37,7 @@ constexpr std::string_view kLeavePhrases[] = {
     "rostered day off", "day off",  "days off",     "time in lieu", "toil",      "lieu",
     "long service leave", "leave",  "annual leave", "sick leave",  "college",    "trade school",
     "tafe",         "training course", "course",    "school",      "libre",      "descanso",
+    "descansos",    "descansa",     "descansan",    "descansar",   "dia de descanso",
     "vacaciones",   "festivo",      "baja",         "permiso",     "conge",      "repos",
     "ferie",        "urlaub",       "frei",         "krank",       "off"};
 
