@@ -287,6 +287,26 @@ TEST(OfficeHabits, TabsOfOneWeekAreReadAsOneSchedule) {
     EXPECT_EQ(week_row(marks, "Lou Park").at(4), (Strings{"Vacation"}));
 }
 
+// A tick under a day is the person at the site their row names (a code the key spells out); a site's
+// code in the cell sends them there instead, and beside a tick sends them there as well.
+TEST(OfficeHabits, TicksAreTheRowsOwnSite) {
+    for (const Date today : {ymd(2026, 3, 2), ymd(2027, 6, 2)}) {
+        auto s = session_of("office_ticks_site_column.xlsx");
+        s.settings.today = today;
+        const auto r = check_of(s);
+        ASSERT_FALSE(r.error);
+        Strings flags;
+        for (const auto& f : r.flags) flags.push_back(f.person.value_or("") + " " + calendar::iso(f.date));
+        EXPECT_EQ(flags, (Strings{"Sal Moss 2026-03-05", "Lou Park 2026-03-06"}));
+        ASSERT_EQ(r.flags.size(), 2u);
+        EXPECT_EQ(r.flags[0].kind, model::FlagKind::DoubleBooked);
+        EXPECT_EQ(r.flags[1].kind, model::FlagKind::NotBooked);
+        const Strings harbor{"Harbor"}, mill{"Mill Lane"};
+        EXPECT_EQ(week_row(r, "Kim Cole"), (std::vector<Strings>{mill, mill, harbor, mill, mill}));
+        EXPECT_EQ(week_row(r, "Sal Moss").at(3), (Strings{"Mill Lane", "Harbor"}));
+    }
+}
+
 // Picking one tab of a schedule read from several reads that tab alone; picking the schedule again
 // reads them all.
 TEST(OfficeHabits, OneTabOfASplitScheduleCanBePicked) {

@@ -751,8 +751,9 @@ private:
         defaults.note = layout::join_notes(cell.note, start.note);
         defaults.start = start.start;
         for (const cells::Item& item : cell.items) {
-            // A shift the legend names by its time of day alone is worked at the row's place.
-            const bool at_place = place != places_.end() && layout::shift_code(ctx_.codes, item.text);
+            // A shift the legend names by its time of day alone is worked at the row's place, and so is a
+            // tick beside another job («✓ / PLL»).
+            const bool at_place = place != places_.end() && (layout::shift_code(ctx_.codes, item.text) || is_tick(item.text));
             sink_.work(ctx_.crews, label, at_place ? std::string_view(place->second) : std::string_view(item.text), d.date,
                        item, defaults, ref);
         }
