@@ -288,7 +288,8 @@ TEST(OfficeHabits, TabsOfOneWeekAreReadAsOneSchedule) {
 }
 
 // A tick under a day is the person at the site their row names (a code the key spells out); a site's
-// code in the cell sends them there instead, and beside a tick sends them there as well.
+// code in the cell sends them there instead, and beside a tick sends them there as well. A row whose
+// trade says agency is not expected on the days it leaves blank.
 TEST(OfficeHabits, TicksAreTheRowsOwnSite) {
     for (const Date today : {ymd(2026, 3, 2), ymd(2027, 6, 2)}) {
         auto s = session_of("office_ticks_site_column.xlsx");

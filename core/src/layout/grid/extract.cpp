@@ -542,6 +542,7 @@ private:
         }
         if (jobs_ && !row_status)
             for (const Date d : resting_days(s, r, label)) sink_.inactive_days.emplace_back(label, d);
+        outside_ = jobs_ ? std::nullopt : outside_firm(s, r);
         for (std::size_t i = 0; i < s.days.size(); ++i) {
             // A job's own «Holiday» is the day the whole board marks: the job is not worked. A person's
             // own holiday status is read from the cell, with its part of the day.
@@ -634,6 +635,19 @@ private:
             if (cell.status && cell.status->status == model::Status::Holiday) return true;
         }
         return false;
+    }
+
+    // What a person's row says beside its days when it says the name is an outside firm («Subcontrato»,
+    // «Agency» in a trade or category column): its entries carry it, so the firm is not expected daily.
+    std::optional<std::string> outside_firm(const Section& s, std::size_t r) const {
+        if (s.days.empty() || s.days.front().subs.empty()) return std::nullopt;
+        const std::size_t first = s.days.front().subs.front().column;
+        for (std::size_t c = 0; c < first; ++c) {
+            if (s.label && c == *s.label) continue;
+            const std::string& t = g_.text_or_empty(r, c);
+            if (!t.empty() && t.size() <= 40 && lexicon::marks_outside_worker(text::key(t))) return text::clean(t);
+        }
+        return std::nullopt;
     }
 
     // A row on a day the sheet marks as a holiday: left blank, the person is on holiday; the job is not
@@ -736,10 +750,12 @@ private:
             }
         const auto place = places_.find(r);
         if (is_tick(t) && !(ctx_.codes.find(text::key(t)))) {
+            layout::EntryDefaults ticked = start;
+            ticked.note = layout::join_notes(start.note, outside_);
             if (place != places_.end())
-                sink_.work(ctx_.crews, label, place->second, d.date, cells::Item{place->second, {}, {}, {}}, start, ref);
+                sink_.work(ctx_.crews, label, place->second, d.date, cells::Item{place->second, {}, {}, {}}, ticked, ref);
             else
-                sink_.booked(ctx_.crews, label, d.date, start, ref);
+                sink_.booked(ctx_.crews, label, d.date, ticked, ref);
             ++sink_.cells_read;
             return;
         }
@@ -748,7 +764,7 @@ private:
         layout::EntryDefaults defaults;
         defaults.span = cell.span ? cell.span : start.span;
         defaults.part = cell.part ? cell.part : start.part;
-        defaults.note = layout::join_notes(cell.note, start.note);
+        defaults.note = layout::join_notes(layout::join_notes(cell.note, start.note), outside_);
         defaults.start = start.start;
         for (const cells::Item& item : cell.items) {
             // A shift the legend names by its time of day alone is worked at the row's place, and so is a
@@ -871,6 +887,7 @@ private:
     const Section* section_ = nullptr;  // the section being read
     std::unordered_map<std::size_t, std::string> places_;  // per row of the section: where its shifts are worked
     std::optional<bool> ticks_;  // whether some cell of the sheet is a tick, worked out once
+    std::optional<std::string> outside_;  // the row's word that its person is an outside firm
     // Cells whose code says the row's person is not rostered there that day.
     struct Unrostered {
         std::string person;
