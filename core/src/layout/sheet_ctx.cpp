@@ -98,6 +98,18 @@ TextFacts facts_of(const std::string& text, Date today) {
     f.key_title = is_key_title(f.key);
     if (const auto colon = f.key.find(':'); colon != std::string::npos && colon > 0 && f.key.find('=') != std::string::npos)
         f.legend_line = is_key_title(std::string_view(f.key).substr(0, colon));
+    // «X = todo el día · M = solo mañana»: a line of codes, each with its sign, that all say a time of
+    // the day or a leave is a legend without a title. Codes for places need the title: «A = B» alone
+    // may say anything.
+    if (!f.legend_line && std::count(f.key.begin(), f.key.end(), '=') >= 2) {
+        const auto codes = legend_codes(text);
+        f.legend_line = codes.size() >= 2 &&
+                        static_cast<std::size_t>(std::count(text.begin(), text.end(), '=')) == codes.size() &&
+                        std::all_of(codes.begin(), codes.end(), [](const auto& code) {
+                            const auto kind = code_meaning(code.second).kind;
+                            return kind == CodeMeaning::Kind::Shift || kind == CodeMeaning::Kind::Status;
+                        });
+    }
     f.ditto = lexicon::is_ditto_mark(f.key);
     if (const auto colon = text.find(':'); colon != std::string::npos)
         f.named_crew_before_colon = lexicon::crew_name(text::key(std::string_view(text).substr(0, colon)));

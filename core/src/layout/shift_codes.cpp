@@ -37,17 +37,29 @@ constexpr std::string_view kLeavePhrases[] = {
     "rostered day off", "day off",  "days off",     "time in lieu", "toil",      "lieu",
     "long service leave", "leave",  "annual leave", "sick leave",  "college",    "trade school",
     "tafe",         "training course", "course",    "school",      "libre",      "descanso",
+    "descansos",    "descansa",     "descansan",    "descansar",   "dia de descanso",
     "vacaciones",   "festivo",      "baja",         "permiso",     "conge",      "repos",
     "ferie",        "urlaub",       "frei",         "krank",       "off"};
+
+// The little words a legend puts around a time of the day («todo el día», «all day», «the whole
+// day», «solo mañana», «toute la journée»): they say how much of it, never where.
+constexpr std::string_view kShiftFillers[] = {
+    "all",  "whole", "the",  "a",     "todo",      "toda",   "el",    "la",    "solo", "medio", "media",
+    "tout", "toute", "le",   "une",   "un",        "seulement", "ganzer", "ganze", "der", "die", "nur",
+    "halber", "tutto", "tutta", "il", "o",         "as",     "hele",  "de",    "het"};
 
 bool all_shift_words(std::string_view key) {
     const auto words = text::tokens(key);
     if (words.empty()) return false;
-    const bool named = std::any_of(words.begin(), words.end(), [](const std::string& w) {
-        return w != "shift" && w != "shifts" && w != "turno" && w != "turnos" && w != "only";
-    });
-    return named && std::all_of(words.begin(), words.end(), [](const std::string& w) {
+    const auto shift_word = [](const std::string& w) {
         return std::find(std::begin(kShiftWords), std::end(kShiftWords), w) != std::end(kShiftWords);
+    };
+    const bool named = std::any_of(words.begin(), words.end(), [&](const std::string& w) {
+        return shift_word(w) && w != "shift" && w != "shifts" && w != "turno" && w != "turnos" && w != "only";
+    });
+    return named && std::all_of(words.begin(), words.end(), [&](const std::string& w) {
+        return shift_word(w) ||
+               std::find(std::begin(kShiftFillers), std::end(kShiftFillers), w) != std::end(kShiftFillers);
     });
 }
 

@@ -88,6 +88,15 @@ TEST(ShiftCodes, ALegendsWordsMakeEachCodeAShiftALeaveOrTheWorkItself) {
         {"Halcyon House, Wellington St - evenings 17:30-20:30", "work 1050-1230 Halcyon House, Wellington St"},
         {"oficina técnica", "work oficina técnica"},
         {"Norwest, then the shift", "work Norwest"},
+        // How much of the day, in any of its words, is still a time of the day; a rest day in any of
+        // its forms is a day off.
+        {"todo el día", "shift"},
+        {"solo mañana", "shift"},
+        {"all day", "shift"},
+        {"toute la journée", "shift"},
+        {"descansa", "status"},
+        {"día de descanso", "status"},
+        {"La Tarde Winery", "work La Tarde Winery"},
     };
     for (const auto& c : cases) EXPECT_EQ(kind_of(c.meaning), c.want) << c.meaning;
 }

@@ -246,6 +246,10 @@ TEST(OfficeHabits, TabsOfOneWeekAreReadAsOneSchedule) {
              "Mon 3-2 + Tue 3-3 + Wed 3-4 + Thu 3-5 + Fri 3-6",
              {"Hale Dental", "Carter house", "Pike Mill", "Elm Clinic"}},
             {"office_tabs_timesheets.xlsx", {"Ben Carter has nothing on Fri 3/6."}, "Ana + Ben + Cy", {"Harbor", "Oak"}},
+            {"office_tabs_marks.xlsx",
+             {"Tom Hale is at Harbor and Mill Lane on Wed 3/4.", "Sal Moss has nothing on Fri 3/6."},
+             "Harbor + Mill Lane + Oak Ridge",
+             {"Harbor", "Mill Lane", "Oak Ridge"}},
     };
     for (const auto& c : cases) {
         for (const Date today : {ymd(2026, 3, 2), ymd(2026, 3, 4)}) {
@@ -275,6 +279,33 @@ TEST(OfficeHabits, TabsOfOneWeekAreReadAsOneSchedule) {
     const auto r = check_fixture("office_tabs_sites.xlsx");
     EXPECT_EQ(week_row(r, "Kim"), (std::vector<Strings>{{"Mill Lane"}, {"Mill Lane"}, {"Mill Lane"}, {"Oak Ridge"}, {"Oak Ridge"}}));
     EXPECT_EQ(week_row(r, "Tom"), (std::vector<Strings>{{"Harbor"}, {"Harbor"}, {"Harbor", "Mill Lane"}, {"Mill Lane"}, {"Mill Lane"}}));
+    // A mark under a day («X» that the line under the table calls all day, a tick) is the tab's site;
+    // the same line's «V» is a vacation.
+    const auto marks = check_fixture("office_tabs_marks.xlsx");
+    EXPECT_EQ(week_row(marks, "Tom Hale"),
+              (std::vector<Strings>{{"Harbor"}, {"Harbor"}, {"Harbor", "Mill Lane"}, {"Mill Lane"}, {"Mill Lane"}}));
+    EXPECT_EQ(week_row(marks, "Lou Park").at(4), (Strings{"Vacation"}));
+}
+
+// A tick under a day is the person at the site their row names (a code the key spells out); a site's
+// code in the cell sends them there instead, and beside a tick sends them there as well. A row whose
+// trade says agency is not expected on the days it leaves blank.
+TEST(OfficeHabits, TicksAreTheRowsOwnSite) {
+    for (const Date today : {ymd(2026, 3, 2), ymd(2027, 6, 2)}) {
+        auto s = session_of("office_ticks_site_column.xlsx");
+        s.settings.today = today;
+        const auto r = check_of(s);
+        ASSERT_FALSE(r.error);
+        Strings flags;
+        for (const auto& f : r.flags) flags.push_back(f.person.value_or("") + " " + calendar::iso(f.date));
+        EXPECT_EQ(flags, (Strings{"Sal Moss 2026-03-05", "Lou Park 2026-03-06"}));
+        ASSERT_EQ(r.flags.size(), 2u);
+        EXPECT_EQ(r.flags[0].kind, model::FlagKind::DoubleBooked);
+        EXPECT_EQ(r.flags[1].kind, model::FlagKind::NotBooked);
+        const Strings harbor{"Harbor"}, mill{"Mill Lane"};
+        EXPECT_EQ(week_row(r, "Kim Cole"), (std::vector<Strings>{mill, mill, harbor, mill, mill}));
+        EXPECT_EQ(week_row(r, "Sal Moss").at(3), (Strings{"Mill Lane", "Harbor"}));
+    }
 }
 
 // Picking one tab of a schedule read from several reads that tab alone; picking the schedule again

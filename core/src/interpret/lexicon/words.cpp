@@ -604,7 +604,8 @@ namespace {
 constexpr std::string_view kOutsideWorkerWords[] = {
     "sub", "subs", "subbie", "subby", "subcontractor", "sub-contractor", "sub contractor", "subcontracted",
     "contractor", "agency", "agency staff", "agency labour", "agency labor", "temp", "labour hire", "labor hire",
-    "subcontrata", "subcontratista", "subcontratado", "contratista", "eventual", "ett",
+    "subcontrata", "subcontratista", "subcontratado", "subcontrato", "subcontratos", "subcontratas",
+    "subcontratistas", "contratista", "eventual", "ett",
     "sous-traitant", "sous traitant", "soustraitant", "interim", "agence", "subcontractat"};
 }  // namespace
 

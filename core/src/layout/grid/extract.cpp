@@ -15,6 +15,7 @@
 #include "crewlark/calendar.hpp"
 #include "crewlark/classify.hpp"
 #include "crewlark/dates.hpp"
+#include "layout/choice.hpp"
 #include "layout/grid/grid.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
@@ -44,6 +45,13 @@ std::optional<model::Part> part_of(SubRole r) {
 }
 
 bool is_entry_role(SubRole r) { return r == SubRole::Morning || r == SubRole::Afternoon || r == SubRole::Entry; }
+
+// Whether a cell holds a tick and nothing else («✓», «✔», «☑»): the person is there that day, at the
+// place the row or the tab stands for.
+bool is_tick(std::string_view t) {
+    t = unicode::trim(t);
+    return t == "\u2713" || t == "\u2714" || t == "\u2611" || t == "\u2705" || t == "\U0001F5F8";
+}
 
 // A row label such as «Shift» or «Hours» heads the times of the people below it; it is no person.
 bool names_hours(std::string_view label) {
@@ -159,9 +167,14 @@ private:
     void find_places(const Section& s) {
         places_.clear();
         if (jobs_ || !s.label || s.days.empty() || s.days.front().subs.empty()) return;
-        if (!std::any_of(ctx_.codes.by_key.begin(), ctx_.codes.by_key.end(),
-                         [](const auto& c) { return c.second.kind == layout::CodeMeaning::Kind::Shift; }))
+        if (!ticks_)
+            ticks_ = std::any_of(g_.texts().begin(), g_.texts().end(), [](const std::string& t) { return is_tick(t); });
+        if (!*ticks_ && !std::any_of(ctx_.codes.by_key.begin(), ctx_.codes.by_key.end(), [](const auto& c) {
+                return c.second.kind == layout::CodeMeaning::Kind::Shift;
+            }))
             return;
+        // A tab of a workbook kept as a tab per site is the place of every row that names no other.
+        const std::string tab = layout::tab_names_site(g_) ? g_.name : std::string();
         std::optional<std::size_t> job_column;
         for (std::size_t c = 0; c < s.days.front().subs.front().column && !job_column; ++c) {
             const auto role = lexicon::header_role(text::key(g_.text_or_empty(s.header_row, c)));
@@ -179,6 +192,8 @@ private:
                 heading = heading_place(label);
             else if (!heading.empty())
                 places_[r] = heading;
+            else if (!tab.empty())
+                places_[r] = tab;
         }
     }
 
@@ -527,6 +542,7 @@ private:
         }
         if (jobs_ && !row_status)
             for (const Date d : resting_days(s, r, label)) sink_.inactive_days.emplace_back(label, d);
+        outside_ = jobs_ ? std::nullopt : outside_firm(s, r);
         for (std::size_t i = 0; i < s.days.size(); ++i) {
             // A job's own «Holiday» is the day the whole board marks: the job is not worked. A person's
             // own holiday status is read from the cell, with its part of the day.
@@ -619,6 +635,19 @@ private:
             if (cell.status && cell.status->status == model::Status::Holiday) return true;
         }
         return false;
+    }
+
+    // What a person's row says beside its days when it says the name is an outside firm («Subcontrato»,
+    // «Agency» in a trade or category column): its entries carry it, so the firm is not expected daily.
+    std::optional<std::string> outside_firm(const Section& s, std::size_t r) const {
+        if (s.days.empty() || s.days.front().subs.empty()) return std::nullopt;
+        const std::size_t first = s.days.front().subs.front().column;
+        for (std::size_t c = 0; c < first; ++c) {
+            if (s.label && c == *s.label) continue;
+            const std::string& t = g_.text_or_empty(r, c);
+            if (!t.empty() && t.size() <= 40 && lexicon::marks_outside_worker(text::key(t))) return text::clean(t);
+        }
+        return std::nullopt;
     }
 
     // A row on a day the sheet marks as a holiday: left blank, the person is on holiday; the job is not
@@ -719,17 +748,28 @@ private:
                 ++sink_.cells_read;
                 return;
             }
+        const auto place = places_.find(r);
+        if (is_tick(t) && !(ctx_.codes.find(text::key(t)))) {
+            layout::EntryDefaults ticked = start;
+            ticked.note = layout::join_notes(start.note, outside_);
+            if (place != places_.end())
+                sink_.work(ctx_.crews, label, place->second, d.date, cells::Item{place->second, {}, {}, {}}, ticked, ref);
+            else
+                sink_.booked(ctx_.crews, label, d.date, ticked, ref);
+            ++sink_.cells_read;
+            return;
+        }
         cells::Parsed cell = texts_.parse(t, cells::Mode::Sites);  // a copy: the assistant may change it
         ask_assistant(cell, t, d, r);
         layout::EntryDefaults defaults;
         defaults.span = cell.span ? cell.span : start.span;
         defaults.part = cell.part ? cell.part : start.part;
-        defaults.note = layout::join_notes(cell.note, start.note);
+        defaults.note = layout::join_notes(layout::join_notes(cell.note, start.note), outside_);
         defaults.start = start.start;
-        const auto place = places_.find(r);
         for (const cells::Item& item : cell.items) {
-            // A shift the legend names by its time of day alone is worked at the row's place.
-            const bool at_place = place != places_.end() && layout::shift_code(ctx_.codes, item.text);
+            // A shift the legend names by its time of day alone is worked at the row's place, and so is a
+            // tick beside another job («✓ / PLL»).
+            const bool at_place = place != places_.end() && (layout::shift_code(ctx_.codes, item.text) || is_tick(item.text));
             sink_.work(ctx_.crews, label, at_place ? std::string_view(place->second) : std::string_view(item.text), d.date,
                        item, defaults, ref);
         }
@@ -846,6 +886,8 @@ private:
     std::unordered_map<layout::Pos, std::string, layout::PosHash> repeated_;
     const Section* section_ = nullptr;  // the section being read
     std::unordered_map<std::size_t, std::string> places_;  // per row of the section: where its shifts are worked
+    std::optional<bool> ticks_;  // whether some cell of the sheet is a tick, worked out once
+    std::optional<std::string> outside_;  // the row's word that its person is an outside firm
     // Cells whose code says the row's person is not rostered there that day.
     struct Unrostered {
         std::string person;
