@@ -38,7 +38,8 @@ constexpr std::string_view kLeavePhrases[] = {
     "long service leave", "leave",  "annual leave", "sick leave",  "college",    "trade school",
     "tafe",         "training course", "course",    "school",      "libre",      "descanso",
     "vacaciones",   "festivo",      "baja",         "permiso",     "conge",      "repos",
-    "ferie",        "urlaub",       "frei",         "krank",       "off"};
+    "ferie",        "urlaub",       "frei",         "krank",       "off",        "time off",
+    "falta",        "ausencia",     "inasistencia", "absence"};
 
 bool all_shift_words(std::string_view key) {
     const auto words = text::tokens(key);
@@ -253,6 +254,14 @@ CodeMeaning code_meaning(std::string_view meaning) {
         out.status = *status;
         return out;
     }
+    // A leave word the legend qualifies by one word after it («incapacidad IMSS», «sick (certified)»);
+    // «training at office» says where the work is.
+    if (const auto first = text::tokens(key); first.size() == 2)
+        if (auto status = lexicon::status_word(first.front())) {
+            out.kind = CodeMeaning::Kind::Status;
+            out.status = *status;
+            return out;
+        }
     if (lexicon::says_closure(key)) {
         out.kind = CodeMeaning::Kind::Status;
         out.status = model::Status::Holiday;
