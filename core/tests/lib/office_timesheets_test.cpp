@@ -1,7 +1,8 @@
-// Whole checks of timesheets whose days hold hours beside a column of people and a column of jobs
-// (tools/fixtures/office_timesheet_jobs.py): each row's hours are worked at the job the row names, a
-// person written once over their rows owns them all, pay codes are leave, and hours split between
-// two jobs within a day are one day's work.
+// Whole checks of timesheets and dispatch sheets (tools/fixtures/office_timesheet_jobs.py). Timesheets
+// whose days hold hours beside a column of people and a column of jobs: each row's hours are worked at
+// the job the row names, a person written once over their rows owns them all, pay codes are leave, and
+// hours split between two jobs within a day are one day's work. A dispatch's line under a day's table
+// that gives a status to people is their absence, whatever its note says.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,4 +45,17 @@ TEST(OfficeTimesheets, HoursBesideAJobColumnAreWorkAtThatJob) {
             EXPECT_TRUE(r.questions.empty());
             EXPECT_EQ(messages_any_year(r), c.findings);
         }
+}
+
+TEST(OfficeTimesheets, AStatusLineUnderADispatchTableIsAnAbsence) {
+    // «OFF: Niall (hospital appt - all day)»: Niall is off on Wednesday, though the table puts him on
+    // a job; the dash in his note makes nobody called «all day)».
+    for (const Date today : {ymd(2026, 6, 9), ymd(2025, 3, 12), ymd(2028, 6, 1)}) {
+        SCOPED_TRACE(calendar::iso(today));
+        const auto r = check_fixture_on_weekdays("office_dispatch_off_line.xlsx", today);
+        ASSERT_FALSE(r.error);
+        EXPECT_EQ(messages_any_year(r), (std::vector<std::string>{"Niall is off on Wed 6/10 but is also on Ballymore Rd.",
+                                                                  "Ciara has nothing on Wed 6/10."}));
+        for (const auto& a : r.reading.assignments) EXPECT_NE(a.person.value_or(""), "all day)");
+    }
 }
