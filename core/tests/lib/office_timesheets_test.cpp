@@ -2,7 +2,8 @@
 // whose days hold hours beside a column of people and a column of jobs: each row's hours are worked at
 // the job the row names, a person written once over their rows owns them all, pay codes are leave, and
 // hours split between two jobs within a day are one day's work. A dispatch's line under a day's table
-// that gives a status to people is their absence, whatever its note says.
+// that gives a status to people is their absence, whatever its note says, and so is a row with no job
+// whose note is a status.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,5 +58,24 @@ TEST(OfficeTimesheets, AStatusLineUnderADispatchTableIsAnAbsence) {
         EXPECT_EQ(messages_any_year(r), (std::vector<std::string>{"Niall is off on Wed 6/10 but is also on Ballymore Rd.",
                                                                   "Ciara has nothing on Wed 6/10."}));
         for (const auto& a : r.reading.assignments) EXPECT_NE(a.person.value_or(""), "all day)");
+    }
+}
+
+TEST(OfficeTimesheets, ADispatchRowWithAStatusNoteAndNoJobIsAnAbsence) {
+    // «PTO / vacaciones» and «SICK / enfermo (called 5:40am)» in the notes of rows with no customer:
+    // Memo and Javi are off that day, not on the job of the row above, and not without work.
+    for (const Date today : {ymd(2026, 6, 10), ymd(2025, 3, 12), ymd(2028, 6, 1)}) {
+        SCOPED_TRACE(calendar::iso(today));
+        const auto r = check_fixture_on_weekdays("office_dispatch_status_note.xlsx", today);
+        ASSERT_FALSE(r.error);
+        EXPECT_TRUE(messages_any_year(r).empty());
+        std::vector<std::string> off, on_jobs;
+        for (const auto& a : r.reading.assignments) {
+            if (!a.person) continue;
+            if (a.status) off.push_back(*a.person);
+            if (a.job) on_jobs.push_back(*a.person);
+        }
+        EXPECT_EQ(off, (std::vector<std::string>{"Memo Gallardo", "Javi Nunez"}));
+        EXPECT_EQ(on_jobs, (std::vector<std::string>{"Rudy Salcido", "Chris Yazzie", "Abel Torres"}));
     }
 }
