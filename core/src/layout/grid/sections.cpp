@@ -2,6 +2,7 @@
 // and the sub-columns under each day.
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <iterator>
@@ -177,14 +178,23 @@ void people_beside_places(const layout::SheetCtx& ctx, std::size_t header_row, s
         }
 }
 
-// A figure of hours alone in a cell («8», «4.5», «7,5»).
+// A figure of hours alone in a cell («8», «4.5», «7,5»): a day's at most, so that job numbers
+// («2231») written in the days are never taken for hours.
 bool is_hours_figure(std::string_view t) {
-    bool digit = false;
+    t = unicode::trim(t);
+    if (t.empty() || t.size() > 5) return false;
+    double whole = 0, scale = 0;
     for (char ch : t) {
-        if (ch >= '0' && ch <= '9') digit = true;
-        else if (ch != '.' && ch != ',' && ch != ' ') return false;
+        if (ch >= '0' && ch <= '9') {
+            if (scale == 0) whole = whole * 10 + (ch - '0');
+            else scale *= 10;
+        } else if ((ch == '.' || ch == ',') && scale == 0) {
+            scale = 1;
+        } else {
+            return false;
+        }
     }
-    return digit && t.size() <= 5;
+    return std::isdigit(static_cast<unsigned char>(t.front())) && whole <= 24;
 }
 
 // A timesheet: a column headed as the people and one headed as the job or site left of the days,
