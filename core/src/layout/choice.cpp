@@ -88,6 +88,8 @@ std::optional<model::Question> layout_question(const Scored& chosen, const Score
     if (runner_up.candidate.assignments.empty() || !(runner_up.score > 0.5f)) return std::nullopt;
     if (model::layout_family(chosen.candidate.layout) == model::layout_family(runner_up.candidate.layout))
         return std::nullopt;
+    // A reading that puts every entry on one day, beside one that found the sheet's days, missed them.
+    if (entry_days(runner_up.candidate) == 1 && entry_days(chosen.candidate) > 1) return std::nullopt;
     const std::string chosen_label(model::layout_label(chosen.candidate.layout));
     return model::question::PickLayout{{chosen_label, std::string(model::layout_label(runner_up.candidate.layout))},
                                        chosen_label};

@@ -39,7 +39,8 @@ constexpr std::string_view kLeavePhrases[] = {
     "tafe",         "training course", "course",    "school",      "libre",      "descanso",
     "descansos",    "descansa",     "descansan",    "descansar",   "dia de descanso",
     "vacaciones",   "festivo",      "baja",         "permiso",     "conge",      "repos",
-    "ferie",        "urlaub",       "frei",         "krank",       "off"};
+    "ferie",        "urlaub",       "frei",         "krank",       "off",        "time off",
+    "falta",        "ausencia",     "inasistencia", "absence"};
 
 // The little words a legend puts around a time of the day («todo el día», «all day», «the whole
 // day», «solo mañana», «toute la journée»): they say how much of it, never where.
@@ -265,6 +266,14 @@ CodeMeaning code_meaning(std::string_view meaning) {
         out.status = *status;
         return out;
     }
+    // A leave word the legend qualifies by one word after it («incapacidad IMSS», «sick (certified)»);
+    // «training at office» says where the work is.
+    if (const auto first = text::tokens(key); first.size() == 2)
+        if (auto status = lexicon::status_word(first.front())) {
+            out.kind = CodeMeaning::Kind::Status;
+            out.status = *status;
+            return out;
+        }
     if (lexicon::says_closure(key)) {
         out.kind = CodeMeaning::Kind::Status;
         out.status = model::Status::Holiday;

@@ -382,7 +382,7 @@ constexpr Entry<HeaderRole> kHeaderWords[] = {
     {"job name", R::Job}, {"job/site", R::Job}, {"site/job", R::Job}, {"proyecto", R::Job},
     {"direccion", R::Job}, {"ubicacion", R::Job}, {"job / site", R::Job}, {"job address", R::Job},
     {"project name", R::Job}, {"job location", R::Job}, {"customer/job", R::Job}, {"subject", R::Job},
-    {"asunto", R::Job},
+    {"asunto", R::Job}, {"building", R::Job}, {"bldg", R::Job}, {"property", R::Job}, {"edificio", R::Job},
     {"date", R::Date}, {"fecha", R::Date}, {"day/date", R::Date}, {"date/day", R::Date}, {"work date", R::Date},
     {"day", R::Weekday}, {"dia", R::Weekday}, {"weekday", R::Weekday}, {"day of week", R::Weekday},
     {"time", R::TimeRange}, {"hora", R::TimeRange}, {"shift", R::TimeRange}, {"turno", R::TimeRange},
@@ -428,7 +428,7 @@ static_assert(std::size(kInactiveMarkers) == 22);
 static_assert(std::size(kInternalLocations) == 13);
 static_assert(std::size(kWholeWeekWords) == 18);
 static_assert(std::size(kDittoMarks) == 40);
-static_assert(std::size(kHeaderWords) == 182);
+static_assert(std::size(kHeaderWords) == 186);
 
 }  // namespace
 

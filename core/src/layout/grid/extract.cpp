@@ -2,6 +2,8 @@
 // weekday questions of the headers, the crew-name notes, the column readings and the arrangement.
 
 #include <algorithm>
+#include <charconv>
+#include <map>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -144,6 +146,7 @@ public:
                 row(s, one);
             }
         }
+        split_days();
     }
 
     layout::Candidate finish(const std::vector<Run>& runs, const std::vector<Section>& sections, bool transposed) {
@@ -166,6 +169,11 @@ private:
     // «WESTGATE TUNNEL - PKG 3»).
     void find_places(const Section& s) {
         places_.clear();
+        if (s.place) {
+            for (std::size_t r = s.first_row; r < s.end_row; ++r)
+                if (const std::string& t = g_.text_or_empty(r, *s.place); !t.empty()) places_[r] = coded_place(t);
+            return;
+        }
         if (jobs_ || !s.label || s.days.empty() || s.days.front().subs.empty()) return;
         if (!ticks_)
             ticks_ = std::any_of(g_.texts().begin(), g_.texts().end(), [](const std::string& t) { return is_tick(t); });
@@ -234,7 +242,7 @@ private:
         for (const Day& d : s.days)
             for (const SubColumn& sub : d.subs)
                 if (g_.filled_inside(r, sub.column) && !ctx_.is_used(r, sub.column) &&
-                    (jobs_ || !is_bare_figure(g_.text_or_empty(r, sub.column))) && !in_banner(r, sub.column))
+                    (jobs_ || s.place || !is_bare_figure(g_.text_or_empty(r, sub.column))) && !in_banner(r, sub.column))
                     return true;
         return false;
     }
@@ -474,6 +482,8 @@ private:
             const std::string key = text::key(label);
             if (layout::is_title_text(label, ctx_.today)) continue;
             if (lexicon::is_total_label(key)) continue;
+            // A timesheet's sum of a person's rows is written in its job column.
+            if (s.place && lexicon::is_total_label(text::key(g_.text_or_empty(r, *s.place)))) continue;
             // A roster or crew list below the entries ends the block.
             if (lexicon::is_roster_title(key) || lexicon::is_crew_roster_title(key)) break;
             if (layout::is_footer_text(label)) continue;
@@ -748,6 +758,10 @@ private:
                 ++sink_.cells_read;
                 return;
             }
+        if (section_->place && is_bare_figure(t)) {
+            hours_cell(t, d, label, start, ref, r);
+            return;
+        }
         const auto place = places_.find(r);
         if (is_tick(t) && !(ctx_.codes.find(text::key(t)))) {
             layout::EntryDefaults ticked = start;
@@ -789,6 +803,82 @@ private:
         } else if (cell.span || cell.inactive) {
             ++sink_.cells_unplaced;
         }
+    }
+
+    // The leave a timesheet's job cell names as its pay code: a leave word («PTO», «Vacation»), or a
+    // code the sheet's key gives a leave, alone or before the row's own words («TRN - OSHA 30»).
+    std::optional<model::Status> pay_code_status(std::string_view job) const {
+        if (const auto status = label_status(job)) return status;
+        if (ctx_.codes.empty()) return std::nullopt;
+        const std::string key = text::key(job);
+        std::string_view code = key;
+        if (const auto cut = code.find_first_of(" -(,:"); cut != std::string_view::npos) code = code.substr(0, cut);
+        const auto* m = ctx_.codes.find(code);
+        if (!m) return std::nullopt;
+        if (m->kind == layout::CodeMeaning::Kind::Status) return m->status;
+        return std::nullopt;
+    }
+
+    // A timesheet's hours under a person: worked at the job the row names, or taken as the leave its
+    // pay code names («HOL», «PTO»). No hours («0») is no work.
+    void hours_cell(const std::string& t, const Day& d, const std::string& label, const layout::EntryDefaults& start,
+                    model::CellRef ref, std::size_t r) {
+        ++sink_.cells_read;
+        if (t.find_first_of("123456789") == std::string::npos) return;
+        const auto place = places_.find(r);
+        if (place == places_.end()) {
+            sink_.booked(ctx_.crews, label, d.date, start, ref);
+            return;
+        }
+        if (const auto status = pay_code_status(g_.text_or_empty(r, *section_->place))) {
+            sink_.status(ctx_.crews, label, d.date, *status, std::nullopt, std::nullopt, ref);
+            return;
+        }
+        cells::Item item;
+        item.text = place->second;
+        const std::size_t before = sink_.assignments.size();
+        sink_.work(ctx_.crews, label, place->second, d.date, item, start, ref);
+        if (sink_.assignments.size() == before + 1) worked_.push_back({before, figure(t)});
+    }
+
+    // A timesheet's figure of hours («4.5», «7,5»), read whatever the locale.
+    static double figure(std::string_view t) {
+        std::string s(unicode::trim(t));
+        std::replace(s.begin(), s.end(), ',', '.');
+        double v = 0;
+        std::from_chars(s.data(), s.data() + s.size(), v);
+        return v;
+    }
+
+    // A person's hours at two jobs on one day that add up to no more than the sheet's usual day (its
+    // commonest figure) are one day split between them, not two days' work at once: the first row
+    // is the morning's and the second the afternoon's. Hours beyond a day stay a double booking.
+    void split_days() {
+        if (worked_.empty()) return;
+        std::map<double, std::size_t> counts;
+        for (const Worked& w : worked_) ++counts[w.hours];
+        double usual = 0;
+        std::size_t most = 0;
+        for (const auto& [hours, n] : counts)
+            if (n > most) {
+                most = n;
+                usual = hours;
+            }
+        std::map<std::pair<std::string, Date>, std::vector<const Worked*>> days;
+        for (const Worked& w : worked_) {
+            const model::Assignment& a = sink_.assignments[w.index];
+            if (a.person) days[{text::key(*a.person), a.date}].push_back(&w);
+        }
+        for (const auto& entry : days) {
+            const std::vector<const Worked*>& rows = entry.second;
+            if (rows.size() != 2 || rows[0]->hours + rows[1]->hours > usual + 0.01) continue;
+            model::Assignment& first = sink_.assignments[rows[0]->index];
+            model::Assignment& second = sink_.assignments[rows[1]->index];
+            if (first.part || second.part || first.start || second.start) continue;
+            first.part = model::Part::Am;
+            second.part = model::Part::Pm;
+        }
+        worked_.clear();
     }
 
     // A cell under a job: the people on it (through the job-cell reading), or, in a status row, the
@@ -888,6 +978,12 @@ private:
     std::unordered_map<std::size_t, std::string> places_;  // per row of the section: where its shifts are worked
     std::optional<bool> ticks_;  // whether some cell of the sheet is a tick, worked out once
     std::optional<std::string> outside_;  // the row's word that its person is an outside firm
+    // A timesheet section's work read from hours: the entry and its hours.
+    struct Worked {
+        std::size_t index = 0;
+        double hours = 0;
+    };
+    std::vector<Worked> worked_;
     // Cells whose code says the row's person is not rostered there that day.
     struct Unrostered {
         std::string person;

@@ -143,6 +143,10 @@ std::vector<layout::Candidate> read(const layout::SheetCtx& ctx, bool transposed
     if (labels_are_headers(ctx, sections)) return {};
 
     detail::TextReadings texts(ctx);
+    // A timesheet's hours name neither people nor jobs: its rows are its people's.
+    if (std::all_of(sections.begin(), sections.end(), [](const Section& s) { return s.place || !s.label; }) &&
+        std::any_of(sections.begin(), sections.end(), [](const Section& s) { return s.place.has_value(); }))
+        return {detail::extract(ctx, runs, sections, false, transposed, texts)};
     const Evidence e = detail::orientation(ctx, sections, texts);
     std::vector<layout::Candidate> out;
     out.push_back(detail::extract(ctx, runs, sections, e.people < e.jobs, transposed, texts));

@@ -253,7 +253,9 @@ private:
 
     // A group holding a letter that stands for several days: the week near the anchor in which each
     // number falls, in order, on a day its header may stand for. A week is looked at from the Sunday
-    // before its Monday to its Sunday, so that a week headed from Sunday fits as well.
+    // before its Monday to its Sunday, so that a week headed from Sunday fits as well; each later
+    // header falls within the week after the one before it, so that a fortnight's run («J 1 … J 15»)
+    // fits as a week's does.
     void date_letter_group(const layout::SheetCtx& ctx, std::size_t r, const std::vector<std::size_t>& cols,
                            const std::vector<Written>& written, std::vector<std::optional<DayTok>>& out) const {
         const Date anchor = calendar::monday_of(
@@ -265,8 +267,9 @@ private:
             bool fits = true;
             for (std::size_t k = 0; k < written.size() && fits; ++k) {
                 fits = false;
-                for (long j = 0; j < 8 && !fits; ++j) {
-                    const Date d = calendar::add_days(from, j);
+                const Date start = k == 0 ? from : calendar::add_days(ds[k - 1], 1);
+                for (long j = 0; j < (k == 0 ? 8 : 7) && !fits; ++j) {
+                    const Date d = calendar::add_days(start, j);
                     if (static_cast<unsigned>(d.day()) != written[k].number) continue;
                     fits = (written[k].days & (1u << calendar::weekday(d))) != 0 && (k == 0 || ds[k - 1] < d);
                     ds[k] = d;

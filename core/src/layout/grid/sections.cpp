@@ -2,6 +2,7 @@
 // and the sub-columns under each day.
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <iterator>
@@ -177,6 +178,52 @@ void people_beside_places(const layout::SheetCtx& ctx, std::size_t header_row, s
         }
 }
 
+// A figure of hours alone in a cell («8», «4.5», «7,5»): a day's at most, so that job numbers
+// («2231») written in the days are never taken for hours.
+bool is_hours_figure(std::string_view t) {
+    t = unicode::trim(t);
+    if (t.empty() || t.size() > 5) return false;
+    double whole = 0, scale = 0;
+    for (char ch : t) {
+        if (ch >= '0' && ch <= '9') {
+            if (scale == 0) whole = whole * 10 + (ch - '0');
+            else scale *= 10;
+        } else if ((ch == '.' || ch == ',') && scale == 0) {
+            scale = 1;
+        } else {
+            return false;
+        }
+    }
+    return std::isdigit(static_cast<unsigned char>(t.front())) && whole <= 24;
+}
+
+// A timesheet: a column headed as the people and one headed as the job or site left of the days,
+// and the day cells holding mostly figures of hours. The figures name nobody and no job, so the rows
+// are the people's, and the job column says where each row's hours were worked; the person's name
+// is often written only on the first of their rows.
+void people_beside_jobs(const layout::SheetCtx& ctx, const Run& run, std::size_t left, Section& s) {
+    if (s.lead) return;
+    const grid::Grid& g = ctx.grid;
+    std::optional<std::size_t> person, job;
+    for (std::size_t c = left; c < run.cols.front(); ++c) {
+        const auto role = lexicon::header_role(text::key(g.text_or_empty(run.row, c)));
+        if (role == lexicon::HeaderRole::Person && !person) person = c;
+        if (role == lexicon::HeaderRole::Job && !job) job = c;
+    }
+    if (!person || !job) return;
+    std::size_t filled = 0, figures = 0;
+    for (std::size_t r = s.first_row; r < s.end_row; ++r)
+        for (std::size_t c : run.cols) {
+            const std::string& t = g.text_or_empty(r, c);
+            if (t.empty() || ctx.is_used(r, c)) continue;
+            ++filled;
+            if (is_hours_figure(t)) ++figures;
+        }
+    if (figures < 4 || 10 * figures < 6 * filled) return;
+    s.label = person;
+    s.place = job;
+}
+
 // Whether most of a column's texts in the block read as time spans.
 bool is_time_column(const grid::Grid& g, std::size_t c, std::size_t first_row, std::size_t end_row) {
     std::size_t texts = 0, spans = 0;
@@ -221,6 +268,7 @@ std::vector<Section> build_sections(const layout::SheetCtx& ctx, const std::vect
             s.label = best_label_column(ctx, left, run.cols.front(), s.first_row, s.end_row);
             job_and_lead(ctx, run.row, left, run.cols.front(), s);
             people_beside_places(ctx, run.row, left, run.cols.front(), s);
+            people_beside_jobs(ctx, run, left, s);
         }
         // A block beside another without names of its own shares the names of the block before it.
         // Sections stand in row order, so the latest one of this header row is the one just made.

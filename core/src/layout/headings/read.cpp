@@ -375,6 +375,12 @@ private:
         }
         if (everyone_line(t, ref)) return;
         if (open_slot_line(t, ref)) return;
+        // «OFF: Tadhg (hospital appt - all day)», «Sick: Mia»: a status label before a colon heads the
+        // people it is given to; a dash in their note splits no job from them.
+        if (const auto colon = t.find(':'); colon != std::string::npos && colon < 20 &&
+                                             lexicon::status_word(text::key(unicode::trim(std::string_view(t).substr(0, colon)))) &&
+                                             absences(t, b.date, ref) > 0)
+            return;
         const auto split = split_entry(t, known_, people_last_);
         if (split && split->margin >= kPlainMargin) ++(split->people_last ? last_votes_ : first_votes_);
         bool holiday = false;

@@ -634,9 +634,19 @@ private:
             if (sources[i] != i) rows_[i].date = calendar::parse_iso(calendar::iso(*rows_[sources[i]].date));
     }
 
+    // Whether some cell of the row is a status word, alone or before what the office adds to it
+    // («PTO / vacaciones (Wed & Thu)», «SICK / enfermo (called 5:40am)»).
     bool row_says_status(std::size_t r) {
-        for (std::size_t c = 0; c < g_.columns(); ++c)
-            if (const uint32_t id = texts_.id(r, c); id != CellTexts::kEmpty && texts_.words(id).status_word) return true;
+        for (std::size_t c = 0; c < g_.columns(); ++c) {
+            const uint32_t id = texts_.id(r, c);
+            if (id == CellTexts::kEmpty) continue;
+            const WordFacts& words = texts_.words(id);
+            if (words.status_word) return true;
+            const std::string_view key = words.key;
+            const std::size_t cut = key.find_first_of("/(,");
+            if (cut != std::string_view::npos && cut > 0 && lexicon::status_word(unicode::trim(key.substr(0, cut))))
+                return true;
+        }
         return false;
     }
 
@@ -902,7 +912,7 @@ private:
                              g_.cell_ref(r, person.column));
             made = true;
         }
-        if (!made && !people.empty() && date_col_ && !column_status && !people_status)
+        if (!made && !people.empty() && (date_col_ || !day_col_) && !column_status && !people_status)
             made = status_elsewhere(r, people, date, row_note);
         if (made)
             ++sink_.cells_read;
@@ -997,8 +1007,9 @@ private:
 
     // A dated row with no job and no status whose other cell is a status («LEAVE | | Annual leave |
     // Hamish», «| Vega Núñez, José Carlos | | | VACACIONES»): its people are off for it. A list that
-    // dates its rows writes its absences as rows of their own; a sheet whose rows only name a
-    // weekday may be a roster read as a list, whose other cells are its days.
+    // dates its rows (by a date column, or a heading over them such as a day's dispatch title) writes
+    // its absences as rows of their own; a sheet whose rows only name a weekday may be a roster read as
+    // a list, whose other cells are its days.
     bool status_elsewhere(std::size_t r, const std::vector<PeopleItem>& people, Date date,
                           const std::optional<std::string>& note) {
         for (std::size_t c = 0; c < roles_.size(); ++c) {
