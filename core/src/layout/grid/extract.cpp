@@ -851,8 +851,9 @@ private:
     }
 
     // A person's hours at two jobs on one day that add up to no more than the sheet's usual day (its
-    // commonest figure) are one day split between them, not two days' work at once: the first row
-    // is the morning's and the second the afternoon's. Hours beyond a day stay a double booking.
+    // commonest figure) are one day split between them, not two days' work at once: each is part of
+    // the day. Which part is not written, so neither is said to be the morning's. Hours beyond a day
+    // stay a double booking.
     void split_days() {
         if (worked_.empty()) return;
         std::map<double, std::size_t> counts;
@@ -875,8 +876,8 @@ private:
             model::Assignment& first = sink_.assignments[rows[0]->index];
             model::Assignment& second = sink_.assignments[rows[1]->index];
             if (first.part || second.part || first.start || second.start) continue;
-            first.part = model::Part::Am;
-            second.part = model::Part::Pm;
+            first.part = model::Part::HalfDay;
+            second.part = model::Part::HalfDay;
         }
         worked_.clear();
     }
