@@ -124,10 +124,11 @@ TEST(OfficeCells, ClosedDaysOnCallAndVehicleRows) {
         {"a holiday named once, the other cells blank",
          head + "Ana Ruiz,Oak St,Oak St,MEMORIAL DAY\nBen Cole,Elm Ave,Elm Ave,\n",
          {"Ana Ruiz: Holiday 3/12", "Ben Cole: Holiday 3/12"}, {"MEMORIAL"}, {}},
-        {"a closure on a job board",
+        {"a closure on a job board: the whole crew is off",
          "Job,Mon 3/10/2025,Tue 3/11/2025,Wed 3/12/2025\nOak St,Ana Ruiz,Ana Ruiz,CHRISTMAS - SHOP CLOSED\n"
          "Elm Ave,Ben Cole,Ben Cole,\n",
-         {"Ana Ruiz @ Oak St 3/11"}, {"CHRISTMAS", "3/12"}, {}},
+         {"Ana Ruiz @ Oak St 3/11", "Ana Ruiz: Holiday 3/12", "Ben Cole: Holiday 3/12"}, {"CHRISTMAS", "Oak St 3/12"},
+         {}},
         {"a worker named on a holiday still works it",
          "Job,Mon 3/10/2025,Tue 3/11/2025\nRiverview,\"Pierre Richard (walkways, stat pay)\",Pierre Richard\n"
          "Elm Ave,Ben Cole,Ben Cole\n",
@@ -156,6 +157,43 @@ TEST(OfficeCells, ClosedDaysOnCallAndVehicleRows) {
         }
         if (!c.said.empty()) {
             EXPECT_EQ(messages(r), c.said) << c.what;
+        }
+    }
+}
+
+// A holiday merged down a whole day is the day's, never a job: each person of a grid is on holiday,
+// and on a board of jobs the whole crew is, the tech on call under the jobs too. A day rained out the
+// same way is lost work, no day off.
+TEST(OfficeCells, HolidaysMergedDownADay) {
+    for (const Date today : {ymd(2025, 4, 23), ymd(2026, 12, 17), ymd(2028, 6, 1)}) {
+        const auto grid = check_on_weekdays("crew.xlsx", fixture_bytes("office_cells_holiday_columns.xlsx"), today);
+        ASSERT_FALSE(grid.error);
+        const auto entries = cell_entries(grid);
+        for (const char* who : {"Shane O'Brien", "Kirra Walsh", "Tom Nguyen"})
+            for (const char* day : {"4/21", "4/25"})
+                EXPECT_TRUE(entries.contains(std::string(who) + ": Holiday " + day)) << who << " " << day;
+        EXPECT_TRUE(entries.contains("Kirra Walsh @ Kedron Pk turf 4/23")) << ::testing::PrintToString(entries);
+        for (const auto& e : entries) {
+            EXPECT_EQ(e.find("EASTER"), std::string::npos) << e;
+            EXPECT_EQ(e.find("ANZAC"), std::string::npos) << e;
+        }
+        EXPECT_TRUE(grid.flags.empty()) << ::testing::PrintToString(messages(grid));
+
+        const auto board = check_on_weekdays("board.xlsx", fixture_bytes("office_cells_stat_board.xlsx"), today);
+        ASSERT_FALSE(board.error);
+        const auto jobs = cell_entries(board);
+        for (const char* who : {"Dave Kowalski", "Raj Patel", "Jenn Lau", "Sam Okafor", "Ty Hughes", "Mo Haddad"})
+            EXPECT_TRUE(jobs.contains(std::string(who) + ": Holiday 11/11")) << who << ": " << ::testing::PrintToString(jobs);
+        EXPECT_TRUE(jobs.contains("Raj Patel @ Crowfoot Dental Centre 11/12"));
+        for (const auto& e : jobs) {
+            EXPECT_EQ(e.find("STAT"), std::string::npos) << e;
+            EXPECT_EQ(e.find("REMEMBRANCE"), std::string::npos) << e;
+            EXPECT_EQ(e.find("RAINED"), std::string::npos) << e;
+            EXPECT_EQ(e.find(" 11/13"), std::string::npos) << e;
+        }
+        for (const auto& m : messages(board)) {
+            EXPECT_EQ(m.find("11/11"), std::string::npos) << m;
+            EXPECT_EQ(m.find("11/13"), std::string::npos) << m;
         }
     }
 }

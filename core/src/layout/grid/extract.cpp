@@ -120,6 +120,14 @@ public:
         const uint32_t block_row = g_.columns() > 0 ? g_.cell_ref(s.header_row, 0).row : 0;
         layout::fill_down_labels(labels, column_name, sink_, block_row, ctx_.answers);
         closed_ = closed_days(s, labels);
+        // A board of jobs closed for a day (a holiday over every job) gives its whole crew the day off:
+        // the people are those the rest of the board names.
+        if (jobs_ && s.label)
+            for (std::size_t i = 0; i < s.days.size(); ++i)
+                if (closed_[i] && closed_text_[i] && !lexicon::says_weather(text::key(g_.texts()[*closed_text_[i]])) &&
+                    !s.days[i].subs.empty())
+                    sink_.everyone(s.days[i].date, model::Status::Holiday, {}, std::nullopt,
+                                   g_.cell_ref(s.header_row, s.days[i].subs.front().column));
         section_ = &s;
         find_places(s);
         resolve_repeats(s, labels);
@@ -141,6 +149,7 @@ public:
     layout::Candidate finish(const std::vector<Run>& runs, const std::vector<Section>& sections, bool transposed) {
         // Every block the reader used, so that a second week below the first is listed too.
         settle_unrostered();
+        sink_.give_everyone(ctx_.crews);
         for (std::size_t i = 0; i < sections.size(); ++i)
             column_readings(sections[i], i > 0 ? &sections[i - 1] : nullptr);
         layout::Candidate c;
@@ -261,12 +270,14 @@ private:
     // nothing of the day.
     std::vector<char> closed_days(const Section& s, const std::vector<layout::LabelEntry>& labels) {
         std::vector<char> out(s.days.size(), 0);
+        closed_text_.assign(s.days.size(), std::nullopt);
         const cells::Mode mode = jobs_ ? cells::Mode::People : cells::Mode::Sites;
         for (std::size_t i = 0; i < s.days.size(); ++i) {
             std::size_t holidays = 0, cells = 0, merged = 0;
             std::optional<uint32_t> one_text;  // the text id of every filled cell, while they agree
-            bool other = false, banner = true;
-            for (std::size_t e = 0; e < labels.size() && !(other && !banner); ++e) {
+            std::optional<uint32_t> merged_text;  // the text merged down the day, while there is one
+            bool other = false, banner = true, one_merge = true;
+            for (std::size_t e = 0; e < labels.size() && !(other && !banner && !one_merge); ++e) {
                 const std::size_t r = labels[e].row;
                 if (e > 0 && labels[e - 1].row == r) continue;
                 for (const SubColumn& sub : s.days[i].subs) {
@@ -277,7 +288,11 @@ private:
                     const uint32_t id = g_.text_id(r, sub.column);
                     banner = banner && (!one_text || *one_text == id);
                     one_text = id;
-                    if (g_.is_merged(r, sub.column)) ++merged;
+                    if (g_.is_merged(r, sub.column)) {
+                        ++merged;
+                        one_merge = one_merge && (!merged_text || *merged_text == id);
+                        merged_text = id;
+                    }
                     if (other) continue;
                     const cells::Parsed& cell = texts_.parse(t, mode);
                     if (says_holiday(t, cell) || (texts_.says_closure(t) && !names_worker(cell))) ++holidays;
@@ -286,15 +301,37 @@ private:
             }
             if (!other && holidays > 0) {
                 out[i] = 1;
+                closed_text_[i] = one_text;
             } else if (banner && merged > 0 && 2 * merged >= cells) {
                 // A banner that names a holiday is one whatever else its words look like («EASTER
                 // MONDAY - BANK HOLIDAY»: a bank is a place too).
                 const std::string& t = g_.texts()[*one_text];
                 const std::string key = text::key(t);
                 out[i] = lexicon::says_closure(key) || (texts_.site_score(t) < 0.85f && !lexicon::is_own_place(key));
+                closed_text_[i] = one_text;
+            } else if (merged_text && one_merge && merged > 1 && texts_.says_closure(g_.texts()[*merged_text])) {
+                // A closure merged down most of the day is the day's, though a row outside the merge
+                // writes something of its own («STAT - shop closed» over every job, an on-call line
+                // under it): whoever is on call is off with the rest.
+                out[i] = 2 * cells_with_text(s.days[i], labels, *merged_text) > cells;
+                closed_text_[i] = merged_text;
             }
         }
         return out;
+    }
+
+    // The entry cells of a day, on the rows read as entries, that hold one text.
+    std::size_t cells_with_text(const Day& d, const std::vector<layout::LabelEntry>& labels, uint32_t id) const {
+        std::size_t n = 0;
+        for (std::size_t e = 0; e < labels.size(); ++e) {
+            const std::size_t r = labels[e].row;
+            if (e > 0 && labels[e - 1].row == r) continue;
+            for (const SubColumn& sub : d.subs)
+                if (is_entry_role(sub.role) && !ctx_.is_used(r, sub.column) &&
+                    !g_.text_or_empty(r, sub.column).empty() && g_.text_id(r, sub.column) == id)
+                    ++n;
+        }
+        return n;
     }
 
     // The people a vehicle's label names after a dash or a colon («VAN 2 - Pete / Dom (app)»), each
@@ -609,15 +646,26 @@ private:
         return std::nullopt;
     }
 
-    // Whether the row's own cell gives it a holiday status that day; a blank cell or a «Closed» gives none.
+    // Whether the row's own cell gives it a holiday status that day; a blank cell, a «Closed» or a
+    // banner merged down the day over every row («EASTER MONDAY - PUBLIC HOLIDAY») gives none.
     bool has_holiday_status(const Day& d, std::size_t r) {
         for (const SubColumn& sub : d.subs) {
             if (!is_entry_role(sub.role)) continue;
             const std::string& t = g_.text_or_empty(r, sub.column);
-            if (t.empty()) continue;
+            if (t.empty() || merged_down(r, sub.column)) continue;
             const cells::Parsed& cell = texts_.parse(t, jobs_ ? cells::Mode::People : cells::Mode::Sites);
             if (cell.status && cell.status->status == model::Status::Holiday) return true;
         }
+        return false;
+    }
+
+    // Whether a cell is one piece of a text merged down the rows (the cell above or below holds it too).
+    bool merged_down(std::size_t r, std::size_t c) const {
+        const uint32_t id = g_.text_id(r, c);
+        for (const std::size_t other : {r - 1, r + 1})
+            if (g_.contains(other, c) && g_.text_id(other, c) == id &&
+                (g_.is_merged(r, c) || g_.is_merged(other, c)))
+                return true;
         return false;
     }
 
@@ -842,6 +890,7 @@ private:
     detail::TextReadings& texts_;
     layout::Sink sink_;
     std::vector<char> closed_;  // per day of the section being read: a holiday for every row
+    std::vector<std::optional<uint32_t>> closed_text_;  // per day: the text that closes it
     // The texts the section's ditto marks and companions stand for, by cell.
     std::unordered_map<layout::Pos, std::string, layout::PosHash> repeated_;
     const Section* section_ = nullptr;  // the section being read
