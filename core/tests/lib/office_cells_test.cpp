@@ -197,3 +197,23 @@ TEST(OfficeCells, HolidaysMergedDownADay) {
         }
     }
 }
+
+// A key under the grid titled by what its codes stand for («JOB CODES», «Site key», «Códigos de obra»)
+// defines the codes of the cells: its lines are no people and the cells read as the jobs they name.
+TEST(OfficeCells, CodesOfATitledKeyAreJobsNotPeople) {
+    for (const char* title : {"JOB CODES", "Site key:", "Códigos de obra"}) {
+        const std::string csv = std::string("Name,Mon 6/2/2025,Tue 6/3/2025,Wed 6/4/2025\n") +
+                                "Rob Tanner,BAL,BAL,JDP\nLuke Mwangi,BAL,FRE,FRE\nCam Nguyen,JDP,JDP,BAL\n,,,\n" + title +
+                                ",,,\nBAL,Baldivis - house slabs,,\nFRE,Fremantle footpath renewal,,\n"
+                                "JDP,Joondalup driveway (Miller),,\n";
+        const auto r = check_on_weekdays("grid.csv", csv, ymd(2025, 6, 3));
+        ASSERT_FALSE(r.error) << title;
+        const auto entries = cell_entries(r);
+        for (const char* want : {"Rob Tanner @ Baldivis - house slabs 6/2", "Luke Mwangi @ Fremantle footpath renewal 6/3",
+                                 "Cam Nguyen @ Baldivis - house slabs 6/4"})
+            EXPECT_TRUE(entries.contains(want)) << title << ": " << want << " in " << ::testing::PrintToString(entries);
+        for (const auto& e : entries)
+            for (const char* code : {"BAL ", "FRE ", "JDP "}) EXPECT_NE(e.rfind(code, 0), 0u) << title << ": " << e;
+        EXPECT_TRUE(r.flags.empty()) << title << ": " << ::testing::PrintToString(messages(r));
+    }
+}
