@@ -217,3 +217,32 @@ TEST(OfficeCells, CodesOfATitledKeyAreJobsNotPeople) {
         EXPECT_TRUE(r.flags.empty()) << title << ": " << ::testing::PrintToString(messages(r));
     }
 }
+
+// A row of a job board whose label names a person in brackets after what they do, and whose cells
+// name where they go (the board's other jobs by their first words, the yard), is that person's row:
+// no job of its own and no people made of places. A job named after its client keeps its crew.
+TEST(OfficeCells, APersonsOwnRowOnAJobBoard) {
+    const std::string csv =
+            "Job,Mon 1/11/2027,Tue 1/12/2027,Wed 1/13/2027\n"
+            "Hythe Marina - boat shed,Sol Baker + Marcin Nowak,Sol Baker + Marcin Nowak,Sol Baker\n"
+            "St Mary's Church - tower,Tom Reed + Luke Hale,Tom Reed + Luke Hale,Tom Reed + Luke Hale\n"
+            "Portswood Rd 112 - chimney,Scott Lamb,Scott Lamb,Marcin Nowak\n"
+            "Wash Park Remodel (Keller),Dave Kowalski,Dave Kowalski,Dave Kowalski\n"
+            "WAGON (Jim),Hythe / Portswood,Yard,St Mary's\n"
+            "INSPECTIONS (Ray),St Mary's,Office,Hythe\n";
+    for (const Date today : {ymd(2027, 1, 12), ymd(2026, 12, 17), ymd(2028, 6, 1)}) {
+        const auto r = check_on_weekdays("board.csv", csv, today);
+        ASSERT_FALSE(r.error);
+        const auto entries = cell_entries(r);
+        for (const char* want : {"Jim @ Hythe Marina - boat shed 1/11", "Jim @ Portswood Rd 112 - chimney 1/11",
+                                 "Jim @ Yard 1/12", "Jim @ St Mary's Church - tower 1/13",
+                                 "Ray @ St Mary's Church - tower 1/11", "Ray @ Office 1/12",
+                                 "Ray @ Hythe Marina - boat shed 1/13", "Dave Kowalski @ Wash Park Remodel (Keller) 1/11"})
+            EXPECT_TRUE(entries.contains(want)) << want << " in " << ::testing::PrintToString(entries);
+        for (const auto& e : entries) {
+            EXPECT_EQ(e.find("WAGON"), std::string::npos) << e;
+            EXPECT_EQ(e.find("INSPECTIONS"), std::string::npos) << e;
+            for (const char* place : {"Yard @", "Office @", "Hythe @", "Portswood @"}) EXPECT_NE(e.rfind(place, 0), 0u) << e;
+        }
+    }
+}

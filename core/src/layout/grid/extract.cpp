@@ -2,6 +2,7 @@
 // weekday questions of the headers, the crew-name notes, the column readings and the arrangement.
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -129,6 +130,7 @@ public:
                     sink_.everyone(s.days[i].date, model::Status::Holiday, {}, std::nullopt,
                                    g_.cell_ref(s.header_row, s.days[i].subs.front().column));
         section_ = &s;
+        labels_ = &labels;
         find_places(s);
         resolve_repeats(s, labels);
         for (const layout::LabelEntry& entry : labels) {
@@ -554,7 +556,13 @@ private:
             open_slot_row = lexicon::is_unstaffed_marker(key);
         } else {
             row_status = label_status(label);
-            if (!row_status) sink_.grid_job(label);
+            if (!row_status) {
+                if (const auto owner = row_owner(s, label, r)) {
+                    owned_row(s, *owner, r);
+                    return;
+                }
+                sink_.grid_job(label);
+            }
         }
         if (s.days.empty()) return;
 
@@ -573,6 +581,94 @@ private:
             }
             day(s.days[i], label, row_status, r);
         }
+    }
+
+    // The person a row of a job board stands for when its label names one in brackets after what
+    // they do («WAGON (Jim)», «INSPECTIONS (Ray)») and its cells name where they go: the board's
+    // other jobs by their first words («Hythe», «St Mary's»), the yard, the office; never a person
+    // the other rows name, nor the person themself.
+    std::optional<std::string> row_owner(const Section& s, const std::string& label, std::size_t r) {
+        const std::optional<std::string> inner = bracketed_person(label);
+        if (!inner) return std::nullopt;
+        const std::string owner_key = text::key(*inner);
+        std::size_t naming_jobs = 0;
+        for (const Day& d : s.days)
+            for (const SubColumn& sub : d.subs) {
+                if (!is_entry_role(sub.role)) continue;
+                const std::string& t = g_.text_or_empty(r, sub.column);
+                if (t.empty() || ctx_.is_used(r, sub.column)) continue;
+                for (const cells::Item& item : texts_.parse(t, cells::Mode::People).items) {
+                    const std::string key = text::key(item.text);
+                    if (key == owner_key) return std::nullopt;
+                    if (other_job(key, r)) ++naming_jobs;
+                    else if (named_in_other_rows(s, key, r)) return std::nullopt;
+                }
+            }
+        if (naming_jobs == 0) return std::nullopt;
+        return inner;
+    }
+
+    // The person a label names in brackets at its end, after other words («WAGON (Jim)»).
+    std::optional<std::string> bracketed_person(std::string_view label) {
+        const std::string_view trimmed = unicode::trim(label);
+        if (trimmed.empty() || trimmed.back() != ')') return std::nullopt;
+        const std::size_t open = trimmed.rfind('(');
+        if (open == std::string_view::npos || open == 0) return std::nullopt;
+        std::string inner(unicode::trim(trimmed.substr(open + 1, trimmed.size() - open - 2)));
+        if (inner.empty() || inner.size() > 40 || unicode::trim(trimmed.substr(0, open)).empty()) return std::nullopt;
+        if (std::any_of(inner.begin(), inner.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+        if (texts_.person_score(inner) < 0.5f || texts_.site_score(inner) >= 0.5f) return std::nullopt;
+        return inner;
+    }
+
+    // The other job of the block a cell's words name by its first words: the whole
+    // of the job's name up to a word's end, or its first word when that is a name of some length.
+    std::optional<std::string> other_job(std::string_view key, std::size_t r) const {
+        if (key.size() < 3) return std::nullopt;
+        const std::string_view first = key.substr(0, key.find(' '));
+        for (const layout::LabelEntry& e : *labels_) {
+            if (e.row == r) continue;
+            const std::string job = text::key(e.text);
+            if (job.size() > key.size() && job.starts_with(key) && !std::isalnum(static_cast<unsigned char>(job[key.size()])))
+                return e.text;
+            if (first.size() >= 4 && job.size() > first.size() && job.starts_with(first) &&
+                !std::isalnum(static_cast<unsigned char>(job[first.size()])))
+                return e.text;
+        }
+        return std::nullopt;
+    }
+
+    // Whether another row of the block, one that is no person's own, names `key` as one of the
+    // people in its cells.
+    bool named_in_other_rows(const Section& s, std::string_view key, std::size_t r) {
+        for (const layout::LabelEntry& e : *labels_) {
+            if (e.row == r || bracketed_person(e.text)) continue;
+            for (const Day& d : s.days)
+                for (const SubColumn& sub : d.subs) {
+                    if (!is_entry_role(sub.role)) continue;
+                    const std::string& t = g_.text_or_empty(e.row, sub.column);
+                    if (t.empty()) continue;
+                    for (const cells::Item& item : texts_.parse(t, cells::Mode::People).items)
+                        if (text::key(item.text) == key) return true;
+                }
+        }
+        return false;
+    }
+
+    // A row of a job board that is one person's: each cell is where they work that day.
+    void owned_row(const Section& s, const std::string& person, std::size_t r) {
+        owned_row_ = r;
+        for (std::size_t i = 0; i < s.days.size(); ++i) {
+            if (closed_[i]) continue;
+            for (const SubColumn& sub : s.days[i].subs) {
+                if (!is_entry_role(sub.role)) continue;
+                const std::string& t = entry_text(r, sub.column);
+                if (t.empty() || ctx_.is_used(r, sub.column)) continue;
+                const layout::EntryDefaults start{std::nullopt, std::nullopt, part_of(sub.role), std::nullopt};
+                person_cell(t, s.days[i], person, start, g_.cell_ref(r, sub.column), r);
+            }
+        }
+        owned_row_.reset();
     }
 
     // The days a job row is not worked by what the board writes of the job's life: a mark in a day's
@@ -778,8 +874,11 @@ private:
         for (const cells::Item& item : cell.items) {
             // A shift the legend names by its time of day alone is worked at the row's place.
             const bool at_place = place != places_.end() && layout::shift_code(ctx_.codes, item.text);
-            sink_.work(ctx_.crews, label, at_place ? std::string_view(place->second) : std::string_view(item.text), d.date,
-                       item, defaults, ref);
+            std::string_view job = at_place ? std::string_view(place->second) : std::string_view(item.text);
+            // On a person's own row of a job board, a job named by its first words is that job.
+            std::optional<std::string> named;
+            if (owned_row_ == r && (named = other_job(text::key(item.text), r))) job = *named;
+            sink_.work(ctx_.crews, label, job, d.date, item, defaults, ref);
         }
         if (cell.status) {
             const bool items = !cell.items.empty();
@@ -890,6 +989,8 @@ private:
     detail::TextReadings& texts_;
     layout::Sink sink_;
     std::vector<char> closed_;  // per day of the section being read: a holiday for every row
+    const std::vector<layout::LabelEntry>* labels_ = nullptr;  // the entry rows of the section being read
+    std::optional<std::size_t> owned_row_;  // the person's own row of a job board being read
     std::vector<std::optional<uint32_t>> closed_text_;  // per day: the text that closes it
     // The texts the section's ditto marks and companions stand for, by cell.
     std::unordered_map<layout::Pos, std::string, layout::PosHash> repeated_;
