@@ -246,3 +246,35 @@ TEST(OfficeCells, APersonsOwnRowOnAJobBoard) {
         }
     }
 }
+
+// A cell that names the day it repeats («AS MON», «same as Tuesday», «igual que el lunes») stands for
+// that day's cell of its row, on a grid of people and on a board of jobs with the days down its side.
+TEST(OfficeCells, ACellNamingTheDayItRepeats) {
+    struct Case {
+        const char* what;
+        std::string csv;
+        std::vector<std::string> entries;
+    };
+    const std::vector<Case> cases = {
+        {"people down, days across",
+         "Name,Mon 3/10/2025,Tue 3/11/2025,Wed 3/12/2025\nAna Ruiz,Oak St,AS MON,Elm Ave\n"
+         "Ben Cole,Pine Rd,Elm Ave,same as Tuesday\nCarla Diaz,Calle Mayor,igual que el lunes,Calle Mayor\n",
+         {"Ana Ruiz @ Oak St 3/11", "Ben Cole @ Elm Ave 3/12", "Carla Diaz @ Calle Mayor 3/11"}},
+        {"days down, jobs across",
+         "Day,KINGS HILL,AYLESFORD\nMON 3/10/2025,Terry Walsh / Darren Cook,Mick Obrien / Gary Nunn\n"
+         "TUE 3/11/2025,Terry Walsh / Darren Cook,AS MON\nWED 3/12/2025,Terry Walsh,Gary Nunn\n",
+         {"Mick Obrien @ AYLESFORD 3/11", "Gary Nunn @ AYLESFORD 3/11", "Darren Cook @ KINGS HILL 3/11"}},
+    };
+    for (const auto& c : cases) {
+        const auto r = check_on_weekdays("week.csv", c.csv, ymd(2025, 3, 12));
+        ASSERT_FALSE(r.error) << c.what;
+        const auto entries = cell_entries(r);
+        for (const auto& want : c.entries)
+            EXPECT_TRUE(entries.contains(want)) << c.what << ": " << want << " in " << ::testing::PrintToString(entries);
+        for (const auto& e : entries) {
+            EXPECT_EQ(e.find("AS MON"), std::string::npos) << c.what << ": " << e;
+            EXPECT_EQ(e.find("same as"), std::string::npos) << c.what << ": " << e;
+            EXPECT_EQ(e.find("igual"), std::string::npos) << c.what << ": " << e;
+        }
+    }
+}

@@ -385,6 +385,7 @@ private:
     // a person takes the named person's work that day.
     void resolve_repeats(const Section& s, const std::vector<layout::LabelEntry>& labels) {
         repeated_.clear();
+        repeat_named_days(s, labels);
         bool dittos = false, companions = false;
         for (const Day& d : s.days)
             for (const SubColumn& sub : d.subs) {
@@ -402,6 +403,40 @@ private:
         const std::size_t first = s.label ? *s.label + 1 : (columns.empty() ? 0 : columns.front());
         if (dittos) repeat_dittos(labels, columns, passed, first);
         if (companions) repeat_companions(labels, columns);
+    }
+
+    // The weekday a cell repeats by its name («AS MON», «same as Tuesday», «igual que el lunes»).
+    static std::optional<dates::Day> named_day_repeat(std::string_view key) {
+        if (key.size() > 32) return std::nullopt;
+        static constexpr std::string_view kLeads[] = {"same as ", "as per ", "as on ", "as ", "igual que el ",
+                                                      "igual que ", "idem ", "comme "};
+        for (std::string_view lead : kLeads)
+            if (key.starts_with(lead)) return dates::weekday_word(unicode::trim(key.substr(lead.size())));
+        return std::nullopt;
+    }
+
+    // Cells that repeat another day of the block by naming it stand for that day's cell of the row.
+    void repeat_named_days(const Section& s, const std::vector<layout::LabelEntry>& labels) {
+        for (std::size_t i = 0; i < s.days.size(); ++i)
+            for (std::size_t j = 0; j < s.days[i].subs.size(); ++j) {
+                const SubColumn& sub = s.days[i].subs[j];
+                if (!is_entry_role(sub.role)) continue;
+                for (const layout::LabelEntry& entry : labels) {
+                    if (g_.text_or_empty(entry.row, sub.column).empty() || ctx_.is_used(entry.row, sub.column)) continue;
+                    const auto named = named_day_repeat(ctx_.facts_at(entry.row, sub.column).key);
+                    if (!named) continue;
+                    for (std::size_t k = 0; k < s.days.size(); ++k) {
+                        if (k == i || calendar::weekday(s.days[k].date) != dates::number(*named)) continue;
+                        const auto& subs = s.days[k].subs;
+                        if (subs.empty()) break;
+                        const std::size_t column = subs[std::min(j, subs.size() - 1)].column;
+                        const std::string& t = g_.text_or_empty(entry.row, column);
+                        if (!t.empty() && !named_day_repeat(ctx_.facts_at(entry.row, column).key))
+                            repeated_.insert_or_assign(layout::Pos{entry.row, sub.column}, t);
+                        break;
+                    }
+                }
+            }
     }
 
     // Whether a cell is part of a banner merged down several rows («HOLIDAY» over a whole day).
