@@ -107,7 +107,8 @@ TEST(OfficeCells, DittoMarksLookPastAHolidayBanner) {
 
 // A day whose only words are a holiday, a closure or the weather is a day nobody works, whether it is
 // written in every cell or once; a worker named on it still works. Rows for who is on call and for
-// the vehicles are neither people nor jobs, and a vehicle that names its crew stands for them.
+// the vehicles are neither people nor jobs, nor is a row of head counts under a board's jobs; a
+// vehicle that names its crew stands for them.
 TEST(OfficeCells, ClosedDaysOnCallAndVehicleRows) {
     struct Case {
         const char* what;
@@ -136,6 +137,10 @@ TEST(OfficeCells, ClosedDaysOnCallAndVehicleRows) {
         {"the on-call row of a job board books nobody",
          "Job,Mon 3/10/2025,Tue 3/11/2025\nOak St,Ana Ruiz,Ana Ruiz\nElm Ave,Ben Cole,Ben Cole\nON CALL,Ana Ruiz,Ben Cole\n",
          {"Ana Ruiz @ Oak St 3/10"}, {"ON CALL"}, {}},
+        {"a head count under the jobs of a board is no job",
+         "Job,Mon 3/10/2025,Tue 3/11/2025,Wed 3/12/2025\nOak St,Ana Ruiz,Ana Ruiz,Ana Ruiz\nElm Ave,Ben Cole,Ben Cole,Ben Cole\n"
+         "Men on site:,2,2,2\n",
+         {"Ana Ruiz @ Oak St 3/10", "Ben Cole @ Elm Ave 3/12"}, {"Men on"}, {}},
         {"vehicle rows in a person grid",
          head + "Truck 12 + Trl 3,T12,T12,T12\nAna Ruiz,Oak St,Oak St,Oak St\nF-550 dump + skid steer,F550,F550,\n"
                 "Ben Cole,Elm Ave,Elm Ave,Elm Ave\n",

@@ -245,6 +245,21 @@ private:
         return digit && !lexicon::is_job_number(text::key(t));
     }
 
+    // Whether a row of a job board holds only figures under its days, two or more («Men on NC: 8 9 9»):
+    // a count of heads, where a job's cells name people.
+    bool counts_only(const Section& s, std::size_t r) const {
+        std::size_t figures = 0;
+        for (const Day& d : s.days)
+            for (const SubColumn& sub : d.subs) {
+                if (!is_entry_role(sub.role)) continue;
+                const std::string& t = g_.text_or_empty(r, sub.column);
+                if (t.empty()) continue;
+                if (!is_bare_figure(t)) return false;
+                ++figures;
+            }
+        return figures >= 2;
+    }
+
     // «Holiday» or «Closed» alone in a cell. Other words of no work («done», «x») say nothing of the
     // other rows.
     static bool says_holiday(const std::string& text, const cells::Parsed& cell) {
@@ -542,6 +557,7 @@ private:
             // a vehicle that names its crew («VAN 2 - Pete / Dom») stands for them (section()).
             if (lexicon::is_on_call(key)) continue;
             if (lexicon::names_vehicle(key) && vehicle_crew(label).empty()) continue;
+            if (jobs_ && counts_only(s, r)) continue;
 
             const bool data = has_data(s, r);
             if (!data) {
