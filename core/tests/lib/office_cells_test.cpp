@@ -108,7 +108,8 @@ TEST(OfficeCells, DittoMarksLookPastAHolidayBanner) {
 // A day whose only words are a holiday, a closure or the weather is a day nobody works, whether it is
 // written in every cell or once; a worker named on it still works. Rows for who is on call and for
 // the vehicles are neither people nor jobs, nor is a row of head counts under a board's jobs; a
-// vehicle that names its crew stands for them.
+// vehicle that names its crew stands for them; «everyone except Pierre» in the row of those off is
+// the whole crew but him.
 TEST(OfficeCells, ClosedDaysOnCallAndVehicleRows) {
     struct Case {
         const char* what;
@@ -141,6 +142,9 @@ TEST(OfficeCells, ClosedDaysOnCallAndVehicleRows) {
          "Job,Mon 3/10/2025,Tue 3/11/2025,Wed 3/12/2025\nOak St,Ana Ruiz,Ana Ruiz,Ana Ruiz\nElm Ave,Ben Cole,Ben Cole,Ben Cole\n"
          "Men on site:,2,2,2\n",
          {"Ana Ruiz @ Oak St 3/10", "Ben Cole @ Elm Ave 3/12"}, {"Men on"}, {}},
+        {"the row of those off gives the whole crew but those it leaves out",
+         "Job,Mon 3/10/2025,Tue 3/11/2025\nOak St,Ana Ruiz,\nElm Ave,Ben Cole,Pierre Roy\nOFF,,everyone except Pierre\n",
+         {"Ana Ruiz: Off 3/11", "Ben Cole: Off 3/11", "Pierre Roy @ Elm Ave 3/11"}, {"everyone", "Pierre Roy: Off"}, {}},
         {"vehicle rows in a person grid",
          head + "Truck 12 + Trl 3,T12,T12,T12\nAna Ruiz,Oak St,Oak St,Oak St\nF-550 dump + skid steer,F550,F550,\n"
                 "Ben Cole,Elm Ave,Elm Ave,Elm Ave\n",

@@ -963,6 +963,12 @@ private:
             layout::job_cell(sink_, ctx_.crews, label, date, cell, start, ref);
             return;
         }
+        // «everyone except Pierre» in the row of those off: the whole crew but those it leaves out.
+        if (const auto group = lexicon::names_everyone(text::key(t))) {
+            sink_.everyone(date, *row_status, group->except, std::nullopt, ref);
+            ++sink_.cells_read;
+            return;
+        }
         if (cell.items.empty()) {
             ++sink_.cells_unplaced;
             return;
