@@ -109,6 +109,9 @@ bool is_inactive_marker(std::string_view key);
 // DAY», «GOOD FRIDAY BANK HOL», «Día de la Independencia», «STAT»), the premises closed («SHOP
 // CLOSED», «cerrado») or the weather («RAINED OUT», «lluvia»). Whole words, anywhere in the key.
 bool says_closure(std::string_view key);
+// Whether a key says the weather stops the work («RAINED OUT», «snow day», «lluvia»): a day lost, not
+// a day off. Whole words, anywhere in the key.
+bool says_weather(std::string_view key);
 // Whether a key begins by naming who is on call after hours («ON CALL», «On-call (after hrs)», «de
 // guardia»): no job, and no booking.
 bool is_on_call(std::string_view key);

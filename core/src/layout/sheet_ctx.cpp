@@ -71,7 +71,13 @@ bool is_key_title(std::string_view key) {
         "claves",      "codigos",      "shift codes", "roster codes", "codes key"};
     if (key.size() > 20) return false;
     const std::string_view k = unicode::trim(text::strip_back(key, ": "));
-    return std::find(std::begin(kTitles), std::end(kTitles), k) != std::end(kTitles);
+    if (std::find(std::begin(kTitles), std::end(kTitles), k) != std::end(kTitles)) return true;
+    // The codes of one kind of thing: «JOB CODES», «Site key», «códigos de obra», «clave de trabajos».
+    if (std::count(k.begin(), k.end(), ' ') > 2) return false;
+    static constexpr std::string_view kLast[] = {" codes", " code", " key", " legend", " abbreviations"};
+    static constexpr std::string_view kFirst[] = {"codigos ", "claves ", "clave ", "leyenda ", "codes "};
+    return std::any_of(std::begin(kLast), std::end(kLast), [k](std::string_view w) { return k.ends_with(w); }) ||
+           std::any_of(std::begin(kFirst), std::end(kFirst), [k](std::string_view w) { return k.starts_with(w); });
 }
 
 TextFacts facts_of(const std::string& text, Date today) {

@@ -107,7 +107,9 @@ TEST(OfficeCells, DittoMarksLookPastAHolidayBanner) {
 
 // A day whose only words are a holiday, a closure or the weather is a day nobody works, whether it is
 // written in every cell or once; a worker named on it still works. Rows for who is on call and for
-// the vehicles are neither people nor jobs, and a vehicle that names its crew stands for them.
+// the vehicles are neither people nor jobs, nor is a row of head counts under a board's jobs; a
+// vehicle that names its crew stands for them; «everyone except Pierre» in the row of those off is
+// the whole crew but him.
 TEST(OfficeCells, ClosedDaysOnCallAndVehicleRows) {
     struct Case {
         const char* what;
@@ -124,10 +126,11 @@ TEST(OfficeCells, ClosedDaysOnCallAndVehicleRows) {
         {"a holiday named once, the other cells blank",
          head + "Ana Ruiz,Oak St,Oak St,MEMORIAL DAY\nBen Cole,Elm Ave,Elm Ave,\n",
          {"Ana Ruiz: Holiday 3/12", "Ben Cole: Holiday 3/12"}, {"MEMORIAL"}, {}},
-        {"a closure on a job board",
+        {"a closure on a job board: the whole crew is off",
          "Job,Mon 3/10/2025,Tue 3/11/2025,Wed 3/12/2025\nOak St,Ana Ruiz,Ana Ruiz,CHRISTMAS - SHOP CLOSED\n"
          "Elm Ave,Ben Cole,Ben Cole,\n",
-         {"Ana Ruiz @ Oak St 3/11"}, {"CHRISTMAS", "3/12"}, {}},
+         {"Ana Ruiz @ Oak St 3/11", "Ana Ruiz: Holiday 3/12", "Ben Cole: Holiday 3/12"}, {"CHRISTMAS", "Oak St 3/12"},
+         {}},
         {"a worker named on a holiday still works it",
          "Job,Mon 3/10/2025,Tue 3/11/2025\nRiverview,\"Pierre Richard (walkways, stat pay)\",Pierre Richard\n"
          "Elm Ave,Ben Cole,Ben Cole\n",
@@ -135,6 +138,13 @@ TEST(OfficeCells, ClosedDaysOnCallAndVehicleRows) {
         {"the on-call row of a job board books nobody",
          "Job,Mon 3/10/2025,Tue 3/11/2025\nOak St,Ana Ruiz,Ana Ruiz\nElm Ave,Ben Cole,Ben Cole\nON CALL,Ana Ruiz,Ben Cole\n",
          {"Ana Ruiz @ Oak St 3/10"}, {"ON CALL"}, {}},
+        {"a head count under the jobs of a board is no job",
+         "Job,Mon 3/10/2025,Tue 3/11/2025,Wed 3/12/2025\nOak St,Ana Ruiz,Ana Ruiz,Ana Ruiz\nElm Ave,Ben Cole,Ben Cole,Ben Cole\n"
+         "Men on site:,2,2,2\n",
+         {"Ana Ruiz @ Oak St 3/10", "Ben Cole @ Elm Ave 3/12"}, {"Men on"}, {}},
+        {"the row of those off gives the whole crew but those it leaves out",
+         "Job,Mon 3/10/2025,Tue 3/11/2025\nOak St,Ana Ruiz,\nElm Ave,Ben Cole,Pierre Roy\nOFF,,everyone except Pierre\n",
+         {"Ana Ruiz: Off 3/11", "Ben Cole: Off 3/11", "Pierre Roy @ Elm Ave 3/11"}, {"everyone", "Pierre Roy: Off"}, {}},
         {"vehicle rows in a person grid",
          head + "Truck 12 + Trl 3,T12,T12,T12\nAna Ruiz,Oak St,Oak St,Oak St\nF-550 dump + skid steer,F550,F550,\n"
                 "Ben Cole,Elm Ave,Elm Ave,Elm Ave\n",
@@ -156,6 +166,124 @@ TEST(OfficeCells, ClosedDaysOnCallAndVehicleRows) {
         }
         if (!c.said.empty()) {
             EXPECT_EQ(messages(r), c.said) << c.what;
+        }
+    }
+}
+
+// A holiday merged down a whole day is the day's, never a job: each person of a grid is on holiday,
+// and on a board of jobs the whole crew is, the tech on call under the jobs too. A day rained out the
+// same way is lost work, no day off.
+TEST(OfficeCells, HolidaysMergedDownADay) {
+    for (const Date today : {ymd(2025, 4, 23), ymd(2026, 12, 17), ymd(2028, 6, 1)}) {
+        const auto grid = check_on_weekdays("crew.xlsx", fixture_bytes("office_cells_holiday_columns.xlsx"), today);
+        ASSERT_FALSE(grid.error);
+        const auto entries = cell_entries(grid);
+        for (const char* who : {"Shane O'Brien", "Kirra Walsh", "Tom Nguyen"})
+            for (const char* day : {"4/21", "4/25"})
+                EXPECT_TRUE(entries.contains(std::string(who) + ": Holiday " + day)) << who << " " << day;
+        EXPECT_TRUE(entries.contains("Kirra Walsh @ Kedron Pk turf 4/23")) << ::testing::PrintToString(entries);
+        for (const auto& e : entries) {
+            EXPECT_EQ(e.find("EASTER"), std::string::npos) << e;
+            EXPECT_EQ(e.find("ANZAC"), std::string::npos) << e;
+        }
+        EXPECT_TRUE(grid.flags.empty()) << ::testing::PrintToString(messages(grid));
+
+        const auto board = check_on_weekdays("board.xlsx", fixture_bytes("office_cells_stat_board.xlsx"), today);
+        ASSERT_FALSE(board.error);
+        const auto jobs = cell_entries(board);
+        for (const char* who : {"Dave Kowalski", "Raj Patel", "Jenn Lau", "Sam Okafor", "Ty Hughes", "Mo Haddad"})
+            EXPECT_TRUE(jobs.contains(std::string(who) + ": Holiday 11/11")) << who << ": " << ::testing::PrintToString(jobs);
+        EXPECT_TRUE(jobs.contains("Raj Patel @ Crowfoot Dental Centre 11/12"));
+        for (const auto& e : jobs) {
+            EXPECT_EQ(e.find("STAT"), std::string::npos) << e;
+            EXPECT_EQ(e.find("REMEMBRANCE"), std::string::npos) << e;
+            EXPECT_EQ(e.find("RAINED"), std::string::npos) << e;
+            EXPECT_EQ(e.find(" 11/13"), std::string::npos) << e;
+        }
+        for (const auto& m : messages(board)) {
+            EXPECT_EQ(m.find("11/11"), std::string::npos) << m;
+            EXPECT_EQ(m.find("11/13"), std::string::npos) << m;
+        }
+    }
+}
+
+// A key under the grid titled by what its codes stand for («JOB CODES», «Site key», «Códigos de obra»)
+// defines the codes of the cells: its lines are no people and the cells read as the jobs they name.
+TEST(OfficeCells, CodesOfATitledKeyAreJobsNotPeople) {
+    for (const char* title : {"JOB CODES", "Site key:", "Códigos de obra"}) {
+        const std::string csv = std::string("Name,Mon 6/2/2025,Tue 6/3/2025,Wed 6/4/2025\n") +
+                                "Rob Tanner,BAL,BAL,JDP\nLuke Mwangi,BAL,FRE,FRE\nCam Nguyen,JDP,JDP,BAL\n,,,\n" + title +
+                                ",,,\nBAL,Baldivis - house slabs,,\nFRE,Fremantle footpath renewal,,\n"
+                                "JDP,Joondalup driveway (Miller),,\n";
+        const auto r = check_on_weekdays("grid.csv", csv, ymd(2025, 6, 3));
+        ASSERT_FALSE(r.error) << title;
+        const auto entries = cell_entries(r);
+        for (const char* want : {"Rob Tanner @ Baldivis - house slabs 6/2", "Luke Mwangi @ Fremantle footpath renewal 6/3",
+                                 "Cam Nguyen @ Baldivis - house slabs 6/4"})
+            EXPECT_TRUE(entries.contains(want)) << title << ": " << want << " in " << ::testing::PrintToString(entries);
+        for (const auto& e : entries)
+            for (const char* code : {"BAL ", "FRE ", "JDP "}) EXPECT_NE(e.rfind(code, 0), 0u) << title << ": " << e;
+        EXPECT_TRUE(r.flags.empty()) << title << ": " << ::testing::PrintToString(messages(r));
+    }
+}
+
+// A row of a job board whose label names a person in brackets after what they do, and whose cells
+// name where they go (the board's other jobs by their first words, the yard), is that person's row:
+// no job of its own and no people made of places. A job named after its client keeps its crew.
+TEST(OfficeCells, APersonsOwnRowOnAJobBoard) {
+    const std::string csv =
+            "Job,Mon 1/11/2027,Tue 1/12/2027,Wed 1/13/2027\n"
+            "Hythe Marina - boat shed,Sol Baker + Marcin Nowak,Sol Baker + Marcin Nowak,Sol Baker\n"
+            "St Mary's Church - tower,Tom Reed + Luke Hale,Tom Reed + Luke Hale,Tom Reed + Luke Hale\n"
+            "Portswood Rd 112 - chimney,Scott Lamb,Scott Lamb,Marcin Nowak\n"
+            "Wash Park Remodel (Keller),Dave Kowalski,Dave Kowalski,Dave Kowalski\n"
+            "WAGON (Jim),Hythe / Portswood,Yard,St Mary's\n"
+            "INSPECTIONS (Ray),St Mary's,Office,Hythe\n";
+    for (const Date today : {ymd(2027, 1, 12), ymd(2026, 12, 17), ymd(2028, 6, 1)}) {
+        const auto r = check_on_weekdays("board.csv", csv, today);
+        ASSERT_FALSE(r.error);
+        const auto entries = cell_entries(r);
+        for (const char* want : {"Jim @ Hythe Marina - boat shed 1/11", "Jim @ Portswood Rd 112 - chimney 1/11",
+                                 "Jim @ Yard 1/12", "Jim @ St Mary's Church - tower 1/13",
+                                 "Ray @ St Mary's Church - tower 1/11", "Ray @ Office 1/12",
+                                 "Ray @ Hythe Marina - boat shed 1/13", "Dave Kowalski @ Wash Park Remodel (Keller) 1/11"})
+            EXPECT_TRUE(entries.contains(want)) << want << " in " << ::testing::PrintToString(entries);
+        for (const auto& e : entries) {
+            EXPECT_EQ(e.find("WAGON"), std::string::npos) << e;
+            EXPECT_EQ(e.find("INSPECTIONS"), std::string::npos) << e;
+            for (const char* place : {"Yard @", "Office @", "Hythe @", "Portswood @"}) EXPECT_NE(e.rfind(place, 0), 0u) << e;
+        }
+    }
+}
+
+// A cell that names the day it repeats («AS MON», «same as Tuesday», «igual que el lunes») stands for
+// that day's cell of its row, on a grid of people and on a board of jobs with the days down its side.
+TEST(OfficeCells, ACellNamingTheDayItRepeats) {
+    struct Case {
+        const char* what;
+        std::string csv;
+        std::vector<std::string> entries;
+    };
+    const std::vector<Case> cases = {
+        {"people down, days across",
+         "Name,Mon 3/10/2025,Tue 3/11/2025,Wed 3/12/2025\nAna Ruiz,Oak St,AS MON,Elm Ave\n"
+         "Ben Cole,Pine Rd,Elm Ave,same as Tuesday\nCarla Diaz,Calle Mayor,igual que el lunes,Calle Mayor\n",
+         {"Ana Ruiz @ Oak St 3/11", "Ben Cole @ Elm Ave 3/12", "Carla Diaz @ Calle Mayor 3/11"}},
+        {"days down, jobs across",
+         "Day,KINGS HILL,AYLESFORD\nMON 3/10/2025,Terry Walsh / Darren Cook,Mick Obrien / Gary Nunn\n"
+         "TUE 3/11/2025,Terry Walsh / Darren Cook,AS MON\nWED 3/12/2025,Terry Walsh,Gary Nunn\n",
+         {"Mick Obrien @ AYLESFORD 3/11", "Gary Nunn @ AYLESFORD 3/11", "Darren Cook @ KINGS HILL 3/11"}},
+    };
+    for (const auto& c : cases) {
+        const auto r = check_on_weekdays("week.csv", c.csv, ymd(2025, 3, 12));
+        ASSERT_FALSE(r.error) << c.what;
+        const auto entries = cell_entries(r);
+        for (const auto& want : c.entries)
+            EXPECT_TRUE(entries.contains(want)) << c.what << ": " << want << " in " << ::testing::PrintToString(entries);
+        for (const auto& e : entries) {
+            EXPECT_EQ(e.find("AS MON"), std::string::npos) << c.what << ": " << e;
+            EXPECT_EQ(e.find("same as"), std::string::npos) << c.what << ": " << e;
+            EXPECT_EQ(e.find("igual"), std::string::npos) << c.what << ": " << e;
         }
     }
 }

@@ -570,8 +570,8 @@ constexpr std::string_view kClosurePhrases[] = {
     "dia de la constitucion", "cinco de mayo",
     // closures
     "closed", "closure", "shutdown", "shut down", "cerrado", "cerrada", "cierre", "ferme", "no work",
-    "no trabajo", "no se trabaja", "no se trabajo", "sin trabajo", "office closed", "shop closed", "yard closed",
-    // weather
+    "no trabajo", "no se trabaja", "no se trabajo", "sin trabajo", "office closed", "shop closed", "yard closed"};
+constexpr std::string_view kWeatherPhrases[] = {
     "rain", "rained out", "rain out", "rainout", "rained off", "rain day", "rain-out", "raining", "wet day",
     "wet weather", "bad weather", "weather day", "snow day", "lluvia", "llueve", "lloviendo"};
 
@@ -635,11 +635,18 @@ bool names_vehicle(std::string_view key) {
     return !rest.empty() && ((rest.front() >= '0' && rest.front() <= '9') || rest.front() == '#');
 }
 
+bool says_weather(std::string_view key) {
+    if (key.empty() || key.size() > 200) return false;
+    return std::any_of(std::begin(kWeatherPhrases), std::end(kWeatherPhrases),
+                       [key](std::string_view p) { return has_phrase(key, p); });
+}
+
 bool says_closure(std::string_view key) {
     if (key.empty() || key.size() > 200) return false;
     if (std::any_of(std::begin(kClosurePhrases), std::end(kClosurePhrases),
                     [key](std::string_view p) { return has_phrase(key, p); }))
         return true;
+    if (says_weather(key)) return true;
     // «Presidents' Day», «Kings' Birthday»: the apostrophe where the list writes none.
     if (key.find('\'') == std::string_view::npos) return false;
     std::string bare(key);

@@ -2,6 +2,7 @@
 // weekday questions of the headers, the crew-name notes, the column readings and the arrangement.
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -130,7 +131,16 @@ public:
         const uint32_t block_row = g_.columns() > 0 ? g_.cell_ref(s.header_row, 0).row : 0;
         layout::fill_down_labels(labels, column_name, sink_, block_row, ctx_.answers);
         closed_ = closed_days(s, labels);
+        // A board of jobs closed for a day (a holiday over every job) gives its whole crew the day off:
+        // the people are those the rest of the board names.
+        if (jobs_ && s.label)
+            for (std::size_t i = 0; i < s.days.size(); ++i)
+                if (closed_[i] && closed_text_[i] && !lexicon::says_weather(text::key(g_.texts()[*closed_text_[i]])) &&
+                    !s.days[i].subs.empty())
+                    sink_.everyone(s.days[i].date, model::Status::Holiday, {}, std::nullopt,
+                                   g_.cell_ref(s.header_row, s.days[i].subs.front().column));
         section_ = &s;
+        labels_ = &labels;
         find_places(s);
         resolve_repeats(s, labels);
         for (const layout::LabelEntry& entry : labels) {
@@ -152,6 +162,7 @@ public:
     layout::Candidate finish(const std::vector<Run>& runs, const std::vector<Section>& sections, bool transposed) {
         // Every block the reader used, so that a second week below the first is listed too.
         settle_unrostered();
+        sink_.give_everyone(ctx_.crews);
         for (std::size_t i = 0; i < sections.size(); ++i)
             column_readings(sections[i], i > 0 ? &sections[i - 1] : nullptr);
         layout::Candidate c;
@@ -257,6 +268,21 @@ private:
         return digit && !lexicon::is_job_number(text::key(t));
     }
 
+    // Whether a row of a job board holds only figures under its days, two or more («Men on NC: 8 9 9»):
+    // a count of heads, where a job's cells name people.
+    bool counts_only(const Section& s, std::size_t r) const {
+        std::size_t figures = 0;
+        for (const Day& d : s.days)
+            for (const SubColumn& sub : d.subs) {
+                if (!is_entry_role(sub.role)) continue;
+                const std::string& t = g_.text_or_empty(r, sub.column);
+                if (t.empty()) continue;
+                if (!is_bare_figure(t)) return false;
+                ++figures;
+            }
+        return figures >= 2;
+    }
+
     // «Holiday» or «Closed» alone in a cell. Other words of no work («done», «x») say nothing of the
     // other rows.
     static bool says_holiday(const std::string& text, const cells::Parsed& cell) {
@@ -284,12 +310,14 @@ private:
     // nothing of the day.
     std::vector<char> closed_days(const Section& s, const std::vector<layout::LabelEntry>& labels) {
         std::vector<char> out(s.days.size(), 0);
+        closed_text_.assign(s.days.size(), std::nullopt);
         const cells::Mode mode = jobs_ ? cells::Mode::People : cells::Mode::Sites;
         for (std::size_t i = 0; i < s.days.size(); ++i) {
             std::size_t holidays = 0, cells = 0, merged = 0;
             std::optional<uint32_t> one_text;  // the text id of every filled cell, while they agree
-            bool other = false, banner = true;
-            for (std::size_t e = 0; e < labels.size() && !(other && !banner); ++e) {
+            std::optional<uint32_t> merged_text;  // the text merged down the day, while there is one
+            bool other = false, banner = true, one_merge = true;
+            for (std::size_t e = 0; e < labels.size() && !(other && !banner && !one_merge); ++e) {
                 const std::size_t r = labels[e].row;
                 if (e > 0 && labels[e - 1].row == r) continue;
                 for (const SubColumn& sub : s.days[i].subs) {
@@ -300,7 +328,11 @@ private:
                     const uint32_t id = g_.text_id(r, sub.column);
                     banner = banner && (!one_text || *one_text == id);
                     one_text = id;
-                    if (g_.is_merged(r, sub.column)) ++merged;
+                    if (g_.is_merged(r, sub.column)) {
+                        ++merged;
+                        one_merge = one_merge && (!merged_text || *merged_text == id);
+                        merged_text = id;
+                    }
                     if (other) continue;
                     const cells::Parsed& cell = texts_.parse(t, mode);
                     if (says_holiday(t, cell) || (texts_.says_closure(t) && !names_worker(cell))) ++holidays;
@@ -309,15 +341,37 @@ private:
             }
             if (!other && holidays > 0) {
                 out[i] = 1;
+                closed_text_[i] = one_text;
             } else if (banner && merged > 0 && 2 * merged >= cells) {
                 // A banner that names a holiday is one whatever else its words look like («EASTER
                 // MONDAY - BANK HOLIDAY»: a bank is a place too).
                 const std::string& t = g_.texts()[*one_text];
                 const std::string key = text::key(t);
                 out[i] = lexicon::says_closure(key) || (texts_.site_score(t) < 0.85f && !lexicon::is_own_place(key));
+                closed_text_[i] = one_text;
+            } else if (merged_text && one_merge && merged > 1 && texts_.says_closure(g_.texts()[*merged_text])) {
+                // A closure merged down most of the day is the day's, though a row outside the merge
+                // writes something of its own («STAT - shop closed» over every job, an on-call line
+                // under it): whoever is on call is off with the rest.
+                out[i] = 2 * cells_with_text(s.days[i], labels, *merged_text) > cells;
+                closed_text_[i] = merged_text;
             }
         }
         return out;
+    }
+
+    // The entry cells of a day, on the rows read as entries, that hold one text.
+    std::size_t cells_with_text(const Day& d, const std::vector<layout::LabelEntry>& labels, uint32_t id) const {
+        std::size_t n = 0;
+        for (std::size_t e = 0; e < labels.size(); ++e) {
+            const std::size_t r = labels[e].row;
+            if (e > 0 && labels[e - 1].row == r) continue;
+            for (const SubColumn& sub : d.subs)
+                if (is_entry_role(sub.role) && !ctx_.is_used(r, sub.column) &&
+                    !g_.text_or_empty(r, sub.column).empty() && g_.text_id(r, sub.column) == id)
+                    ++n;
+        }
+        return n;
     }
 
     // The people a vehicle's label names after a dash or a colon («VAN 2 - Pete / Dom (app)»), each
@@ -369,6 +423,7 @@ private:
     // a person takes the named person's work that day.
     void resolve_repeats(const Section& s, const std::vector<layout::LabelEntry>& labels) {
         repeated_.clear();
+        repeat_named_days(s, labels);
         bool dittos = false, companions = false;
         for (const Day& d : s.days)
             for (const SubColumn& sub : d.subs) {
@@ -386,6 +441,40 @@ private:
         const std::size_t first = s.label ? *s.label + 1 : (columns.empty() ? 0 : columns.front());
         if (dittos) repeat_dittos(labels, columns, passed, first);
         if (companions) repeat_companions(labels, columns);
+    }
+
+    // The weekday a cell repeats by its name («AS MON», «same as Tuesday», «igual que el lunes»).
+    static std::optional<dates::Day> named_day_repeat(std::string_view key) {
+        if (key.size() > 32) return std::nullopt;
+        static constexpr std::string_view kLeads[] = {"same as ", "as per ", "as on ", "as ", "igual que el ",
+                                                      "igual que ", "idem ", "comme "};
+        for (std::string_view lead : kLeads)
+            if (key.starts_with(lead)) return dates::weekday_word(unicode::trim(key.substr(lead.size())));
+        return std::nullopt;
+    }
+
+    // Cells that repeat another day of the block by naming it stand for that day's cell of the row.
+    void repeat_named_days(const Section& s, const std::vector<layout::LabelEntry>& labels) {
+        for (std::size_t i = 0; i < s.days.size(); ++i)
+            for (std::size_t j = 0; j < s.days[i].subs.size(); ++j) {
+                const SubColumn& sub = s.days[i].subs[j];
+                if (!is_entry_role(sub.role)) continue;
+                for (const layout::LabelEntry& entry : labels) {
+                    if (g_.text_or_empty(entry.row, sub.column).empty() || ctx_.is_used(entry.row, sub.column)) continue;
+                    const auto named = named_day_repeat(ctx_.facts_at(entry.row, sub.column).key);
+                    if (!named) continue;
+                    for (std::size_t k = 0; k < s.days.size(); ++k) {
+                        if (k == i || calendar::weekday(s.days[k].date) != dates::number(*named)) continue;
+                        const auto& subs = s.days[k].subs;
+                        if (subs.empty()) break;
+                        const std::size_t column = subs[std::min(j, subs.size() - 1)].column;
+                        const std::string& t = g_.text_or_empty(entry.row, column);
+                        if (!t.empty() && !named_day_repeat(ctx_.facts_at(entry.row, column).key))
+                            repeated_.insert_or_assign(layout::Pos{entry.row, sub.column}, t);
+                        break;
+                    }
+                }
+            }
     }
 
     // Whether a cell is part of a banner merged down several rows («HOLIDAY» over a whole day).
@@ -493,6 +582,7 @@ private:
             // a vehicle that names its crew («VAN 2 - Pete / Dom») stands for them (section()).
             if (lexicon::is_on_call(key)) continue;
             if (lexicon::names_vehicle(key) && vehicle_crew(label).empty()) continue;
+            if (jobs_ && counts_only(s, r)) continue;
 
             const bool data = has_data(s, r);
             if (!data) {
@@ -542,7 +632,13 @@ private:
             open_slot_row = lexicon::is_unstaffed_marker(key);
         } else {
             row_status = label_status(label);
-            if (!row_status) sink_.grid_job(label);
+            if (!row_status) {
+                if (const auto owner = row_owner(s, label, r)) {
+                    owned_row(s, *owner, r);
+                    return;
+                }
+                sink_.grid_job(label);
+            }
         }
         if (s.days.empty()) return;
 
@@ -562,6 +658,94 @@ private:
             }
             day(s.days[i], label, row_status, r);
         }
+    }
+
+    // The person a row of a job board stands for when its label names one in brackets after what
+    // they do («WAGON (Jim)», «INSPECTIONS (Ray)») and its cells name where they go: the board's
+    // other jobs by their first words («Hythe», «St Mary's»), the yard, the office; never a person
+    // the other rows name, nor the person themself.
+    std::optional<std::string> row_owner(const Section& s, const std::string& label, std::size_t r) {
+        const std::optional<std::string> inner = bracketed_person(label);
+        if (!inner) return std::nullopt;
+        const std::string owner_key = text::key(*inner);
+        std::size_t naming_jobs = 0;
+        for (const Day& d : s.days)
+            for (const SubColumn& sub : d.subs) {
+                if (!is_entry_role(sub.role)) continue;
+                const std::string& t = g_.text_or_empty(r, sub.column);
+                if (t.empty() || ctx_.is_used(r, sub.column)) continue;
+                for (const cells::Item& item : texts_.parse(t, cells::Mode::People).items) {
+                    const std::string key = text::key(item.text);
+                    if (key == owner_key) return std::nullopt;
+                    if (other_job(key, r)) ++naming_jobs;
+                    else if (named_in_other_rows(s, key, r)) return std::nullopt;
+                }
+            }
+        if (naming_jobs == 0) return std::nullopt;
+        return inner;
+    }
+
+    // The person a label names in brackets at its end, after other words («WAGON (Jim)»).
+    std::optional<std::string> bracketed_person(std::string_view label) {
+        const std::string_view trimmed = unicode::trim(label);
+        if (trimmed.empty() || trimmed.back() != ')') return std::nullopt;
+        const std::size_t open = trimmed.rfind('(');
+        if (open == std::string_view::npos || open == 0) return std::nullopt;
+        std::string inner(unicode::trim(trimmed.substr(open + 1, trimmed.size() - open - 2)));
+        if (inner.empty() || inner.size() > 40 || unicode::trim(trimmed.substr(0, open)).empty()) return std::nullopt;
+        if (std::any_of(inner.begin(), inner.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+        if (texts_.person_score(inner) < 0.5f || texts_.site_score(inner) >= 0.5f) return std::nullopt;
+        return inner;
+    }
+
+    // The other job of the block a cell's words name by its first words: the whole
+    // of the job's name up to a word's end, or its first word when that is a name of some length.
+    std::optional<std::string> other_job(std::string_view key, std::size_t r) const {
+        if (key.size() < 3) return std::nullopt;
+        const std::string_view first = key.substr(0, key.find(' '));
+        for (const layout::LabelEntry& e : *labels_) {
+            if (e.row == r) continue;
+            const std::string job = text::key(e.text);
+            if (job.size() > key.size() && job.starts_with(key) && !std::isalnum(static_cast<unsigned char>(job[key.size()])))
+                return e.text;
+            if (first.size() >= 4 && job.size() > first.size() && job.starts_with(first) &&
+                !std::isalnum(static_cast<unsigned char>(job[first.size()])))
+                return e.text;
+        }
+        return std::nullopt;
+    }
+
+    // Whether another row of the block, one that is no person's own, names `key` as one of the
+    // people in its cells.
+    bool named_in_other_rows(const Section& s, std::string_view key, std::size_t r) {
+        for (const layout::LabelEntry& e : *labels_) {
+            if (e.row == r || bracketed_person(e.text)) continue;
+            for (const Day& d : s.days)
+                for (const SubColumn& sub : d.subs) {
+                    if (!is_entry_role(sub.role)) continue;
+                    const std::string& t = g_.text_or_empty(e.row, sub.column);
+                    if (t.empty()) continue;
+                    for (const cells::Item& item : texts_.parse(t, cells::Mode::People).items)
+                        if (text::key(item.text) == key) return true;
+                }
+        }
+        return false;
+    }
+
+    // A row of a job board that is one person's: each cell is where they work that day.
+    void owned_row(const Section& s, const std::string& person, std::size_t r) {
+        owned_row_ = r;
+        for (std::size_t i = 0; i < s.days.size(); ++i) {
+            if (closed_[i]) continue;
+            for (const SubColumn& sub : s.days[i].subs) {
+                if (!is_entry_role(sub.role)) continue;
+                const std::string& t = entry_text(r, sub.column);
+                if (t.empty() || ctx_.is_used(r, sub.column)) continue;
+                const layout::EntryDefaults start{std::nullopt, std::nullopt, part_of(sub.role), std::nullopt};
+                person_cell(t, s.days[i], person, start, g_.cell_ref(r, sub.column), r);
+            }
+        }
+        owned_row_.reset();
     }
 
     // The days a job row is not worked by what the board writes of the job's life: a mark in a day's
@@ -635,12 +819,13 @@ private:
         return std::nullopt;
     }
 
-    // Whether the row's own cell gives it a holiday status that day; a blank cell or a «Closed» gives none.
+    // Whether the row's own cell gives it a holiday status that day; a blank cell, a «Closed» or a
+    // banner merged down the day over every row («EASTER MONDAY - PUBLIC HOLIDAY») gives none.
     bool has_holiday_status(const Day& d, std::size_t r) {
         for (const SubColumn& sub : d.subs) {
             if (!is_entry_role(sub.role)) continue;
             const std::string& t = g_.text_or_empty(r, sub.column);
-            if (t.empty()) continue;
+            if (t.empty() || merged_down(r, sub.column)) continue;
             const cells::Parsed& cell = texts_.parse(t, jobs_ ? cells::Mode::People : cells::Mode::Sites);
             if (cell.status && cell.status->status == model::Status::Holiday) return true;
         }
@@ -658,6 +843,16 @@ private:
             if (!t.empty() && t.size() <= 40 && lexicon::marks_outside_worker(text::key(t))) return text::clean(t);
         }
         return std::nullopt;
+    }
+
+    // Whether a cell is one piece of a text merged down the rows (the cell above or below holds it too).
+    bool merged_down(std::size_t r, std::size_t c) const {
+        const uint32_t id = g_.text_id(r, c);
+        for (const std::size_t other : {r - 1, r + 1})
+            if (g_.contains(other, c) && g_.text_id(other, c) == id &&
+                (g_.is_merged(r, c) || g_.is_merged(other, c)))
+                return true;
+        return false;
     }
 
     // A row on a day the sheet marks as a holiday: left blank, the person is on holiday; the job is not
@@ -784,8 +979,11 @@ private:
             // A shift the legend names by its time of day alone is worked at the row's place, and so is a
             // tick beside another job («✓ / PLL»).
             const bool at_place = place != places_.end() && (layout::shift_code(ctx_.codes, item.text) || is_tick(item.text));
-            sink_.work(ctx_.crews, label, at_place ? std::string_view(place->second) : std::string_view(item.text), d.date,
-                       item, defaults, ref);
+            std::string_view job = at_place ? std::string_view(place->second) : std::string_view(item.text);
+            // On a person's own row of a job board, a job named by its first words is that job.
+            std::optional<std::string> named;
+            if (owned_row_ == r && (named = other_job(text::key(item.text), r))) job = *named;
+            sink_.work(ctx_.crews, label, job, d.date, item, defaults, ref);
         }
         if (cell.status) {
             const bool items = !cell.items.empty();
@@ -896,6 +1094,12 @@ private:
             layout::job_cell(sink_, ctx_.crews, label, date, cell, start, ref);
             return;
         }
+        // «everyone except Pierre» in the row of those off: the whole crew but those it leaves out.
+        if (const auto group = lexicon::names_everyone(text::key(t))) {
+            sink_.everyone(date, *row_status, group->except, std::nullopt, ref);
+            ++sink_.cells_read;
+            return;
+        }
         if (cell.items.empty()) {
             ++sink_.cells_unplaced;
             return;
@@ -973,6 +1177,9 @@ private:
     detail::TextReadings& texts_;
     layout::Sink sink_;
     std::vector<char> closed_;  // per day of the section being read: a holiday for every row
+    const std::vector<layout::LabelEntry>* labels_ = nullptr;  // the entry rows of the section being read
+    std::optional<std::size_t> owned_row_;  // the person's own row of a job board being read
+    std::vector<std::optional<uint32_t>> closed_text_;  // per day: the text that closes it
     // The texts the section's ditto marks and companions stand for, by cell.
     std::unordered_map<layout::Pos, std::string, layout::PosHash> repeated_;
     const Section* section_ = nullptr;  // the section being read
