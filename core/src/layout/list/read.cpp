@@ -776,11 +776,16 @@ private:
         std::optional<std::string> row_note;
         std::optional<cells::StatusPart> column_status;
         std::optional<times::Span> note_span;  // the clock times a note or other cell begins with
+        std::optional<model::Part> note_part;  // a note that is only a part of the day («AM»)
         for (std::size_t c = 0; c < roles_.size(); ++c) {
             const uint32_t id = texts_.id(r, c);
             if (texts_.blank(id)) continue;
             switch (roles_[c]) {
-                case Role::Time: span = texts_.times(id).range; break;
+                case Role::Time: {
+                    const TimeFacts& t = texts_.times(id);
+                    span = t.range ? t.range : t.worded_range;
+                    break;
+                }
                 case Role::Date:
                     // A time stamp dates the row and, without a start column, starts it.
                     if (!start_text && texts_.times(id).dated) start_text = id;
@@ -791,6 +796,7 @@ private:
                 case Role::Note:
                     row_note = texts_.cleaned(id);
                     if (!note_span) note_span = texts_.leading_span(id);
+                    if (!note_part) note_part = lexicon::part_word(texts_.words(id).key);
                     break;
                 case Role::Ignore:
                     // «Task / times»: a column of what is done there, now and then led by its hours.
@@ -837,6 +843,8 @@ private:
                 for (const auto& item : p.items) people.push_back({item, c});
         }
 
+        // Two rows of one crew on one day marked «AM» and «PM» in a note are a split day.
+        if (!part) part = note_part;
         if (people.empty() && tab_person_) people.push_back({cells::Item{*tab_person_, {}, {}, {}}, *job_col_});
 
         if (group && people.empty()) {

@@ -69,7 +69,9 @@ Role role_by_header(std::optional<HeaderRole> header, const Evidence& evidence) 
     }
     switch (*header) {
         case HeaderRole::TimeRange:
-            return share(evidence().ranges, evidence()) >= kHeadedRangeShare ? Role::Time : Role::Ignore;
+            // Under a time header a shift written by its name and hours is as good as the bare hours.
+            return share(evidence().ranges + evidence().worded_ranges, evidence()) >= kHeadedRangeShare ? Role::Time
+                                                                                                        : Role::Ignore;
         case HeaderRole::Start:
             return share(evidence().times, evidence()) >= kHeadedTimeShare ? Role::StartTime : Role::Ignore;
         case HeaderRole::End:
@@ -77,7 +79,8 @@ Role role_by_header(std::optional<HeaderRole> header, const Evidence& evidence) 
         case HeaderRole::Status: return Role::Status;
         case HeaderRole::Note: return Role::Note;
         case HeaderRole::Hours:
-            return share(evidence().ranges, evidence()) >= kHoursRangeShare ? Role::Time : Role::Ignore;
+            return share(evidence().ranges + evidence().worded_ranges, evidence()) >= kHoursRangeShare ? Role::Time
+                                                                                                       : Role::Ignore;
         default: return Role::Ignore;  // people, jobs and dates are decided by their own steps
     }
 }
@@ -479,9 +482,11 @@ void add_times(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows
     s.ranges = 0;
     s.times = 0;
     s.clock_times = 0;
+    s.worded_ranges = 0;
     for (const auto& [id, n] : texts.counted_cells(rows, c)) {
         const TimeFacts& t = texts.times(ctx.grid.distinct->text_ids[id]);
         if (t.range) s.ranges += n;
+        if (t.worded_range) s.worded_ranges += n;
         if (t.time) s.times += n;
         if (t.clock) s.clock_times += n;
     }

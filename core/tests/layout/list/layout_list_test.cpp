@@ -888,3 +888,46 @@ TEST(ListRead, APeopleColumnOfNamesWrittenSurnameFirstHoldsOneAPerCell) {
     EXPECT_EQ(lines(crews.only()), (Lines{"2025-03-03 Tom Oak St r1", "2025-03-03 Luis Oak St r1",
                                           "2025-03-04 Ana Elm St r2", "2025-03-04 Ben Elm St r2"}));
 }
+
+// A shift written by its name and its hours («Early 06:00-09:00») under a time header gives the row
+// its hours, so an early shift at one site and an evening one at another are a split day.
+TEST(ListRead, AShiftWrittenByItsNameAndHoursGivesTheRowItsHours) {
+    const Rows rows = {{"Date", "Site", "Shift", "Cleaner(s)"},
+                       {"4/2/2025", "Sandyford", "Early 06:00-09:00", "Ana"},
+                       {"4/2/2025", "Blanchardstown", "Evening 17:30-21:00", "Ana"},
+                       {"4/2/2025", "IFSC", "08:00-14:00 deep clean", "Fatima"},
+                       {"4/2/2025", "Office", "-", "Eimear"}};
+    EXPECT_EQ(roles_of(rows)->at(2), Role::Time);
+    const auto read = read_rows(rows);
+    const auto& a = read.only().assignments;
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[0].start, 6 * 60);
+    EXPECT_EQ(a[0].end, 9 * 60);
+    EXPECT_EQ(a[1].start, 17 * 60 + 30);
+    EXPECT_EQ(a[2].end, 14 * 60);
+    EXPECT_FALSE(a[3].start);
+    // A column of words with a clock time now and then, under no time header, stays what it was.
+    const Rows notes = {{"Date", "Site", "Remarks", "Cleaner(s)"},
+                        {"4/2/2025", "Sandyford", "Early 06:00-09:00", "Ana"},
+                        {"4/2/2025", "Blanchardstown", "Evening 17:30-21:00", "Ana"}};
+    EXPECT_NE(roles_of(notes)->at(2), Role::Time);
+}
+
+// A note that is only a part of the day («AM», «PM») marks the half of the day the row's work takes;
+// the same word in a column that is no note (a work type «PM», preventive maintenance) does not.
+TEST(ListRead, ANoteThatIsOnlyAPartOfTheDayMarksTheRowsHalf) {
+    const Rows rows = {{"Date", "Customer", "Lead", "Notes"},
+                       {"3/23/2026", "Johnson", "Gary", "AM"},
+                       {"3/23/2026", "Chen", "Gary", "PM"},
+                       {"3/23/2026", "Alvarez", "Rigo", "dumpster dropped Fri"}};
+    const auto read = read_rows(rows);
+    const auto& a = read.only().assignments;
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_EQ(a[0].part, model::Part::Am);
+    EXPECT_EQ(a[1].part, model::Part::Pm);
+    EXPECT_FALSE(a[2].part);
+    const auto typed = read_rows({{"Date", "Building", "Assigned To", "Type"},
+                                  {"4/20/2026", "Chem Bldg", "Rosa Alvarez", "PM"},
+                                  {"4/20/2026", "North Quad", "Rosa Alvarez", "Corrective"}});
+    for (const auto& x : typed.only().assignments) EXPECT_FALSE(x.part);
+}
