@@ -42,6 +42,9 @@ constexpr long kMaxRunDays = 92;
 // Of the rows with a first date, this share must also write a last date for a column to hold them;
 // the same share of a people column's cells must write one name surname first for it to hold such.
 constexpr std::size_t kRunRowsPercent = 80;
+// A column of names is one of overseers when its names stand on rows of several jobs of one day on at
+// least this many days, and on more than half of the days they stand on.
+constexpr std::size_t kOverseerDays = 2;
 
 // One data row after dating.
 struct Row {
@@ -143,6 +146,7 @@ public:
         date_rows();
         fill_dates();
         fill_jobs();
+        drop_overseer_columns();
         fill_people();
         limit_long_file();
         find_closed_days();
@@ -659,6 +663,36 @@ private:
             // job above it.
             const auto own = slots[i].blank ? own_place_in(r) : std::nullopt;
             job_labels_.push_back(own ? *own : texts_.id(rows_[sources[i]].row, *job_col_));
+        }
+    }
+
+    // Beside the column of who works each row, a column of names each of which stands, day after
+    // day, on rows of several jobs of one day («Supervisor», «Approved by») names who looks after
+    // the work, not who does it: read so, everyone in it would be booked twice every day. Such a
+    // column is set aside while another people column is not of that kind.
+    void drop_overseer_columns() {
+        if (person_cols_.size() < 2 || !job_col_) return;
+        std::vector<std::size_t> kept;
+        for (const std::size_t c : person_cols_) {
+            std::map<std::pair<Date, uint32_t>, std::set<uint32_t>> jobs_of;  // (day, name) -> jobs
+            for (std::size_t i = 0; i < rows_.size(); ++i) {
+                const uint32_t name = texts_.id(rows_[i].row, c);
+                const uint32_t job = job_labels_[i];
+                if (!rows_[i].date || texts_.blank(name) || texts_.blank(job)) continue;
+                jobs_of[{*rows_[i].date, name}].insert(job);
+            }
+            std::size_t spread = 0;
+            for (const auto& entry : jobs_of) spread += entry.second.size() >= 2 ? 1 : 0;
+            if (spread < kOverseerDays || 2 * spread <= jobs_of.size()) kept.push_back(c);
+        }
+        if (kept.empty() || kept.size() == person_cols_.size()) return;
+        for (const std::size_t c : person_cols_)
+            if (std::find(kept.begin(), kept.end(), c) == kept.end()) roles_[c] = Role::Ignore;
+        person_cols_ = std::move(kept);
+        for (Row& row : rows_) {
+            if (row.heading) continue;
+            row.has_person = false;
+            for (const std::size_t c : person_cols_) row.has_person = row.has_person || filled(row.row, c);
         }
     }
 

@@ -931,3 +931,30 @@ TEST(ListRead, ANoteThatIsOnlyAPartOfTheDayMarksTheRowsHalf) {
                                   {"4/20/2026", "North Quad", "Rosa Alvarez", "Corrective"}});
     for (const auto& x : typed.only().assignments) EXPECT_FALSE(x.part);
 }
+
+// A column of names each of which stands on rows of several jobs of one day, day after day, names
+// who looks after the work («Supervisor»), not who does it; a lead and crew beside each other, each
+// on one job a day, are both people who work.
+TEST(ListRead, AColumnOfNamesOnSeveralJobsOfOneDayNamesWhoOverseesTheWork) {
+    Rows rows = {{"Date", "Tech", "Building", "Supervisor"}};
+    for (const char* day : {"10/14/2024", "10/15/2024", "10/16/2024"}) {
+        rows.push_back({day, "Reinier Castillo", "Brickell Point Plaza", "Sup. Pérez"});
+        rows.push_back({day, "Yunior García", "Doral Logistics Center", "Sup. Pérez"});
+        rows.push_back({day, "Lázaro Díaz", "Hialeah Distribution Warehouse", "Sup. Valdés"});
+        rows.push_back({day, "Osniel Rodríguez", "Miami Lakes Corporate Park", "Sup. Valdés"});
+        rows.push_back({day, "Yoandy Pérez", "Kendall Town Center", "—"});
+    }
+    const auto read = read_rows(rows);
+    ASSERT_EQ(read.only().assignments.size(), 15u);
+    for (const auto& a : read.only().assignments) {
+        ASSERT_TRUE(a.person);
+        EXPECT_EQ(a.person->find("Sup"), std::string::npos) << *a.person;
+        EXPECT_NE(*a.person, "Valdés");
+    }
+    const auto crews = read_rows({{"Date", "Job", "Lead", "Crew"},
+                                  {"3/23/2026", "Alvarez", "Rigo", "JP, Beto"},
+                                  {"3/23/2026", "Nguyen", "Dennis", "Cody, Trey"},
+                                  {"3/24/2026", "Alvarez", "Rigo", "JP, Beto"},
+                                  {"3/24/2026", "Nguyen", "Dennis", "Cody, Trey"}});
+    EXPECT_EQ(crews.only().assignments.size(), 12u);
+}
