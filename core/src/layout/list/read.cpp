@@ -146,6 +146,7 @@ public:
         date_rows();
         fill_dates();
         fill_jobs();
+        find_whole_job_labels();
         drop_overseer_columns();
         fill_people();
         limit_long_file();
@@ -197,6 +198,7 @@ private:
     bool day_first_ = false;
     std::vector<Row> rows_;
     std::vector<uint32_t> job_labels_;  // per Row, the text of its job label, when there is a job column
+    std::map<uint32_t, cells::Parsed> whole_labels_;  // job labels read whole, slashes and all
     // Per text id, whether the text calls a row's work off: 0 not yet judged, 1 no, 2 in a status or
     // note column, 3 in any column (a word alone, such as «Cancelled»).
     std::vector<uint8_t> called_off_;
@@ -666,6 +668,43 @@ private:
         }
     }
 
+    // The jobs of row `i`: its job label's entries, or the label whole where a slash in it joins
+    // words of one job.
+    const cells::Parsed& job_of(std::size_t i) {
+        const uint32_t id = job_labels_[i];
+        const auto whole = whole_labels_.find(id);
+        return whole != whole_labels_.end() ? whole->second : texts_.parsed_label(id);
+    }
+
+    // A job label the cell reader splits at its slashes («Hail inspections / adjuster mtgs»,
+    // «Reforma integral C/ Compás de la Victoria 12») names two jobs only when the column also
+    // writes one of them alone; where it never does, the slash is part of one job's name.
+    void find_whole_job_labels() {
+        if (!job_col_) return;
+        std::unordered_set<std::string> alone;
+        std::vector<uint32_t> split;
+        for (const uint32_t id : std::set<uint32_t>(job_labels_.begin(), job_labels_.end())) {
+            const cells::Parsed& p = texts_.parsed_label(id);
+            if (p.items.size() == 1) alone.insert(text::key(p.items.front().text));
+            else if (p.items.size() >= 2) split.push_back(id);
+        }
+        for (const uint32_t id : split) {
+            const cells::Parsed& p = texts_.parsed_label(id);
+            const std::string& label = texts_.cleaned(id);
+            if (static_cast<std::size_t>(std::count(label.begin(), label.end(), '/')) + 1 != p.items.size() ||
+                label.find_first_of(",;&+") != std::string::npos || p.status || p.span || p.note || p.part)
+                continue;
+            bool slashed_words = true;
+            for (const auto& item : p.items)
+                slashed_words = slashed_words && !item.note && !item.span && !item.part &&
+                                !alone.contains(text::key(item.text));
+            if (!slashed_words) continue;
+            cells::Parsed whole = p;
+            whole.items = {cells::Item{label, {}, {}, {}}};
+            whole_labels_.emplace(id, std::move(whole));
+        }
+    }
+
     // Beside the column of who works each row, a column of names each of which stands, day after
     // day, on rows of several jobs of one day («Supervisor», «Approved by») names who looks after
     // the work, not who does it: read so, everyone in it would be booked twice every day. Such a
@@ -883,13 +922,13 @@ private:
 
         if (group && people.empty()) {
             group_row(r, date, *group, *group_cell, column_status ? column_status : people_status, row_note,
-                      job_col_ ? &texts_.parsed_label(job_labels_[i]) : nullptr);
+                      job_col_ ? &job_of(i) : nullptr);
             return;
         }
 
         bool made = false;
         if (job_col_) {
-            const cells::Parsed& job = texts_.parsed_label(job_labels_[i]);
+            const cells::Parsed& job = job_of(i);
             const layout::EntryDefaults defaults{layout::join_notes(job.note, row_note, kRowNotes),
                                                  span ? span : job.span, part ? part : job.part, lone_start};
             if (!job.items.empty() || !job.status) {
@@ -1032,7 +1071,7 @@ private:
             for (std::size_t c = 0; c < roles_.size(); ++c)
                 if (roles_[c] == Role::Status && !texts_.blank(texts_.id(row.row, c)))
                     status = texts_.parsed(texts_.id(row.row, c), cells::Mode::Sites).status;
-            const cells::Parsed* job = job_col_ ? &texts_.parsed_label(job_labels_[i]) : nullptr;
+            const cells::Parsed* job = job_col_ ? &job_of(i) : nullptr;
             if (group_day(row.row, status, std::nullopt, job)) closed_days_.insert(*row.date);
         }
     }

@@ -958,3 +958,19 @@ TEST(ListRead, AColumnOfNamesOnSeveralJobsOfOneDayNamesWhoOverseesTheWork) {
                                   {"3/24/2026", "Nguyen", "Dennis", "Cody, Trey"}});
     EXPECT_EQ(crews.only().assignments.size(), 12u);
 }
+
+// A slash in a job label joins the words of one job («Hail inspections / adjuster mtgs», «C/» for
+// a street) unless the column also writes one of its sides alone: then the row names two jobs.
+TEST(ListRead, ASlashSplitsAJobLabelOnlyWhereTheColumnWritesASideAlone) {
+    const auto read = read_rows({{"Fecha", "Fontanero", "Cliente / Obra"},
+                                 {"9/9/2025", "Antonio Moreno", "Reforma integral C/ Compás de la Victoria 12"},
+                                 {"9/9/2025", "Tina Lowe", "Hail inspections / adjuster mtgs"},
+                                 {"9/10/2025", "Tina Lowe", "Hail inspections / adjuster mtgs"},
+                                 {"9/10/2025", "Dana Smith", "Oak St / Pine Rd"},
+                                 {"9/11/2025", "Dana Smith", "Oak St"}});
+    EXPECT_EQ(lines(read.only()),
+              (Lines{"2025-09-09 Antonio Moreno Reforma integral C/ Compás de la Victoria 12 r1",
+                     "2025-09-09 Tina Lowe Hail inspections / adjuster mtgs r2",
+                     "2025-09-10 Tina Lowe Hail inspections / adjuster mtgs r3", "2025-09-10 Dana Smith Oak St r4",
+                     "2025-09-10 Dana Smith Pine Rd r4", "2025-09-11 Dana Smith Oak St r5"}));
+}
