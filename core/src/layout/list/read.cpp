@@ -850,6 +850,7 @@ private:
         std::optional<cells::StatusPart> column_status;
         std::optional<times::Span> note_span;  // the clock times a note or other cell begins with
         std::optional<model::Part> note_part;  // a note that is only a part of the day («AM»)
+        std::optional<times::Span> start_range;  // a whole span written in the start column
         for (std::size_t c = 0; c < roles_.size(); ++c) {
             const uint32_t id = texts_.id(r, c);
             if (texts_.blank(id)) continue;
@@ -863,7 +864,11 @@ private:
                     // A time stamp dates the row and, without a start column, starts it.
                     if (!start_text && texts_.times(id).dated) start_text = id;
                     break;
-                case Role::StartTime: start_text = id; break;
+                case Role::StartTime:
+                    start_text = id;
+                    // «7:00-11:30» under a start header: the row's hours, end and all.
+                    start_range = texts_.times(id).range;
+                    break;
                 case Role::EndTime: end_text = id; break;
                 case Role::Status: column_status = texts_.parsed(id, cells::Mode::Sites).status; break;
                 case Role::Note:
@@ -879,6 +884,7 @@ private:
             }
         }
         if (start_text && end_text) span = span_of(*start_text, *end_text);
+        if (!span && !end_text) span = start_range;
         if (!span) span = note_span;
         // A start written without an end is kept on its own.
         const std::optional<uint16_t> lone_start =

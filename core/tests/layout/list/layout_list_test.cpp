@@ -974,3 +974,17 @@ TEST(ListRead, ASlashSplitsAJobLabelOnlyWhereTheColumnWritesASideAlone) {
                      "2025-09-10 Tina Lowe Hail inspections / adjuster mtgs r3", "2025-09-10 Dana Smith Oak St r4",
                      "2025-09-10 Dana Smith Pine Rd r4", "2025-09-11 Dana Smith Oak St r5"}));
 }
+
+// A whole span written in the start column («7:00-11:30») is the row's hours, so a later start the
+// same day elsewhere is a split day.
+TEST(ListRead, ASpanWrittenInTheStartColumnIsTheRowsHours) {
+    const auto read = read_rows({{"Date", "Painter", "Job", "Start"},
+                                 {"11/25/2025", "Mike Ramirez", "Patel residence", "7:00-11:30"},
+                                 {"11/25/2025", "Mike Ramirez", "Thompson", "12:30"}});
+    const auto& a = read.only().assignments;
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].start, 7 * 60);
+    EXPECT_EQ(a[0].end, 11 * 60 + 30);
+    EXPECT_EQ(a[1].start, 12 * 60 + 30);
+    EXPECT_FALSE(a[1].end);
+}
