@@ -13,6 +13,7 @@
 #include "layout/choice.hpp"
 #include "layout/list/list.hpp"
 #include "crewlark/text.hpp"
+#include "crewlark/unicode.hpp"
 #include "layout/list/roles.hpp"
 
 namespace crewlark::layout_list {
@@ -347,7 +348,8 @@ private:
     }
 
     // Beside a column of names, a column whose cells are mostly trade or role titles («Carpenter», «Labourer»,
-    // «Superintendent») says what each person does: it names nobody.
+    // «Superintendent») says what each person does, and one of bare numbers («1045», an employee
+    // number) keys the person beside it: neither names anybody.
     void drop_role_columns() {
         if (person_cols_.size() < 2) return;
         std::vector<std::size_t> kept;
@@ -357,7 +359,11 @@ private:
                 const std::string& t = g_.cell(r, c).text;
                 if (t.empty()) continue;
                 ++filled;
-                if (lexicon::is_placeholder(text::key(t))) ++roles;
+                const std::string_view bare = unicode::trim(t);
+                const bool number = !bare.empty() && std::all_of(bare.begin(), bare.end(), [](char ch) {
+                    return ch >= '0' && ch <= '9';
+                });
+                if (number || lexicon::is_placeholder(text::key(t))) ++roles;
             }
             if (filled == 0 || 2 * roles <= filled) kept.push_back(c);
         }

@@ -988,3 +988,22 @@ TEST(ListRead, ASpanWrittenInTheStartColumnIsTheRowsHours) {
     EXPECT_EQ(a[1].start, 12 * 60 + 30);
     EXPECT_FALSE(a[1].end);
 }
+
+// A payroll export: a column of employee numbers beside the names keys them and names nobody, and
+// leave spelled out in the job column («Paid Time Off») is the person's leave, not a job.
+TEST(ListRead, EmployeeNumbersBesideTheNamesAndLeaveSpelledOut) {
+    const Rows rows = {{"Work Date", "Emp #", "Employee", "Job Name"},
+                       {"8/3/2026", "1001", "JOHNSON, MIKE", "Riverside Medical Office Bldg"},
+                       {"8/3/2026", "1006", "MARTINEZ, KYLE", "Paid Time Off"},
+                       {"8/4/2026", "1001", "JOHNSON, MIKE", "Riverside Medical Office Bldg"},
+                       {"8/4/2026", "1006", "MARTINEZ, KYLE", "Oak Creek Elementary Addition"}};
+    const auto roles = roles_of(rows);
+    EXPECT_NE(roles->at(1), Role::Person);
+    EXPECT_EQ(roles->at(2), Role::Person);
+    const auto read = read_rows(rows);
+    const auto& a = read.only().assignments;
+    ASSERT_EQ(a.size(), 4u);
+    for (const auto& x : a) EXPECT_EQ(x.person->find_first_of("0123456789"), std::string::npos) << *x.person;
+    EXPECT_EQ(a[1].status, model::Status::Pto);
+    EXPECT_FALSE(a[1].job);
+}
