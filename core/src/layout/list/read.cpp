@@ -708,22 +708,38 @@ private:
     // Beside the column of who works each row, a column of names each of which stands, day after
     // day, on rows of several jobs of one day («Supervisor», «Approved by») names who looks after
     // the work, not who does it: read so, everyone in it would be booked twice every day. Such a
-    // column is set aside while another people column is not of that kind.
+    // column is set aside while another people column is not of that kind. So is a column that
+    // writes each of its names once («WEEK HRS», a block of totals per person beside the list)
+    // beside one whose names come back row after row.
     void drop_overseer_columns() {
         if (person_cols_.size() < 2 || !job_col_) return;
         std::vector<std::size_t> kept;
+        bool names_recur = false;
+        std::vector<std::size_t> once;  // the columns that write each name once
         for (const std::size_t c : person_cols_) {
             std::map<std::pair<Date, uint32_t>, std::set<uint32_t>> jobs_of;  // (day, name) -> jobs
+            std::set<uint32_t> names;
+            std::size_t filled_rows = 0;
             for (std::size_t i = 0; i < rows_.size(); ++i) {
                 const uint32_t name = texts_.id(rows_[i].row, c);
+                if (texts_.blank(name)) continue;
+                ++filled_rows;
+                names.insert(name);
                 const uint32_t job = job_labels_[i];
-                if (!rows_[i].date || texts_.blank(name) || texts_.blank(job)) continue;
+                if (!rows_[i].date || texts_.blank(job)) continue;
                 jobs_of[{*rows_[i].date, name}].insert(job);
             }
             std::size_t spread = 0;
             for (const auto& entry : jobs_of) spread += entry.second.size() >= 2 ? 1 : 0;
-            if (spread < kOverseerDays || 2 * spread <= jobs_of.size()) kept.push_back(c);
+            if (spread >= kOverseerDays && 2 * spread > jobs_of.size()) continue;
+            if (filled_rows >= kOverseerDays + 1 && names.size() == filled_rows)
+                once.push_back(c);
+            else
+                kept.push_back(c);
+            names_recur = names_recur || filled_rows >= 2 * names.size();
         }
+        if (!names_recur) kept.insert(kept.end(), once.begin(), once.end());
+        std::sort(kept.begin(), kept.end());
         if (kept.empty() || kept.size() == person_cols_.size()) return;
         for (const std::size_t c : person_cols_)
             if (std::find(kept.begin(), kept.end(), c) == kept.end()) roles_[c] = Role::Ignore;

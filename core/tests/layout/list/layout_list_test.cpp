@@ -1007,3 +1007,20 @@ TEST(ListRead, EmployeeNumbersBesideTheNamesAndLeaveSpelledOut) {
     EXPECT_EQ(a[1].status, model::Status::Pto);
     EXPECT_FALSE(a[1].job);
 }
+
+// A block of totals per person beside the list («WEEK HRS»: each name once) is no column of who
+// works each row.
+TEST(ListRead, ABlockThatWritesEachNameOnceBesideTheListNamesNobodyAtWork) {
+    const auto read = read_rows({{"Date", "Job", "Painter", "Hrs", "WEEK HRS", ""},
+                                 {"1/12/2026", "Froedtert Clinic", "Ted Kowalczyk", "8", "Ted Kowalczyk", "40"},
+                                 {"1/12/2026", "Bay View Lofts", "Marcus Jefferson", "8", "Marcus Jefferson", "40"},
+                                 {"1/12/2026", "St. Josaphat Parish Hall", "Derek Olson", "8", "Derek Olson", "32"},
+                                 {"1/13/2026", "Froedtert Clinic", "Ted Kowalczyk", "8", "", ""},
+                                 {"1/13/2026", "Bay View Lofts", "Marcus Jefferson", "8", "", ""},
+                                 {"1/13/2026", "St. Josaphat Parish Hall", "Derek Olson", "8", "", ""}});
+    EXPECT_EQ(lines(read.only()),
+              (Lines{"2026-01-12 Ted Kowalczyk Froedtert Clinic r1", "2026-01-12 Marcus Jefferson Bay View Lofts r2",
+                     "2026-01-12 Derek Olson St. Josaphat Parish Hall r3", "2026-01-13 Ted Kowalczyk Froedtert Clinic r4",
+                     "2026-01-13 Marcus Jefferson Bay View Lofts r5",
+                     "2026-01-13 Derek Olson St. Josaphat Parish Hall r6"}));
+}
