@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -370,6 +371,51 @@ private:
         if (!kept.empty()) person_cols_ = std::move(kept);
     }
 
+    // Whether a column's text is the same on every row of one job: «Area», «Region», «Suburb» beside
+    // the job say where it is. Each job must come up on two rows on average to tell.
+    bool follows_the_job(std::size_t job, std::size_t c) const {
+        std::unordered_map<uint32_t, uint32_t> seen;
+        std::size_t both = 0;
+        for (std::size_t r : rows_) {
+            const uint32_t j = texts_.id(r, job), v = texts_.id(r, c);
+            if (j == CellTexts::kEmpty || v == CellTexts::kEmpty) continue;
+            ++both;
+            const auto [it, fresh] = seen.emplace(j, v);
+            if (!fresh && it->second != v) return false;
+        }
+        return seen.size() >= 2 && both >= 2 * seen.size();
+    }
+
+    // Whether a column writes two different texts on rows of one job: several people on one job.
+    bool changes_within_a_job(std::size_t job, std::size_t c) const {
+        std::unordered_map<uint32_t, uint32_t> seen;
+        for (std::size_t r : rows_) {
+            const uint32_t j = texts_.id(r, job), v = texts_.id(r, c);
+            if (j == CellTexts::kEmpty || v == CellTexts::kEmpty) continue;
+            const auto [it, fresh] = seen.emplace(j, v);
+            if (!fresh && it->second != v) return true;
+        }
+        return false;
+    }
+
+    // Of several people columns, one whose text follows the job while another's does not names no
+    // people: several people work one job, so a people column changes within a job's rows.
+    void drop_job_detail_columns(std::size_t job) {
+        if (person_cols_.size() < 2) return;
+        std::vector<std::size_t> kept, dropped;
+        for (std::size_t c : person_cols_) {
+            if (answers_[c] == Role::Person || !follows_the_job(job, c))
+                kept.push_back(c);
+            else
+                dropped.push_back(c);
+        }
+        if (kept.empty() || dropped.empty() ||
+            std::none_of(kept.begin(), kept.end(), [&](std::size_t c) { return changes_within_a_job(job, c); }))
+            return;
+        for (std::size_t c : dropped) roles_[c] = Role::Ignore;
+        person_cols_ = std::move(kept);
+    }
+
     // 7 and 8. The people columns take their role; the job is the settled column first, else the
     // first headed by the job or its client (an address beside it only says where that job is, and
     // reads more like a site; a later «Job» beside a «Customer» is the kind of work), else the one
@@ -396,6 +442,7 @@ private:
         });
         if (!job_cols_.empty()) {
             roles_[job_cols_.front().column] = Role::Job;
+            drop_job_detail_columns(job_cols_.front().column);
             return;
         }
         for (std::size_t c = 0; c < width_; ++c)

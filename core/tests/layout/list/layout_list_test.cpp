@@ -1024,3 +1024,21 @@ TEST(ListRead, ABlockThatWritesEachNameOnceBesideTheListNamesNobodyAtWork) {
                      "2026-01-13 Marcus Jefferson Bay View Lofts r5",
                      "2026-01-13 Derek Olson St. Josaphat Parish Hall r6"}));
 }
+
+// A column whose text is the same on every row of one job says where the job is, beside a column of
+// names that changes within a job's rows: it names nobody.
+TEST(ListRoles, AColumnThatFollowsTheJobNamesNobody) {
+    const auto roles = roles_of({{"Date", "Roofer", "Job", "Column"},
+                                 {"3/3/2025", "Stevie McLeod", "Shawlands - 45 Kilmarnock Rd", "Southside"},
+                                 {"3/3/2025", "Gordon Baird", "Shawlands - 45 Kilmarnock Rd", "Southside"},
+                                 {"3/3/2025", "Jamie Reid", "Bearsden - 12 Roman Rd", "Bearsden"},
+                                 {"3/3/2025", "Connor Boyle", "Bearsden - 12 Roman Rd", "Bearsden"},
+                                 {"3/4/2025", "Stevie McLeod", "Bearsden - 12 Roman Rd", "Bearsden"},
+                                 {"3/4/2025", "Gordon Baird", "Shawlands - 45 Kilmarnock Rd", "Southside"},
+                                 {"3/4/2025", "Scott Fraser", "Paisley - Abbey Mill", "Paisley"},
+                                 {"3/4/2025", "Euan Murray", "Paisley - Abbey Mill", "Paisley"},
+                                 {"3/5/2025", "Scott Fraser", "Paisley - Abbey Mill", "Paisley"},
+                                 {"3/5/2025", "Euan Murray", "Paisley - Abbey Mill", "Paisley"}});
+    ASSERT_TRUE(roles);
+    EXPECT_EQ(*roles, (std::vector<Role>{Role::Date, Role::Person, Role::Job, Role::Ignore}));
+}
