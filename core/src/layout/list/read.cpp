@@ -867,6 +867,7 @@ private:
         std::optional<times::Span> note_span;  // the clock times a note or other cell begins with
         std::optional<model::Part> note_part;  // a note that is only a part of the day («AM»)
         std::optional<times::Span> start_range;  // a whole span written in the start column
+        std::optional<uint16_t> time_start;      // a lone clock time written in the time column
         for (std::size_t c = 0; c < roles_.size(); ++c) {
             const uint32_t id = texts_.id(r, c);
             if (texts_.blank(id)) continue;
@@ -874,6 +875,8 @@ private:
                 case Role::Time: {
                     const TimeFacts& t = texts_.times(id);
                     span = t.range ? t.range : t.worded_range;
+                    // «9am», «EMERG 2pm» among the spans of a time column: when the work starts.
+                    time_start = t.clock ? t.single : t.worded_single;
                     break;
                 }
                 case Role::Date:
@@ -904,7 +907,7 @@ private:
         if (!span) span = note_span;
         // A start written without an end is kept on its own.
         const std::optional<uint16_t> lone_start =
-                start_text && !end_text ? texts_.times(*start_text).single : std::nullopt;
+                start_text && !end_text ? texts_.times(*start_text).single : span ? std::nullopt : time_start;
 
         // The people.
         std::vector<PeopleItem> people;

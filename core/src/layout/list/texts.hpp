@@ -43,6 +43,8 @@ struct TimeFacts {
     // The clock times a shift's name or a short task is written with («Early 06:00-09:00»,
     // «08:00-14:00 deep clean»), when the text is no span by itself.
     std::optional<times::Span> worded_range;
+    // The one clock time a short text writes among words («EMERG 9am»), in minutes after midnight.
+    std::optional<uint16_t> worded_single;
 };
 
 // A person and a job-site likeness of a text: how much it looks like people, and like a job site.

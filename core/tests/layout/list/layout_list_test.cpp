@@ -1042,3 +1042,21 @@ TEST(ListRoles, AColumnThatFollowsTheJobNamesNobody) {
     ASSERT_TRUE(roles);
     EXPECT_EQ(*roles, (std::vector<Role>{Role::Date, Role::Person, Role::Job, Role::Ignore}));
 }
+
+// A lone clock time in a column of spans («EMERG 9am» among «8-10», «10-12») is when the row's work
+// starts, so two calls hours apart are a split day.
+TEST(ListRead, ALoneClockTimeInATimeColumnStartsTheRow) {
+    const auto read = read_rows({{"Date", "Window", "Customer", "Tech"},
+                                 {"7/5/2027", "EMERG 9am", "Haskins", "Jorge"},
+                                 {"7/5/2027", "EMERG 2pm", "Tulsa Hills Dental", "Jorge"},
+                                 {"7/6/2027", "8-10", "Mendoza", "Jorge"},
+                                 {"7/6/2027", "10-12", "Park", "Jorge"},
+                                 {"7/6/2027", "1-3", "Whitfield", "Jorge"}});
+    const auto& a = read.only().assignments;
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(a[0].start, 9 * 60);
+    EXPECT_FALSE(a[0].end);
+    EXPECT_EQ(a[1].start, 14 * 60);
+    EXPECT_EQ(a[3].start, 10 * 60);
+    EXPECT_EQ(a[3].end, 12 * 60);
+}
