@@ -42,6 +42,7 @@ TEST(LexiconStatusWord, WholeWordsAfterStrippingBangStarDot) {
         {"paid time off", Status::Pto},
         {"rostered day off", Status::Off},
         {"leave of absence", Status::Out},
+        {"sickness", Status::Sick},
         {" off", std::nullopt},  // not a key: white space is not stripped here
         {"Off", std::nullopt},   // not a key: the test never lower-cases
         {"off?", std::nullopt},

@@ -641,8 +641,15 @@ private:
     }
 
     bool row_says_status(std::size_t r) {
-        for (std::size_t c = 0; c < g_.columns(); ++c)
-            if (const uint32_t id = texts_.id(r, c); id != CellTexts::kEmpty && texts_.words(id).status_word) return true;
+        for (std::size_t c = 0; c < g_.columns(); ++c) {
+            const uint32_t id = texts_.id(r, c);
+            if (id == CellTexts::kEmpty) continue;
+            if (texts_.words(id).status_word) return true;
+            // «SICK - called in 6am» in a note: the status with a word on why, as the row is read.
+            if (roles_[c] != Role::Ignore && roles_[c] != Role::Note) continue;
+            const cells::Parsed& p = texts_.parsed(id, cells::Mode::Sites);
+            if (p.status && p.items.empty()) return true;
+        }
         return false;
     }
 
@@ -1008,7 +1015,7 @@ private:
                              g_.cell_ref(r, person.column));
             made = true;
         }
-        if (!made && !people.empty() && date_col_ && !column_status && !people_status)
+        if (!made && !people.empty() && !column_status && !people_status)
             made = status_elsewhere(r, people, date, row_note);
         if (made)
             ++sink_.cells_read;

@@ -1060,3 +1060,14 @@ TEST(ListRead, ALoneClockTimeInATimeColumnStartsTheRow) {
     EXPECT_EQ(a[3].start, 10 * 60);
     EXPECT_EQ(a[3].end, 12 * 60);
 }
+
+// A row with no job whose note states an absence with a word on why («SICK - called in 6am») is the
+// person's absence: it takes no job from the row above.
+TEST(ListRead, ARowWithoutAJobIsOffByAStatusInItsNoteWithWordsOnWhy) {
+    const auto dated = read_rows({{"Date", "Window", "Customer", "Notes", "Tech"},
+                                  {"7/8/2027", "1-3", "Tran", "Tune-up", "Randy"},
+                                  {"7/8/2027", "", "", "SICK - called in 6am", "Keisha"},
+                                  {"7/8/2027", "1-3", "Okafor", "No cool", "Keisha"}});
+    EXPECT_EQ(lines(dated.only()), (Lines{"2027-07-08 Randy Tran r1", "2027-07-08 Keisha status 3 r2",
+                                          "2027-07-08 Keisha Okafor r3"}));
+}
