@@ -71,9 +71,10 @@ Role role_by_header(std::optional<HeaderRole> header, const Evidence& evidence) 
     }
     switch (*header) {
         case HeaderRole::TimeRange:
-            // Under a time header a shift written by its name and hours is as good as the bare hours.
-            return share(evidence().ranges + evidence().worded_ranges, evidence()) >= kHeadedRangeShare ? Role::Time
-                                                                                                        : Role::Ignore;
+            // Under a time header a shift written by its name and hours is as good as the bare hours;
+            // a column of single times of day («7:00», «13:00») says when each row's work starts.
+            if (share(evidence().ranges + evidence().worded_ranges, evidence()) >= kHeadedRangeShare) return Role::Time;
+            return share(evidence().times, evidence()) >= kHeadedTimeShare ? Role::StartTime : Role::Ignore;
         case HeaderRole::Start:
             return share(evidence().times, evidence()) >= kHeadedTimeShare ? Role::StartTime : Role::Ignore;
         case HeaderRole::End:

@@ -1071,3 +1071,18 @@ TEST(ListRead, ARowWithoutAJobIsOffByAStatusInItsNoteWithWordsOnWhy) {
     EXPECT_EQ(lines(dated.only()), (Lines{"2027-07-08 Randy Tran r1", "2027-07-08 Keisha status 3 r2",
                                           "2027-07-08 Keisha Okafor r3"}));
 }
+
+// A column headed as the time whose cells are single times of day says when each row starts: a call
+// at 8:00 and another at 13:00 «after Sov Hill» are a split day.
+TEST(ListRoles, ATimeColumnOfSingleTimesIsTheStart) {
+    const Rows rows = {{"Date", "Tech", "Customer", "Time"},
+                       {"23/04/2024", "Nathan", "Sovereign Hill", "8:00"},
+                       {"23/04/2024", "Nathan", "Bunnings Delacombe", "13:00"},
+                       {"24/04/2024", "Nathan", "Woolworths Wendouree", "7:00"}};
+    EXPECT_EQ(roles_of(rows)->at(3), Role::StartTime);
+    const auto read = read_rows(rows);
+    const auto& a = read.only().assignments;
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_EQ(a[0].start, 8 * 60);
+    EXPECT_EQ(a[1].start, 13 * 60);
+}
