@@ -166,6 +166,32 @@ static std::set<Date> quiet_weekend_dates(const model::Reading& reading, const s
     return out;
 }
 
+// Weekdays on which fewer than a quarter of the people to check work while on at least two other
+// weekdays most of them do: a holiday the office keeps with a skeleton crew (a call-out, the one
+// site that never closes). Nobody is expected on such a day; what is written on it is still checked.
+static std::set<Date> skeleton_weekdays(const model::Reading& reading, const Collections& c, const Lookup& lookup) {
+    std::set<Date> out;
+    if (c.people.size() < 4) return out;
+    std::vector<uint32_t> ranks;
+    ranks.reserve(c.people.size());
+    for (const Id person : c.people) ranks.push_back(lookup.people.rank_of(person));
+    std::vector<std::pair<Date, std::size_t>> working_on;
+    for (const Date d : reading.dates) {
+        if (calendar::weekday(d) >= 5) continue;
+        std::size_t working = 0;
+        for (const uint32_t rank : ranks)
+            if (c.day(rank, d) || c.booked.contains(pack(rank, d))) ++working;
+        working_on.emplace_back(d, working);
+    }
+    const auto busy = static_cast<std::size_t>(std::count_if(working_on.begin(), working_on.end(), [&](const auto& w) {
+        return 2 * w.second >= c.people.size();
+    }));
+    if (busy < 2) return out;
+    for (const auto& [d, working] : working_on)
+        if (4 * working < c.people.size()) out.insert(d);
+    return out;
+}
+
 Collections collect(const model::Reading& reading, const settings::Settings& settings, Lookup& lookup) {
     const auto& entries = reading.assignments;
     const auto& numbered = lookup.numbering();
@@ -253,8 +279,10 @@ Collections collect(const model::Reading& reading, const settings::Settings& set
 
     const std::set<Date> closed = closed_dates(c, reading.dates);
     const std::set<Date> quiet = quiet_weekend_dates(reading, settings, c, lookup);
+    const std::set<Date> skeleton = skeleton_weekdays(reading, c, lookup);
     for (const Date d : reading.dates)
-        if (settings::is_working_date(settings, d) && !closed.contains(d) && !quiet.contains(d))
+        if (settings::is_working_date(settings, d) && !closed.contains(d) && !quiet.contains(d) &&
+            !skeleton.contains(d))
             c.working_dates.push_back(d);
     return c;
 }

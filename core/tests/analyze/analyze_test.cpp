@@ -332,6 +332,26 @@ TEST(AnalyzeNotBooked, HelpSeenOnFewDatesOfALongScheduleIsNotExpectedDaily) {
     EXPECT_EQ(of_kind(check(listed).flags, FlagKind::NotBooked).size(), 9u);
 }
 
+TEST(AnalyzeNotBooked, AWeekdayKeptWithASkeletonCrewExpectsNobody) {
+    // Eight people, Mon to Fri: Monday is a holiday on which only Ana is on call; Hal has nothing
+    // on Thursday.
+    std::vector<Date> dates;
+    for (unsigned d = 10; d <= 14; ++d) dates.push_back(mar(d));
+    const Strings crew{"Ana Ruiz", "Ben Carter", "Cal Dunn", "Dee Moss", "Eli Park", "Fay Wong", "Gus Hale", "Hal Ito"};
+    std::vector<model::Assignment> entries{Entry("Ana Ruiz", "Oak St", mar(10))};
+    for (unsigned d = 11; d <= 14; ++d)
+        for (const auto& name : crew)
+            if (!(name == "Hal Ito" && d == 13)) entries.push_back(Entry(name, "Oak St", mar(d)));
+    const auto r = reading_of(entries, dates);
+    EXPECT_EQ(messages(of_kind(check(r).flags, FlagKind::NotBooked)), (Strings{"Hal Ito has nothing on Thu 3/13."}));
+
+    // A week that is thin every day has no busy days to tell a holiday by: each gap is found.
+    std::vector<model::Assignment> thin;
+    for (unsigned d = 10; d <= 14; ++d) thin.push_back(Entry(crew[d - 10], "Oak St", mar(d)));
+    thin.push_back(Entry("Fay Wong", "Oak St", mar(10)));
+    EXPECT_EQ(of_kind(check(reading_of(thin, dates)).flags, FlagKind::NotBooked).size(), 24u);
+}
+
 TEST(AnalyzeUnstaffed, OpenSlotsAndNobody) {
     std::vector<Date> dates;
     for (unsigned d = 10; d <= 15; ++d) dates.push_back(mar(d));

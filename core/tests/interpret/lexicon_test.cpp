@@ -39,6 +39,10 @@ TEST(LexiconStatusWord, WholeWordsAfterStrippingBangStarDot) {
         {"planta baja", std::nullopt},
         {"time off", Status::Off},
         {"time-off", Status::Off},
+        {"paid time off", Status::Pto},
+        {"rostered day off", Status::Off},
+        {"leave of absence", Status::Out},
+        {"sickness", Status::Sick},
         {" off", std::nullopt},  // not a key: white space is not stripped here
         {"Off", std::nullopt},   // not a key: the test never lower-cases
         {"off?", std::nullopt},

@@ -241,6 +241,11 @@ constexpr Entry<Status> kStatusWords[] = {
     {"carers leave", Status::Out}, {"carer's leave", Status::Out}, {"induction", Status::Out},
     {"workers comp", Status::Out}, {"injured", Status::Sick},
     {"public holiday", Status::Holiday}, {"bank holiday", Status::Holiday}, {"stat holiday", Status::Holiday},
+    // The leave abbreviations above spelled out, as a payroll export writes them.
+    {"paid time off", Status::Pto}, {"rostered day off", Status::Off}, {"time off in lieu", Status::Off},
+    {"leave without pay", Status::Out}, {"leave of absence", Status::Out},
+    // Sickness as a payroll or work-order system names the absence.
+    {"sickness", Status::Sick}, {"illness", Status::Sick},
     // Leave as the Spanish, Mexican, French and Catalan offices write it: days off, holidays, sick
     // leave («IT»: incapacidad temporal), a rota's day off («libranza»), courses and time away.
     {"baja", Status::Sick}, {"de baja", Status::Sick}, {"baja medica", Status::Sick}, {"incapacitado", Status::Sick},
@@ -416,7 +421,7 @@ static_assert(std::size(kStreetSuffixes) == 37);
 static_assert(std::size(kJobWords) == 147);
 static_assert(std::size(kUnstaffedWords) == 57);
 static_assert(std::size(kNicknames) == 98);
-static_assert(std::size(kStatusWords) == 130);
+static_assert(std::size(kStatusWords) == 137);
 static_assert(std::size(kPartWords) == 34);
 static_assert(std::size(kMonthWords) == 68);
 static_assert(std::size(kTradeWords) == 29);

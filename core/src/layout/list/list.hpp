@@ -42,6 +42,7 @@ struct ColumnStats {
     std::size_t scored = 0;       // cells that are no status, no open-slot marker and no date
     float person_sum = 0;         // over the scored cells, how much each looks like people
     float site_sum = 0;           // over the scored cells, how much each looks like a job site
+    std::size_t worded_ranges = 0;  // cells that write a time span among words («Early 06:00-09:00»)
     bool operator==(const ColumnStats&) const = default;
 };
 

@@ -42,6 +42,9 @@ constexpr long kMaxRunDays = 92;
 // Of the rows with a first date, this share must also write a last date for a column to hold them;
 // the same share of a people column's cells must write one name surname first for it to hold such.
 constexpr std::size_t kRunRowsPercent = 80;
+// A column of names is one of overseers when its names stand on rows of several jobs of one day on at
+// least this many days, and on more than half of the days they stand on.
+constexpr std::size_t kOverseerDays = 2;
 
 // One data row after dating.
 struct Row {
@@ -143,6 +146,8 @@ public:
         date_rows();
         fill_dates();
         fill_jobs();
+        find_whole_job_labels();
+        drop_overseer_columns();
         fill_people();
         limit_long_file();
         find_closed_days();
@@ -193,6 +198,7 @@ private:
     bool day_first_ = false;
     std::vector<Row> rows_;
     std::vector<uint32_t> job_labels_;  // per Row, the text of its job label, when there is a job column
+    std::map<uint32_t, cells::Parsed> whole_labels_;  // job labels read whole, slashes and all
     // Per text id, whether the text calls a row's work off: 0 not yet judged, 1 no, 2 in a status or
     // note column, 3 in any column (a word alone, such as «Cancelled»).
     std::vector<uint8_t> called_off_;
@@ -646,6 +652,10 @@ private:
             const std::size_t cut = key.find_first_of("/(,");
             if (cut != std::string_view::npos && cut > 0 && lexicon::status_word(unicode::trim(key.substr(0, cut))))
                 return true;
+            // «SICK - called in 6am» in a note: the status with a word on why, as the row is read.
+            if (roles_[c] != Role::Ignore && roles_[c] != Role::Note) continue;
+            const cells::Parsed& p = texts_.parsed(id, cells::Mode::Sites);
+            if (p.status && p.items.empty()) return true;
         }
         return false;
     }
@@ -669,6 +679,89 @@ private:
             // job above it.
             const auto own = slots[i].blank ? own_place_in(r) : std::nullopt;
             job_labels_.push_back(own ? *own : texts_.id(rows_[sources[i]].row, *job_col_));
+        }
+    }
+
+    // The jobs of row `i`: its job label's entries, or the label whole where a slash in it joins
+    // words of one job.
+    const cells::Parsed& job_of(std::size_t i) {
+        const uint32_t id = job_labels_[i];
+        const auto whole = whole_labels_.find(id);
+        return whole != whole_labels_.end() ? whole->second : texts_.parsed_label(id);
+    }
+
+    // A job label the cell reader splits at its slashes («Hail inspections / adjuster mtgs»,
+    // «Reforma integral C/ Compás de la Victoria 12») names two jobs only when the column also
+    // writes one of them alone; where it never does, the slash is part of one job's name.
+    void find_whole_job_labels() {
+        if (!job_col_) return;
+        std::unordered_set<std::string> alone;
+        std::vector<uint32_t> split;
+        for (const uint32_t id : std::set<uint32_t>(job_labels_.begin(), job_labels_.end())) {
+            const cells::Parsed& p = texts_.parsed_label(id);
+            if (p.items.size() == 1) alone.insert(text::key(p.items.front().text));
+            else if (p.items.size() >= 2) split.push_back(id);
+        }
+        for (const uint32_t id : split) {
+            const cells::Parsed& p = texts_.parsed_label(id);
+            const std::string& label = texts_.cleaned(id);
+            if (static_cast<std::size_t>(std::count(label.begin(), label.end(), '/')) + 1 != p.items.size() ||
+                label.find_first_of(",;&+") != std::string::npos || p.status || p.span || p.note || p.part)
+                continue;
+            bool slashed_words = true;
+            for (const auto& item : p.items)
+                slashed_words = slashed_words && !item.note && !item.span && !item.part &&
+                                !alone.contains(text::key(item.text));
+            if (!slashed_words) continue;
+            cells::Parsed whole = p;
+            whole.items = {cells::Item{label, {}, {}, {}}};
+            whole_labels_.emplace(id, std::move(whole));
+        }
+    }
+
+    // Beside the column of who works each row, a column of names each of which stands, day after
+    // day, on rows of several jobs of one day («Supervisor», «Approved by») names who looks after
+    // the work, not who does it: read so, everyone in it would be booked twice every day. Such a
+    // column is set aside while another people column is not of that kind. So is a column that
+    // writes each of its names once («WEEK HRS», a block of totals per person beside the list)
+    // beside one whose names come back row after row.
+    void drop_overseer_columns() {
+        if (person_cols_.size() < 2 || !job_col_) return;
+        std::vector<std::size_t> kept;
+        bool names_recur = false;
+        std::vector<std::size_t> once;  // the columns that write each name once
+        for (const std::size_t c : person_cols_) {
+            std::map<std::pair<Date, uint32_t>, std::set<uint32_t>> jobs_of;  // (day, name) -> jobs
+            std::set<uint32_t> names;
+            std::size_t filled_rows = 0;
+            for (std::size_t i = 0; i < rows_.size(); ++i) {
+                const uint32_t name = texts_.id(rows_[i].row, c);
+                if (texts_.blank(name)) continue;
+                ++filled_rows;
+                names.insert(name);
+                const uint32_t job = job_labels_[i];
+                if (!rows_[i].date || texts_.blank(job)) continue;
+                jobs_of[{*rows_[i].date, name}].insert(job);
+            }
+            std::size_t spread = 0;
+            for (const auto& entry : jobs_of) spread += entry.second.size() >= 2 ? 1 : 0;
+            if (spread >= kOverseerDays && 2 * spread > jobs_of.size()) continue;
+            if (filled_rows >= kOverseerDays + 1 && names.size() == filled_rows)
+                once.push_back(c);
+            else
+                kept.push_back(c);
+            names_recur = names_recur || filled_rows >= 2 * names.size();
+        }
+        if (!names_recur) kept.insert(kept.end(), once.begin(), once.end());
+        std::sort(kept.begin(), kept.end());
+        if (kept.empty() || kept.size() == person_cols_.size()) return;
+        for (const std::size_t c : person_cols_)
+            if (std::find(kept.begin(), kept.end(), c) == kept.end()) roles_[c] = Role::Ignore;
+        person_cols_ = std::move(kept);
+        for (Row& row : rows_) {
+            if (row.heading) continue;
+            row.has_person = false;
+            for (const std::size_t c : person_cols_) row.has_person = row.has_person || filled(row.row, c);
         }
     }
 
@@ -786,21 +879,35 @@ private:
         std::optional<std::string> row_note;
         std::optional<cells::StatusPart> column_status;
         std::optional<times::Span> note_span;  // the clock times a note or other cell begins with
+        std::optional<model::Part> note_part;  // a note that is only a part of the day («AM»)
+        std::optional<times::Span> start_range;  // a whole span written in the start column
+        std::optional<uint16_t> time_start;      // a lone clock time written in the time column
         for (std::size_t c = 0; c < roles_.size(); ++c) {
             const uint32_t id = texts_.id(r, c);
             if (texts_.blank(id)) continue;
             switch (roles_[c]) {
-                case Role::Time: span = texts_.times(id).range; break;
+                case Role::Time: {
+                    const TimeFacts& t = texts_.times(id);
+                    span = t.range ? t.range : t.worded_range;
+                    // «9am», «EMERG 2pm» among the spans of a time column: when the work starts.
+                    time_start = t.clock ? t.single : t.worded_single;
+                    break;
+                }
                 case Role::Date:
                     // A time stamp dates the row and, without a start column, starts it.
                     if (!start_text && texts_.times(id).dated) start_text = id;
                     break;
-                case Role::StartTime: start_text = id; break;
+                case Role::StartTime:
+                    start_text = id;
+                    // «7:00-11:30» under a start header: the row's hours, end and all.
+                    start_range = texts_.times(id).range;
+                    break;
                 case Role::EndTime: end_text = id; break;
                 case Role::Status: column_status = texts_.parsed(id, cells::Mode::Sites).status; break;
                 case Role::Note:
                     row_note = texts_.cleaned(id);
                     if (!note_span) note_span = texts_.leading_span(id);
+                    if (!note_part) note_part = lexicon::part_word(texts_.words(id).key);
                     break;
                 case Role::Ignore:
                     // «Task / times»: a column of what is done there, now and then led by its hours.
@@ -810,10 +917,11 @@ private:
             }
         }
         if (start_text && end_text) span = span_of(*start_text, *end_text);
+        if (!span && !end_text) span = start_range;
         if (!span) span = note_span;
         // A start written without an end is kept on its own.
         const std::optional<uint16_t> lone_start =
-                start_text && !end_text ? texts_.times(*start_text).single : std::nullopt;
+                start_text && !end_text ? texts_.times(*start_text).single : span ? std::nullopt : time_start;
 
         // The people.
         std::vector<PeopleItem> people;
@@ -847,17 +955,19 @@ private:
                 for (const auto& item : p.items) people.push_back({item, c});
         }
 
+        // Two rows of one crew on one day marked «AM» and «PM» in a note are a split day.
+        if (!part) part = note_part;
         if (people.empty() && tab_person_) people.push_back({cells::Item{*tab_person_, {}, {}, {}}, *job_col_});
 
         if (group && people.empty()) {
             group_row(r, date, *group, *group_cell, column_status ? column_status : people_status, row_note,
-                      job_col_ ? &texts_.parsed_label(job_labels_[i]) : nullptr);
+                      job_col_ ? &job_of(i) : nullptr);
             return;
         }
 
         bool made = false;
         if (job_col_) {
-            const cells::Parsed& job = texts_.parsed_label(job_labels_[i]);
+            const cells::Parsed& job = job_of(i);
             const layout::EntryDefaults defaults{layout::join_notes(job.note, row_note, kRowNotes),
                                                  span ? span : job.span, part ? part : job.part, lone_start};
             if (!job.items.empty() || !job.status) {
@@ -912,7 +1022,7 @@ private:
                              g_.cell_ref(r, person.column));
             made = true;
         }
-        if (!made && !people.empty() && (date_col_ || !day_col_) && !column_status && !people_status)
+        if (!made && !people.empty() && !column_status && !people_status)
             made = status_elsewhere(r, people, date, row_note);
         if (made)
             ++sink_.cells_read;
@@ -1000,7 +1110,7 @@ private:
             for (std::size_t c = 0; c < roles_.size(); ++c)
                 if (roles_[c] == Role::Status && !texts_.blank(texts_.id(row.row, c)))
                     status = texts_.parsed(texts_.id(row.row, c), cells::Mode::Sites).status;
-            const cells::Parsed* job = job_col_ ? &texts_.parsed_label(job_labels_[i]) : nullptr;
+            const cells::Parsed* job = job_col_ ? &job_of(i) : nullptr;
             if (group_day(row.row, status, std::nullopt, job)) closed_days_.insert(*row.date);
         }
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -13,6 +14,7 @@
 #include "layout/choice.hpp"
 #include "layout/list/list.hpp"
 #include "crewlark/text.hpp"
+#include "crewlark/unicode.hpp"
 #include "layout/list/roles.hpp"
 
 namespace crewlark::layout_list {
@@ -69,7 +71,10 @@ Role role_by_header(std::optional<HeaderRole> header, const Evidence& evidence) 
     }
     switch (*header) {
         case HeaderRole::TimeRange:
-            return share(evidence().ranges, evidence()) >= kHeadedRangeShare ? Role::Time : Role::Ignore;
+            // Under a time header a shift written by its name and hours is as good as the bare hours;
+            // a column of single times of day («7:00», «13:00») says when each row's work starts.
+            if (share(evidence().ranges + evidence().worded_ranges, evidence()) >= kHeadedRangeShare) return Role::Time;
+            return share(evidence().times, evidence()) >= kHeadedTimeShare ? Role::StartTime : Role::Ignore;
         case HeaderRole::Start:
             return share(evidence().times, evidence()) >= kHeadedTimeShare ? Role::StartTime : Role::Ignore;
         case HeaderRole::End:
@@ -77,7 +82,8 @@ Role role_by_header(std::optional<HeaderRole> header, const Evidence& evidence) 
         case HeaderRole::Status: return Role::Status;
         case HeaderRole::Note: return Role::Note;
         case HeaderRole::Hours:
-            return share(evidence().ranges, evidence()) >= kHoursRangeShare ? Role::Time : Role::Ignore;
+            return share(evidence().ranges + evidence().worded_ranges, evidence()) >= kHoursRangeShare ? Role::Time
+                                                                                                       : Role::Ignore;
         default: return Role::Ignore;  // people, jobs and dates are decided by their own steps
     }
 }
@@ -344,7 +350,8 @@ private:
     }
 
     // Beside a column of names, a column whose cells are mostly trade or role titles («Carpenter», «Labourer»,
-    // «Superintendent») says what each person does: it names nobody.
+    // «Superintendent») says what each person does, and one of bare numbers («1045», an employee
+    // number) keys the person beside it: neither names anybody.
     void drop_role_columns() {
         if (person_cols_.size() < 2) return;
         std::vector<std::size_t> kept;
@@ -354,11 +361,60 @@ private:
                 const std::string& t = g_.cell(r, c).text;
                 if (t.empty()) continue;
                 ++filled;
-                if (lexicon::is_placeholder(text::key(t))) ++roles;
+                const std::string_view bare = unicode::trim(t);
+                const bool number = !bare.empty() && std::all_of(bare.begin(), bare.end(), [](char ch) {
+                    return ch >= '0' && ch <= '9';
+                });
+                if (number || lexicon::is_placeholder(text::key(t))) ++roles;
             }
             if (filled == 0 || 2 * roles <= filled) kept.push_back(c);
         }
         if (!kept.empty()) person_cols_ = std::move(kept);
+    }
+
+    // Whether a column's text is the same on every row of one job: «Area», «Region», «Suburb» beside
+    // the job say where it is. Each job must come up on two rows on average to tell.
+    bool follows_the_job(std::size_t job, std::size_t c) const {
+        std::unordered_map<uint32_t, uint32_t> seen;
+        std::size_t both = 0;
+        for (std::size_t r : rows_) {
+            const uint32_t j = texts_.id(r, job), v = texts_.id(r, c);
+            if (j == CellTexts::kEmpty || v == CellTexts::kEmpty) continue;
+            ++both;
+            const auto [it, fresh] = seen.emplace(j, v);
+            if (!fresh && it->second != v) return false;
+        }
+        return seen.size() >= 2 && both >= 2 * seen.size();
+    }
+
+    // Whether a column writes two different texts on rows of one job: several people on one job.
+    bool changes_within_a_job(std::size_t job, std::size_t c) const {
+        std::unordered_map<uint32_t, uint32_t> seen;
+        for (std::size_t r : rows_) {
+            const uint32_t j = texts_.id(r, job), v = texts_.id(r, c);
+            if (j == CellTexts::kEmpty || v == CellTexts::kEmpty) continue;
+            const auto [it, fresh] = seen.emplace(j, v);
+            if (!fresh && it->second != v) return true;
+        }
+        return false;
+    }
+
+    // Of several people columns, one whose text follows the job while another's does not names no
+    // people: several people work one job, so a people column changes within a job's rows.
+    void drop_job_detail_columns(std::size_t job) {
+        if (person_cols_.size() < 2) return;
+        std::vector<std::size_t> kept, dropped;
+        for (std::size_t c : person_cols_) {
+            if (answers_[c] == Role::Person || !follows_the_job(job, c))
+                kept.push_back(c);
+            else
+                dropped.push_back(c);
+        }
+        if (kept.empty() || dropped.empty() ||
+            std::none_of(kept.begin(), kept.end(), [&](std::size_t c) { return changes_within_a_job(job, c); }))
+            return;
+        for (std::size_t c : dropped) roles_[c] = Role::Ignore;
+        person_cols_ = std::move(kept);
     }
 
     // 7 and 8. The people columns take their role; the job is the settled column first, else the
@@ -387,6 +443,7 @@ private:
         });
         if (!job_cols_.empty()) {
             roles_[job_cols_.front().column] = Role::Job;
+            drop_job_detail_columns(job_cols_.front().column);
             return;
         }
         for (std::size_t c = 0; c < width_; ++c)
@@ -479,9 +536,11 @@ void add_times(const layout::SheetCtx& ctx, const std::vector<std::size_t>& rows
     s.ranges = 0;
     s.times = 0;
     s.clock_times = 0;
+    s.worded_ranges = 0;
     for (const auto& [id, n] : texts.counted_cells(rows, c)) {
         const TimeFacts& t = texts.times(ctx.grid.distinct->text_ids[id]);
         if (t.range) s.ranges += n;
+        if (t.worded_range) s.worded_ranges += n;
         if (t.time) s.times += n;
         if (t.clock) s.clock_times += n;
     }

@@ -105,12 +105,34 @@ WordFacts CellTexts::word_facts(std::size_t id) const {
     return f;
 }
 
+// A shift's name with its hours is short; a longer text that holds clock times is a note.
+constexpr std::size_t kLongestWordedRange = 40;
+
 TimeFacts CellTexts::time_facts(const std::string& t) {
     TimeFacts f;
     f.range = times::parse_range(t);
     f.single = times::parse_single(t);
     f.time = f.single.has_value();
     f.clock = f.time && clock_like(t);
+    if (!f.range && !f.time && t.find(':') != std::string::npos && t.size() <= kLongestWordedRange)
+        if (const auto found = times::find_range(t);
+            found && std::string_view(t).substr(found->from, found->to - found->from).find(':') != std::string_view::npos)
+            f.worded_range = found->span();
+    if (!f.range && !f.time && !f.worded_range && t.size() <= kLongestWordedRange) {
+        std::size_t clocks = 0;
+        std::string_view rest = t;
+        while (!rest.empty()) {
+            const std::size_t space = rest.find(' ');
+            const std::string_view word = rest.substr(0, space);
+            rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space + 1);
+            if (word.empty() || !std::isdigit(static_cast<unsigned char>(word.front()))) continue;
+            if (const auto at = times::parse_single(word); at && clock_like(word)) {
+                ++clocks;
+                f.worded_single = *at;
+            }
+        }
+        if (clocks != 1) f.worded_single.reset();
+    }
     // A time stamp: the date is the cell's date token; its time reads as a clock time of its own.
     // Only a text with a digit and a colon can be one, which leaves names and sites unparsed.
     if (!f.time && !f.range && t.find(':') != std::string::npos)

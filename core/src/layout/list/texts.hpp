@@ -40,6 +40,11 @@ struct TimeFacts {
     // part starts here; 0 for a text that is only a time.
     std::size_t time_from = 0;
     bool dated = false;
+    // The clock times a shift's name or a short task is written with («Early 06:00-09:00»,
+    // «08:00-14:00 deep clean»), when the text is no span by itself.
+    std::optional<times::Span> worded_range;
+    // The one clock time a short text writes among words («EMERG 9am»), in minutes after midnight.
+    std::optional<uint16_t> worded_single;
 };
 
 // A person and a job-site likeness of a text: how much it looks like people, and like a job site.

@@ -888,3 +888,201 @@ TEST(ListRead, APeopleColumnOfNamesWrittenSurnameFirstHoldsOneAPerCell) {
     EXPECT_EQ(lines(crews.only()), (Lines{"2025-03-03 Tom Oak St r1", "2025-03-03 Luis Oak St r1",
                                           "2025-03-04 Ana Elm St r2", "2025-03-04 Ben Elm St r2"}));
 }
+
+// A shift written by its name and its hours («Early 06:00-09:00») under a time header gives the row
+// its hours, so an early shift at one site and an evening one at another are a split day.
+TEST(ListRead, AShiftWrittenByItsNameAndHoursGivesTheRowItsHours) {
+    const Rows rows = {{"Date", "Site", "Shift", "Cleaner(s)"},
+                       {"4/2/2025", "Sandyford", "Early 06:00-09:00", "Ana"},
+                       {"4/2/2025", "Blanchardstown", "Evening 17:30-21:00", "Ana"},
+                       {"4/2/2025", "IFSC", "08:00-14:00 deep clean", "Fatima"},
+                       {"4/2/2025", "Office", "-", "Eimear"}};
+    EXPECT_EQ(roles_of(rows)->at(2), Role::Time);
+    const auto read = read_rows(rows);
+    const auto& a = read.only().assignments;
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[0].start, 6 * 60);
+    EXPECT_EQ(a[0].end, 9 * 60);
+    EXPECT_EQ(a[1].start, 17 * 60 + 30);
+    EXPECT_EQ(a[2].end, 14 * 60);
+    EXPECT_FALSE(a[3].start);
+    // A column of words with a clock time now and then, under no time header, stays what it was.
+    const Rows notes = {{"Date", "Site", "Remarks", "Cleaner(s)"},
+                        {"4/2/2025", "Sandyford", "Early 06:00-09:00", "Ana"},
+                        {"4/2/2025", "Blanchardstown", "Evening 17:30-21:00", "Ana"}};
+    EXPECT_NE(roles_of(notes)->at(2), Role::Time);
+}
+
+// A note that is only a part of the day («AM», «PM») marks the half of the day the row's work takes;
+// the same word in a column that is no note (a work type «PM», preventive maintenance) does not.
+TEST(ListRead, ANoteThatIsOnlyAPartOfTheDayMarksTheRowsHalf) {
+    const Rows rows = {{"Date", "Customer", "Lead", "Notes"},
+                       {"3/23/2026", "Johnson", "Gary", "AM"},
+                       {"3/23/2026", "Chen", "Gary", "PM"},
+                       {"3/23/2026", "Alvarez", "Rigo", "dumpster dropped Fri"}};
+    const auto read = read_rows(rows);
+    const auto& a = read.only().assignments;
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_EQ(a[0].part, model::Part::Am);
+    EXPECT_EQ(a[1].part, model::Part::Pm);
+    EXPECT_FALSE(a[2].part);
+    const auto typed = read_rows({{"Date", "Building", "Assigned To", "Type"},
+                                  {"4/20/2026", "Chem Bldg", "Rosa Alvarez", "PM"},
+                                  {"4/20/2026", "North Quad", "Rosa Alvarez", "Corrective"}});
+    for (const auto& x : typed.only().assignments) EXPECT_FALSE(x.part);
+}
+
+// A column of names each of which stands on rows of several jobs of one day, day after day, names
+// who looks after the work («Supervisor»), not who does it; a lead and crew beside each other, each
+// on one job a day, are both people who work.
+TEST(ListRead, AColumnOfNamesOnSeveralJobsOfOneDayNamesWhoOverseesTheWork) {
+    Rows rows = {{"Date", "Tech", "Building", "Supervisor"}};
+    for (const char* day : {"10/14/2024", "10/15/2024", "10/16/2024"}) {
+        rows.push_back({day, "Reinier Castillo", "Brickell Point Plaza", "Sup. Pérez"});
+        rows.push_back({day, "Yunior García", "Doral Logistics Center", "Sup. Pérez"});
+        rows.push_back({day, "Lázaro Díaz", "Hialeah Distribution Warehouse", "Sup. Valdés"});
+        rows.push_back({day, "Osniel Rodríguez", "Miami Lakes Corporate Park", "Sup. Valdés"});
+        rows.push_back({day, "Yoandy Pérez", "Kendall Town Center", "—"});
+    }
+    const auto read = read_rows(rows);
+    ASSERT_EQ(read.only().assignments.size(), 15u);
+    for (const auto& a : read.only().assignments) {
+        ASSERT_TRUE(a.person);
+        EXPECT_EQ(a.person->find("Sup"), std::string::npos) << *a.person;
+        EXPECT_NE(*a.person, "Valdés");
+    }
+    const auto crews = read_rows({{"Date", "Job", "Lead", "Crew"},
+                                  {"3/23/2026", "Alvarez", "Rigo", "JP, Beto"},
+                                  {"3/23/2026", "Nguyen", "Dennis", "Cody, Trey"},
+                                  {"3/24/2026", "Alvarez", "Rigo", "JP, Beto"},
+                                  {"3/24/2026", "Nguyen", "Dennis", "Cody, Trey"}});
+    EXPECT_EQ(crews.only().assignments.size(), 12u);
+}
+
+// A slash in a job label joins the words of one job («Hail inspections / adjuster mtgs», «C/» for
+// a street) unless the column also writes one of its sides alone: then the row names two jobs.
+TEST(ListRead, ASlashSplitsAJobLabelOnlyWhereTheColumnWritesASideAlone) {
+    const auto read = read_rows({{"Fecha", "Fontanero", "Cliente / Obra"},
+                                 {"9/9/2025", "Antonio Moreno", "Reforma integral C/ Compás de la Victoria 12"},
+                                 {"9/9/2025", "Tina Lowe", "Hail inspections / adjuster mtgs"},
+                                 {"9/10/2025", "Tina Lowe", "Hail inspections / adjuster mtgs"},
+                                 {"9/10/2025", "Dana Smith", "Oak St / Pine Rd"},
+                                 {"9/11/2025", "Dana Smith", "Oak St"}});
+    EXPECT_EQ(lines(read.only()),
+              (Lines{"2025-09-09 Antonio Moreno Reforma integral C/ Compás de la Victoria 12 r1",
+                     "2025-09-09 Tina Lowe Hail inspections / adjuster mtgs r2",
+                     "2025-09-10 Tina Lowe Hail inspections / adjuster mtgs r3", "2025-09-10 Dana Smith Oak St r4",
+                     "2025-09-10 Dana Smith Pine Rd r4", "2025-09-11 Dana Smith Oak St r5"}));
+}
+
+// A whole span written in the start column («7:00-11:30») is the row's hours, so a later start the
+// same day elsewhere is a split day.
+TEST(ListRead, ASpanWrittenInTheStartColumnIsTheRowsHours) {
+    const auto read = read_rows({{"Date", "Painter", "Job", "Start"},
+                                 {"11/25/2025", "Mike Ramirez", "Patel residence", "7:00-11:30"},
+                                 {"11/25/2025", "Mike Ramirez", "Thompson", "12:30"}});
+    const auto& a = read.only().assignments;
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].start, 7 * 60);
+    EXPECT_EQ(a[0].end, 11 * 60 + 30);
+    EXPECT_EQ(a[1].start, 12 * 60 + 30);
+    EXPECT_FALSE(a[1].end);
+}
+
+// A payroll export: a column of employee numbers beside the names keys them and names nobody, and
+// leave spelled out in the job column («Paid Time Off») is the person's leave, not a job.
+TEST(ListRead, EmployeeNumbersBesideTheNamesAndLeaveSpelledOut) {
+    const Rows rows = {{"Work Date", "Emp #", "Employee", "Job Name"},
+                       {"8/3/2026", "1001", "JOHNSON, MIKE", "Riverside Medical Office Bldg"},
+                       {"8/3/2026", "1006", "MARTINEZ, KYLE", "Paid Time Off"},
+                       {"8/4/2026", "1001", "JOHNSON, MIKE", "Riverside Medical Office Bldg"},
+                       {"8/4/2026", "1006", "MARTINEZ, KYLE", "Oak Creek Elementary Addition"}};
+    const auto roles = roles_of(rows);
+    EXPECT_NE(roles->at(1), Role::Person);
+    EXPECT_EQ(roles->at(2), Role::Person);
+    const auto read = read_rows(rows);
+    const auto& a = read.only().assignments;
+    ASSERT_EQ(a.size(), 4u);
+    for (const auto& x : a) EXPECT_EQ(x.person->find_first_of("0123456789"), std::string::npos) << *x.person;
+    EXPECT_EQ(a[1].status, model::Status::Pto);
+    EXPECT_FALSE(a[1].job);
+}
+
+// A block of totals per person beside the list («WEEK HRS»: each name once) is no column of who
+// works each row.
+TEST(ListRead, ABlockThatWritesEachNameOnceBesideTheListNamesNobodyAtWork) {
+    const auto read = read_rows({{"Date", "Job", "Painter", "Hrs", "WEEK HRS", ""},
+                                 {"1/12/2026", "Froedtert Clinic", "Ted Kowalczyk", "8", "Ted Kowalczyk", "40"},
+                                 {"1/12/2026", "Bay View Lofts", "Marcus Jefferson", "8", "Marcus Jefferson", "40"},
+                                 {"1/12/2026", "St. Josaphat Parish Hall", "Derek Olson", "8", "Derek Olson", "32"},
+                                 {"1/13/2026", "Froedtert Clinic", "Ted Kowalczyk", "8", "", ""},
+                                 {"1/13/2026", "Bay View Lofts", "Marcus Jefferson", "8", "", ""},
+                                 {"1/13/2026", "St. Josaphat Parish Hall", "Derek Olson", "8", "", ""}});
+    EXPECT_EQ(lines(read.only()),
+              (Lines{"2026-01-12 Ted Kowalczyk Froedtert Clinic r1", "2026-01-12 Marcus Jefferson Bay View Lofts r2",
+                     "2026-01-12 Derek Olson St. Josaphat Parish Hall r3", "2026-01-13 Ted Kowalczyk Froedtert Clinic r4",
+                     "2026-01-13 Marcus Jefferson Bay View Lofts r5",
+                     "2026-01-13 Derek Olson St. Josaphat Parish Hall r6"}));
+}
+
+// A column whose text is the same on every row of one job says where the job is, beside a column of
+// names that changes within a job's rows: it names nobody.
+TEST(ListRoles, AColumnThatFollowsTheJobNamesNobody) {
+    const auto roles = roles_of({{"Date", "Roofer", "Job", "Column"},
+                                 {"3/3/2025", "Stevie McLeod", "Shawlands - 45 Kilmarnock Rd", "Southside"},
+                                 {"3/3/2025", "Gordon Baird", "Shawlands - 45 Kilmarnock Rd", "Southside"},
+                                 {"3/3/2025", "Jamie Reid", "Bearsden - 12 Roman Rd", "Bearsden"},
+                                 {"3/3/2025", "Connor Boyle", "Bearsden - 12 Roman Rd", "Bearsden"},
+                                 {"3/4/2025", "Stevie McLeod", "Bearsden - 12 Roman Rd", "Bearsden"},
+                                 {"3/4/2025", "Gordon Baird", "Shawlands - 45 Kilmarnock Rd", "Southside"},
+                                 {"3/4/2025", "Scott Fraser", "Paisley - Abbey Mill", "Paisley"},
+                                 {"3/4/2025", "Euan Murray", "Paisley - Abbey Mill", "Paisley"},
+                                 {"3/5/2025", "Scott Fraser", "Paisley - Abbey Mill", "Paisley"},
+                                 {"3/5/2025", "Euan Murray", "Paisley - Abbey Mill", "Paisley"}});
+    ASSERT_TRUE(roles);
+    EXPECT_EQ(*roles, (std::vector<Role>{Role::Date, Role::Person, Role::Job, Role::Ignore}));
+}
+
+// A lone clock time in a column of spans («EMERG 9am» among «8-10», «10-12») is when the row's work
+// starts, so two calls hours apart are a split day.
+TEST(ListRead, ALoneClockTimeInATimeColumnStartsTheRow) {
+    const auto read = read_rows({{"Date", "Window", "Customer", "Tech"},
+                                 {"7/5/2027", "EMERG 9am", "Haskins", "Jorge"},
+                                 {"7/5/2027", "EMERG 2pm", "Tulsa Hills Dental", "Jorge"},
+                                 {"7/6/2027", "8-10", "Mendoza", "Jorge"},
+                                 {"7/6/2027", "10-12", "Park", "Jorge"},
+                                 {"7/6/2027", "1-3", "Whitfield", "Jorge"}});
+    const auto& a = read.only().assignments;
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(a[0].start, 9 * 60);
+    EXPECT_FALSE(a[0].end);
+    EXPECT_EQ(a[1].start, 14 * 60);
+    EXPECT_EQ(a[3].start, 10 * 60);
+    EXPECT_EQ(a[3].end, 12 * 60);
+}
+
+// A row with no job whose note states an absence with a word on why («SICK - called in 6am») is the
+// person's absence: it takes no job from the row above.
+TEST(ListRead, ARowWithoutAJobIsOffByAStatusInItsNoteWithWordsOnWhy) {
+    const auto dated = read_rows({{"Date", "Window", "Customer", "Notes", "Tech"},
+                                  {"7/8/2027", "1-3", "Tran", "Tune-up", "Randy"},
+                                  {"7/8/2027", "", "", "SICK - called in 6am", "Keisha"},
+                                  {"7/8/2027", "1-3", "Okafor", "No cool", "Keisha"}});
+    EXPECT_EQ(lines(dated.only()), (Lines{"2027-07-08 Randy Tran r1", "2027-07-08 Keisha status 3 r2",
+                                          "2027-07-08 Keisha Okafor r3"}));
+}
+
+// A column headed as the time whose cells are single times of day says when each row starts: a call
+// at 8:00 and another at 13:00 «after Sov Hill» are a split day.
+TEST(ListRoles, ATimeColumnOfSingleTimesIsTheStart) {
+    const Rows rows = {{"Date", "Tech", "Customer", "Time"},
+                       {"23/04/2024", "Nathan", "Sovereign Hill", "8:00"},
+                       {"23/04/2024", "Nathan", "Bunnings Delacombe", "13:00"},
+                       {"24/04/2024", "Nathan", "Woolworths Wendouree", "7:00"}};
+    EXPECT_EQ(roles_of(rows)->at(3), Role::StartTime);
+    const auto read = read_rows(rows);
+    const auto& a = read.only().assignments;
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_EQ(a[0].start, 8 * 60);
+    EXPECT_EQ(a[1].start, 13 * 60);
+}
