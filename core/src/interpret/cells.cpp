@@ -220,6 +220,33 @@ std::size_t parting_slash(std::string_view s, std::size_t from) {
     return at;
 }
 
+// Whether the slash at `at` shortens a word of an address: a lone letter before it and a space or a
+// word after it («C/ Sueca 32», «local c/Feria 42»: calle). «w/» says "with" and shortens none.
+bool address_slash(std::string_view s, std::size_t at) {
+    if (at == 0 || at + 1 >= s.size()) return false;
+    const char letter = static_cast<char>(s[at - 1] | 0x20);
+    if (letter < 'a' || letter > 'z' || letter == 'w' || (at >= 2 && s[at - 2] != ' ')) return false;
+    const auto is_letter = [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; };
+    return s[at + 1] == ' ' || (is_letter(s[at + 1]) && at + 2 < s.size() && is_letter(s[at + 2]));
+}
+
+// Replaces every site by its parts at every slash that parts two sites.
+void cut_site_slashes(Views& pieces) {
+    Views out;
+    out.reserve(pieces.size() + 2);
+    for (std::string_view p : pieces) {
+        const bool brackets = p.find_first_of("([") != std::string_view::npos;
+        std::size_t start = 0;
+        for (std::size_t pos = p.find('/'); pos != std::string_view::npos; pos = p.find('/', pos + 1)) {
+            if (address_slash(p, pos) || (brackets && inside_brackets(p, pos))) continue;
+            out.push_back(p.substr(start, pos - start));
+            start = pos + 1;
+        }
+        out.push_back(p.substr(start));
+    }
+    pieces.swap(out);
+}
+
 // Replaces every piece by its parts at every parting slash.
 void cut_slashes(Views& pieces) {
     Views out;
@@ -334,7 +361,13 @@ Views split_sites_view(std::string_view s, std::string_view sep, float threshold
 
 Views site_segments(std::string_view s) {
     Views pieces{s};
-    for (std::string_view sep : kSitePlainSeparators) cut_all(pieces, sep);
+    for (std::string_view sep : kSitePlainSeparators) {
+        if (sep == "/") {
+            if (contains(s, "/")) cut_site_slashes(pieces);
+        } else {
+            cut_all(pieces, sep);
+        }
+    }
     Views result;
     for (std::string_view entry : pieces) {
         Views sub{entry};

@@ -505,3 +505,20 @@ TEST(CellsParse, BrokenOrHugeTextIsReadWithoutHarm) {
     EXPECT_EQ(parsed.items[2], (cells::Item{"Elm St", "late", times::Span{420, 900}, std::nullopt}));
     EXPECT_EQ(parsed.part, Part::Am);
 }
+
+// A lone letter with its slash before a space shortens a word of an address («C/ Sueca 32»: calle):
+// the site stays whole, while a slash between two things still parts them.
+TEST(CellsParse, OneLetterAbbreviationKeepsTheSiteWhole) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {"C/ Sueca 32", "item{C/ Sueca 32}"},
+        {"c/ Mayor 4 (bajantes)", "item{c/ Mayor 4,note:bajantes}"},
+        {"C/ Cuba 21 / Almacén", "item{C/ Cuba 21} item{Almacén}"},
+        {"Oak St / Pine Rd", "item{Oak St} item{Pine Rd}"},
+        {"Oak St/Pine Rd", "item{Oak St} item{Pine Rd}"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, Mode::Sites)), c.want) << c.text;
+}
