@@ -191,6 +191,27 @@ bool says_on_call(std::string_view key) {
     return false;
 }
 
+// A line that sends the whole crew to one place («ALL ON ROUTES», «everyone at yard», «todos a la nave»):
+// the place as written, or none. The group comes first, then a word of where in the calendar's languages.
+std::optional<std::string_view> everyone_to(std::string_view side) {
+    static constexpr std::string_view kWhere[] = {"on", "at", "to", "@", "en", "a", "al", "au", "sur", "chez"};
+    side = unicode::trim(side);
+    for (std::size_t space = side.find(' '); space != std::string_view::npos; space = side.find(' ', space + 1)) {
+        if (!lexicon::names_everyone(text::key(side.substr(0, space)))) continue;
+        const std::string_view rest = unicode::trim(side.substr(space + 1));
+        const std::size_t end = rest.find(' ');
+        if (end == std::string_view::npos) return std::nullopt;
+        const std::string word = text::key(rest.substr(0, end));
+        if (std::find(std::begin(kWhere), std::end(kWhere), word) == std::end(kWhere)) continue;
+        // «all to yard by 12, tidy up + Xmas dinner»: what follows a comma says what is done there.
+        std::string_view place = rest.substr(end + 1);
+        place = unicode::trim(place.substr(0, place.find(',')));
+        if (place.empty() || lexicon::status_word(text::key(place))) return std::nullopt;
+        return place;
+    }
+    return std::nullopt;
+}
+
 class CalendarReading {
 public:
     CalendarReading(const layout::SheetCtx& ctx, std::vector<WeekdayColumn> columns, std::size_t header)
@@ -409,7 +430,23 @@ private:
         return !(tokens.size() == 1 && lexicon::is_surname(tokens.front()));
     }
 
+    // The whole crew sent to one place, beside words that name nobody of the calendar («SNOW - ALL ON
+    // ROUTES»): the place is the job of each person who has nothing else that day. Whether a line was such.
+    bool everyone_sent(std::string_view line, std::string_view other, Date date, model::CellRef ref) {
+        const auto place = everyone_to(line);
+        if (!place) return false;
+        // The other side gives the reason («SNOW»), or a status of the day that other rules read.
+        if (!other.empty() && (names_known(other) || names_crew(other) || lexicon::status_word(text::key(other))))
+            return false;
+        const cells::Parsed sites = cells::parse_cell(*place, cells::Mode::Sites);
+        if (sites.items.empty()) return false;
+        for (const cells::Item& site : sites.items) sink_.everyone_at(date, site.text, {}, ref);
+        ++sink_.cells_read;
+        return true;
+    }
+
     bool whole_day(std::string_view a, std::string_view b, Date date, model::CellRef ref) {
+        if (everyone_sent(a, b, date, ref) || everyone_sent(b, a, date, ref)) return true;
         for (int side = 0; side < 2; ++side) {
             const std::string_view other = side == 0 ? a : b, said = side == 0 ? b : a;
             const std::string ko = text::key(other), ks = text::key(said);
@@ -461,6 +498,7 @@ private:
         // nobody works it. It holds no entry, so it counts as no cell read: the layout is judged by
         // its entries.
         const bool banner = !split && lexicon::says_closure(text::key(line));
+        if (!split && everyone_sent(line, {}, date, ref)) return;
         if (!split) {
             // «Ray off»: a name and a status word.
             const auto space = line.rfind(' ');

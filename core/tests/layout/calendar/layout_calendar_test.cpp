@@ -601,3 +601,25 @@ TEST(CalendarMonth, BannersAndTheWholeCrewAreNoPeople) {
     // Dana works the day the shop is closed: no closed day, and nobody is given it.
     for (const auto& e : got) EXPECT_FALSE(e.find("2026-03-09") != std::string::npos && e.find("Holiday") != std::string::npos) << e;
 }
+
+// A line that sends the whole crew to one place («SNOW - ALL ON ROUTES») is that place for everyone
+// who has nothing else that day, beside a reason that names nobody; what follows a comma is no place.
+TEST(CalendarMonth, TheWholeCrewSentToOnePlace) {
+    const auto rows = month_calendar("January 2027", 2027, 1, false,
+                                     {{4, "Dana Cruz @ Oak St\nBen Ortiz @ Elm St"},
+                                      {5, "Dana Cruz @ Oak St\nBen Ortiz @ Elm St"},
+                                      {6, "Dana Cruz @ Oak St\nBen Ortiz @ Elm St"},
+                                      {7, "SNOW - ALL ON ROUTES\nsalt 3am, plows 4am"},
+                                      {8, "Ben Ortiz @ Elm St\ntodos a Almacén, limpieza"}});
+    const auto got = entries(read_calendar_rows(rows, ymd(2027, 1, 4)));
+    const auto has = [&](const std::string& e) { return std::find(got.begin(), got.end(), e) != got.end(); };
+    EXPECT_TRUE(has("Dana Cruz @ ROUTES 2027-01-07")) << ::testing::PrintToString(got);
+    EXPECT_TRUE(has("Ben Ortiz @ ROUTES 2027-01-07"));
+    EXPECT_TRUE(has("Dana Cruz @ Almacén 2027-01-08"));
+    EXPECT_FALSE(has("Ben Ortiz @ Almacén 2027-01-08"));
+    for (const auto& e : got) {
+        EXPECT_FALSE(e.starts_with("ALL") || e.starts_with("SNOW") || e.starts_with("todos")) << e;
+        EXPECT_EQ(e.find("limpieza"), std::string::npos) << e;
+        EXPECT_EQ(e.find("Holiday"), std::string::npos) << e;
+    }
+}
