@@ -523,7 +523,7 @@ private:
                 ++sink_.cells_read;
                 return;
             }
-            if (banner && names_nobody(line))
+            if ((banner && names_nobody(line)) || capital_banner(line))
                 sink_.everyone(date, model::Status::Holiday, {}, line, ref, true);
             ++sink_.cells_unplaced;
             return;
@@ -746,6 +746,23 @@ private:
         const std::string k = text::key(outside);
         if (!lexicon::says_closure(k) || !names_nobody(side)) return false;
         return !lexicon::names_everyone(k.substr(0, k.find(' ')));
+    }
+
+    // A word or two in capitals alone on a line, in a calendar that writes its entries another way
+    // («REYES», «HOGMANAY» among «SJ: Paco, Vicente»), naming nobody the calendar names elsewhere:
+    // the day's name, as offices write a banner, which closes the day when nobody works it.
+    bool capital_banner(std::string_view line) const {
+        if (way_ == 0 || names_known(line) || names_crew(line)) return false;
+        std::size_t letters = 0;
+        for (const char c : line) {
+            if (c >= 'a' && c <= 'z') return false;
+            if ((c >= '0' && c <= '9') || c == '@' || c == ':' || c == '(' || c == ',') return false;
+            if (c >= 'A' && c <= 'Z') ++letters;
+        }
+        const std::vector<std::string> tokens = text::tokens(line);
+        if (letters < 4 || tokens.empty() || tokens.size() > 3) return false;
+        const std::string k = text::key(line);
+        return !lexicon::is_own_place(k) && !lexicon::is_unstaffed_marker(k) && !lexicon::names_everyone(k);
     }
 
     bool names_known(std::string_view side) const {

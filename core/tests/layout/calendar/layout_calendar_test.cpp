@@ -623,3 +623,25 @@ TEST(CalendarMonth, TheWholeCrewSentToOnePlace) {
         EXPECT_EQ(e.find("Holiday"), std::string::npos) << e;
     }
 }
+
+// A day said to be no working day («NO LABORABLE») and a day's name in capitals alone in a calendar
+// that writes its entries otherwise («REYES», though Reyes is also a surname) close the day when nobody
+// works it; a capital word among the day's work, or a person the calendar names, closes nothing.
+TEST(CalendarMonth, NonWorkingDaysAndCapitalBannersCloseTheDay) {
+    const auto rows = month_calendar("Enero 2026", 2026, 1, false,
+                                     {{5, "SJ: Paco Gil, Rafa Sanz"},
+                                      {6, "REYES"},
+                                      {7, "SJ: Paco Gil, Rafa Sanz"},
+                                      {8, "NO LABORABLE\n(convenio)"},
+                                      {9, "SJ: Paco Gil\nALMACEN"},
+                                      {12, "SJ: Paco Gil, Rafa Sanz"}});
+    const auto got = entries(read_calendar_rows(rows, ymd(2026, 1, 5)));
+    const auto has = [&](const std::string& e) { return std::find(got.begin(), got.end(), e) != got.end(); };
+    EXPECT_TRUE(has("Paco Gil @ - 2026-01-06 [REYES] Holiday")) << ::testing::PrintToString(got);
+    EXPECT_TRUE(has("Rafa Sanz @ - 2026-01-06 [REYES] Holiday"));
+    EXPECT_TRUE(has("Rafa Sanz @ - 2026-01-08 [NO LABORABLE] Holiday"));
+    for (const auto& e : got) {
+        EXPECT_FALSE(e.starts_with("REYES") || e.starts_with("NO LABORABLE") || e.starts_with("ALMACEN")) << e;
+        EXPECT_FALSE(e.find("2026-01-09") != std::string::npos && e.find("Holiday") != std::string::npos) << e;
+    }
+}
