@@ -230,6 +230,15 @@ bool address_slash(std::string_view s, std::size_t at) {
     return s[at + 1] == ' ' || (is_letter(s[at + 1]) && at + 2 < s.size() && is_letter(s[at + 2]));
 }
 
+// Whether the slash at `at` joins two words of one name: a letter right before it and a small letter
+// right after it («Leckhampton kitchen/diner», «Prestbury hall/stairs», «Shop/dispatch»), where two
+// sites are written with spaces or a capital («Oak St / Pine Rd», «Oak St/Pine Rd»).
+bool word_slash(std::string_view s, std::size_t at) {
+    if (at == 0 || at + 1 >= s.size()) return false;
+    const char before = static_cast<char>(s[at - 1] | 0x20), after = s[at + 1];
+    return before >= 'a' && before <= 'z' && after >= 'a' && after <= 'z';
+}
+
 // Replaces every site by its parts at every slash that parts two sites.
 void cut_site_slashes(Views& pieces) {
     Views out;
@@ -238,7 +247,7 @@ void cut_site_slashes(Views& pieces) {
         const bool brackets = p.find_first_of("([") != std::string_view::npos;
         std::size_t start = 0;
         for (std::size_t pos = p.find('/'); pos != std::string_view::npos; pos = p.find('/', pos + 1)) {
-            if (address_slash(p, pos) || (brackets && inside_brackets(p, pos))) continue;
+            if (address_slash(p, pos) || word_slash(p, pos) || (brackets && inside_brackets(p, pos))) continue;
             out.push_back(p.substr(start, pos - start));
             start = pos + 1;
         }

@@ -517,8 +517,14 @@ SiteName SiteName::parse(std::string_view name) {
     for (const std::string_view dash : {" - ", " \u2013 ", " \u2014 ", "("})
         head = head.substr(0, head.find(dash));
     const auto head_words = split_words(identity::site_key(head));
-    const std::size_t join = head.find_first_of("&+,/");
-    out.joined = out.route || (join != std::string_view::npos && !(join == abbreviation && head.find_first_of("&+,/", join + 1) == std::string_view::npos)) ||
+    // The slash of «C/ Sueca» or of «kitchen/diner» joins no two sites.
+    bool joins = false;
+    for (std::size_t at = head.find_first_of("&+,/"); at != std::string_view::npos && !joins;
+         at = head.find_first_of("&+,/", at + 1))
+        joins = !(head[at] == '/' && (at == abbreviation || (at > 0 && at + 1 < head.size() &&
+                                                             (head[at - 1] | 0x20) >= 'a' && (head[at - 1] | 0x20) <= 'z' &&
+                                                             head[at + 1] >= 'a' && head[at + 1] <= 'z')));
+    out.joined = out.route || joins ||
                  std::find(head_words.begin(), head_words.end(), "and") != head_words.end();
     return out;
 }

@@ -506,8 +506,9 @@ TEST(CellsParse, BrokenOrHugeTextIsReadWithoutHarm) {
     EXPECT_EQ(parsed.part, Part::Am);
 }
 
-// A lone letter with its slash before a space shortens a word of an address («C/ Sueca 32»: calle):
-// the site stays whole, while a slash between two things still parts them.
+// A lone letter with its slash before a space shortens a word of an address («C/ Sueca 32»: calle), and
+// a slash between two words of one name joins them («kitchen/diner»): the site stays whole, while a
+// slash between two things still parts them.
 TEST(CellsParse, OneLetterAbbreviationKeepsTheSiteWhole) {
     struct Case {
         std::string text;
@@ -519,6 +520,11 @@ TEST(CellsParse, OneLetterAbbreviationKeepsTheSiteWhole) {
         {"C/ Cuba 21 / Almacén", "item{C/ Cuba 21} item{Almacén}"},
         {"Oak St / Pine Rd", "item{Oak St} item{Pine Rd}"},
         {"Oak St/Pine Rd", "item{Oak St} item{Pine Rd}"},
+        // A slash between a word and a small letter joins two words of one name.
+        {"Leckhampton kitchen/diner", "item{Leckhampton kitchen/diner}"},
+        {"Prestbury hall/stairs - BA", "item{Prestbury hall/stairs,note:BA}"},
+        {"Shop/dispatch", "item{Shop/dispatch}"},
+        {"Maple / dentist 2pm", "item{Maple,note:dentist 2pm}"},
     };
     for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, Mode::Sites)), c.want) << c.text;
 }

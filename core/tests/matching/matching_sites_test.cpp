@@ -288,4 +288,8 @@ TEST(SiteMatching, AnAddressWrittenWithItsKindOfStreetShortIsTheSameSite) {
     EXPECT_TRUE(match(sites({"C/ Sueca 32", "C/ Cuba 32"})).merges.empty());
     EXPECT_EQ(SiteName::parse("C/ Sueca 32").joined, false);
     EXPECT_EQ(SiteName::parse("Sueca 32 / Cuba 21").joined, true);
+    // So does «kitchen/diner»: the name with a word after it is the same job.
+    const auto room = match(sites({"Leckhampton kitchen/diner", "Leckhampton kitchen/diner snag"}));
+    EXPECT_TRUE(room.questions.empty());
+    EXPECT_EQ(room.site("Leckhampton kitchen/diner"), room.site("Leckhampton kitchen/diner snag"));
 }
