@@ -212,6 +212,59 @@ std::optional<std::string_view> everyone_to(std::string_view side) {
     return std::nullopt;
 }
 
+// A leave written once with the days it runs («vacation Jan 11-15», «A/L 9-11 Oct», «vacaciones del 18
+// al 22»): the first and last day of the month and the status, or none.
+struct LeaveSpan {
+    uint32_t first = 0;
+    uint32_t last = 0;
+    std::optional<unsigned> month;
+    model::Status status = model::Status::Off;
+};
+
+std::optional<LeaveSpan> leave_span(std::string_view side) {
+    static const pattern::Regex RANGE(
+        R"((?i)(?:\b(?:del|from|du|des de)\s+)?\b(\d{1,2})(?:st|nd|rd|th)?\s*(?:-|\x{2013}|to|al|a|au|till|until)\s*(\d{1,2})(?:st|nd|rd|th)?\b)");
+    const auto m = RANGE.find(side);
+    if (!m) return std::nullopt;
+    LeaveSpan out;
+    const auto number = [](std::string_view t) {
+        uint32_t v = 0;
+        std::from_chars(t.data(), t.data() + t.size(), v);
+        return v;
+    };
+    out.first = number(m->group(1));
+    out.last = number(m->group(2));
+    if (out.first < 1 || out.last > 31 || out.first >= out.last) return std::nullopt;
+    std::string rest = std::string(side.substr(0, m->begin())) + " " + std::string(side.substr(m->end()));
+    // The month the days are of, written before or after them; the rest as written («A/L» keeps its slash).
+    std::string written;
+    for (std::size_t from = 0; from < rest.size();) {
+        std::size_t end = rest.find(' ', from);
+        if (end == std::string::npos) end = rest.size();
+        // «hol (15th-18th)»: the brackets the days stood in go with them.
+        const std::string_view w = text::strip(std::string_view(rest).substr(from, end - from), "()");
+        from = end + 1;
+        if (w.empty()) continue;
+        if (const auto month = lexicon::is_month_word(text::key(text::strip(w, ".,()")))) {
+            out.month = static_cast<unsigned>(*month);
+            continue;
+        }
+        if (!written.empty()) written += ' ';
+        written += w;
+    }
+    const std::string words = text::key(written);
+    const cells::Parsed parsed = cells::parse_cell(written, cells::Mode::Sites);
+    if (parsed.status && (parsed.items.empty() || lexicon::status_word(words))) {
+        out.status = parsed.status->status;
+        return out;
+    }
+    if (const auto status = lexicon::status_word(words)) {
+        out.status = *status;
+        return out;
+    }
+    return std::nullopt;
+}
+
 class CalendarReading {
 public:
     CalendarReading(const layout::SheetCtx& ctx, std::vector<WeekdayColumn> columns, std::size_t header)
@@ -229,6 +282,9 @@ public:
     }
 
     layout::Candidate read(const std::vector<WeekRow>& weeks) {
+        for (const WeekRow& w : weeks)
+            for (const auto& d : w.dates)
+                if (d) days_.insert(*d);
         // First the calendar's way of writing its lines, then the lines read that way.
         survey_ = true;
         for (int pass = 0; pass < 2; ++pass) {
@@ -528,6 +584,7 @@ private:
             ++sink_.cells_unplaced;
             return;
         }
+        if (leave_over_days(*split, date, ref)) return;
         const std::string ka = text::key(split->a), kb = text::key(split->b);
         if (const auto s = lexicon::status_word(kb)) {
             statuses(split->a, *s, date, ref);
@@ -604,6 +661,31 @@ private:
                 sink_.work(ctx_.crews, person.text, site.text, date, item, defaults, ref);
             }
         ++sink_.cells_read;
+    }
+
+    // «Ash - A/L 9-11 Oct», «Sophie - vacation Jan 11-15»: a leave written on its first day with the
+    // days it runs is the person's on each day of the calendar in that run.
+    bool leave_over_days(const Split& split, Date date, model::CellRef ref) {
+        for (int side = 0; side < 2; ++side) {
+            const std::string_view who = side == 0 ? split.a : split.b, said = side == 0 ? split.b : split.a;
+            const auto span = leave_span(said);
+            if (!span || (names_nobody(who) && !names_known(who))) continue;
+            const unsigned day = static_cast<unsigned>(date.day());
+            const unsigned month = static_cast<unsigned>(date.month());
+            if ((span->month && *span->month != month) || day < span->first || day > span->last) continue;
+            const auto people = layout::people_in(ctx_, who).items;
+            if (people.empty()) continue;
+            for (uint32_t d = span->first; d <= span->last; ++d) {
+                const auto when = calendar::make(static_cast<int>(date.year()), month, d);
+                // A leave runs over working days: the weekend inside the run is no day of it.
+                if (!when || !days_.contains(*when) || calendar::weekday(*when) >= 5) continue;
+                for (const cells::Item& person : people)
+                    sink_.status(ctx_.crews, person.text, *when, span->status, std::nullopt, std::string(said), ref);
+            }
+            ++sink_.cells_read;
+            return true;
+        }
+        return false;
     }
 
     // A side that names a crew the sheet defines, alone or among its people («C1: Kemp», «Hampden - C1
@@ -811,6 +893,7 @@ private:
     std::vector<SurveyedLine> surveyed_;
     int way_ = 0;  // +1: people first; -1: people last; 0: each line by its own words
     std::set<std::string, std::less<>> known_;
+    std::set<Date> days_;  // the dates the calendar shows
     std::map<std::string, std::string, std::less<>> lanes_;
     std::map<std::size_t, std::size_t> box_last_;  // a wide box's day column -> its last column  // a lane's label key -> the job it carries
 };

@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "layout/calendar/calendar.hpp"
 #include "crewlark/layout_choice.hpp"
 #include "crewlark/read.hpp"
@@ -643,5 +645,30 @@ TEST(CalendarMonth, NonWorkingDaysAndCapitalBannersCloseTheDay) {
     for (const auto& e : got) {
         EXPECT_FALSE(e.starts_with("REYES") || e.starts_with("NO LABORABLE") || e.starts_with("ALMACEN")) << e;
         EXPECT_FALSE(e.find("2026-01-09") != std::string::npos && e.find("Holiday") != std::string::npos) << e;
+    }
+}
+
+// A leave written once with the days it runs («vacation Jan 11-15», «A/L 12-14», «hol (15th-18th)») is
+// the person's on each working day of the run the calendar shows; the weekend inside it is no day of it.
+TEST(CalendarMonth, ALeaveWrittenOnceWithItsDays) {
+    const auto rows = month_calendar("January 2027", 2027, 1, false,
+                                     {{4, "Oak St - Ana Ruiz, Ben Ortiz, Cal Wu"},
+                                      {5, "Oak St - Ana Ruiz, Ben Ortiz, Cal Wu"},
+                                      {11, "Ana Ruiz - vacation Jan 11-15\nOak St - Ben Ortiz"},
+                                      {12, "Cal Wu - A/L 12-13\nOak St - Ben Ortiz"},
+                                      {13, "Oak St - Ana Ruiz, Ben Ortiz"},
+                                      {15, "Ben Ortiz - hol (15th-18th)"}});
+    const auto got = entries(read_calendar_rows(rows, ymd(2027, 1, 4)));
+    const auto has = [&](const std::string& e) { return std::find(got.begin(), got.end(), e) != got.end(); };
+    for (const int d : {11, 12, 13, 14, 15})
+        EXPECT_TRUE(has(fmt::format("Ana Ruiz @ - 2027-01-{:02} [vacation Jan 11-15] Vacation", d))) << d << ::testing::PrintToString(got);
+    EXPECT_TRUE(has("Ana Ruiz @ Oak St 2027-01-13"));
+    EXPECT_TRUE(has("Cal Wu @ - 2027-01-13 [A/L 12-13] Vacation"));
+    for (const auto& e : got) EXPECT_FALSE(e.starts_with("Cal Wu @ - 2027-01-14")) << e;
+    EXPECT_TRUE(has("Ben Ortiz @ - 2027-01-18 [hol (15th-18th)] Holiday"));
+    for (const auto& e : got) {
+        EXPECT_EQ(e.find("2027-01-16"), std::string::npos) << e;
+        EXPECT_EQ(e.find("2027-01-17"), std::string::npos) << e;
+        EXPECT_FALSE(e.find("vacation") != std::string::npos && e.find("@ vacation") != std::string::npos) << e;
     }
 }
