@@ -289,9 +289,32 @@ constexpr std::array<std::string_view, 14> kPeopleConjunctions{
 
 // People are cut at every separator, except that a group between slashes and semicolons written
 // around commas alone keeps each name written surname first whole («Lopez, Maria», «Lee, John, Ng, Ana»).
+// «Chino e Israel», «Ana e Hilda»: Spanish writes «y» as «e» before a word that sounds of «i»; the
+// «e» parts two names only there, as a word «e» may stand in a name otherwise.
+void cut_e_before_i(Views& pieces) {
+    Views out;
+    out.reserve(pieces.size() + 1);
+    for (std::string_view p : pieces) {
+        std::size_t start = 0;
+        for (std::size_t pos = p.find(" e "); pos != std::string_view::npos; pos = p.find(" e ", pos + 1)) {
+            const std::string_view next = p.substr(pos + 3);
+            const bool sounds_i = !next.empty() && ((next[0] | 0x20) == 'i' || next.starts_with("\xC3\x8D") ||
+                                                    next.starts_with("\xC3\xAD") ||
+                                                    (next.size() > 1 && (next[0] | 0x20) == 'h' && (next[1] | 0x20) == 'i'));
+            if (!sounds_i) continue;
+            out.push_back(p.substr(start, pos - start));
+            start = pos + 3;
+        }
+        out.push_back(p.substr(start));
+    }
+    pieces.swap(out);
+}
+
 Views people_segments(std::string_view s, const SurnameFirst& names) {
     auto cut_every = [](Views pieces) {
         for (std::string_view sep : kPeopleSeparators) cut_all(pieces, sep);
+        if (std::any_of(pieces.begin(), pieces.end(), [](std::string_view p) { return contains(p, " e "); }))
+            cut_e_before_i(pieces);
         return pieces;
     };
     if (!contains(s, ",")) return trimmed_non_empty(cut_every({s}));

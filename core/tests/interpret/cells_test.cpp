@@ -172,6 +172,11 @@ TEST(CellsSegments, PeopleAreCutAtEveryListSeparator) {
         {" Lopez ,  Maria ", {"Lopez ,  Maria"}},
         {"Lopez, Maria & Rosa", {"Lopez", "Maria", "Rosa"}},
         {"Maria, Lopez", {"Maria", "Lopez"}},
+        // Spanish «e» for «y» before a sound of «i» parts two names; elsewhere it is part of one.
+        {"Chino e Israel", {"Chino", "Israel"}},
+        {"Ana e Hilda", {"Ana", "Hilda"}},
+        {"Luis e Íñigo", {"Luis", "Íñigo"}},
+        {"Maria e Silva", {"Maria e Silva"}},
         {", ,", {}},
         {"", {}},
     };
