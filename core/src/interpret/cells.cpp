@@ -220,6 +220,42 @@ std::size_t parting_slash(std::string_view s, std::size_t from) {
     return at;
 }
 
+// Whether the slash at `at` shortens a word of an address: a lone letter before it and a space or a
+// word after it («C/ Sueca 32», «local c/Feria 42»: calle). «w/» says "with" and shortens none.
+bool address_slash(std::string_view s, std::size_t at) {
+    if (at == 0 || at + 1 >= s.size()) return false;
+    const char letter = static_cast<char>(s[at - 1] | 0x20);
+    if (letter < 'a' || letter > 'z' || letter == 'w' || (at >= 2 && s[at - 2] != ' ')) return false;
+    const auto is_letter = [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; };
+    return s[at + 1] == ' ' || (is_letter(s[at + 1]) && at + 2 < s.size() && is_letter(s[at + 2]));
+}
+
+// Whether the slash at `at` joins two words of one name: a letter right before it and a small letter
+// right after it («Leckhampton kitchen/diner», «Prestbury hall/stairs», «Shop/dispatch»), where two
+// sites are written with spaces or a capital («Oak St / Pine Rd», «Oak St/Pine Rd»).
+bool word_slash(std::string_view s, std::size_t at) {
+    if (at == 0 || at + 1 >= s.size()) return false;
+    const char before = static_cast<char>(s[at - 1] | 0x20), after = s[at + 1];
+    return before >= 'a' && before <= 'z' && after >= 'a' && after <= 'z';
+}
+
+// Replaces every site by its parts at every slash that parts two sites.
+void cut_site_slashes(Views& pieces) {
+    Views out;
+    out.reserve(pieces.size() + 2);
+    for (std::string_view p : pieces) {
+        const bool brackets = p.find_first_of("([") != std::string_view::npos;
+        std::size_t start = 0;
+        for (std::size_t pos = p.find('/'); pos != std::string_view::npos; pos = p.find('/', pos + 1)) {
+            if (address_slash(p, pos) || word_slash(p, pos) || (brackets && inside_brackets(p, pos))) continue;
+            out.push_back(p.substr(start, pos - start));
+            start = pos + 1;
+        }
+        out.push_back(p.substr(start));
+    }
+    pieces.swap(out);
+}
+
 // Replaces every piece by its parts at every parting slash.
 void cut_slashes(Views& pieces) {
     Views out;
@@ -253,9 +289,32 @@ constexpr std::array<std::string_view, 14> kPeopleConjunctions{
 
 // People are cut at every separator, except that a group between slashes and semicolons written
 // around commas alone keeps each name written surname first whole («Lopez, Maria», «Lee, John, Ng, Ana»).
+// «Chino e Israel», «Ana e Hilda»: Spanish writes «y» as «e» before a word that sounds of «i»; the
+// «e» parts two names only there, as a word «e» may stand in a name otherwise.
+void cut_e_before_i(Views& pieces) {
+    Views out;
+    out.reserve(pieces.size() + 1);
+    for (std::string_view p : pieces) {
+        std::size_t start = 0;
+        for (std::size_t pos = p.find(" e "); pos != std::string_view::npos; pos = p.find(" e ", pos + 1)) {
+            const std::string_view next = p.substr(pos + 3);
+            const bool sounds_i = !next.empty() && ((next[0] | 0x20) == 'i' || next.starts_with("\xC3\x8D") ||
+                                                    next.starts_with("\xC3\xAD") ||
+                                                    (next.size() > 1 && (next[0] | 0x20) == 'h' && (next[1] | 0x20) == 'i'));
+            if (!sounds_i) continue;
+            out.push_back(p.substr(start, pos - start));
+            start = pos + 3;
+        }
+        out.push_back(p.substr(start));
+    }
+    pieces.swap(out);
+}
+
 Views people_segments(std::string_view s, const SurnameFirst& names) {
     auto cut_every = [](Views pieces) {
         for (std::string_view sep : kPeopleSeparators) cut_all(pieces, sep);
+        if (std::any_of(pieces.begin(), pieces.end(), [](std::string_view p) { return contains(p, " e "); }))
+            cut_e_before_i(pieces);
         return pieces;
     };
     if (!contains(s, ",")) return trimmed_non_empty(cut_every({s}));
@@ -334,7 +393,13 @@ Views split_sites_view(std::string_view s, std::string_view sep, float threshold
 
 Views site_segments(std::string_view s) {
     Views pieces{s};
-    for (std::string_view sep : kSitePlainSeparators) cut_all(pieces, sep);
+    for (std::string_view sep : kSitePlainSeparators) {
+        if (sep == "/") {
+            if (contains(s, "/")) cut_site_slashes(pieces);
+        } else {
+            cut_all(pieces, sep);
+        }
+    }
     Views result;
     for (std::string_view entry : pieces) {
         Views sub{entry};

@@ -79,6 +79,19 @@ std::vector<std::string> split_words(std::string_view key) {
     return out;
 }
 
+// The slash of a one-letter abbreviation that begins an address («C/ Sueca 32», «local c/Feria 42»:
+// calle), or npos. «w/» says "with" and begins none.
+std::size_t address_abbreviation(std::string_view name) {
+    for (std::size_t at = name.find('/'); at != std::string_view::npos; at = name.find('/', at + 1)) {
+        if (at == 0 || at + 1 >= name.size()) continue;
+        const char letter = static_cast<char>(name[at - 1] | 0x20);
+        if (letter < 'a' || letter > 'z' || letter == 'w' || (at >= 2 && name[at - 2] != ' ')) continue;
+        const char next = name[at + 1];
+        if (next == ' ' || (is_ascii_letter(next) && at + 2 < name.size() && is_ascii_letter(name[at + 2]))) return at;
+    }
+    return std::string_view::npos;
+}
+
 std::string_view base_key(std::string_view group_key) { return group_key.substr(0, group_key.find(kSplitMark)); }
 
 std::vector<std::string_view> significant_words(const SiteName& s) {
@@ -213,6 +226,10 @@ SitePair compare_parsed(const SiteName& a, const SiteName& b, const std::vector<
     if (a.unit && b.unit && *a.unit != *b.unit) return SitePair::Apart;
     if (a.house && b.house && *a.house == *b.house && a.words == b.words) return SitePair::Address;
     if (a.job && b.job && *a.job != *b.job) return SitePair::Apart;
+    // «C/ Recogidas 18» / «Recogidas 18»: one address, with and without its kind of street.
+    if ((a.address_at || b.address_at) && a.house == b.house && a.job == b.job && (a.house || a.job) &&
+        a.words == b.words && !a.words.empty())
+        return SitePair::Address;
     const bool same_house = (!a.house && !b.house) || (a.house && b.house && *a.house == *b.house);
     if (a.job.has_value() != b.job.has_value() && same_house && a.words == b.words && !a.words.empty())
         return SitePair::JobNumber;
@@ -331,6 +348,10 @@ bool held_in(const SiteName& shorter, const SiteName& longer, const WordSpread& 
     while (at + 1 < longer.words.size() && longer.words[at] != shorter.words.front() &&
            is_common(longer.words[at], spread))
         ++at;
+    // «Gascona 12» is held in «tejado pizarra C/ Gascona 12»: the address leads once the work is said.
+    if (shorter.words.front() != longer.words[at] && longer.address_at && *longer.address_at < longer.words.size() &&
+        longer.words[*longer.address_at] == shorter.words.front())
+        at = *longer.address_at;
     if (shorter.words.front() != longer.words[at]) return false;
     const std::size_t lead = at;
     for (const auto& w : shorter.words) {
@@ -459,8 +480,15 @@ SiteName SiteName::parse(std::string_view name) {
     const auto trimmed = unicode::trim(name);
     const bool hash_first = !trimmed.empty() && trimmed.front() == '#';
     const std::optional<std::string> after_hash = hash_first ? std::nullopt : unit_after_hash(trimmed);
+    const std::size_t abbreviation = address_abbreviation(name);
+    const char abbreviated = abbreviation == std::string_view::npos ? '\0' : static_cast<char>(name[abbreviation - 1] | 0x20);
     for (std::size_t i = 0; i < words.size(); ++i) {
         const auto& w = words[i];
+        if (abbreviated != '\0' && !out.address_at && w.size() == 1 && w[0] == abbreviated) {
+            // «C/» stands for the kind of street, as «St» does: no word of the site's name.
+            out.address_at = out.words.size();
+            continue;
+        }
         if (i == 0 && all_digits(w) && words.size() >= 2 && !hash_first && !dash_after_number(trimmed)) {
             out.house = w;
         } else if (i > 0 && is_unit_word(w) && i + 1 < words.size() && words[i + 1].size() <= 6 && !out.unit) {
@@ -489,7 +517,14 @@ SiteName SiteName::parse(std::string_view name) {
     for (const std::string_view dash : {" - ", " \u2013 ", " \u2014 ", "("})
         head = head.substr(0, head.find(dash));
     const auto head_words = split_words(identity::site_key(head));
-    out.joined = out.route || head.find_first_of("&+,/") != std::string_view::npos ||
+    // The slash of «C/ Sueca» or of «kitchen/diner» joins no two sites.
+    bool joins = false;
+    for (std::size_t at = head.find_first_of("&+,/"); at != std::string_view::npos && !joins;
+         at = head.find_first_of("&+,/", at + 1))
+        joins = !(head[at] == '/' && (at == abbreviation || (at > 0 && at + 1 < head.size() &&
+                                                             (head[at - 1] | 0x20) >= 'a' && (head[at - 1] | 0x20) <= 'z' &&
+                                                             head[at + 1] >= 'a' && head[at + 1] <= 'z')));
+    out.joined = out.route || joins ||
                  std::find(head_words.begin(), head_words.end(), "and") != head_words.end();
     return out;
 }

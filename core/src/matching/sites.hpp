@@ -19,6 +19,9 @@ struct SiteName {
     bool internal = false;            // the contractor's own place, or travel
     bool route = false;               // the way from one site to another («WPT → GTC», «A -> B»)
     bool joined = false;              // the name joins several with «&», «and», «/», «+», commas or an arrow
+    // Where among `words` an address written with a one-letter abbreviation begins («tejado C/ Gascona
+    // 12»: at «gascona»); the words before it say what is done there.
+    std::optional<std::size_t> address_at;
 
     static SiteName parse(std::string_view name);
 };

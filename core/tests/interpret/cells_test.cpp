@@ -173,6 +173,11 @@ TEST(CellsSegments, PeopleAreCutAtEveryListSeparator) {
         {" Lopez ,  Maria ", {"Lopez ,  Maria"}},
         {"Lopez, Maria & Rosa", {"Lopez", "Maria", "Rosa"}},
         {"Maria, Lopez", {"Maria", "Lopez"}},
+        // Spanish «e» for «y» before a sound of «i» parts two names; elsewhere it is part of one.
+        {"Chino e Israel", {"Chino", "Israel"}},
+        {"Ana e Hilda", {"Ana", "Hilda"}},
+        {"Luis e Íñigo", {"Luis", "Íñigo"}},
+        {"Maria e Silva", {"Maria e Silva"}},
         {", ,", {}},
         {"", {}},
     };
@@ -528,4 +533,27 @@ TEST(CellsParse, BrokenOrHugeTextIsReadWithoutHarm) {
     EXPECT_EQ(parsed.items[0], (cells::Item{"Carlos", std::nullopt, times::Span{420, 900}, std::nullopt}));
     EXPECT_EQ(parsed.items[2], (cells::Item{"Elm St", "late", times::Span{420, 900}, std::nullopt}));
     EXPECT_EQ(parsed.part, Part::Am);
+}
+
+// A lone letter with its slash before a space shortens a word of an address («C/ Sueca 32»: calle), and
+// a slash between two words of one name joins them («kitchen/diner»): the site stays whole, while a
+// slash between two things still parts them.
+TEST(CellsParse, OneLetterAbbreviationKeepsTheSiteWhole) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {"C/ Sueca 32", "item{C/ Sueca 32}"},
+        {"c/ Mayor 4 (bajantes)", "item{c/ Mayor 4,note:bajantes}"},
+        {"C/ Cuba 21 / Almacén", "item{C/ Cuba 21} item{Almacén}"},
+        {"Oak St / Pine Rd", "item{Oak St} item{Pine Rd}"},
+        {"Oak St/Pine Rd", "item{Oak St} item{Pine Rd}"},
+        // A slash between a word and a small letter joins two words of one name.
+        {"Leckhampton kitchen/diner", "item{Leckhampton kitchen/diner}"},
+        {"Prestbury hall/stairs - BA", "item{Prestbury hall/stairs,note:BA}"},
+        {"Shop/dispatch", "item{Shop/dispatch}"},
+        {"Maple / dentist 2pm", "item{Maple,note:dentist 2pm}"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, Mode::Sites)), c.want) << c.text;
 }

@@ -276,3 +276,20 @@ TEST(SiteMatching, SitesThatShareOnlyACommonWordAreApart) {
         EXPECT_TRUE(m.merges.empty()) << c.sites.front();
     }
 }
+
+TEST(SiteMatching, AnAddressWrittenWithItsKindOfStreetShortIsTheSameSite) {
+    // «C/» (calle) says the kind of street, as «St» does: no word of the name, and no join of two sites.
+    const auto m = match(sites({"C/ Recogidas 18", "Recogidas 18", "tejado pizarra C/ Gascona 12", "Gascona 12"}));
+    EXPECT_TRUE(m.questions.empty());
+    EXPECT_EQ(m.site("Recogidas 18"), m.site("C/ Recogidas 18"));
+    EXPECT_EQ(m.site("Gascona 12"), m.site("tejado pizarra C/ Gascona 12"));
+    EXPECT_NE(m.site("Gascona 12"), m.site("Recogidas 18"));
+    // Another street under the same number, or two sites parted by a slash, stay apart.
+    EXPECT_TRUE(match(sites({"C/ Sueca 32", "C/ Cuba 32"})).merges.empty());
+    EXPECT_EQ(SiteName::parse("C/ Sueca 32").joined, false);
+    EXPECT_EQ(SiteName::parse("Sueca 32 / Cuba 21").joined, true);
+    // So does «kitchen/diner»: the name with a word after it is the same job.
+    const auto room = match(sites({"Leckhampton kitchen/diner", "Leckhampton kitchen/diner snag"}));
+    EXPECT_TRUE(room.questions.empty());
+    EXPECT_EQ(room.site("Leckhampton kitchen/diner"), room.site("Leckhampton kitchen/diner snag"));
+}

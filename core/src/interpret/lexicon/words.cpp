@@ -572,7 +572,10 @@ constexpr std::string_view kClosurePhrases[] = {
     "nochebuena", "ano nuevo", "dia de reyes", "semana santa", "jueves santo", "viernes santo",
     "dia de la independencia", "dia de la revolucion", "dia del trabajo", "dia de muertos", "fete nationale",
     "saint-jean", "st-jean", "la toussaint", "todos los santos", "inmaculada", "hispanidad",
-    "dia de la constitucion", "cinco de mayo",
+    "dia de la constitucion", "cinco de mayo", "epiphany", "epifania", "hogmanay", "diada",
+    // days nobody works, as such
+    "non-working", "non working", "non-working day", "non working day", "no laborable", "dia no laborable",
+    "inhabil", "dia inhabil", "no feiner", "dia no feiner", "non ouvre", "jour non ouvre", "jour chome",
     // closures
     "closed", "closure", "shutdown", "shut down", "cerrado", "cerrada", "cierre", "ferme", "no work",
     "no trabajo", "no se trabaja", "no se trabajo", "sin trabajo", "office closed", "shop closed", "yard closed"};

@@ -191,6 +191,80 @@ bool says_on_call(std::string_view key) {
     return false;
 }
 
+// A line that sends the whole crew to one place («ALL ON ROUTES», «everyone at yard», «todos a la nave»):
+// the place as written, or none. The group comes first, then a word of where in the calendar's languages.
+std::optional<std::string_view> everyone_to(std::string_view side) {
+    static constexpr std::string_view kWhere[] = {"on", "at", "to", "@", "en", "a", "al", "au", "sur", "chez"};
+    side = unicode::trim(side);
+    for (std::size_t space = side.find(' '); space != std::string_view::npos; space = side.find(' ', space + 1)) {
+        if (!lexicon::names_everyone(text::key(side.substr(0, space)))) continue;
+        const std::string_view rest = unicode::trim(side.substr(space + 1));
+        const std::size_t end = rest.find(' ');
+        if (end == std::string_view::npos) return std::nullopt;
+        const std::string word = text::key(rest.substr(0, end));
+        if (std::find(std::begin(kWhere), std::end(kWhere), word) == std::end(kWhere)) continue;
+        // «all to yard by 12, tidy up + Xmas dinner»: what follows a comma says what is done there.
+        std::string_view place = rest.substr(end + 1);
+        place = unicode::trim(place.substr(0, place.find(',')));
+        if (place.empty() || lexicon::status_word(text::key(place))) return std::nullopt;
+        return place;
+    }
+    return std::nullopt;
+}
+
+// A leave written once with the days it runs («vacation Jan 11-15», «A/L 9-11 Oct», «vacaciones del 18
+// al 22»): the first and last day of the month and the status, or none.
+struct LeaveSpan {
+    uint32_t first = 0;
+    uint32_t last = 0;
+    std::optional<unsigned> month;
+    model::Status status = model::Status::Off;
+};
+
+std::optional<LeaveSpan> leave_span(std::string_view side) {
+    static const pattern::Regex RANGE(
+        R"((?i)(?:\b(?:del|from|du|des de)\s+)?\b(\d{1,2})(?:st|nd|rd|th)?\s*(?:-|\x{2013}|to|al|a|au|till|until)\s*(\d{1,2})(?:st|nd|rd|th)?\b)");
+    const auto m = RANGE.find(side);
+    if (!m) return std::nullopt;
+    LeaveSpan out;
+    const auto number = [](std::string_view t) {
+        uint32_t v = 0;
+        std::from_chars(t.data(), t.data() + t.size(), v);
+        return v;
+    };
+    out.first = number(m->group(1));
+    out.last = number(m->group(2));
+    if (out.first < 1 || out.last > 31 || out.first >= out.last) return std::nullopt;
+    std::string rest = std::string(side.substr(0, m->begin())) + " " + std::string(side.substr(m->end()));
+    // The month the days are of, written before or after them; the rest as written («A/L» keeps its slash).
+    std::string written;
+    for (std::size_t from = 0; from < rest.size();) {
+        std::size_t end = rest.find(' ', from);
+        if (end == std::string::npos) end = rest.size();
+        // «hol (15th-18th)»: the brackets the days stood in go with them.
+        const std::string_view w = text::strip(std::string_view(rest).substr(from, end - from), "()");
+        from = end + 1;
+        if (w.empty()) continue;
+        if (const auto month = lexicon::is_month_word(text::key(text::strip(w, ".,()")))) {
+            out.month = static_cast<unsigned>(*month);
+            continue;
+        }
+        if (!written.empty()) written += ' ';
+        written += w;
+    }
+    const std::string words = text::key(written);
+    const cells::Parsed parsed = cells::parse_cell(written, cells::Mode::Sites);
+    if (parsed.status && (parsed.items.empty() || lexicon::status_word(words))) {
+        out.status = parsed.status->status;
+        return out;
+    }
+    if (const auto status = lexicon::status_word(words)) {
+        out.status = *status;
+        return out;
+    }
+    return std::nullopt;
+}
+
 class CalendarReading {
 public:
     CalendarReading(const layout::SheetCtx& ctx, std::vector<WeekdayColumn> columns, std::size_t header)
@@ -208,6 +282,9 @@ public:
     }
 
     layout::Candidate read(const std::vector<WeekRow>& weeks) {
+        for (const WeekRow& w : weeks)
+            for (const auto& d : w.dates)
+                if (d) days_.insert(*d);
         // First the calendar's way of writing its lines, then the lines read that way.
         survey_ = true;
         for (int pass = 0; pass < 2; ++pass) {
@@ -409,7 +486,23 @@ private:
         return !(tokens.size() == 1 && lexicon::is_surname(tokens.front()));
     }
 
+    // The whole crew sent to one place, beside words that name nobody of the calendar («SNOW - ALL ON
+    // ROUTES»): the place is the job of each person who has nothing else that day. Whether a line was such.
+    bool everyone_sent(std::string_view line, std::string_view other, Date date, model::CellRef ref) {
+        const auto place = everyone_to(line);
+        if (!place) return false;
+        // The other side gives the reason («SNOW»), or a status of the day that other rules read.
+        if (!other.empty() && (names_known(other) || names_crew(other) || lexicon::status_word(text::key(other))))
+            return false;
+        const cells::Parsed sites = cells::parse_cell(*place, cells::Mode::Sites);
+        if (sites.items.empty()) return false;
+        for (const cells::Item& site : sites.items) sink_.everyone_at(date, site.text, {}, ref);
+        ++sink_.cells_read;
+        return true;
+    }
+
     bool whole_day(std::string_view a, std::string_view b, Date date, model::CellRef ref) {
+        if (everyone_sent(a, b, date, ref) || everyone_sent(b, a, date, ref)) return true;
         for (int side = 0; side < 2; ++side) {
             const std::string_view other = side == 0 ? a : b, said = side == 0 ? b : a;
             const std::string ko = text::key(other), ks = text::key(said);
@@ -461,6 +554,7 @@ private:
         // nobody works it. It holds no entry, so it counts as no cell read: the layout is judged by
         // its entries.
         const bool banner = !split && lexicon::says_closure(text::key(line));
+        if (!split && everyone_sent(line, {}, date, ref)) return;
         if (!split) {
             // «Ray off»: a name and a status word.
             const auto space = line.rfind(' ');
@@ -485,11 +579,12 @@ private:
                 ++sink_.cells_read;
                 return;
             }
-            if (banner && names_nobody(line))
+            if ((banner && names_nobody(line)) || capital_banner(line))
                 sink_.everyone(date, model::Status::Holiday, {}, line, ref, true);
             ++sink_.cells_unplaced;
             return;
         }
+        if (leave_over_days(*split, date, ref)) return;
         const std::string ka = text::key(split->a), kb = text::key(split->b);
         if (const auto s = lexicon::status_word(kb)) {
             statuses(split->a, *s, date, ref);
@@ -566,6 +661,31 @@ private:
                 sink_.work(ctx_.crews, person.text, site.text, date, item, defaults, ref);
             }
         ++sink_.cells_read;
+    }
+
+    // «Ash - A/L 9-11 Oct», «Sophie - vacation Jan 11-15»: a leave written on its first day with the
+    // days it runs is the person's on each day of the calendar in that run.
+    bool leave_over_days(const Split& split, Date date, model::CellRef ref) {
+        for (int side = 0; side < 2; ++side) {
+            const std::string_view who = side == 0 ? split.a : split.b, said = side == 0 ? split.b : split.a;
+            const auto span = leave_span(said);
+            if (!span || (names_nobody(who) && !names_known(who))) continue;
+            const unsigned day = static_cast<unsigned>(date.day());
+            const unsigned month = static_cast<unsigned>(date.month());
+            if ((span->month && *span->month != month) || day < span->first || day > span->last) continue;
+            const auto people = layout::people_in(ctx_, who).items;
+            if (people.empty()) continue;
+            for (uint32_t d = span->first; d <= span->last; ++d) {
+                const auto when = calendar::make(static_cast<int>(date.year()), month, d);
+                // A leave runs over working days: the weekend inside the run is no day of it.
+                if (!when || !days_.contains(*when) || calendar::weekday(*when) >= 5) continue;
+                for (const cells::Item& person : people)
+                    sink_.status(ctx_.crews, person.text, *when, span->status, std::nullopt, std::string(said), ref);
+            }
+            ++sink_.cells_read;
+            return true;
+        }
+        return false;
     }
 
     // A side that names a crew the sheet defines, alone or among its people («C1: Kemp», «Hampden - C1
@@ -710,6 +830,23 @@ private:
         return !lexicon::names_everyone(k.substr(0, k.find(' ')));
     }
 
+    // A word or two in capitals alone on a line, in a calendar that writes its entries another way
+    // («REYES», «HOGMANAY» among «SJ: Paco, Vicente»), naming nobody the calendar names elsewhere:
+    // the day's name, as offices write a banner, which closes the day when nobody works it.
+    bool capital_banner(std::string_view line) const {
+        if (way_ == 0 || names_known(line) || names_crew(line)) return false;
+        std::size_t letters = 0;
+        for (const char c : line) {
+            if (c >= 'a' && c <= 'z') return false;
+            if ((c >= '0' && c <= '9') || c == '@' || c == ':' || c == '(' || c == ',') return false;
+            if (c >= 'A' && c <= 'Z') ++letters;
+        }
+        const std::vector<std::string> tokens = text::tokens(line);
+        if (letters < 4 || tokens.empty() || tokens.size() > 3) return false;
+        const std::string k = text::key(line);
+        return !lexicon::is_own_place(k) && !lexicon::is_unstaffed_marker(k) && !lexicon::names_everyone(k);
+    }
+
     bool names_known(std::string_view side) const {
         for (const cells::Item& item : layout::people_in(ctx_, side).items) {
             const std::string k = text::key(item.text);
@@ -756,6 +893,7 @@ private:
     std::vector<SurveyedLine> surveyed_;
     int way_ = 0;  // +1: people first; -1: people last; 0: each line by its own words
     std::set<std::string, std::less<>> known_;
+    std::set<Date> days_;  // the dates the calendar shows
     std::map<std::string, std::string, std::less<>> lanes_;
     std::map<std::size_t, std::size_t> box_last_;  // a wide box's day column -> its last column  // a lane's label key -> the job it carries
 };

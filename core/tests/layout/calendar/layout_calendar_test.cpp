@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "layout/calendar/calendar.hpp"
 #include "crewlark/layout_choice.hpp"
 #include "crewlark/read.hpp"
@@ -600,4 +602,73 @@ TEST(CalendarMonth, BannersAndTheWholeCrewAreNoPeople) {
     EXPECT_FALSE(has("Ben Ortiz @ Pine Rd pour 2026-03-10"));
     // Dana works the day the shop is closed: no closed day, and nobody is given it.
     for (const auto& e : got) EXPECT_FALSE(e.find("2026-03-09") != std::string::npos && e.find("Holiday") != std::string::npos) << e;
+}
+
+// A line that sends the whole crew to one place («SNOW - ALL ON ROUTES») is that place for everyone
+// who has nothing else that day, beside a reason that names nobody; what follows a comma is no place.
+TEST(CalendarMonth, TheWholeCrewSentToOnePlace) {
+    const auto rows = month_calendar("January 2027", 2027, 1, false,
+                                     {{4, "Dana Cruz @ Oak St\nBen Ortiz @ Elm St"},
+                                      {5, "Dana Cruz @ Oak St\nBen Ortiz @ Elm St"},
+                                      {6, "Dana Cruz @ Oak St\nBen Ortiz @ Elm St"},
+                                      {7, "SNOW - ALL ON ROUTES\nsalt 3am, plows 4am"},
+                                      {8, "Ben Ortiz @ Elm St\ntodos a Almacén, limpieza"}});
+    const auto got = entries(read_calendar_rows(rows, ymd(2027, 1, 4)));
+    const auto has = [&](const std::string& e) { return std::find(got.begin(), got.end(), e) != got.end(); };
+    EXPECT_TRUE(has("Dana Cruz @ ROUTES 2027-01-07")) << ::testing::PrintToString(got);
+    EXPECT_TRUE(has("Ben Ortiz @ ROUTES 2027-01-07"));
+    EXPECT_TRUE(has("Dana Cruz @ Almacén 2027-01-08"));
+    EXPECT_FALSE(has("Ben Ortiz @ Almacén 2027-01-08"));
+    for (const auto& e : got) {
+        EXPECT_FALSE(e.starts_with("ALL") || e.starts_with("SNOW") || e.starts_with("todos")) << e;
+        EXPECT_EQ(e.find("limpieza"), std::string::npos) << e;
+        EXPECT_EQ(e.find("Holiday"), std::string::npos) << e;
+    }
+}
+
+// A day said to be no working day («NO LABORABLE») and a day's name in capitals alone in a calendar
+// that writes its entries otherwise («REYES», though Reyes is also a surname) close the day when nobody
+// works it; a capital word among the day's work, or a person the calendar names, closes nothing.
+TEST(CalendarMonth, NonWorkingDaysAndCapitalBannersCloseTheDay) {
+    const auto rows = month_calendar("Enero 2026", 2026, 1, false,
+                                     {{5, "SJ: Paco Gil, Rafa Sanz"},
+                                      {6, "REYES"},
+                                      {7, "SJ: Paco Gil, Rafa Sanz"},
+                                      {8, "NO LABORABLE\n(convenio)"},
+                                      {9, "SJ: Paco Gil\nALMACEN"},
+                                      {12, "SJ: Paco Gil, Rafa Sanz"}});
+    const auto got = entries(read_calendar_rows(rows, ymd(2026, 1, 5)));
+    const auto has = [&](const std::string& e) { return std::find(got.begin(), got.end(), e) != got.end(); };
+    EXPECT_TRUE(has("Paco Gil @ - 2026-01-06 [REYES] Holiday")) << ::testing::PrintToString(got);
+    EXPECT_TRUE(has("Rafa Sanz @ - 2026-01-06 [REYES] Holiday"));
+    EXPECT_TRUE(has("Rafa Sanz @ - 2026-01-08 [NO LABORABLE] Holiday"));
+    for (const auto& e : got) {
+        EXPECT_FALSE(e.starts_with("REYES") || e.starts_with("NO LABORABLE") || e.starts_with("ALMACEN")) << e;
+        EXPECT_FALSE(e.find("2026-01-09") != std::string::npos && e.find("Holiday") != std::string::npos) << e;
+    }
+}
+
+// A leave written once with the days it runs («vacation Jan 11-15», «A/L 12-14», «hol (15th-18th)») is
+// the person's on each working day of the run the calendar shows; the weekend inside it is no day of it.
+TEST(CalendarMonth, ALeaveWrittenOnceWithItsDays) {
+    const auto rows = month_calendar("January 2027", 2027, 1, false,
+                                     {{4, "Oak St - Ana Ruiz, Ben Ortiz, Cal Wu"},
+                                      {5, "Oak St - Ana Ruiz, Ben Ortiz, Cal Wu"},
+                                      {11, "Ana Ruiz - vacation Jan 11-15\nOak St - Ben Ortiz"},
+                                      {12, "Cal Wu - A/L 12-13\nOak St - Ben Ortiz"},
+                                      {13, "Oak St - Ana Ruiz, Ben Ortiz"},
+                                      {15, "Ben Ortiz - hol (15th-18th)"}});
+    const auto got = entries(read_calendar_rows(rows, ymd(2027, 1, 4)));
+    const auto has = [&](const std::string& e) { return std::find(got.begin(), got.end(), e) != got.end(); };
+    for (const int d : {11, 12, 13, 14, 15})
+        EXPECT_TRUE(has(fmt::format("Ana Ruiz @ - 2027-01-{:02} [vacation Jan 11-15] Vacation", d))) << d << ::testing::PrintToString(got);
+    EXPECT_TRUE(has("Ana Ruiz @ Oak St 2027-01-13"));
+    EXPECT_TRUE(has("Cal Wu @ - 2027-01-13 [A/L 12-13] Vacation"));
+    for (const auto& e : got) EXPECT_FALSE(e.starts_with("Cal Wu @ - 2027-01-14")) << e;
+    EXPECT_TRUE(has("Ben Ortiz @ - 2027-01-18 [hol (15th-18th)] Holiday"));
+    for (const auto& e : got) {
+        EXPECT_EQ(e.find("2027-01-16"), std::string::npos) << e;
+        EXPECT_EQ(e.find("2027-01-17"), std::string::npos) << e;
+        EXPECT_FALSE(e.find("vacation") != std::string::npos && e.find("@ vacation") != std::string::npos) << e;
+    }
 }
