@@ -443,6 +443,10 @@ std::vector<std::string_view> parts_of(std::string_view text) {
 
 bool may_state_absence(std::string_view key) {
     if (status_in_words(key)) return true;
+    // Every whole-day phrase holds one of these words: most texts are turned away by them.
+    if (key.find("day") == std::string_view::npos && key.find("dia") == std::string_view::npos &&
+        key.find("journee") == std::string_view::npos)
+        return false;
     if (std::none_of(std::begin(kWholeDay), std::end(kWholeDay),
                      [&](std::string_view p) { return key.find(p) != std::string_view::npos; }))
         return false;

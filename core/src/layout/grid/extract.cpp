@@ -423,8 +423,7 @@ private:
     // a person takes the named person's work that day.
     void resolve_repeats(const Section& s, const std::vector<layout::LabelEntry>& labels) {
         repeated_.clear();
-        repeat_named_days(s, labels);
-        bool dittos = false, companions = false;
+        bool dittos = false, companions = false, named_days = false;
         for (const Day& d : s.days)
             for (const SubColumn& sub : d.subs) {
                 if (!is_entry_role(sub.role)) continue;
@@ -433,8 +432,10 @@ private:
                     const layout::TextFacts& f = ctx_.facts_at(entry.row, sub.column);
                     dittos = dittos || f.ditto;
                     companions = companions || (!jobs_ && lexicon::companion_of(f.key));
+                    named_days = named_days || named_day_repeat(f.key);
                 }
             }
+        if (named_days) repeat_named_days(s, labels);
         if (!dittos && !companions) return;
         std::vector<char> passed;
         const std::vector<std::size_t> columns = working_entry_columns(s, passed);
@@ -445,7 +446,9 @@ private:
 
     // The weekday a cell repeats by its name («AS MON», «same as Tuesday», «igual que el lunes»).
     static std::optional<dates::Day> named_day_repeat(std::string_view key) {
-        if (key.size() > 32) return std::nullopt;
+        // Every lead begins with one of these letters; most cells are turned away by the first.
+        if (key.size() > 32 || key.size() < 4 || (key[0] != 's' && key[0] != 'a' && key[0] != 'i' && key[0] != 'c'))
+            return std::nullopt;
         static constexpr std::string_view kLeads[] = {"same as ", "as per ", "as on ", "as ", "igual que el ",
                                                       "igual que ", "idem ", "comme "};
         for (std::string_view lead : kLeads)
