@@ -697,7 +697,13 @@ private:
         if (!job_col_) return;
         std::unordered_set<std::string> alone;
         std::vector<uint32_t> split;
-        for (const uint32_t id : std::set<uint32_t>(job_labels_.begin(), job_labels_.end())) {
+        // One look per distinct label, in the order of their ids: a long list writes few labels on
+        // many rows.
+        const uint32_t top = job_labels_.empty() ? 0 : *std::max_element(job_labels_.begin(), job_labels_.end());
+        std::vector<char> seen(static_cast<std::size_t>(top) + 1);
+        for (const uint32_t id : job_labels_) seen[id] = 1;
+        for (uint32_t id = 0; id <= top && !job_labels_.empty(); ++id) {
+            if (!seen[id]) continue;
             const cells::Parsed& p = texts_.parsed_label(id);
             if (p.items.size() == 1) alone.insert(text::key(p.items.front().text));
             else if (p.items.size() >= 2) split.push_back(id);
