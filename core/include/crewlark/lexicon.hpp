@@ -152,6 +152,9 @@ struct JobLife {
 std::optional<JobLife> job_life(std::string_view key);
 // Whether a key says nobody is on the job yet ("tbd", "need a guy", "needs 2 guys").
 bool is_unstaffed_marker(std::string_view key);
+// Whether a remark written after a piece of work says the job still lacks hands: a marker, or a
+// count of people wanted followed by why ("need 1 to meet inspector", "need 2 for the pour").
+bool says_hands_wanted(std::string_view key);
 // Whether some word of a key names an appointment or a course that takes a person off the job for
 // a while ("dr appt 10-12", "cita medica", "training"). Whether the text is one, or a name that holds
 // the word («Oak Dentist»), the cell reader judges by the words around it (goes_with_appointment).

@@ -283,6 +283,14 @@ void Sink::cover_dates() {
     for (long d = 0; d <= days; ++d) dates.insert(calendar::add_days(lo->date, d));
 }
 
+namespace {
+// A text before a remark that wants hands is a person from this likeness on: a first name, or a
+// surname on its own («Tillman - need 1 more»), and not a piece of work («inventory count»).
+constexpr float kNamedBesideWant = 0.45f;
+
+bool hands_wanted(std::string_view note) { return lexicon::says_hands_wanted(text::key(note)); }
+}  // namespace
+
 void job_cell(Sink& sink, const Crews& crews, std::string_view job, Date date, const cells::Parsed& cell,
               const EntryDefaults& defaults, model::CellRef ref) {
     const EntryDefaults own = inherit(cell, defaults);
@@ -294,10 +302,19 @@ void job_cell(Sink& sink, const Crews& crews, std::string_view job, Date date, c
         ++sink.cells_read;
         return;
     }
+    int wanted = std::max<int>(cell.open_slot, cell.open_slots);
     if (!cell.status && has_items)
-        for (const auto& item : cell.items) sink.work(crews, item.text, job, date, item, own, ref);
+        for (const auto& item : cell.items) {
+            // «boiler startup - NEED 2» among a job's people: the work of the day and the hands it
+            // still wants. What stands before the remark is a person only when it reads as a name.
+            if (item.note && hands_wanted(*item.note)) {
+                ++wanted;
+                if (classify::person_score(item.text) < kNamedBesideWant) continue;
+            }
+            sink.work(crews, item.text, job, date, item, own, ref);
+        }
     // Each open slot of the cell is one more person the job needs.
-    for (int i = 0; i < std::max<int>(cell.open_slot, cell.open_slots); ++i) sink.open_slot(job, date, ref);
+    for (int i = 0; i < wanted; ++i) sink.open_slot(job, date, ref);
     if (cell.inactive && !has_items) sink.inactive_days.emplace_back(text::clean(job), date);
 
     if (has_items || cell.open_slot || cell.inactive)

@@ -313,6 +313,15 @@ TEST(LexiconPatterns, PlaceholderUnstaffedAndCrew) {
         {T(is_unstaffed_marker), "needs 2 more labourers", true},
         {T(is_unstaffed_marker), "need 2 coats of paint", false},
         {T(is_unstaffed_marker), "????", false},
+        {T(is_unstaffed_marker), "?? need 2", true},  // the question marks stress the want
+        {T(is_unstaffed_marker), "??? tbd", true},
+        {T(is_unstaffed_marker), "?? oak st", false},
+        {T(says_hands_wanted), "need 1 to meet inspector", true},
+        {T(says_hands_wanted), "need 2 more guys for the pour", true},
+        {T(says_hands_wanted), "need 2", true},
+        {T(says_hands_wanted), "need to order gravel", false},
+        {T(says_hands_wanted), "need 2 coats of paint", false},
+        {T(says_hands_wanted), "need extra hand for gym", false},  // no count: a wish, not a gap
         {T(is_unstaffed_marker), "", false},
         {T(crew_name), "crew #3", true},
         {T(crew_name), "crews", true},

@@ -389,6 +389,24 @@ TEST(OfficeHabits, RowsThatRunFromOneDateToAnother) {
     }
 }
 
+TEST(OfficeHabits, TheWorkOfTheDayAndTheHandsItWants) {
+    // A board cell with the day's work and how many it wants after a dash has nobody on it yet: the
+    // work is no person. A name before the want is someone there; a want of a thing wants nobody.
+    for (const Date today : {ymd(2026, 3, 4), ymd(2028, 6, 1)}) {
+        session::Session s = session_of("office_wanted_hands.xlsx");
+        s.settings.today = today;
+        const auto r = check_of(s);
+        ASSERT_FALSE(r.error);
+        Strings wants;
+        for (const auto& f : r.flags)
+            wants.push_back(f.job.value_or("") + (f.open_slot ? " wants " : " ? ") + calendar::iso(f.date));
+        EXPECT_EQ(wants, (Strings{"Birch Ln wants 2026-03-03", "Pine Rd wants 2026-03-04", "Elm Ave wants 2026-03-05",
+                                  "Oak St wants 2026-03-06"}));
+        EXPECT_EQ(week_row(r, "Maria")[2], (Strings{"Pine Rd"}));
+        EXPECT_EQ(week_row(r, "Omar")[0], (Strings{"Cedar Ct"}));
+    }
+}
+
 TEST(OfficeHabits, BlocksOfRowsUnderTheirPersonsName) {
     // Each block's heading names the person of its rows, without the trade after the dash; a split
     // day's hours lead its task cells; the UNALLOCATED block's pour needs someone.

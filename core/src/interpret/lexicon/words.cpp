@@ -544,12 +544,27 @@ bool is_unstaffed_marker(std::string_view key) {
     // A sheet in two languages writes the marker twice: «À combler / To fill».
     if (const std::size_t slash = key.find(" / "); slash != std::string_view::npos)
         return in<kUnstaffedWords>(key.substr(0, slash)) && in<kUnstaffedWords>(key.substr(slash + 3));
+    // Question marks before a marker only stress it: «?? need 2», «??? TBD».
+    if (key.size() > 1 && key.front() == '?') {
+        const std::size_t rest = key.find_first_not_of("? ");
+        if (rest != std::string_view::npos && rest > 0) return is_unstaffed_marker(key.substr(rest));
+    }
     if (!key.starts_with("need")) return false;  // spares the pattern for nearly every cell
     static const pattern::Regex NEED(
         R"(^needs?\s+(\d+|a|one|two|three|guy|guys|man|men|help|crew|someone|body|bodies|tech|techs|person|people|worker|workers)(\s+(guy|guys|man|men|more|people|techs?|workers?))?$)");
     // A count of hands of a trade: «need 3 framers», «needs 2 more labourers».
     static const pattern::Regex NEED_COUNT(R"(^needs?\s+(\d{1,2}|two|three|four|five|six)\s+(more\s+)?\p{L}+$)");
     return NEED.search(key) || NEED_COUNT.search(key);
+}
+
+bool says_hands_wanted(std::string_view key) {
+    if (is_unstaffed_marker(key)) return true;
+    if (!key.starts_with("need")) return false;
+    // A count of people, then why they are wanted: «need 1 to meet inspector», «need 2 more for
+    // the pour». Only a count is read so: «need to call the client» wants nobody.
+    static const pattern::Regex NEED_FOR(
+        R"(^needs?\s+(\d{1,2}|one|two|three|four|five|six)(\s+(more|extra))?(\s+(guys?|m[ae]n|people|persons?|techs?|workers?|hands?))?\s+(to|for|on|at|by|asap|from)\b)");
+    return NEED_FOR.search(key);
 }
 
 namespace {
