@@ -231,6 +231,11 @@ struct Grid {
     bool filled_inside(std::size_t r, std::size_t c) const { return contains(r, c) && is_filled_at(r, c); }
     // Whether the cell at grid (r, c) was filled down from a merge.
     bool is_merged(std::size_t r, std::size_t c) const;
+    // Whether the cell at grid (r, c) is a copy of the merged cell left of it: in a grid read turned, a
+    // cell merged down the sheet (a day over its AM and PM rows) lies across, and names one thing once.
+    bool merged_copy_of_left(std::size_t r, std::size_t c) const {
+        return c > 0 && is_merged(r, c) && contains(r, c) && cell_ids[r][c] == cell_ids[r][c - 1];
+    }
     // The grid column of the first cell of a horizontal merge that covers grid (r, c) from its left.
     std::optional<std::size_t> merged_across_from(std::size_t r, std::size_t c) const;
     // The sheet's own number of grid row r and of grid column c, as shown to the user.

@@ -170,6 +170,7 @@ public:
         };
         const auto ids = g.cell_ids[r];
         for (std::size_t c = 0; c < ids.size(); ++c) {
+            if (g.merged_copy_of_left(r, c)) continue;
             if (ids[c] < found_.size() && found_[ids[c]] && !ctx.is_used(r, c)) group.push_back(c);
             else if (g.is_filled_at(r, c)) close();
         }
@@ -504,6 +505,7 @@ std::vector<Run> gather(const layout::SheetCtx& ctx) {
                 continue;
             }
             const uint32_t id = ids[c];
+            if (g.merged_copy_of_left(r, c)) continue;
             const DayTok* stacked_day = stacked.any() ? stacked.token(r, c) : nullptr;
             if (stacked.any() && stacked.is_weekday_over(r, c)) {
                 set_aside(r);

@@ -290,7 +290,7 @@ std::vector<Section> build_sections(const layout::SheetCtx& ctx, const std::vect
             } else {
                 end = std::min(c + stride, right);
                 for (std::size_t x = c + 1; x < end; ++x)
-                    if (g.filled_inside(run.row, x)) {
+                    if (g.filled_inside(run.row, x) && !g.merged_copy_of_left(run.row, x)) {
                         end = x;
                         break;
                     }

@@ -27,6 +27,9 @@ using ods::repeat_count;
 // The largest sheet an ods file can describe; repeats that run past it are trailing filler.
 constexpr uint64_t kMaxRows = 1'048'576;
 constexpr uint64_t kMaxCols = 16'384;
+// The most merged rectangles one table keeps: far more than any schedule draws, few enough that
+// spanning cells in rows repeated many times cost little.
+constexpr std::size_t kMaxMerges = 65'536;
 // A run of spaces (<text:s text:c="n"/>) longer than any cell shows is damage: it is cut here.
 constexpr uint64_t kMaxSpaceRun = 1024;
 // Space runs are the one markup that writes more text than it takes: a cell gets no more spaces
@@ -395,6 +398,7 @@ private:
     // Takes the cell whose attributes and shown text were just read.
     void take_cell() {
         const uint64_t repeat = attributes_.columns_repeated;
+        if (attributes_.columns_spanned > 1 || attributes_.rows_spanned > 1) note_merge();
         // Cells past the sheet's last column are never laid out: they are not kept, so that a
         // row repeated many times does not pass over them again on every repeat.
         if (col_ < kMaxCols && !spent()) {
@@ -439,6 +443,23 @@ private:
             }
         }
         col_ = saturating_add(col_, repeat);
+    }
+
+    // Keeps the rectangle the cell just read spans, cut to the sheet's last row and column: the span
+    // is only recorded, never laid out, so a declared span costs nothing however far it reaches. A
+    // spanning cell of a repeated row spans on each repeat when it spans that row alone.
+    void note_merge() {
+        if (col_ >= kMaxCols || spent()) return;
+        auto& merges = table_.sheet.merges;
+        if (!merges) merges.emplace();
+        const uint64_t last_col = std::min(saturating_add(col_, attributes_.columns_spanned - 1), kMaxCols - 1);
+        const uint64_t repeats = attributes_.rows_spanned > 1 ? 1 : rows_repeated_;
+        for (uint64_t k = 0; k < repeats && row_ + k < kMaxRows && merges->size() < kMaxMerges; ++k) {
+            const uint64_t first_row = row_ + k;
+            const uint64_t last_row = std::min(saturating_add(first_row, attributes_.rows_spanned - 1), kMaxRows - 1);
+            merges->push_back(Merge{static_cast<uint32_t>(first_row), static_cast<uint32_t>(col_),
+                                    static_cast<uint32_t>(last_row), static_cast<uint32_t>(last_col)});
+        }
     }
 
     void lay_out_row() {

@@ -108,6 +108,8 @@ void CellAttributes::clear() {
         text->clear();
     string_value.reset();
     columns_repeated = 1;
+    columns_spanned = 1;
+    rows_spanned = 1;
 }
 
 void CellAttributes::take(std::string_view name, std::string_view raw_value) {
@@ -144,6 +146,10 @@ void CellAttributes::take(std::string_view name, std::string_view raw_value) {
         style_name = raw_value;
     } else if (local == "number-columns-repeated") {
         columns_repeated = repeat_count(raw_value);
+    } else if (local == "number-columns-spanned") {
+        columns_spanned = repeat_count(raw_value);
+    } else if (local == "number-rows-spanned") {
+        rows_spanned = repeat_count(raw_value);
     }
 }
 

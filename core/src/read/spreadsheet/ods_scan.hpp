@@ -21,6 +21,9 @@ struct CellAttributes {
     std::string style_name;  // as written; a style name needs no decoding
     std::optional<std::string> string_value;
     uint64_t columns_repeated = 1;
+    // The columns and rows a merged cell spans, itself included, as declared: never trusted for
+    // allocation.
+    uint64_t columns_spanned = 1, rows_spanned = 1;
 
     void clear();
     // Takes one attribute as written (its qualified name and raw value); one written twice counts with

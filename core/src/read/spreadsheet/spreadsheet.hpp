@@ -65,7 +65,7 @@ struct OrderedRows {
 struct RawSheet {
     std::vector<PlacedCell> placed;            // in file order; a later cell at one position stands
     OrderedRows ordered;                       // used instead when it holds cells
-    std::optional<std::vector<Merge>> merges;  // xlsx and xls only; none when absent or unreadable
+    std::optional<std::vector<Merge>> merges;  // none when absent or unreadable
     // Rows and columns the sheet hides, as inclusive spans in file order; the driver leaves them out.
     std::vector<std::pair<uint32_t, uint32_t>> hidden_rows, hidden_cols;
     bool cut = false;                          // reading stopped at the cell budget

@@ -459,6 +459,30 @@ TEST(GridOrientation, DaysDownTheSideReadTransposed) {
     EXPECT_EQ(got[0].arrangement, Arrangement::Single);
 }
 
+TEST(GridOrientation, DaysDownMergedOverTheirHalvesAreOneDayEach) {
+    // Each day merged down over its AM and PM rows, as a spreadsheet keeps a half-day board: read turned,
+    // a day's copy beside it is the same day, not a second day of the same date. Both ways of writing a
+    // day are taken: weekday and number, and a full date.
+    for (const auto& [mon, tue] : {std::pair{"Mon 3rd", "Tue 4th"}, std::pair{"3/3/2025", "3/4/2025"}}) {
+        auto sheet = sheet_of({{"", "", "Joe Smith", "Ann Lee"},
+                               {mon, "AM", "Smith house", "Lee kitchen"},
+                               {"", "PM", "Smith house", "Lee kitchen"},
+                               {tue, "AM", "Oak St", "Lee kitchen"},
+                               {"", "PM", "Oak St", "Smith house"}});
+        sheet.merges = {read::Merge{1, 0, 2, 0}, read::Merge{3, 0, 4, 0}};
+        auto s = context_of(std::move(sheet), kToday, true);
+        const auto got = layout_grid::read(*s->ctx, true);
+        ASSERT_FALSE(got.empty()) << mon;
+        EXPECT_EQ(got[0].layout, Layout::DayByPerson) << mon;
+        EXPECT_EQ(entries(got[0]),
+                  (std::vector<std::string>{"Joe Smith @ Smith house 2025-03-03 am", "Joe Smith @ Smith house 2025-03-03 pm",
+                                            "Joe Smith @ Oak St 2025-03-04 am", "Joe Smith @ Oak St 2025-03-04 pm",
+                                            "Ann Lee @ Lee kitchen 2025-03-03 am", "Ann Lee @ Lee kitchen 2025-03-03 pm",
+                                            "Ann Lee @ Lee kitchen 2025-03-04 am", "Ann Lee @ Smith house 2025-03-04 pm"}))
+            << mon;
+    }
+}
+
 TEST(GridOrientation, JobsAcrossTheTopReadTransposed) {
     const Rows rows{{"", "Smith house", "1420 Oak St", "Off"},
                     {"Mon 3/3", "Joe Smith, Ann Lee", "Crew 2", ""},

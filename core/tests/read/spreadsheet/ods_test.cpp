@@ -66,7 +66,9 @@ TEST(Ods, LibreOfficeWorkbook) {
                                                {"off", value::Text{}},
                                                {"off", value::Text{}},
                                                {"=SUM(A1:A3)", value::Text{}}}));
-    EXPECT_TRUE(week.merges.empty());
+    // Merged ranges come through as the xlsx saved from the same sheet gives them.
+    EXPECT_EQ(cell_at(week, 4, 1), Cell{});  // covered by the vertical merge
+    EXPECT_EQ(week.merges, (std::vector<Merge>{{0, 0, 0, 3}, {3, 1, 4, 1}}));
     EXPECT_EQ(wb.notes, (std::vector<std::string>{
                             "Week: 1 cell with spreadsheet errors (like #REF! or #N/A) was treated as empty.",
                             "Week: 1 cell held formula text; it was read as plain text, never calculated.",
@@ -227,6 +229,30 @@ TEST(Ods, HiddenTablesAndDamage) {
     EXPECT_EQ(std::get<model::ReadError>(odt), model::ReadError::Unreadable);
     const auto garbage = read_spreadsheet(make_zip({{"content.xml", "<<<"}}));
     EXPECT_EQ(std::get<model::ReadError>(garbage), model::ReadError::Unreadable);
+}
+
+TEST(Ods, DeclaredSpansAreCutToTheSheetAndNeverLaidOut) {
+    const auto spanning = [](const std::string& columns, const std::string& rows) {
+        return string_cell("Holiday", R"( table:number-columns-spanned=")" + columns + R"(" table:number-rows-spanned=")" + rows + R"(")");
+    };
+    const std::string covered = "<table:covered-table-cell/>";
+    const std::string rows =
+        // A span past the sheet's last column and row, and one whose counts are no numbers.
+        "<table:table-row>" + string_cell("Ann") + spanning("99999999999999999999", "4000000000") + "</table:table-row>" +
+        "<table:table-row>" + string_cell("Ben") + covered + spanning("x", "-2") + "</table:table-row>" +
+        // A row repeated three times whose cell spans two columns of its own row: one range per repeat.
+        R"(<table:table-row table:number-rows-repeated="3">)" + string_cell("Cy") + spanning("2", "1") + covered +
+        "</table:table-row>";
+    const std::string bytes = ods_package(R"(<table:table table:name="S">)" + rows + "</table:table>");
+    for (const CellPath path : {CellPath::Scanner, CellPath::GeneralReader}) {
+        const auto backend = open_ods(bytes, path);
+        ASSERT_TRUE(backend);
+        const Workbook wb = std::get<Workbook>(read_workbook(*backend));
+        ASSERT_EQ(wb.sheets.size(), 1u);
+        const Sheet& sheet = wb.sheets[0];
+        EXPECT_EQ(sheet.rows.size(), 5u);
+        EXPECT_EQ(sheet.merges, (std::vector<Merge>{{0, 1, 1'048'575, 16'383}, {2, 1, 2, 2}, {3, 1, 3, 2}, {4, 1, 4, 2}}));
+    }
 }
 
 namespace {
