@@ -74,6 +74,10 @@ TEST(AbsenceWords, StatementsNameAStatusAndDays) {
     EXPECT_EQ(said("Lewis hol Thu-Fri")[0].weekdays, (std::vector<Day>{Day::Thursday, Day::Friday}));
     EXPECT_EQ(said("Rhys - AL Thu/Fri (approved 14/08)")[0].weekdays, (std::vector<Day>{Day::Thursday, Day::Friday}));
     EXPECT_EQ(said("Thursdays off")[0].weekdays, std::vector<Day>{Day::Thursday});
+    // «Mar» after a day of the month is March, not the Spanish Tuesday.
+    EXPECT_EQ(said("Ash - A/L 9-11 Mar"), one("Ash - A/L 9-11 Mar", Status::Vacation, {}, {{dm(3, 9), dm(3, 11)}}));
+    EXPECT_EQ(said("Fern A/L Mon-Thu")[0].weekdays,
+              (std::vector<Day>{Day::Monday, Day::Tuesday, Day::Wednesday, Day::Thursday}));
     // Dates: a run under a month word, day first from a number over 12, across the year end.
     EXPECT_EQ(said("Vacation Oct 20-24"), one("Vacation Oct 20-24", Status::Vacation, {}, {{dm(10, 20), dm(10, 24)}}));
     EXPECT_EQ(said("Vacaciones: José Manuel del 26/12 al 02/01")[0].runs,
@@ -107,6 +111,8 @@ TEST(AbsenceWords, TextsThatStateNoAbsence) {
              "PTO",                                          // no day
              "Dumpster swap Tue AM",
              "Ute 5 - service 22-24",                        // numbers that name no day
+             "Same as Monday, except Dee to Montford (demo haul-off)",  // «off» inside a word
+             "Dee - trailer drop-off Mon",
          })
         EXPECT_TRUE(said(text, true).empty()) << text;
 }
