@@ -422,9 +422,14 @@ std::optional<AbsenceStatement> one_statement(std::string_view part, bool day_fi
     const auto out_words = words_of(text::key(outside));
     const auto in_words = words_of(text::key(inside));
     if (out_words.empty() || partial_day(out_words) || partial_day(in_words)) return std::nullopt;
-    for (const auto* words : {&out_words, &in_words})
-        if (std::any_of(words->begin(), words->end(), [](const std::string& w) { return one_of(kReturnWords, w); }))
-            return std::nullopt;
+    // A day back in brackets beside the days away («vacation 8/26-8/28 (back Mon 8/31)») only
+    // completes them; a day back alone names no day away.
+    auto says_return = [](const std::vector<std::string>& words) {
+        return std::any_of(words.begin(), words.end(), [](const std::string& w) { return one_of(kReturnWords, w); });
+    };
+    if (says_return(out_words) ||
+        (says_return(in_words) && named_days(atoms_of(out_words, day_first)).empty()))
+        return std::nullopt;
     for (const auto* words : {&out_words, &in_words})
         if (std::any_of(std::begin(kWorkWords), std::end(kWorkWords), [&](std::string_view p) { return has_phrase(*words, p); }))
             return std::nullopt;
