@@ -238,7 +238,7 @@ std::optional<unsigned> month_of(std::string_view w) {
 
 // What the days of a statement come from, word by word.
 struct Atom {
-    enum Kind : uint8_t { Other, Weekday, Month, Number, Ordinal, Date, Run, List } kind = Other;
+    enum Kind : uint8_t { Other, Weekday, Month, Number, Ordinal, Date, Run, List, Of } kind = Other;
     dates::Day day{};
     unsigned value = 0;  // the month, the number or the day of the month
     DayMonth date;
@@ -265,6 +265,7 @@ std::vector<Atom> atoms_of(const std::vector<std::string>& words, bool day_first
                                      month_of(w).has_value();
         if (is_run_word(w)) a.kind = Atom::Run;
         else if (is_list_word(w)) a.kind = Atom::List;
+        else if (w == "de" || w == "of") a.kind = Atom::Of;  // «22 al 24 de abril», «the 3rd of May»
         else if (const auto d = weekday_of(w); d && !month_after_day) {
             a.kind = Atom::Weekday;
             a.day = *d;
@@ -299,7 +300,8 @@ NamedDays named_days(const std::vector<Atom>& atoms) {
         for (std::size_t j = i; j < n; ++j) {
             if (atoms[j].kind == Atom::Month) return atoms[j].value;
             if (atoms[j].kind == Atom::Date) return atoms[j].date.month;
-            if (!day_number(j) && atoms[j].kind != Atom::Run && atoms[j].kind != Atom::List) return 0;
+            if (!day_number(j) && atoms[j].kind != Atom::Run && atoms[j].kind != Atom::List && atoms[j].kind != Atom::Of)
+                return 0;
         }
         return 0;
     };
@@ -352,7 +354,8 @@ NamedDays named_days(const std::vector<Atom>& atoms) {
                 break;
             }
             case Atom::Run:
-            case Atom::List: break;
+            case Atom::List:
+            case Atom::Of: break;
             case Atom::Other: month = 0; break;
         }
     }

@@ -93,6 +93,7 @@ TEST(AbsenceWords, StatementsNameAStatusAndDays) {
     ASSERT_EQ(sue.size(), 1u);
     EXPECT_TRUE(sue[0].weekdays.empty());
     EXPECT_EQ(sue[0].runs, (std::vector<std::pair<DayMonth, DayMonth>>{{dm(0, 1), dm(0, 1)}, {dm(0, 2), dm(0, 2)}}));
+    EXPECT_EQ(said("Vacaciones 22 al 24 de abril")[0].runs, (std::vector<std::pair<DayMonth, DayMonth>>{{dm(4, 22), dm(4, 24)}}));
     // A day back in brackets beside the days away only completes them.
     EXPECT_EQ(said("Sal - vacation 8/26-8/28 (back Mon 8/31)"),
               one("Sal - vacation 8/26-8/28", Status::Vacation, {}, {{dm(8, 26), dm(8, 28)}}));
