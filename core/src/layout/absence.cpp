@@ -129,6 +129,21 @@ bool clock_time(std::string_view s) {
     return false;
 }
 
+// Whether the «-» at `at` joins two words of letters into one («haul-off», «drop-off»): glued on both
+// sides, and neither side a weekday or a month («Mon-Thu», «Jan-Feb» are runs) nor the pair a
+// leave phrase («day-off»).
+bool glued_compound(std::string_view key, std::size_t at, std::string_view before) {
+    auto letter = [](char c) { return c >= 'a' && c <= 'z'; };
+    if (before.empty() || !letter(before.back()) || at + 1 >= key.size() || !letter(key[at + 1])) return false;
+    std::size_t end = at + 1;
+    while (end < key.size() && letter(key[end])) ++end;
+    const std::string_view after = key.substr(at + 1, end - at - 1);
+    if (weekday_of(before) || weekday_of(after) || lexicon::is_month_word(before) || lexicon::is_month_word(after))
+        return false;
+    const std::string spaced = std::string(before) + " " + std::string(after);
+    return !leave_word(spaced) && !lexicon::status_word(spaced);
+}
+
 // The words of a key for a statement: white space, brackets and most punctuation part them;
 // «-», «&», «,» and «/» between words stand as words of their own, «/» inside a numeric date or an
 // abbreviation («9/6», «a/l») stays.
@@ -153,6 +168,9 @@ std::vector<std::string> words_of(std::string_view key) {
         } else if (d.len == 1 && (c == ',' || c == '&' || c == '+')) {
             flush();
             out.emplace_back(1, c);
+        } else if (d.len == 1 && c == '-' && glued_compound(key, i, word)) {
+            // «haul-off», «drop-off», «sign-off»: one word, no leave.
+            word += c;
         } else if (d.len == 1 && c == '-') {
             flush();
             out.emplace_back("-");
@@ -220,7 +238,7 @@ std::optional<unsigned> month_of(std::string_view w) {
 
 // What the days of a statement come from, word by word.
 struct Atom {
-    enum Kind : uint8_t { Other, Weekday, Month, Number, Ordinal, Date, Run, List } kind = Other;
+    enum Kind : uint8_t { Other, Weekday, Month, Number, Ordinal, Date, Run, List, Of } kind = Other;
     dates::Day day{};
     unsigned value = 0;  // the month, the number or the day of the month
     DayMonth date;
@@ -238,11 +256,17 @@ std::vector<Atom> atoms_of(const std::vector<std::string>& words, bool day_first
         }
     std::vector<Atom> out;
     out.reserve(words.size());
-    for (const auto& w : words) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
         Atom a;
+        // A word both a weekday and a month («mar») after a day of the month is the month: «9-11 Mar».
+        const bool month_after_day = i > 0 && !out.empty() &&
+                                     (out.back().kind == Atom::Number || out.back().kind == Atom::Ordinal) &&
+                                     month_of(w).has_value();
         if (is_run_word(w)) a.kind = Atom::Run;
         else if (is_list_word(w)) a.kind = Atom::List;
-        else if (const auto d = weekday_of(w)) {
+        else if (w == "de" || w == "of") a.kind = Atom::Of;  // «22 al 24 de abril», «the 3rd of May»
+        else if (const auto d = weekday_of(w); d && !month_after_day) {
             a.kind = Atom::Weekday;
             a.day = *d;
         } else if (const auto m = month_of(w)) {
@@ -276,7 +300,8 @@ NamedDays named_days(const std::vector<Atom>& atoms) {
         for (std::size_t j = i; j < n; ++j) {
             if (atoms[j].kind == Atom::Month) return atoms[j].value;
             if (atoms[j].kind == Atom::Date) return atoms[j].date.month;
-            if (!day_number(j) && atoms[j].kind != Atom::Run && atoms[j].kind != Atom::List) return 0;
+            if (!day_number(j) && atoms[j].kind != Atom::Run && atoms[j].kind != Atom::List && atoms[j].kind != Atom::Of)
+                return 0;
         }
         return 0;
     };
@@ -329,7 +354,8 @@ NamedDays named_days(const std::vector<Atom>& atoms) {
                 break;
             }
             case Atom::Run:
-            case Atom::List: break;
+            case Atom::List:
+            case Atom::Of: break;
             case Atom::Other: month = 0; break;
         }
     }
@@ -399,9 +425,14 @@ std::optional<AbsenceStatement> one_statement(std::string_view part, bool day_fi
     const auto out_words = words_of(text::key(outside));
     const auto in_words = words_of(text::key(inside));
     if (out_words.empty() || partial_day(out_words) || partial_day(in_words)) return std::nullopt;
-    for (const auto* words : {&out_words, &in_words})
-        if (std::any_of(words->begin(), words->end(), [](const std::string& w) { return one_of(kReturnWords, w); }))
-            return std::nullopt;
+    // A day back in brackets beside the days away («vacation 8/26-8/28 (back Mon 8/31)») only
+    // completes them; a day back alone names no day away.
+    auto says_return = [](const std::vector<std::string>& words) {
+        return std::any_of(words.begin(), words.end(), [](const std::string& w) { return one_of(kReturnWords, w); });
+    };
+    if (says_return(out_words) ||
+        (says_return(in_words) && named_days(atoms_of(out_words, day_first)).empty()))
+        return std::nullopt;
     for (const auto* words : {&out_words, &in_words})
         if (std::any_of(std::begin(kWorkWords), std::end(kWorkWords), [&](std::string_view p) { return has_phrase(*words, p); }))
             return std::nullopt;
@@ -639,9 +670,14 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
         for (const AbsenceStatement& s : cell.statements) {
             std::optional<std::size_t> person = named(s);
             if (!own_entries.empty()) {
-                // Read by a reader already: only about the people it was read for.
-                if (cell_people.size() != 1 || (person && *person != *cell_people.begin())) continue;
-                person = *cell_people.begin();
+                // Read by a reader already: a cell of one person speaks of that person only; a cell
+                // of several (a day box's lines, «Ash - A/L 9-11 Oct» among the crews) of the one
+                // person a statement names.
+                if (cell_people.size() == 1) {
+                    if (person && *person != *cell_people.begin()) continue;
+                    person = *cell_people.begin();
+                }
+                if (!person) continue;
             } else if (!person && own_row != rows.end() && own_row->second.first.size() == 1) {
                 person = *own_row->second.first.begin();
             }
@@ -650,8 +686,13 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
             for (const Date d : dates_named(s.days, week, all_dates)) {
                 // The cell's own work entry that day, or a job of the person's row that day named
                 // by the statement's very words, is the absence misread as a job.
+                // In a cell of several people only an entry whose job is itself written as leave
+                // («annual leave Oct») is; the person's other lines there are their work that day.
                 for (const std::size_t i : own_entries)
-                    if (const auto& a = reading.assignments[i]; a.date == d && !a.status && a.job) dropped.insert(i);
+                    if (const auto& a = reading.assignments[i];
+                        a.date == d && !a.status && a.job && a.person == people[*person] &&
+                        (cell_people.size() == 1 || status_in_words(text::key(*a.job))))
+                        dropped.insert(i);
                 if (own_row != rows.end())
                     for (std::size_t i = 0; i < reading.assignments.size(); ++i)
                         if (const auto& a = reading.assignments[i];

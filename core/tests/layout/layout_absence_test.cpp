@@ -74,6 +74,10 @@ TEST(AbsenceWords, StatementsNameAStatusAndDays) {
     EXPECT_EQ(said("Lewis hol Thu-Fri")[0].weekdays, (std::vector<Day>{Day::Thursday, Day::Friday}));
     EXPECT_EQ(said("Rhys - AL Thu/Fri (approved 14/08)")[0].weekdays, (std::vector<Day>{Day::Thursday, Day::Friday}));
     EXPECT_EQ(said("Thursdays off")[0].weekdays, std::vector<Day>{Day::Thursday});
+    // «Mar» after a day of the month is March, not the Spanish Tuesday.
+    EXPECT_EQ(said("Ash - A/L 9-11 Mar"), one("Ash - A/L 9-11 Mar", Status::Vacation, {}, {{dm(3, 9), dm(3, 11)}}));
+    EXPECT_EQ(said("Fern A/L Mon-Thu")[0].weekdays,
+              (std::vector<Day>{Day::Monday, Day::Tuesday, Day::Wednesday, Day::Thursday}));
     // Dates: a run under a month word, day first from a number over 12, across the year end.
     EXPECT_EQ(said("Vacation Oct 20-24"), one("Vacation Oct 20-24", Status::Vacation, {}, {{dm(10, 20), dm(10, 24)}}));
     EXPECT_EQ(said("Vacaciones: José Manuel del 26/12 al 02/01")[0].runs,
@@ -89,6 +93,10 @@ TEST(AbsenceWords, StatementsNameAStatusAndDays) {
     ASSERT_EQ(sue.size(), 1u);
     EXPECT_TRUE(sue[0].weekdays.empty());
     EXPECT_EQ(sue[0].runs, (std::vector<std::pair<DayMonth, DayMonth>>{{dm(0, 1), dm(0, 1)}, {dm(0, 2), dm(0, 2)}}));
+    EXPECT_EQ(said("Vacaciones 22 al 24 de abril")[0].runs, (std::vector<std::pair<DayMonth, DayMonth>>{{dm(4, 22), dm(4, 24)}}));
+    // A day back in brackets beside the days away only completes them.
+    EXPECT_EQ(said("Sal - vacation 8/26-8/28 (back Mon 8/31)"),
+              one("Sal - vacation 8/26-8/28", Status::Vacation, {}, {{dm(8, 26), dm(8, 28)}}));
     // Two statements in one line, between commas.
     EXPECT_EQ(said("Leave: Mia TAFE Thu, Aaron A/L Fri").size(), 2u);
     // An appointment takes the day only when the text says the whole day.
@@ -107,6 +115,8 @@ TEST(AbsenceWords, TextsThatStateNoAbsence) {
              "PTO",                                          // no day
              "Dumpster swap Tue AM",
              "Ute 5 - service 22-24",                        // numbers that name no day
+             "Same as Monday, except Dee to Montford (demo haul-off)",  // «off» inside a word
+             "Dee - trailer drop-off Mon",
          })
         EXPECT_TRUE(said(text, true).empty()) << text;
 }

@@ -180,6 +180,18 @@ TEST(OfficeHabits, AbsencesWrittenBesideTheGrid) {
     EXPECT_EQ(week_row(r, "Jo Tran").at(4), (Strings{"Pine Rd"}));
 }
 
+TEST(OfficeHabits, LeaveWrittenAsALineOfADayBox) {
+    // «Ash - A/L 9-11 Mar» among the crews of Monday's box: Ash is off Mon to Wed, and Tuesday's box
+    // still books him. Dee's «trailer drop-off Mon» is an errand, no day off.
+    for (const Date today : {ymd(2026, 3, 10), ymd(2026, 12, 17), ymd(2028, 6, 1)}) {
+        auto s = session_of("office_absence_boxes.xlsx");
+        s.settings.today = today;
+        const auto r = check_of(s);
+        ASSERT_FALSE(r.error);
+        EXPECT_EQ(crewlark::testing::messages_any_year(r), (Strings{"Ash Reid is on vacation on Tue 3/10 but is also on Elm St."}));
+    }
+}
+
 TEST(OfficeHabits, AJobsLifeOnABoard) {
     // On hold all week, only some days, starting Thursday, done, suspended, finished: nobody is missed
     // there. Oak St has people from Wednesday: it runs on the days the board shows it.
