@@ -674,7 +674,10 @@ private:
             const unsigned month = static_cast<unsigned>(date.month());
             if ((span->month && *span->month != month) || day < span->first || day > span->last) continue;
             const auto people = layout::people_in(ctx_, who).items;
-            if (people.empty()) continue;
+            if (people.empty() || std::any_of(people.begin(), people.end(), [&](const cells::Item& p) {
+                    return written_short(text::key(p.text));
+                }))
+                continue;
             for (uint32_t d = span->first; d <= span->last; ++d) {
                 const auto when = calendar::make(static_cast<int>(date.year()), month, d);
                 // A leave runs over working days: the weekend inside the run is no day of it.
@@ -893,6 +896,14 @@ private:
     std::vector<SurveyedLine> surveyed_;
     int way_ = 0;  // +1: people first; -1: people last; 0: each line by its own words
     std::set<std::string, std::less<>> known_;
+    // A name the calendar writes in full elsewhere («Ash» for Ash Reid): the time off read from the
+    // statement then finds the person it means, which this reader cannot.
+    bool written_short(const std::string& key) const {
+        if (key.empty() || known_.contains(key)) return false;
+        return std::any_of(known_.begin(), known_.end(),
+                           [&](const std::string& k) { return k.size() > key.size() && k.starts_with(key + " "); });
+    }
+
     std::set<Date> days_;  // the dates the calendar shows
     std::map<std::string, std::string, std::less<>> lanes_;
     std::map<std::size_t, std::size_t> box_last_;  // a wide box's day column -> its last column  // a lane's label key -> the job it carries
