@@ -234,7 +234,9 @@ struct Grid {
     // Whether the cell at grid (r, c) is a copy of the merged cell left of it: in a grid read turned, a
     // cell merged down the sheet (a day over its AM and PM rows) lies across, and names one thing once.
     bool merged_copy_of_left(std::size_t r, std::size_t c) const {
-        return c > 0 && is_merged(r, c) && contains(r, c) && cell_ids[r][c] == cell_ids[r][c - 1];
+        // Most rows hold no merge at all: that is asked first, the cells only then.
+        if (c == 0 || r >= merged.size() || merged[r].empty()) return false;
+        return contains(r, c) && cell_ids[r][c] == cell_ids[r][c - 1] && is_merged(r, c);
     }
     // The grid column of the first cell of a horizontal merge that covers grid (r, c) from its left.
     std::optional<std::size_t> merged_across_from(std::size_t r, std::size_t c) const;
