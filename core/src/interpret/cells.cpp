@@ -192,9 +192,10 @@ bool inside_brackets(std::string_view s, std::size_t pos) {
     return depth > 0;
 }
 
-// Replaces every piece by its parts at every occurrence of `sep` outside brackets.
-void cut_all(Views& pieces, std::string_view sep) {
-    if (std::none_of(pieces.begin(), pieces.end(), [&](std::string_view p) { return contains(p, sep); })) return;
+// Replaces every piece by its parts at every occurrence of `sep` outside brackets that `parts` (the
+// piece and the offset of the occurrence) says parts two things.
+template <class Parts>
+void cut_where(Views& pieces, std::string_view sep, Parts parts) {
     Views out;
     out.reserve(pieces.size() + 2);
     for (std::string_view p : pieces) {
@@ -202,7 +203,7 @@ void cut_all(Views& pieces, std::string_view sep) {
         std::size_t start = 0;
         for (std::size_t pos, from = 0; (pos = p.find(sep, from)) != std::string_view::npos;) {
             from = pos + sep.size();
-            if (brackets && inside_brackets(p, pos)) continue;
+            if ((brackets && inside_brackets(p, pos)) || !parts(p, pos)) continue;
             out.push_back(p.substr(start, pos - start));
             start = from;
         }
@@ -211,12 +212,20 @@ void cut_all(Views& pieces, std::string_view sep) {
     pieces.swap(out);
 }
 
+// Replaces every piece by its parts at every occurrence of `sep` outside brackets.
+void cut_all(Views& pieces, std::string_view sep) {
+    if (std::none_of(pieces.begin(), pieces.end(), [&](std::string_view p) { return contains(p, sep); })) return;
+    cut_where(pieces, sep, [](std::string_view, std::size_t) { return true; });
+}
+
 // The first slash at or after `from` that parts two things: the slash of «w/» («Carlos w/ Rosa»,
 // «Dr appt w/ kid») says "with" and is passed over.
+bool says_with(std::string_view s, std::size_t at) {
+    return at > 0 && (s[at - 1] | 0x20) == 'w' && (at == 1 || s[at - 2] == ' ');
+}
 std::size_t parting_slash(std::string_view s, std::size_t from) {
     std::size_t at = s.find('/', from);
-    while (at != std::string_view::npos && at > 0 && (s[at - 1] | 0x20) == 'w' && (at == 1 || s[at - 2] == ' '))
-        at = s.find('/', at + 1);
+    while (at != std::string_view::npos && says_with(s, at)) at = s.find('/', at + 1);
     return at;
 }
 
@@ -241,37 +250,12 @@ bool word_slash(std::string_view s, std::size_t at) {
 
 // Replaces every site by its parts at every slash that parts two sites.
 void cut_site_slashes(Views& pieces) {
-    Views out;
-    out.reserve(pieces.size() + 2);
-    for (std::string_view p : pieces) {
-        const bool brackets = p.find_first_of("([") != std::string_view::npos;
-        std::size_t start = 0;
-        for (std::size_t pos = p.find('/'); pos != std::string_view::npos; pos = p.find('/', pos + 1)) {
-            if (address_slash(p, pos) || word_slash(p, pos) || (brackets && inside_brackets(p, pos))) continue;
-            out.push_back(p.substr(start, pos - start));
-            start = pos + 1;
-        }
-        out.push_back(p.substr(start));
-    }
-    pieces.swap(out);
+    cut_where(pieces, "/", [](std::string_view p, std::size_t at) { return !address_slash(p, at) && !word_slash(p, at); });
 }
 
 // Replaces every piece by its parts at every parting slash.
 void cut_slashes(Views& pieces) {
-    Views out;
-    out.reserve(pieces.size() + 2);
-    for (std::string_view p : pieces) {
-        const bool brackets = p.find_first_of("([") != std::string_view::npos;
-        std::size_t start = 0;
-        for (std::size_t pos, from = 0; (pos = parting_slash(p, from)) != std::string_view::npos;) {
-            from = pos + 1;
-            if (brackets && inside_brackets(p, pos)) continue;
-            out.push_back(p.substr(start, pos - start));
-            start = from;
-        }
-        out.push_back(p.substr(start));
-    }
-    pieces.swap(out);
+    cut_where(pieces, "/", [](std::string_view p, std::size_t at) { return !says_with(p, at); });
 }
 
 Views trimmed_non_empty(const Views& pieces) {
