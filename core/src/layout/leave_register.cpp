@@ -104,19 +104,18 @@ void apply(const Candidate& register_tab, Candidate& schedule) {
 }  // namespace
 
 void fold_leave_registers(std::vector<SheetCandidate>& found, const std::vector<grid::Grid>& grids) {
-    std::vector<char> registers(found.size());
-    bool any_register = false, any_schedule = false;
+    // Each sheet once: a register, or a schedule with someone at work on it.
+    std::vector<char> registers(found.size()), schedules(found.size());
     for (std::size_t i = 0; i < found.size(); ++i) {
         const auto sheet = found[i].sheet;
         registers[i] = !(sheet < grids.size() && grids[sheet].twin_tab) && is_register(found[i].candidate);
-        any_register = any_register || registers[i];
-        any_schedule = any_schedule || (!registers[i] && has_work(found[i].candidate));
+        schedules[i] = !registers[i] && has_work(found[i].candidate);
     }
-    if (!any_register || !any_schedule) return;
+    const auto any = [](const std::vector<char>& v) { return std::find(v.begin(), v.end(), 1) != v.end(); };
+    if (!any(registers) || !any(schedules)) return;
     for (std::size_t r = 0; r < found.size(); ++r)
-        if (registers[r])
-            for (std::size_t s = 0; s < found.size(); ++s)
-                if (!registers[s] && has_work(found[s].candidate)) apply(found[r].candidate, found[s].candidate);
+        for (std::size_t s = 0; s < found.size() && registers[r]; ++s)
+            if (schedules[s]) apply(found[r].candidate, found[s].candidate);
     std::vector<SheetCandidate> kept;
     kept.reserve(found.size());
     for (std::size_t i = 0; i < found.size(); ++i)
