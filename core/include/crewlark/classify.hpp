@@ -21,6 +21,9 @@ float person_score(std::string_view text);
 // A name cell less what offices write beside the name: a phone number and a bracketed trade
 // («Mike B (carp) 555-1234» gives «Mike B»). None when the text has neither, or nothing else.
 std::optional<std::string> name_without_contact(std::string_view text);
+// The full name before a bracketed remark («Goiri, Josu (de Casco Viejo)» → «Goiri, Josu»); none
+// when the text is no whole name with a remark after it.
+std::optional<std::string_view> name_before_remark(std::string_view text);
 // Placeholder for a role ("Laborer 3"), else Company, else Other.
 EntityKind entity_kind(std::string_view text);
 

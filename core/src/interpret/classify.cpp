@@ -143,7 +143,72 @@ std::optional<std::pair<std::size_t, std::size_t>> phone_at(std::string_view tex
     return std::nullopt;
 }
 
+// Whether a word, as written, opens with a capital letter.
+bool opens_capital(std::string_view word) {
+    if (word.empty()) return false;
+    const auto d = unicode::decode_at(word, 0);
+    if (!unicode::is_alphabetic(d.cp)) return false;
+    const std::string first(word.substr(0, d.len));
+    return unicode::to_lower(first) != first;
+}
+
+// A single capitalised word of name characters, two letters or more: «Iñaki», «Etxeberria».
+bool capitalised_word(std::string_view word) {
+    return word.find(' ') == std::string_view::npos && unicode::length(word) >= 2 && opens_capital(word) &&
+           only_name_characters(word);
+}
+
+// The two shapes only a name takes, whatever the names are: a surname, a comma and a given name
+// («Etxeberria, Iñaki»), and a given name with an initial and its stop («Unai O.»). Names the
+// lexicon does not know (every office has some) still read as names by their shape.
+bool name_shaped(std::string_view text) {
+    const std::string_view t = unicode::trim(text);
+    if (const std::size_t comma = t.find(','); comma != std::string_view::npos)
+        return t.find(',', comma + 1) == std::string_view::npos && capitalised_word(unicode::trim(t.substr(0, comma))) &&
+               capitalised_word(unicode::trim(t.substr(comma + 1)));
+    const std::size_t space = t.rfind(' ');
+    if (space == std::string_view::npos) return false;
+    const std::string_view initial = t.substr(space + 1);
+    return capitalised_word(t.substr(0, space)) && initial.size() == 2 && initial[0] >= 'A' && initial[0] <= 'Z' &&
+           initial[1] == '.';
+}
+
+// The text before a closing bracket remark («Goiri, Josu (de Casco Viejo)» → «Goiri, Josu»), when
+// there is text before it: whom the remark is about is what says whether it names a person.
+std::optional<std::string_view> before_remark(std::string_view text) {
+    const std::string_view t = unicode::trim(text);
+    if (!t.ends_with(')')) return std::nullopt;
+    const std::size_t open = t.rfind('(');
+    if (open == std::string_view::npos || open == 0) return std::nullopt;
+    const std::string_view before = unicode::trim(t.substr(0, open));
+    if (before.empty() || before.find_first_of("()") != std::string_view::npos) return std::nullopt;
+    return before;
+}
+
 }  // namespace
+
+// A full name and a remark in brackets after it, «Goiri, Josu (de Casco Viejo)», «Zac Bell (from
+// service)»: the name alone, to weigh how much the text looks like a person's. A single word before
+// a bracket may be anything («Kitchen (2nd fix)»), so only a name whole by its shape or its first
+// name counts. The text itself is kept as written: a bracket may still tell rows apart.
+std::optional<std::string_view> name_before_remark(std::string_view text) {
+    const auto before = before_remark(text);
+    if (!before) return std::nullopt;
+    // A remark is written in words, «(de Casco Viejo)»; a capital or a code in brackets may be the
+    // name the person goes by («(Big Mike)») or the site the row is for («(WP)»).
+    const std::string_view t = unicode::trim(text);
+    const std::string_view inside = unicode::trim(t.substr(t.rfind('(') + 1));
+    if (inside.empty() || opens_capital(inside) || !unicode::is_alphabetic(unicode::decode_at(inside, 0).cp))
+        return std::nullopt;
+    // «(sub)», «(agency)»: someone from outside, never the staff member of that name.
+    if (lexicon::marks_outside_worker(text::key(inside.substr(0, inside.size() - 1)))) return std::nullopt;
+    if (name_shaped(*before)) return before;
+    const Tokens words = text::tokens(*before);
+    if (words.size() >= 2 && words.size() <= 3 && lexicon::is_first_name(words.front()) &&
+        only_name_characters(*before))
+        return before;
+    return std::nullopt;
+}
 
 std::optional<std::string> name_without_contact(std::string_view text) {
     std::size_t digits = 0;
@@ -205,6 +270,7 @@ float person_score(std::string_view text) {
         lexicon::is_own_place(key))
         return 0.0f;
     if (lexicon::is_placeholder(key)) return 0.8f;
+    if (const auto name = name_before_remark(text)) return person_score(*name);
     if (lexicon::crew_name(key)) return 0.6f;
     const Tokens tokens = text::tokens(text);
     if (company_tokens(tokens)) return 0.7f;
@@ -225,6 +291,7 @@ float person_score(std::string_view text) {
         return 0.85f;
     if (tokens.size() >= 2 && lexicon::is_surname(tokens.back())) return 0.7f;
     if (tokens.size() == 1 && lexicon::is_surname(tokens.front())) return 0.45f;
+    if (name_shaped(text)) return 0.75f;
     if (only_name_characters(text)) return 0.4f;
     return 0.1f;
 }

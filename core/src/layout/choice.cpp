@@ -225,9 +225,22 @@ bool one_schedule(const Candidate& a, const Candidate& b, std::string_view a_nam
     return 2 * shared <= small.assignments.size();
 }
 
+// Whether every person a candidate reads is written in the letters names are made of, if nothing more
+// («GOIRI», «UGARTE»: surnames the lexicon does not know).
+bool all_name_like(const Candidate& c) {
+    std::set<std::string_view> people;
+    for (const auto& a : c.assignments)
+        if (a.person) people.insert(*a.person);
+    return std::all_of(people.begin(), people.end(),
+                       [](std::string_view p) { return classify::person_score(p) >= 0.4f; });
+}
+
 // Whether a sheet may be a part of a schedule split over tabs: a table of people's names, however few.
+// A tab that opens with another tab's very headings is the same table: its names need only each be
+// written as a name may be.
 bool may_be_part(const Weighed& w) {
-    return !w.sheet.purchase_list && !w.sheet.candidate.assignments.empty() && w.likeness >= 0.6f;
+    if (w.sheet.purchase_list || w.sheet.candidate.assignments.empty()) return false;
+    return w.likeness >= 0.6f || (w.sheet.twin_tab && all_name_like(w.sheet.candidate));
 }
 
 // The name a schedule read from several tabs goes by: its tabs' names in workbook order.
@@ -718,7 +731,7 @@ model::Reading read_workbook(const read::Workbook& workbook, const settings::Set
                                                                                  : &elsewhere,
                                         facts[i], stated[i])) {
             candidate->notes.insert(candidate->notes.begin(), drawing_notes[i].begin(), drawing_notes[i].end());
-            found.push_back({static_cast<uint16_t>(i), purchase, std::move(*candidate)});
+            found.push_back({static_cast<uint16_t>(i), purchase, std::move(*candidate), grid.twin_tab});
         }
     }
     // A tab that holds no schedule may still say who is off (a crew list with its time off): what it

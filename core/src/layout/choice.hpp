@@ -71,6 +71,7 @@ struct SheetCandidate {
     uint16_t sheet = 0;  // the sheet's index in the workbook
     bool purchase_list = false;
     Candidate candidate;
+    bool twin_tab = false;  // the tab opens with the same headings as another tab of the workbook
 };
 // What tells apart sheets that are alike, such as a tab per week: the date of the check and the tab
 // the workbook was left on (its index among all sheets), when the format records one.

@@ -71,8 +71,10 @@ bool contains(const std::vector<std::string>& sorted, std::string_view word) {
 
 PersonName PersonName::parse(std::string_view spelling) {
     PersonName out;
-    const std::string reordered = surname_first_reordered(spelling);
-    out.surname_first = reordered != spelling;
+    // A remark after the name («(de Casco Viejo)», «(from service)») is no part of it.
+    const std::string_view name = classify::name_before_remark(spelling).value_or(spelling);
+    const std::string reordered = surname_first_reordered(name);
+    out.surname_first = reordered != name;
     auto words = text::tokens(reordered);
     auto gen = std::find_if(words.begin(), words.end(), [](const std::string& w) { return is_generational(w); });
     if (gen != words.end()) {

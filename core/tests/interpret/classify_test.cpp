@@ -116,6 +116,18 @@ TEST_F(ClassifyTest, PersonScoreLadder) {
         {"O'Xqzt-Zt", 0.4f},
         {"O\u2019Xqzt", 0.4f},
         {"Xq+zt", 0.1f},
+        // Names no list holds, known by their shape: surname first, or a given name and an initial.
+        {"Xqzt, Zorvik", 0.75f},
+        {"Zorvik X.", 0.75f},
+        {"xqzt, zorvik", 0.1f},     // not written as names are
+        {"Xqzt, Zorvik, Qa", 0.1f},  // a list, not a name
+        {"Zorvik X", 0.4f},          // a letter without its stop may be a block or a unit
+        // A remark in words after a whole name says nothing against the name; a single word before
+        // a bracket, or a capital in it (an alias, a site's code), leaves the text as it is.
+        {"Xqzt, Zorvik (from Mill Lane)", 0.75f},
+        {"Anna Lopez (covering for Sam)", 0.95f},
+        {"Kitchen (2nd fix)", 0.05f},
+        {"Xqzt, Zorvik (WP)", 0.1f},
     };
     for (const auto& c : cases) EXPECT_EQ(classify::person_score(c.text), c.want) << c.text;
 }

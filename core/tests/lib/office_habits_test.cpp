@@ -262,6 +262,12 @@ TEST(OfficeHabits, TabsOfOneWeekAreReadAsOneSchedule) {
              {"Tom Hale is at Harbor and Mill Lane on Wed 3/4.", "Sal Moss has nothing on Fri 3/6."},
              "Harbor + Mill Lane + Oak Ridge",
              {"Harbor", "Mill Lane", "Oak Ridge"}},
+            // Each foreman spells the names his own way, and none is a name the lexicon knows: the
+            // tabs are still one schedule, and one person's spellings one person.
+            {"office_tabs_spellings.xlsx",
+             {"Arrizabalaga, Iker is at Harbor and Mill Lane on Wed 3/4."},
+             "Harbor + Mill Lane + Oak Ridge",
+             {"Harbor", "Mill Lane", "Oak Ridge"}},
     };
     for (const auto& c : cases) {
         for (const Date today : {ymd(2026, 3, 2), ymd(2026, 3, 4)}) {
