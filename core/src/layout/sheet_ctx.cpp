@@ -105,11 +105,12 @@ TextFacts facts_of(const std::string& text, Date today) {
     if (const auto colon = f.key.find(':'); colon != std::string::npos && colon > 0 && f.key.find('=') != std::string::npos)
         f.legend_line = is_key_title(std::string_view(f.key).substr(0, colon));
     // «X = todo el día · M = solo mañana»: a line of codes, each with its sign, that all say a time of
-    // the day or a leave is a legend without a title. Codes for places need the title: «A = B» alone
-    // may say anything.
-    if (!f.legend_line && std::count(f.key.begin(), f.key.end(), '=') >= 2) {
+    // the day or a leave is a legend without a title; so is one mark alone saying so («X = all day»).
+    // Codes for places need the title: «A = B» alone may say anything.
+    if (!f.legend_line && f.key.find('=') != std::string::npos) {
         const auto codes = legend_codes(text);
-        f.legend_line = codes.size() >= 2 &&
+        const bool one_mark = codes.size() == 1 && unicode::length(codes.front().first) == 1;
+        f.legend_line = (codes.size() >= 2 || one_mark) &&
                         static_cast<std::size_t>(std::count(text.begin(), text.end(), '=')) == codes.size() &&
                         std::all_of(codes.begin(), codes.end(), [](const auto& code) {
                             const auto kind = code_meaning(code.second).kind;
