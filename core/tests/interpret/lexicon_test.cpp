@@ -362,6 +362,9 @@ TEST(LexiconTables, SizesOrderAndNicknames) {
 TEST(LexiconDataSet, KeysLinesSkipsCommentsAndBlanks) {
     const auto set = lexicon::data_set("# comment\r\n  Adri\u00e1n \r\n\n\t\nRen\u0065\u0301\n # indented comment\nzora");
     EXPECT_EQ(set, (lexicon::WordSet{"adrian", "rene", "zora"}));
+    // Lines of plain lower-case letters stand as they are; any other line is keyed.
+    EXPECT_EQ(lexicon::data_set("mary\nMary  Ann\nmary-ann\nzo\u00eb\r\nzoe\n"),
+              (lexicon::WordSet{"mary", "mary ann", "mary-ann", "zoe"}));
     EXPECT_TRUE(lexicon::data_set("").empty());
     const std::string_view words[] = {" a", "B", "B"};
     EXPECT_EQ(lexicon::word_set(words), (lexicon::WordSet{" a", "B"}));
