@@ -31,6 +31,13 @@ namespace {
 
 using Tokens = std::vector<std::string>;
 
+// Whether a key may hold what the number patterns look for: both need a digit, and an ASCII key's
+// only digits are 0 to 9. Most keys (names, sites) hold none and are spared both patterns.
+bool may_hold_number(std::string_view key) {
+    return std::any_of(key.begin(), key.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80; });
+}
+
 bool has_ascii_digit(const Tokens& tokens) {
     for (const auto& t : tokens)
         for (char c : t)
@@ -244,8 +251,9 @@ float site_score(std::string_view text) {
     if (key.empty()) return 0.0f;
     if (lexicon::status_word(key) || lexicon::is_unstaffed_marker(key) || lexicon::part_word(key)) return 0.0f;
     if (lexicon::is_own_place(key)) return 0.95f;
-    if (HOUSE_NUMBER.search(key)) return 0.95f;
-    if (JOB_NUMBER.search(key)) return 0.9f;
+    const bool number = may_hold_number(key);
+    if (number && HOUSE_NUMBER.search(key)) return 0.95f;
+    if (number && JOB_NUMBER.search(key)) return 0.9f;
     const Tokens tokens = text::tokens(text);
     if (tokens.empty()) return 0.0f;
     if (street_suffix_after_first(tokens) || any_job_word(tokens)) return 0.85f;
@@ -276,7 +284,7 @@ float person_score(std::string_view text) {
     if (company_tokens(tokens)) return 0.7f;
     if (tokens.empty() || tokens.size() > 4) return 0.05f;
     if (has_ascii_digit(tokens)) return 0.05f;
-    if (HOUSE_NUMBER.search(key) || JOB_NUMBER.search(key)) return 0.05f;
+    if (may_hold_number(key) && (HOUSE_NUMBER.search(key) || JOB_NUMBER.search(key))) return 0.05f;
     if (street_suffix_after_first(tokens)) return 0.1f;
     for (const auto& t : tokens)
         if (lexicon::JOB_WORDS.contains(t) && !lexicon::is_first_name(t) && !lexicon::is_surname(t)) return 0.1f;

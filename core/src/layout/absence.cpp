@@ -366,23 +366,30 @@ NamedDays named_days(const std::vector<Atom>& atoms) {
 }
 
 bool has_phrase(const std::vector<std::string>& words, std::string_view phrase) {
-    // Every phrase looked for is one to three plain words: cut at its spaces.
-    std::vector<std::string_view> parts;
-    for (std::size_t from = 0; from < phrase.size();) {
-        const std::size_t space = std::min(phrase.find(' ', from), phrase.size());
-        parts.push_back(phrase.substr(from, space - from));
-        from = space + 1;
-    }
-    if (parts.empty() || parts.size() > words.size()) return false;
-    for (std::size_t i = 0; i + parts.size() <= words.size(); ++i)
-        if (std::equal(parts.begin(), parts.end(), words.begin() + static_cast<std::ptrdiff_t>(i))) return true;
+    // Every phrase looked for is one to three plain words, compared part by part at each start with
+    // no list of its parts made: each distinct text of a sheet is weighed against a dozen phrases.
+    const auto starts_here = [&](std::size_t i) {
+        for (std::size_t from = 0; from < phrase.size(); ++i) {
+            const std::size_t space = std::min(phrase.find(' ', from), phrase.size());
+            if (i >= words.size() || words[i] != phrase.substr(from, space - from)) return false;
+            from = space + 1;
+        }
+        return true;
+    };
+    if (phrase.empty()) return false;
+    const std::string_view first = phrase.substr(0, phrase.find(' '));
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (words[i] == first && starts_here(i)) return true;
     return false;
 }
 
 // The status a statement's words name, an appointment counting when the text says the whole day.
 std::optional<Status> statement_status(const std::vector<std::string>& words, const std::vector<std::string>& inside) {
     std::string joined;
-    for (const auto& w : words) joined += (joined.empty() ? "" : " ") + w;
+    for (const auto& w : words) {
+        if (!joined.empty()) joined += ' ';
+        joined += w;
+    }
     if (auto s = status_in_words(joined)) return s;
     const bool whole_day = std::any_of(std::begin(kWholeDay), std::end(kWholeDay), [&](std::string_view p) {
         return has_phrase(words, p) || has_phrase(inside, p);
@@ -496,7 +503,8 @@ std::optional<model::Status> status_in_words(std::string_view key) {
     for (std::size_t i = 0; i < n; ++i) {
         std::string phrase;
         for (std::size_t len = 1; len <= 3 && i + len <= n; ++len) {
-            phrase += (len == 1 ? "" : " ") + words[i + len - 1];
+            if (len > 1) phrase += ' ';
+            phrase += words[i + len - 1];
             if (len == 1 && one_of(kOnlyWhole, phrase)) break;
             // At the start only before the days or a word of approval («Out Mon 12/29», «Leave
             // approved: ...»), not before what is left («leave site at 2»).
@@ -518,7 +526,8 @@ std::optional<model::Status> status_first(std::string_view key) {
     if (words.empty() || partial_day(words)) return std::nullopt;
     std::string phrase;
     for (std::size_t len = 1; len <= 3 && len <= words.size(); ++len) {
-        phrase += (len == 1 ? "" : " ") + words[len - 1];
+        if (len > 1) phrase += ' ';
+        phrase += words[len - 1];
         if (len == 1 && one_of(kOnlyWhole, phrase)) return std::nullopt;
         if (auto s = leave_word(phrase)) return s;
         if (auto s = lexicon::status_word(phrase)) return s;

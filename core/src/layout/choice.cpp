@@ -288,8 +288,13 @@ void add_tab(Candidate& into, Candidate&& part) {
 
 float person_likeness(const Candidate& candidate) {
     std::set<std::string> people;  // byte order, each text once
-    for (const auto& a : candidate.assignments)
-        if (a.person) people.insert(*a.person);
+    // A grid's assignments come a person's row at a time: a repeat of the one before is passed at once.
+    const std::string* last = nullptr;
+    for (const auto& a : candidate.assignments) {
+        if (!a.person || (last && *last == *a.person)) continue;
+        people.insert(*a.person);
+        last = &*a.person;
+    }
     if (people.empty()) return 0.0f;
     float sum = 0.0f;
     for (const auto& p : people) sum += classify::person_score(p);

@@ -205,3 +205,11 @@ TEST(ClassifyPatterns, JobAndHouseNumbers) {
     for (auto k : {"1420 oak st", "12b main", "7 a"}) EXPECT_TRUE(classify::HOUSE_NUMBER.search(k)) << k;
     for (auto k : {"1234567 oak", "oak 12", "12 7th", "12"}) EXPECT_FALSE(classify::HOUSE_NUMBER.search(k)) << k;
 }
+
+TEST(ClassifyPatterns, NumbersInOtherScriptsCountInTheScores) {
+    // The patterns take any script's digits: a house or job number written so still scores as one.
+    EXPECT_EQ(classify::site_score("\u0661\u0662 Main"), classify::site_score("12 Main"));
+    EXPECT_EQ(classify::site_score("\u0661\u0662 Main"), 0.95f);
+    EXPECT_EQ(classify::person_score("Job \u0664\u0665"), 0.05f);
+    EXPECT_EQ(classify::person_score("Job \u0664\u0665"), classify::person_score("Job 45"));
+}

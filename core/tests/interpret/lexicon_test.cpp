@@ -118,6 +118,16 @@ TEST(LexiconPlaceholder, TradeAndRoleTitlesInEachLanguage) {
         EXPECT_FALSE(lexicon::is_placeholder(k)) << k;
 }
 
+TEST(LexiconPlaceholder, NumberAfterTheWordTakesSpacesAndOneMark) {
+    // Spaces of any script and digits of any script count, as in text a sheet writes.
+    for (std::string_view k : {"helper", "helper2", "helper 2", "helper #2", "helper# 2", "helper  #  12", "temp worker 3",
+                               "lead carpenter", "new guy\t4", "helper \u0663", "helper\u00a02", "peon #\u0661\u0662"})
+        EXPECT_TRUE(lexicon::is_placeholder(k)) << k;
+    for (std::string_view k : {"helper ##2", "helper#", "helper 2b", "helper 2 3", "#2", "2", "helper ", "temp  worker",
+                               "helper \u00bd", "new guy \u00e9"})
+        EXPECT_FALSE(lexicon::is_placeholder(k)) << k;
+}
+
 TEST(LexiconPartWord, StripsNothing) {
     EXPECT_EQ(lexicon::part_word("\u00bd day"), Part::HalfDay);
     EXPECT_EQ(lexicon::part_word("half-day"), Part::HalfDay);
@@ -362,6 +372,9 @@ TEST(LexiconTables, SizesOrderAndNicknames) {
 TEST(LexiconDataSet, KeysLinesSkipsCommentsAndBlanks) {
     const auto set = lexicon::data_set("# comment\r\n  Adri\u00e1n \r\n\n\t\nRen\u0065\u0301\n # indented comment\nzora");
     EXPECT_EQ(set, (lexicon::WordSet{"adrian", "rene", "zora"}));
+    // Lines of plain lower-case letters stand as they are; any other line is keyed.
+    EXPECT_EQ(lexicon::data_set("mary\nMary  Ann\nmary-ann\nzo\u00eb\r\nzoe\n"),
+              (lexicon::WordSet{"mary", "mary ann", "mary-ann", "zoe"}));
     EXPECT_TRUE(lexicon::data_set("").empty());
     const std::string_view words[] = {" a", "B", "B"};
     EXPECT_EQ(lexicon::word_set(words), (lexicon::WordSet{" a", "B"}));

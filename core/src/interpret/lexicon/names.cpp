@@ -13,14 +13,21 @@ namespace crewlark::lexicon {
 
 WordSet data_set(std::string_view text) {
     WordSet out;
-    std::size_t start = 0;
-    while (start < text.size()) {
+    // Room for every line at once: the set's hash is not stored beside its words, so each growth
+    // would hash every word again (the name lists hold thousands).
+    out.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    for (std::size_t start = 0; start < text.size();) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         // Trimming white space also drops the carriage return of a CR LF line break.
         const std::string_view line = unicode::trim(text.substr(start, end - start));
-        if (!line.empty() && line.front() != '#') out.insert(text::key(line));
         start = end + 1;
+        if (line.empty() || line.front() == '#') continue;
+        // Nearly every line of the name lists is plain lower-case letters: already its own key.
+        if (std::all_of(line.begin(), line.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+            out.emplace(line);
+        else
+            out.insert(text::key(line));
     }
     return out;
 }

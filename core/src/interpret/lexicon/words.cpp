@@ -898,11 +898,17 @@ std::size_t year_prefix(std::string_view key) {
     return 0;
 }
 
-// A trade or role title: «labourer», «2nd year apprentice», «site foreman #2», «oficial 1a»,
-// «peones», «manoeuvres». The words are looked up rather than matched by one long pattern: a sheet
-// asks this of every distinct text that may name a person.
-bool role_title(std::string_view key) {
-    // A number after the title: «labourer 2», «helper #3».
+// The words a placeholder names in a person's place, alone or with a number after them.
+constexpr std::string_view kPlaceholderWords[] = {
+    "apprentice", "ayudante", "carpenter", "drywaller", "electrician", "extra", "extra guy", "extra man",
+    "finisher", "foreman", "framer", "helper", "installer", "journeyman", "labor", "laborer", "laborers",
+    "lead", "lead carpenter", "maestro", "mason", "new guy", "new hire", "operator", "painter", "peon",
+    "plumber", "roofer", "sub", "tech", "technician", "temp", "temp worker", "trabajador"};
+static_assert(std::is_sorted(std::begin(kPlaceholderWords), std::end(kPlaceholderWords)));
+
+// The end of a title before the number written after it («labourer 2», «helper #3»): its ASCII
+// digits, then the spaces and the one «#» before them; the whole key when it ends in no digit.
+std::size_t before_number(std::string_view key) {
     std::size_t end = key.size();
     while (end > 0 && key[end - 1] >= '0' && key[end - 1] <= '9') --end;
     if (end < key.size()) {
@@ -910,6 +916,14 @@ bool role_title(std::string_view key) {
         if (end > 0 && key[end - 1] == '#') --end;
         while (end > 0 && is_space(key[end - 1])) --end;
     }
+    return end;
+}
+
+// A trade or role title: «labourer», «2nd year apprentice», «site foreman #2», «oficial 1a»,
+// «peones», «manoeuvres». The words are looked up rather than matched by one long pattern: a sheet
+// asks this of every distinct text that may name a person.
+bool role_title(std::string_view key) {
+    const std::size_t end = before_number(key);
     const auto is_role = [](std::string_view words) {
         return std::binary_search(std::begin(kRoleWords), std::end(kRoleWords), words);
     };
@@ -931,9 +945,17 @@ bool role_title(std::string_view key) {
 
 bool is_placeholder(std::string_view key) {
     if (key.empty() || key.size() > 60) return false;
-    static const pattern::Regex PLACEHOLDER(
-        R"(^(helper|laborer|labor|laborers|foreman|apprentice|journeyman|carpenter|electrician|plumber|painter|operator|temp|temp worker|new guy|new hire|extra|extra guy|extra man|sub|ayudante|peon|maestro|trabajador|lead|lead carpenter|tech|technician|installer|framer|roofer|finisher|drywaller|mason)(\s*#?\s*\d+)?$)");
-    if (PLACEHOLDER.search(key)) return true;
+    // An ASCII key (nearly every one) is looked up in the table; the pattern is kept for the others,
+    // since its \s and \d also take the spaces and digits of other scripts.
+    const bool ascii = std::all_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        if (std::binary_search(std::begin(kPlaceholderWords), std::end(kPlaceholderWords), key.substr(0, before_number(key))))
+            return true;
+    } else {
+        static const pattern::Regex PLACEHOLDER(
+            R"(^(helper|laborer|labor|laborers|foreman|apprentice|journeyman|carpenter|electrician|plumber|painter|operator|temp|temp worker|new guy|new hire|extra|extra guy|extra man|sub|ayudante|peon|maestro|trabajador|lead|lead carpenter|tech|technician|installer|framer|roofer|finisher|drywaller|mason)(\s*#?\s*\d+)?$)");
+        if (PLACEHOLDER.search(key)) return true;
+    }
     return role_title(key);
 }
 

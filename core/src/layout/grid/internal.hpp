@@ -50,7 +50,9 @@ private:
     TextMemo<bool> closure_;
 };
 
-// The weighing of the orientation and the extraction, reading texts through a shared memo.
+// The sections, the weighing of the orientation and the extraction, reading texts through a shared
+// memo: the names a section's label column is chosen by are scored again to weigh the orientation.
+std::vector<Section> build_sections(const layout::SheetCtx& ctx, const std::vector<Run>& runs, TextReadings& texts);
 Evidence orientation(const layout::SheetCtx& ctx, const std::vector<Section>& sections, TextReadings& texts);
 layout::Candidate extract(const layout::SheetCtx& ctx, const std::vector<Run>& runs, const std::vector<Section>& sections,
                           bool jobs, bool transposed, TextReadings& texts);

@@ -138,11 +138,11 @@ std::vector<layout::Candidate> read(const layout::SheetCtx& ctx, bool transposed
     if (ctx.grid.rows() == 0) return {};
     std::vector<Run> runs = find_runs(ctx);
     if (runs.empty()) return {};
-    const std::vector<Section> sections = build_sections(ctx, runs);
+    detail::TextReadings texts(ctx);
+    const std::vector<Section> sections = detail::build_sections(ctx, runs, texts);
     // A "label column" of header words is the header column of some other table, not a grid's labels.
     if (labels_are_headers(ctx, sections)) return {};
 
-    detail::TextReadings texts(ctx);
     // A timesheet's hours name neither people nor jobs: its rows are its people's.
     if (std::all_of(sections.begin(), sections.end(), [](const Section& s) { return s.place || !s.label; }) &&
         std::any_of(sections.begin(), sections.end(), [](const Section& s) { return s.place.has_value(); }))

@@ -496,8 +496,19 @@ std::vector<Run> gather(const layout::SheetCtx& ctx) {
     const WeekdayNumbers weekday_numbers(g);
     const StackedDays stacked(ctx);
     std::vector<std::optional<DayTok>> row_tokens;  // the dated weekday-and-number headers of a row
+    // A run is of two headers at least. Where every header is a cell's own date token, a row holding
+    // fewer than two of them is passed at once: a long list has one date in each row, and read turned
+    // its other columns are rows of none.
+    const bool own_tokens_only = !weekday_numbers.any() && !stacked.any();
+    const auto fewer_than_two_dates = [&](const auto& ids) {
+        std::size_t dated = 0;
+        for (const uint32_t id : ids)
+            if (cells.day_tokens[id] && ++dated == 2) return false;
+        return true;
+    };
     for (std::size_t r = 0; r < g.rows(); ++r) {
         const auto ids = g.cell_ids[r];
+        if (own_tokens_only && fewer_than_two_dates(ids)) continue;
         if (weekday_numbers.any()) weekday_numbers.date_row(ctx, r, row_tokens);
         for (std::size_t c = 0; c < ids.size(); ++c) {
             if (any_used && ctx.is_used(r, c)) {

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "crewlark/classify.hpp"
 #include "layout/grid/grid.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
@@ -92,8 +91,8 @@ bool is_sub_header_row(const grid::Grid& g, std::size_t row, std::size_t first, 
 }
 
 // The column left of the run whose texts look most like names or sites, leaning to the right.
-std::optional<std::size_t> best_label_column(const layout::SheetCtx& ctx, std::size_t left, std::size_t first_col,
-                                             std::size_t first_row, std::size_t end_row,
+std::optional<std::size_t> best_label_column(const layout::SheetCtx& ctx, detail::TextReadings& texts, std::size_t left,
+                                             std::size_t first_col, std::size_t first_row, std::size_t end_row,
                                              const std::vector<std::size_t>& passed_over = {}) {
     const grid::Grid& g = ctx.grid;
     std::optional<std::size_t> best;
@@ -105,8 +104,8 @@ std::optional<std::size_t> best_label_column(const layout::SheetCtx& ctx, std::s
         for (std::size_t r = first_row; r < end_row; ++r) {
             const std::string& t = g.text_or_empty(r, c);
             if (t.empty() || ctx.is_used(r, c) || lexicon::is_total_label(text::key(t))) continue;
-            const float person = classify::person_score(t);
-            const float site = classify::site_score(t);
+            const float person = texts.person_score(t);
+            const float site = texts.site_score(t);
             sum += std::isnan(site) ? person : std::max(person, site);
             ++n;
         }
@@ -136,8 +135,8 @@ bool is_lead_header(std::string_view key) {
 // names the rows, whatever the foreman column's names score, and the foreman column is the lead.
 // Without a job header, the rows are named by the likeliest other column, never the foreman's or a
 // job-number column. A board whose header names no foreman column is left as it was.
-void job_and_lead(const layout::SheetCtx& ctx, std::size_t header_row, std::size_t left, std::size_t first_col,
-                  Section& s) {
+void job_and_lead(const layout::SheetCtx& ctx, detail::TextReadings& texts, std::size_t header_row, std::size_t left,
+                  std::size_t first_col, Section& s) {
     const grid::Grid& g = ctx.grid;
     std::optional<std::size_t> job, lead;
     std::vector<std::size_t> not_label;
@@ -156,7 +155,7 @@ void job_and_lead(const layout::SheetCtx& ctx, std::size_t header_row, std::size
         }
     }
     if (!lead) return;
-    if (!job) job = best_label_column(ctx, left, first_col, s.first_row, s.end_row, not_label);
+    if (!job) job = best_label_column(ctx, texts, left, first_col, s.first_row, s.end_row, not_label);
     if (!job) return;
     s.label = job;
     s.lead = lead;
@@ -239,6 +238,12 @@ bool is_time_column(const grid::Grid& g, std::size_t c, std::size_t first_row, s
 }  // namespace
 
 std::vector<Section> build_sections(const layout::SheetCtx& ctx, const std::vector<Run>& runs) {
+    detail::TextReadings texts(ctx);
+    return detail::build_sections(ctx, runs, texts);
+}
+
+std::vector<Section> detail::build_sections(const layout::SheetCtx& ctx, const std::vector<Run>& runs,
+                                            TextReadings& texts) {
     const grid::Grid& g = ctx.grid;
     const std::size_t rows = g.rows();
     const std::size_t width = g.columns();
@@ -265,8 +270,8 @@ std::vector<Section> build_sections(const layout::SheetCtx& ctx, const std::vect
         s.first_row = sub_header ? run.row + 2 : run.row + 1;
 
         if (left < run.cols.front() && s.first_row < s.end_row) {
-            s.label = best_label_column(ctx, left, run.cols.front(), s.first_row, s.end_row);
-            job_and_lead(ctx, run.row, left, run.cols.front(), s);
+            s.label = best_label_column(ctx, texts, left, run.cols.front(), s.first_row, s.end_row);
+            job_and_lead(ctx, texts, run.row, left, run.cols.front(), s);
             people_beside_places(ctx, run.row, left, run.cols.front(), s);
             people_beside_jobs(ctx, run, left, s);
         }

@@ -939,8 +939,8 @@ private:
         for (std::size_t c : person_cols_) {
             const uint32_t id = c == person_cols_.front() && row.person_above ? *row.person_above : texts_.id(r, c);
             if (texts_.blank(id)) continue;
-            if (auto everyone = lexicon::names_everyone(texts_.words(id).key)) {
-                group = std::move(everyone);
+            if (const auto& everyone = texts_.everyone(id)) {
+                group = everyone;
                 group_cell = g_.cell_ref(r, c);
                 continue;
             }
@@ -1105,7 +1105,7 @@ private:
             for (std::size_t c : person_cols_) {
                 const uint32_t id = texts_.id(row.row, c);
                 if (texts_.blank(id)) continue;
-                if (!lexicon::names_everyone(texts_.words(id).key)) {
+                if (!texts_.everyone(id)) {
                     group = false;
                     break;
                 }

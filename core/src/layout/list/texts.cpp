@@ -92,7 +92,8 @@ std::optional<std::vector<dates::Day>> weekday_range_of_key(std::string k) {
 
 CellTexts::CellTexts(const layout::SheetCtx& ctx)
     : ctx_(ctx), grid_(ctx.grid), facts_(*ctx.facts), words_(size()), times_(size()), likeness_(size()),
-      cleaned_(size()), blank_(size()), people_(size()), sites_(size()), labels_(size()) {}
+      cleaned_(size()), blank_(size()), people_(size()), sites_(size()), labels_(size()),
+      everyone_(size()) {}
 
 WordFacts CellTexts::word_facts(std::size_t id) const {
     const layout::TextFacts& known = facts_[id];

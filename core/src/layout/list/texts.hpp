@@ -16,6 +16,7 @@
 #include "crewlark/cells.hpp"
 #include "crewlark/dates.hpp"
 #include "crewlark/grid.hpp"
+#include "crewlark/lexicon.hpp"
 #include "layout/internal.hpp"
 #include "crewlark/times.hpp"
 
@@ -124,6 +125,10 @@ public:
     const cells::Parsed& parsed(uint32_t id, cells::Mode mode);
     // The cleaned text read as a cell of sites: a job label's entries.
     const cells::Parsed& parsed_label(uint32_t id);
+    // The whole crew the text names in a person's place («All», «Todos menos Luis»), or none.
+    const std::optional<lexicon::Everyone>& everyone(uint32_t id) {
+        return everyone_.get(id, [this](std::size_t i) { return lexicon::names_everyone(words(i).key); });
+    }
     // The weekdays a cell of a day column covers when it writes a range or a list of them («M-W»,
     // «Th-F», «Mon - Fri», «M/W/F»), in order; none for any other text, a single weekday included.
     const std::optional<std::vector<dates::Day>>& day_range(uint32_t id) {
@@ -149,6 +154,7 @@ private:
     IdMemo<cells::Parsed> people_, sites_, labels_, surname_first_;
     IdMemo<std::optional<std::vector<dates::Day>>> day_ranges_;
     IdMemo<std::optional<times::Span>> leading_spans_;
+    IdMemo<std::optional<lexicon::Everyone>> everyone_;
 };
 
 
