@@ -20,6 +20,7 @@
 
 #include "crewlark/cells.hpp"
 #include "crewlark/classify.hpp"
+#include "layout/absence.hpp"
 #include "layout/crew_legend.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
@@ -265,6 +266,69 @@ std::optional<LeaveSpan> leave_span(std::string_view side) {
     return std::nullopt;
 }
 
+// How far a leave written in one day's box runs: through a weekday of that week («Tui A/L til Fri»,
+// «vacaciones hasta el viernes») or to the end of the week («Beny: vacaciones toda la semana», «off
+// rest of week»). The line without those words, and the weekday (none: the week's end), or none.
+struct LeaveReach {
+    std::string rest;
+    std::optional<dates::Day> through;
+};
+
+std::optional<LeaveReach> leave_reach(std::string_view line) {
+    static constexpr std::string_view kThrough[] = {"til", "till", "until", "thru", "through", "to", "hasta",
+                                                    "jusqu'au", "jusquau"};
+    static constexpr std::string_view kArticles[] = {"el", "le", "the", "next", "this"};
+    static constexpr std::string_view kWeek[] = {"week", "wk", "semana", "semaine", "setmana"};
+    // Words of a whole week before its word, at least one saying all of it («all», «toda», «rest»).
+    static constexpr std::string_view kWhole[] = {"all", "whole", "entire", "full", "this", "rest", "toda", "toute",
+                                                  "esta", "cette", "resto", "tota", "aquesta"};
+    static constexpr std::string_view kLinks[] = {"the", "of", "la", "el", "de", "del", "of the"};
+    const auto in = [](const auto& list, std::string_view w) {
+        return std::find(std::begin(list), std::end(list), w) != std::end(list);
+    };
+    std::vector<std::string_view> words;
+    for (std::size_t from = 0; from < line.size();) {
+        std::size_t end = line.find(' ', from);
+        if (end == std::string_view::npos) end = line.size();
+        if (end > from) words.push_back(line.substr(from, end - from));
+        from = end + 1;
+    }
+    std::vector<std::string> keys;
+    keys.reserve(words.size());
+    for (const std::string_view w : words) keys.push_back(text::key(text::strip(w, ".,;:()")));
+    std::optional<std::pair<std::size_t, std::size_t>> cut;  // the words [first, last] of the reach
+    LeaveReach out;
+    for (std::size_t i = 1; i < words.size() && !cut; ++i) {
+        if (in(kThrough, keys[i])) {
+            std::size_t j = i + 1;
+            while (j < words.size() && in(kArticles, keys[j])) ++j;
+            if (j < words.size())
+                if (const auto day = dates::weekday_word(keys[j])) {
+                    out.through = *day;
+                    cut = {i, j};
+                }
+            continue;
+        }
+        if (!in(kWeek, keys[i])) continue;
+        std::size_t first = i;
+        bool whole = false;
+        while (first > 0 && (in(kWhole, keys[first - 1]) || in(kLinks, keys[first - 1]))) {
+            whole = whole || in(kWhole, keys[first - 1]);
+            --first;
+        }
+        if (whole && first > 0) cut = {first, i};
+    }
+    if (!cut) return std::nullopt;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i >= cut->first && i <= cut->second) continue;
+        if (!out.rest.empty()) out.rest += ' ';
+        out.rest += words[i];
+    }
+    out.rest = std::string(unicode::trim(text::strip(out.rest, " -,;:")));
+    if (out.rest.empty()) return std::nullopt;
+    return out;
+}
+
 class CalendarReading {
 public:
     CalendarReading(const layout::SheetCtx& ctx, std::vector<WeekdayColumn> columns, std::size_t header)
@@ -302,6 +366,7 @@ public:
             sink_.columns.push_back({text::clean(g_.text_or_empty(header_, wc.column)), fmt::format("Day {}", name),
                                      g_.own_column(wc.column)});
         }
+        read_reaching();
         sink_.give_everyone(ctx_.crews);
         sink_.cover_dates();
 
@@ -313,6 +378,56 @@ public:
     }
 
 private:
+    // A leave that runs on from the day it is written in: the line without its reach, its first and
+    // last day, and its cell.
+    struct Reaching {
+        std::string rest;
+        Date first;
+        Date last;
+        model::CellRef ref;
+    };
+
+    // Reads each leave that runs on on its own day and on each later day of its run that is a
+    // working day of the calendar: a day someone works (a Saturday of a crew that works Saturdays;
+    // not a Sunday or a holiday nobody works).
+    void read_reaching() {
+        if (reaching_.empty()) return;
+        std::set<Date> worked;
+        for (const model::Assignment& a : sink_.assignments)
+            if (a.job && !a.status) worked.insert(a.date);
+        for (const Reaching& r : reaching_) {
+            const std::size_t read = sink_.cells_read, unplaced = sink_.cells_unplaced;
+            for (auto it = days_.lower_bound(r.first); it != days_.end() && *it <= r.last; ++it)
+                if (*it == r.first || worked.contains(*it)) reach_line(r.rest, *it, r.ref);
+            sink_.cells_read = read;
+            sink_.cells_unplaced = unplaced;
+        }
+        reaching_.clear();
+    }
+
+    // «Tui A/L» (from «Tui A/L til Fri»): the people, then the words of their leave, as the leave
+    // statements beside a schedule write them; any other line as the calendar reads its lines.
+    void reach_line(const std::string& rest, Date date, model::CellRef ref) {
+        if (!split_line(rest) && !leading_status(rest)) {
+            const std::vector<std::size_t> spaces = [&] {
+                std::vector<std::size_t> at;
+                for (std::size_t i = rest.find(' '); i != std::string::npos; i = rest.find(' ', i + 1)) at.push_back(i);
+                return at;
+            }();
+            // The people end where the words naming the leave begin («Tui Smith A/L», «Ray annual leave»).
+            for (const std::size_t space : spaces) {
+                const std::string_view who = unicode::trim(std::string_view(rest).substr(0, space));
+                const auto status = layout::status_first(text::key(rest.substr(space + 1)));
+                if (!status || who.empty() || layout::status_in_words(text::key(who)) ||
+                    layout::people_in(ctx_, who).items.empty())
+                    continue;
+                statuses(who, *status, date, ref);
+                return;
+            }
+        }
+        one_line(rest, date, ref);
+    }
+
     // A lone remark at the foot of the last week («Prepared by office staff») ends that day's block,
     // unless it is really an entry for someone.
     bool is_footer_row(std::size_t r, std::size_t col) const {
@@ -535,6 +650,22 @@ private:
         }
         // «Emergency cover: Wayne on call», «on call - Dom»: who answers the phone is no booking.
         if (says_on_call(text::key(line))) {
+            ++sink_.cells_read;
+            return;
+        }
+        // «Tui A/L til Fri»: a leave that runs on from this day, read on each of its days once the
+        // calendar's work is known.
+        if (const auto reach = leave_reach(line); reach && layout::status_in_words(text::key(reach->rest))) {
+            Date last = date;
+            const Date monday = calendar::monday_of(date);
+            if (reach->through) {
+                const long ahead = static_cast<long>(dates::number(*reach->through)) - calendar::weekday(date);
+                if (ahead > 0) last = calendar::add_days(date, ahead);
+            } else {
+                for (auto it = days_.upper_bound(date); it != days_.end() && calendar::monday_of(*it) == monday; ++it)
+                    last = *it;
+            }
+            reaching_.push_back({reach->rest, date, last, ref});
             ++sink_.cells_read;
             return;
         }
@@ -905,6 +1036,7 @@ private:
     }
 
     std::set<Date> days_;  // the dates the calendar shows
+    std::vector<Reaching> reaching_;
     std::map<std::string, std::string, std::less<>> lanes_;
     std::map<std::size_t, std::size_t> box_last_;  // a wide box's day column -> its last column  // a lane's label key -> the job it carries
 };

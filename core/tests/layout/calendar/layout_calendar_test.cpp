@@ -672,3 +672,40 @@ TEST(CalendarMonth, ALeaveWrittenOnceWithItsDays) {
         EXPECT_FALSE(e.find("vacation") != std::string::npos && e.find("@ vacation") != std::string::npos) << e;
     }
 }
+
+// A leave that runs on from the day it is written in («til Fri», «toda la semana», «rest of week») is
+// the person's on that day and each later day of the run that someone works: a Saturday the crew
+// works, not a Sunday or a day off for all.
+TEST(CalendarMonth, ALeaveThatRunsOnFromItsDay) {
+    const std::string work = "Oak St - Ana Ruiz, Ben Ortiz, Cal Wu, Dee Lim";
+    const auto rows = month_calendar("February 2027", 2027, 2, false,
+                                     {{1, work},
+                                      {2, "Tui Smith A/L til Thu\nOak St - Ana Ruiz, Ben Ortiz"},
+                                      {3, work},
+                                      {4, work},
+                                      {5, work},
+                                      {8, "Ben Ortiz: vacaciones toda la semana\nOak St - Ana Ruiz, Cal Wu"},
+                                      {9, work},
+                                      {10, "PUBLIC HOLIDAY"},
+                                      {11, work},
+                                      {12, work},
+                                      {13, "Oak St - Ana Ruiz, Cal Wu (half day)"},
+                                      {15, "Dee Lim sick rest of week\nOak St - Ana Ruiz"},
+                                      {16, work},
+                                      {22, work}});
+    const auto got = entries(read_calendar_rows(rows, ymd(2027, 2, 1)));
+    const auto status_on = [&](const std::string& who, int day) {
+        const std::string lead = fmt::format("{} @ - 2027-02-{:02} ", who, day);
+        return std::any_of(got.begin(), got.end(), [&](const std::string& e) { return e.starts_with(lead); });
+    };
+    const std::vector<std::tuple<std::string, int, bool>> cases = {
+        {"Tui Smith", 2, true},  {"Tui Smith", 3, true},  {"Tui Smith", 4, true},  {"Tui Smith", 5, false},
+        {"Ben Ortiz", 8, true},  {"Ben Ortiz", 9, true},  {"Ben Ortiz", 11, true}, {"Ben Ortiz", 12, true},
+        {"Ben Ortiz", 13, true}, {"Ben Ortiz", 14, false}, {"Dee Lim", 15, true},  {"Dee Lim", 16, true},
+        {"Dee Lim", 17, false},  {"Dee Lim", 22, false},
+    };
+    for (const auto& [who, day, off] : cases) EXPECT_EQ(status_on(who, day), off) << who << " " << day << ::testing::PrintToString(got);
+    // Work written in the run is the person's still: it is for the findings to weigh.
+    EXPECT_TRUE(std::find(got.begin(), got.end(), "Ben Ortiz @ Oak St 2027-02-09") != got.end());
+    for (const auto& e : got) EXPECT_EQ(e.find("toda la semana"), std::string::npos) << e;
+}
