@@ -408,24 +408,33 @@ private:
     // «Tui A/L» (from «Tui A/L til Fri»): the people, then the words of their leave, as the leave
     // statements beside a schedule write them; any other line as the calendar reads its lines.
     void reach_line(const std::string& rest, Date date, model::CellRef ref) {
-        if (!split_line(rest) && !leading_status(rest)) {
-            const std::vector<std::size_t> spaces = [&] {
-                std::vector<std::size_t> at;
-                for (std::size_t i = rest.find(' '); i != std::string::npos; i = rest.find(' ', i + 1)) at.push_back(i);
-                return at;
-            }();
-            // The people end where the words naming the leave begin («Tui Smith A/L», «Ray annual leave»).
-            for (const std::size_t space : spaces) {
-                const std::string_view who = unicode::trim(std::string_view(rest).substr(0, space));
-                const auto status = layout::status_first(text::key(rest.substr(space + 1)));
-                if (!status || who.empty() || layout::status_in_words(text::key(who)) ||
-                    layout::people_in(ctx_, who).items.empty())
-                    continue;
-                statuses(who, *status, date, ref);
-                return;
+        if (split_line(rest) || leading_status(rest) || !people_on_leave(rest, date, ref)) one_line(rest, date, ref);
+    }
+
+    // «Graham, Lee (hol)», «Tui Smith A/L», «Ray annual leave»: the people, then the words of their
+    // leave, bracketed or not; the people end where those words begin. Whether the line was such.
+    // `holiday_words`: the line reads as a holiday banner too («Graham, Lee (hol)»), so the people
+    // must be the calendar's own.
+    // `before`: only people ending before it.
+    bool people_on_leave(std::string_view line, Date date, model::CellRef ref, bool holiday_words = false,
+                         std::size_t before = std::string_view::npos) {
+        for (std::size_t space = line.find(' '); space < before; space = line.find(' ', space + 1)) {
+            const std::string_view who = text::strip(unicode::trim(line.substr(0, space)), ",;:-");
+            const std::string_view said = text::strip(unicode::trim(line.substr(space + 1)), "()");
+            const auto status = layout::status_first(text::key(said));
+            if (!status || who.empty() || layout::status_in_words(text::key(who)) ||
+                layout::people_in(ctx_, who).items.empty() ||
+                (holiday_words && !names_known(who) && names_nobody(who)))
+                continue;
+            // «everyone else off / los demás descansan»: each person who has nothing else that day.
+            if (auto group = lexicon::names_everyone(text::key(who))) {
+                sink_.everyone(date, *status, std::move(group->except), std::string(line), ref);
+                return true;
             }
+            statuses(who, *status, date, ref);
+            return true;
         }
-        one_line(rest, date, ref);
+        return false;
     }
 
     // A lone remark at the foot of the last week («Prepared by office staff») ends that day's block,
@@ -689,6 +698,11 @@ private:
         if (!split) {
             // «Ray off»: a name and a status word.
             const auto space = line.rfind(' ');
+            // «Cal Wu annual leave»: a leave of several words after the people.
+            if (space != std::string::npos && people_on_leave(line, date, ref, banner, space)) {
+                ++sink_.cells_read;
+                return;
+            }
             if (space != std::string::npos) {
                 const std::string who = line.substr(0, space);
                 const bool person = !names_nobody(who);
@@ -700,13 +714,19 @@ private:
                     return;
                 }
                 if (status && (person || !banner)) {
-                    sink_.status(ctx_.crews, line.substr(0, space), date, *status, std::nullopt, std::nullopt, ref);
+                    // «Graham, Lee (hol)»: each person named.
+                    for (const auto& item : layout::people_in(ctx_, who).items)
+                        sink_.status(ctx_.crews, item.text, date, *status, std::nullopt, std::nullopt, ref);
                     ++sink_.cells_read;
                     return;
                 }
             }
             if (const auto lead = leading_status(line)) {
                 statuses(lead->people, lead->status, date, ref);
+                ++sink_.cells_read;
+                return;
+            }
+            if (people_on_leave(line, date, ref, banner)) {
                 ++sink_.cells_read;
                 return;
             }

@@ -709,3 +709,29 @@ TEST(CalendarMonth, ALeaveThatRunsOnFromItsDay) {
     EXPECT_TRUE(std::find(got.begin(), got.end(), "Ben Ortiz @ Oak St 2027-02-09") != got.end());
     for (const auto& e : got) EXPECT_EQ(e.find("toda la semana"), std::string::npos) << e;
 }
+
+// People, then the words of their leave, with no separator between («Graham, Lee (hol)», «Tui Smith
+// A/L»): each person named is away; «everyone else off» is everyone who has nothing else that day.
+TEST(CalendarMonth, PeopleThenTheirLeaveWithoutASeparator) {
+    const std::string work = "Oak St - Ana Ruiz, Ben Ortiz, Cal Wu";
+    const auto rows = month_calendar("March 2027", 2027, 3, false,
+                                     {{1, work},
+                                      {2, work},
+                                      {3, "Oak St - Cal Wu\nAna Ruiz, Ben Ortiz (hol)"},
+                                      {4, "Oak St - Ana Ruiz\nCal Wu annual leave"},
+                                      {5, "Oak St - Ben Ortiz\neveryone else off / los demás descansan"}});
+    const auto got = entries(read_calendar_rows(rows, ymd(2027, 3, 1)));
+    const auto status_on = [&](const std::string& who, int day) {
+        const std::string lead = fmt::format("{} @ - 2027-03-{:02} ", who, day);
+        return std::any_of(got.begin(), got.end(), [&](const std::string& e) { return e.starts_with(lead); });
+    };
+    const std::vector<std::tuple<std::string, int, bool>> cases = {
+        {"Ana Ruiz", 3, true}, {"Ben Ortiz", 3, true}, {"Cal Wu", 3, false}, {"Cal Wu", 4, true},
+        {"Ana Ruiz", 4, false}, {"Ana Ruiz", 5, true}, {"Cal Wu", 5, true}, {"Ben Ortiz", 5, false},
+    };
+    for (const auto& [who, day, off] : cases) EXPECT_EQ(status_on(who, day), off) << who << " " << day << ::testing::PrintToString(got);
+    for (const auto& e : got) {
+        EXPECT_FALSE(e.starts_with("Ana Ruiz, Ben Ortiz")) << e;
+        EXPECT_FALSE(e.starts_with("everyone")) << e;
+    }
+}
