@@ -127,9 +127,10 @@ struct Split {
     std::string_view b;
 };
 
-std::optional<Split> split_line(std::string_view line) {
+// `last`: at the separator's last place rather than its first («Mosgiel - 8 Gordon Rd - Leilani»).
+std::optional<Split> split_line(std::string_view line, bool last = false) {
     for (std::string_view sep : kSeparators) {
-        const auto at = line.find(sep);
+        const auto at = last ? line.rfind(sep) : line.find(sep);
         if (at == std::string_view::npos) continue;
         return Split{unicode::trim(line.substr(0, at)), unicode::trim(line.substr(at + sep.size()))};
     }
@@ -678,7 +679,7 @@ private:
             ++sink_.cells_read;
             return;
         }
-        const auto split = split_line(line);
+        const auto split = people_last_split(line);
         if (split && whole_day(split->a, split->b, date, ref)) return;
         // A holiday, closure or weather banner beside words that name nobody of the calendar
         // («Presidents' Day - we're OPEN», «LLUVIA — no se trabajó»): the day's banner, as if alone.
@@ -859,6 +860,24 @@ private:
         return calendar_sides(split);
     }
 
+    // The line's split; in a calendar that writes its people last, a job whose name holds the
+    // separator («Mosgiel - 8 Gordon Rd - Leilani, Jordan») is cut before the people when all of
+    // them are the calendar's.
+    std::optional<Split> people_last_split(std::string_view line) const {
+        const auto first = split_line(line);
+        if (!first || way_ >= 0) return first;
+        const auto last = split_line(line, true);
+        if (last->a.size() == first->a.size() || !all_known(last->b) || all_known(first->b)) return first;
+        return last;
+    }
+
+    bool all_known(std::string_view side) const {
+        const auto items = layout::people_in(ctx_, side).items;
+        return !items.empty() && std::all_of(items.begin(), items.end(), [this](const cells::Item& item) {
+            return known_.contains(text::key(item.text));
+        });
+    }
+
     // ---- The calendar's way of writing its lines ----
     //
     // A calendar writes its lines one way throughout: «Oak St - Dana, Ben» in every box, or «Dana @ Oak
@@ -905,6 +924,12 @@ private:
             out.vote = list_a ? 1 : -1;
         else
             out.vote = sides_of(*split).person.data() == split->a.data() ? 1 : -1;
+        // People written last stand after the separator's last place («Mosgiel - 8 Gordon Rd - Leilani»).
+        if (out.vote < 0)
+            if (const auto last = split_line(line, true); last && last->a.size() != split->a.size()) {
+                out.b.clear();
+                for (const cells::Item& item : layout::people_in(ctx_, last->b).items) out.b.push_back(text::key(item.text));
+            }
         surveyed_.push_back(std::move(out));
     }
 

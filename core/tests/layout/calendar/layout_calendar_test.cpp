@@ -735,3 +735,19 @@ TEST(CalendarMonth, PeopleThenTheirLeaveWithoutASeparator) {
         EXPECT_FALSE(e.starts_with("everyone")) << e;
     }
 }
+
+// A calendar that writes its people last: a job whose name holds the separator («Mosgiel - 8 Gordon
+// Rd») is cut before the people, the calendar's own; a line of other words keeps its first cut.
+TEST(CalendarLines, AJobNameHoldingTheSeparatorBeforeThePeople) {
+    const auto rows = month_calendar("June 2024", 2024, 6, false,
+                                     {{3, "Castle College - Gus, Fern, Matt\nMosgiel - 8 Gordon Rd - Leilani, Jordan"},
+                                      {4, "Castle College - Gus, Fern, Matt\nMosgiel - 8 Gordon Rd - Leilani, Jordan"},
+                                      {5, "Castle College - Gus, Fern, Matt, Jordan\nRoslyn villa - Leilani, Gus"},
+                                      {6, "Castle College - Fern, Matt, Jordan\nRoslyn villa - Leilani, Gus"}});
+    const auto got = entries(read_calendar_rows(rows, ymd(2024, 6, 3)));
+    const auto has = [&](const std::string& e) { return std::find(got.begin(), got.end(), e) != got.end(); };
+    for (const std::string who : {"Leilani", "Jordan"})
+        for (const int d : {3, 4})
+            EXPECT_TRUE(has(fmt::format("{} @ Mosgiel 2024-06-{:02} [8 Gordon Rd]", who, d))) << who << d << ::testing::PrintToString(got);
+    for (const auto& e : got) EXPECT_FALSE(e.starts_with("8 Gordon Rd") || e.starts_with("Mosgiel")) << e;
+}
