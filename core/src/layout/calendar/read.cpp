@@ -273,7 +273,21 @@ std::optional<LeaveSpan> leave_span(std::string_view side) {
 struct LeaveReach {
     std::string rest;
     std::optional<dates::Day> through;
+    std::optional<unsigned> through_day;  // «vac til 17th»: a day of the month
 };
+
+// A day of the month as a reach writes it: «17», «17th», «3rd».
+std::optional<unsigned> month_day_word(std::string_view key) {
+    std::size_t digits = 0;
+    while (digits < key.size() && digits < 2 && std::isdigit(static_cast<unsigned char>(key[digits]))) ++digits;
+    if (digits == 0) return std::nullopt;
+    const std::string_view tail = key.substr(digits);
+    if (!(tail.empty() || tail == "st" || tail == "nd" || tail == "rd" || tail == "th")) return std::nullopt;
+    unsigned v = 0;
+    std::from_chars(key.data(), key.data() + digits, v);
+    if (v < 1 || v > 31) return std::nullopt;
+    return v;
+}
 
 std::optional<LeaveReach> leave_reach(std::string_view line) {
     static constexpr std::string_view kThrough[] = {"til", "till", "until", "thru", "through", "to", "hasta",
@@ -303,11 +317,15 @@ std::optional<LeaveReach> leave_reach(std::string_view line) {
         if (in(kThrough, keys[i])) {
             std::size_t j = i + 1;
             while (j < words.size() && in(kArticles, keys[j])) ++j;
-            if (j < words.size())
+            if (j < words.size()) {
                 if (const auto day = dates::weekday_word(keys[j])) {
                     out.through = *day;
                     cut = {i, j};
+                } else if (const auto n = month_day_word(keys[j])) {
+                    out.through_day = *n;
+                    cut = {i, j};
                 }
+            }
             continue;
         }
         if (!in(kWeek, keys[i])) continue;
@@ -389,17 +407,27 @@ private:
     };
 
     // Reads each leave that runs on on its own day and on each later day of its run that is a
-    // working day of the calendar: a day someone works (a Saturday of a crew that works Saturdays;
-    // not a Sunday or a holiday nobody works).
+    // working day of the calendar: a day that half as many people work as the busiest day of its
+    // week (a Saturday of a crew that works Saturdays; not a Sunday, one man's overtime or a holiday
+    // nobody works).
     void read_reaching() {
         if (reaching_.empty()) return;
-        std::set<Date> worked;
+        std::map<Date, std::set<std::string>> working;
         for (const model::Assignment& a : sink_.assignments)
-            if (a.job && !a.status) worked.insert(a.date);
+            if (a.job && !a.status && a.person) working[a.date].insert(*a.person);
+        std::map<Date, std::size_t> busiest;  // per Monday
+        for (const auto& [d, people] : working) {
+            std::size_t& most = busiest[calendar::monday_of(d)];
+            most = std::max(most, people.size());
+        }
+        const auto is_working = [&](Date d) {
+            const auto it = working.find(d);
+            return it != working.end() && it->second.size() * 2 >= busiest[calendar::monday_of(d)];
+        };
         for (const Reaching& r : reaching_) {
             const std::size_t read = sink_.cells_read, unplaced = sink_.cells_unplaced;
             for (auto it = days_.lower_bound(r.first); it != days_.end() && *it <= r.last; ++it)
-                if (*it == r.first || worked.contains(*it)) reach_line(r.rest, *it, r.ref);
+                if (*it == r.first || is_working(*it)) reach_line(r.rest, *it, r.ref);
             sink_.cells_read = read;
             sink_.cells_unplaced = unplaced;
         }
@@ -671,6 +699,9 @@ private:
             if (reach->through) {
                 const long ahead = static_cast<long>(dates::number(*reach->through)) - calendar::weekday(date);
                 if (ahead > 0) last = calendar::add_days(date, ahead);
+            } else if (reach->through_day) {
+                if (const auto until = calendar::make(static_cast<int>(date.year()), static_cast<unsigned>(date.month()), *reach->through_day); until && *until > date)
+                    last = *until;
             } else {
                 for (auto it = days_.upper_bound(date); it != days_.end() && calendar::monday_of(*it) == monday; ++it)
                     last = *it;

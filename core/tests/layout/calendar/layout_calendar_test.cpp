@@ -708,6 +708,22 @@ TEST(CalendarMonth, ALeaveThatRunsOnFromItsDay) {
     // Work written in the run is the person's still: it is for the findings to weigh.
     EXPECT_TRUE(std::find(got.begin(), got.end(), "Ben Ortiz @ Oak St 2027-02-09") != got.end());
     for (const auto& e : got) EXPECT_EQ(e.find("toda la semana"), std::string::npos) << e;
+
+    // To a day of the month, over the weekend: one man's Saturday overtime is no working day of it.
+    const auto october = month_calendar("October 2025", 2025, 10, false,
+                                        {{9, work},
+                                         {10, "Oak St: Ana Ruiz, Ben Ortiz\nCal Wu - vac til 14th"},
+                                         {11, "Oak St: Ben Ortiz (OT)"},
+                                         {13, "Oak St: Ana Ruiz, Ben Ortiz"},
+                                         {14, work},
+                                         {15, work}});
+    const auto oct = entries(read_calendar_rows(october, ymd(2025, 10, 1)));
+    const auto cal_off = [&](int day) {
+        const std::string lead = fmt::format("Cal Wu @ - 2025-10-{:02} ", day);
+        return std::any_of(oct.begin(), oct.end(), [&](const std::string& e) { return e.starts_with(lead); });
+    };
+    for (const auto& [day, off] : std::vector<std::pair<int, bool>>{{10, true}, {11, false}, {13, true}, {14, true}, {15, false}})
+        EXPECT_EQ(cal_off(day), off) << day << ::testing::PrintToString(oct);
 }
 
 // People, then the words of their leave, with no separator between («Graham, Lee (hol)», «Tui Smith
