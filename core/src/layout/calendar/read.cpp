@@ -754,6 +754,13 @@ private:
                 }
             }
             if (const auto lead = leading_status(line)) {
+                // «FIESTA DEL TRABAJO»: a holiday's own name, naming nobody, is the day's banner.
+                if (lead->status == model::Status::Holiday && !names_known(lead->people) && !names_crew(lead->people) &&
+                    (names_nobody(lead->people) || capital_banner(line))) {
+                    sink_.everyone(date, model::Status::Holiday, {}, line, ref, true);
+                    ++sink_.cells_unplaced;
+                    return;
+                }
                 statuses(lead->people, lead->status, date, ref);
                 ++sink_.cells_read;
                 return;

@@ -636,14 +636,18 @@ TEST(CalendarMonth, NonWorkingDaysAndCapitalBannersCloseTheDay) {
                                       {7, "SJ: Paco Gil, Rafa Sanz"},
                                       {8, "NO LABORABLE\n(convenio)"},
                                       {9, "SJ: Paco Gil\nALMACEN"},
-                                      {12, "SJ: Paco Gil, Rafa Sanz"}});
+                                      {12, "SJ: Paco Gil, Rafa Sanz"},
+                                      {13, "FIESTA DEL TRABAJO"}});
     const auto got = entries(read_calendar_rows(rows, ymd(2026, 1, 5)));
     const auto has = [&](const std::string& e) { return std::find(got.begin(), got.end(), e) != got.end(); };
     EXPECT_TRUE(has("Paco Gil @ - 2026-01-06 [REYES] Holiday")) << ::testing::PrintToString(got);
     EXPECT_TRUE(has("Rafa Sanz @ - 2026-01-06 [REYES] Holiday"));
     EXPECT_TRUE(has("Rafa Sanz @ - 2026-01-08 [NO LABORABLE] Holiday"));
+    EXPECT_TRUE(has("Paco Gil @ - 2026-01-13 [FIESTA DEL TRABAJO] Holiday"));
     for (const auto& e : got) {
-        EXPECT_FALSE(e.starts_with("REYES") || e.starts_with("NO LABORABLE") || e.starts_with("ALMACEN")) << e;
+        EXPECT_FALSE(e.starts_with("REYES") || e.starts_with("NO LABORABLE") || e.starts_with("ALMACEN") ||
+                     e.starts_with("DEL TRABAJO"))
+            << e;
         EXPECT_FALSE(e.find("2026-01-09") != std::string::npos && e.find("Holiday") != std::string::npos) << e;
     }
 }
