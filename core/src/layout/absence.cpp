@@ -238,7 +238,7 @@ std::optional<unsigned> month_of(std::string_view w) {
 
 // What the days of a statement come from, word by word.
 struct Atom {
-    enum Kind : uint8_t { Other, Weekday, Month, Number, Ordinal, Date, Run, List, Of } kind = Other;
+    enum Kind : uint8_t { Other, Weekday, Month, Number, Ordinal, Date, Run, List, Of, From } kind = Other;
     dates::Day day{};
     unsigned value = 0;  // the month, the number or the day of the month
     DayMonth date;
@@ -266,6 +266,7 @@ std::vector<Atom> atoms_of(const std::vector<std::string>& words, bool day_first
         if (is_run_word(w)) a.kind = Atom::Run;
         else if (is_list_word(w)) a.kind = Atom::List;
         else if (w == "de" || w == "of") a.kind = Atom::Of;  // «22 al 24 de abril», «the 3rd of May»
+        else if (w == "del" || w == "du") a.kind = Atom::From;  // «del 18 al 22», «du 3 au 7»
         else if (const auto d = weekday_of(w); d && !month_after_day) {
             a.kind = Atom::Weekday;
             a.day = *d;
@@ -341,8 +342,12 @@ NamedDays named_days(const std::vector<Atom>& atoms) {
             case Atom::Number:
             case Atom::Ordinal: {
                 // A bare number is a day only beside a weekday, a month or another day.
+                // So is each end of a run of days opened by its word («del 18 al 22»: the days of the
+                // schedule's own month).
+                const bool opened = i > 0 && atoms[i - 1].kind == Atom::From && is(i + 1, Atom::Run) &&
+                                    day_number(i + 2) && atoms[i + 2].value > a.value;
                 const bool beside = (i > 0 && (atoms[i - 1].kind == Atom::Weekday || atoms[i - 1].kind == Atom::Month)) ||
-                                    a.kind == Atom::Ordinal || month != 0 || month_after(i + 1) != 0;
+                                    a.kind == Atom::Ordinal || month != 0 || month_after(i + 1) != 0 || opened;
                 if (!beside) break;
                 const unsigned m = month != 0 ? month : month_after(i + 1);
                 if (is(i + 1, Atom::Run) && day_number(i + 2) && atoms[i + 2].value > a.value) {
@@ -355,7 +360,8 @@ NamedDays named_days(const std::vector<Atom>& atoms) {
             }
             case Atom::Run:
             case Atom::List:
-            case Atom::Of: break;
+            case Atom::Of:
+            case Atom::From: break;
             case Atom::Other: month = 0; break;
         }
     }
@@ -467,12 +473,22 @@ std::optional<AbsenceStatement> one_statement(std::string_view part, bool day_fi
 std::vector<std::string_view> parts_of(std::string_view text) {
     std::vector<std::string_view> out;
     std::size_t from = 0;
+    // A middle dot or a bullet between spaces parts a line as a semicolon does («Gaby - vacation
+    // 2/15 - 2/19  ·  Teams: Lupe & Irma»).
+    static constexpr std::string_view kDots[] = {" \u00b7 ", " \u2022 "};
     for (std::size_t i = 0; i <= text.size(); ++i) {
-        const bool end = i == text.size() || text[i] == '\n' || text[i] == ';' ||
-                         (text[i] == '.' && (i + 1 == text.size() || text[i + 1] == ' '));
+        std::size_t width = 1;
+        bool end = i == text.size() || text[i] == '\n' || text[i] == ';' ||
+                   (text[i] == '.' && (i + 1 == text.size() || text[i + 1] == ' '));
+        for (const std::string_view dot : kDots)
+            if (!end && text.substr(i, dot.size()) == dot) {
+                end = true;
+                width = dot.size();
+            }
         if (!end) continue;
         if (const auto p = unicode::trim(text.substr(from, i - from)); !p.empty()) out.push_back(p);
-        from = i + 1;
+        from = i + width;
+        i = from - 1;
     }
     return out;
 }
@@ -634,7 +650,9 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
             const bool all = std::all_of(words[p].begin(), words[p].end(),
                                          [&](const std::string& w) { return std::binary_search(said.begin(), said.end(), w); });
             const bool some = std::any_of(words[p].begin(), words[p].end(), [&](const std::string& w) {
-                return w.size() >= 2 && word_count[w] == 1 && !dates::weekday_word(w) &&
+                // Not a small word that writes the days («del 18 al 22» names nobody «Del»).
+                return w.size() >= 2 && word_count[w] == 1 && !dates::weekday_word(w) && !is_run_word(w) &&
+                       !is_list_word(w) && w != "del" && w != "du" && w != "de" && w != "of" &&
                        std::binary_search(said.begin(), said.end(), w);
             });
             if (all && !words[p].empty()) {

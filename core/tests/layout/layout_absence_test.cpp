@@ -93,6 +93,11 @@ TEST(AbsenceWords, StatementsNameAStatusAndDays) {
     ASSERT_EQ(sue.size(), 1u);
     EXPECT_TRUE(sue[0].weekdays.empty());
     EXPECT_EQ(sue[0].runs, (std::vector<std::pair<DayMonth, DayMonth>>{{dm(0, 1), dm(0, 1)}, {dm(0, 2), dm(0, 2)}}));
+    EXPECT_EQ(said("Vacaciones: Carmen del 18 al 22"),
+              one("Vacaciones: Carmen del 18 al 22", Status::Vacation, {}, {{dm(0, 18), dm(0, 22)}}));
+    // A middle dot parts a line as a semicolon does: the statement is the part naming the leave.
+    EXPECT_EQ(said("Gaby \u2013 vacation 2/15 \u2013 2/19 (Ju\u00e1rez)  \u00b7  Teams: Lupe & Irma \u00b7 Paty & Gaby"),
+              one("Gaby \u2013 vacation 2/15 \u2013 2/19", Status::Vacation, {}, {{dm(2, 15), dm(2, 19)}}));
     EXPECT_EQ(said("Vacaciones 22 al 24 de abril")[0].runs, (std::vector<std::pair<DayMonth, DayMonth>>{{dm(4, 22), dm(4, 24)}}));
     // A day back in brackets beside the days away only completes them.
     EXPECT_EQ(said("Sal - vacation 8/26-8/28 (back Mon 8/31)"),

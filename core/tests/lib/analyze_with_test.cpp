@@ -171,3 +171,19 @@ TEST(AnalyzeWith, PastedLinesWithoutAnAssistantAskForTableCells) {
     EXPECT_EQ(report.questions[0].kind(), model::QuestionKind::PasteAsTable);
     EXPECT_TRUE(report.flags.empty());
 }
+
+// A leave written under the grid names its person by a word of their own; the small words that
+// write its days («del 11 al 12») name nobody, even beside a person whose name holds one.
+TEST(AnalyzeWith, ALeaveBesideTheGridNamesItsPersonNotItsSmallWords) {
+    const auto report = analyze_with(csv("Name,Mon 3/10,Tue 3/11,Wed 3/12\n"
+                                         "Carmen Ortega,Oak St,Oak St,Oak St\n"
+                                         "Ana Del Valle,Elm St,Elm St,Elm St\n"
+                                         "\n"
+                                         "Vacaciones: Carmen del 11 al 12\n"),
+                                     march_10(), {}, matching::NoModel{});
+    ASSERT_FALSE(report.error);
+    EXPECT_EQ(messages(report), (std::vector<std::string>{
+                                        "Carmen Ortega is on vacation on Tue 3/11 but is also on Oak St.",
+                                        "Carmen Ortega is on vacation on Wed 3/12 but is also on Oak St.",
+                                }));
+}

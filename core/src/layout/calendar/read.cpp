@@ -20,6 +20,7 @@
 
 #include "crewlark/cells.hpp"
 #include "crewlark/classify.hpp"
+#include "layout/absence.hpp"
 #include "layout/crew_legend.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
@@ -126,9 +127,10 @@ struct Split {
     std::string_view b;
 };
 
-std::optional<Split> split_line(std::string_view line) {
+// `last`: at the separator's last place rather than its first («Mosgiel - 8 Gordon Rd - Leilani»).
+std::optional<Split> split_line(std::string_view line, bool last = false) {
     for (std::string_view sep : kSeparators) {
-        const auto at = line.find(sep);
+        const auto at = last ? line.rfind(sep) : line.find(sep);
         if (at == std::string_view::npos) continue;
         return Split{unicode::trim(line.substr(0, at)), unicode::trim(line.substr(at + sep.size()))};
     }
@@ -265,6 +267,87 @@ std::optional<LeaveSpan> leave_span(std::string_view side) {
     return std::nullopt;
 }
 
+// How far a leave written in one day's box runs: through a weekday of that week («Tui A/L til Fri»,
+// «vacaciones hasta el viernes») or to the end of the week («Beny: vacaciones toda la semana», «off
+// rest of week»). The line without those words, and the weekday (none: the week's end), or none.
+struct LeaveReach {
+    std::string rest;
+    std::optional<dates::Day> through;
+    std::optional<unsigned> through_day;  // «vac til 17th»: a day of the month
+};
+
+// A day of the month as a reach writes it: «17», «17th», «3rd».
+std::optional<unsigned> month_day_word(std::string_view key) {
+    std::size_t digits = 0;
+    while (digits < key.size() && digits < 2 && std::isdigit(static_cast<unsigned char>(key[digits]))) ++digits;
+    if (digits == 0) return std::nullopt;
+    const std::string_view tail = key.substr(digits);
+    if (!(tail.empty() || tail == "st" || tail == "nd" || tail == "rd" || tail == "th")) return std::nullopt;
+    unsigned v = 0;
+    std::from_chars(key.data(), key.data() + digits, v);
+    if (v < 1 || v > 31) return std::nullopt;
+    return v;
+}
+
+std::optional<LeaveReach> leave_reach(std::string_view line) {
+    static constexpr std::string_view kThrough[] = {"til", "till", "until", "thru", "through", "to", "hasta",
+                                                    "jusqu'au", "jusquau"};
+    static constexpr std::string_view kArticles[] = {"el", "le", "the", "next", "this"};
+    static constexpr std::string_view kWeek[] = {"week", "wk", "semana", "semaine", "setmana"};
+    // Words of a whole week before its word, at least one saying all of it («all», «toda», «rest»).
+    static constexpr std::string_view kWhole[] = {"all", "whole", "entire", "full", "this", "rest", "toda", "toute",
+                                                  "esta", "cette", "resto", "tota", "aquesta"};
+    static constexpr std::string_view kLinks[] = {"the", "of", "la", "el", "de", "del", "of the"};
+    const auto in = [](const auto& list, std::string_view w) {
+        return std::find(std::begin(list), std::end(list), w) != std::end(list);
+    };
+    std::vector<std::string_view> words;
+    for (std::size_t from = 0; from < line.size();) {
+        std::size_t end = line.find(' ', from);
+        if (end == std::string_view::npos) end = line.size();
+        if (end > from) words.push_back(line.substr(from, end - from));
+        from = end + 1;
+    }
+    std::vector<std::string> keys;
+    keys.reserve(words.size());
+    for (const std::string_view w : words) keys.push_back(text::key(text::strip(w, ".,;:()")));
+    std::optional<std::pair<std::size_t, std::size_t>> cut;  // the words [first, last] of the reach
+    LeaveReach out;
+    for (std::size_t i = 1; i < words.size() && !cut; ++i) {
+        if (in(kThrough, keys[i])) {
+            std::size_t j = i + 1;
+            while (j < words.size() && in(kArticles, keys[j])) ++j;
+            if (j < words.size()) {
+                if (const auto day = dates::weekday_word(keys[j])) {
+                    out.through = *day;
+                    cut = {i, j};
+                } else if (const auto n = month_day_word(keys[j])) {
+                    out.through_day = *n;
+                    cut = {i, j};
+                }
+            }
+            continue;
+        }
+        if (!in(kWeek, keys[i])) continue;
+        std::size_t first = i;
+        bool whole = false;
+        while (first > 0 && (in(kWhole, keys[first - 1]) || in(kLinks, keys[first - 1]))) {
+            whole = whole || in(kWhole, keys[first - 1]);
+            --first;
+        }
+        if (whole && first > 0) cut = {first, i};
+    }
+    if (!cut) return std::nullopt;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i >= cut->first && i <= cut->second) continue;
+        if (!out.rest.empty()) out.rest += ' ';
+        out.rest += words[i];
+    }
+    out.rest = std::string(unicode::trim(text::strip(out.rest, " -,;:")));
+    if (out.rest.empty()) return std::nullopt;
+    return out;
+}
+
 class CalendarReading {
 public:
     CalendarReading(const layout::SheetCtx& ctx, std::vector<WeekdayColumn> columns, std::size_t header)
@@ -302,6 +385,7 @@ public:
             sink_.columns.push_back({text::clean(g_.text_or_empty(header_, wc.column)), fmt::format("Day {}", name),
                                      g_.own_column(wc.column)});
         }
+        read_reaching();
         sink_.give_everyone(ctx_.crews);
         sink_.cover_dates();
 
@@ -313,6 +397,75 @@ public:
     }
 
 private:
+    // A leave that runs on from the day it is written in: the line without its reach, its first and
+    // last day, and its cell.
+    struct Reaching {
+        std::string rest;
+        Date first;
+        Date last;
+        model::CellRef ref;
+    };
+
+    // Reads each leave that runs on on its own day and on each later day of its run that is a
+    // working day of the calendar: a day that half as many people work as the busiest day of its
+    // week (a Saturday of a crew that works Saturdays; not a Sunday, one man's overtime or a holiday
+    // nobody works).
+    void read_reaching() {
+        if (reaching_.empty()) return;
+        std::map<Date, std::set<std::string>> working;
+        for (const model::Assignment& a : sink_.assignments)
+            if (a.job && !a.status && a.person) working[a.date].insert(*a.person);
+        std::map<Date, std::size_t> busiest;  // per Monday
+        for (const auto& [d, people] : working) {
+            std::size_t& most = busiest[calendar::monday_of(d)];
+            most = std::max(most, people.size());
+        }
+        const auto is_working = [&](Date d) {
+            const auto it = working.find(d);
+            return it != working.end() && it->second.size() * 2 >= busiest[calendar::monday_of(d)];
+        };
+        for (const Reaching& r : reaching_) {
+            const std::size_t read = sink_.cells_read, unplaced = sink_.cells_unplaced;
+            for (auto it = days_.lower_bound(r.first); it != days_.end() && *it <= r.last; ++it)
+                if (*it == r.first || is_working(*it)) reach_line(r.rest, *it, r.ref);
+            sink_.cells_read = read;
+            sink_.cells_unplaced = unplaced;
+        }
+        reaching_.clear();
+    }
+
+    // «Tui A/L» (from «Tui A/L til Fri»): the people, then the words of their leave, as the leave
+    // statements beside a schedule write them; any other line as the calendar reads its lines.
+    void reach_line(const std::string& rest, Date date, model::CellRef ref) {
+        if (split_line(rest) || leading_status(rest) || !people_on_leave(rest, date, ref)) one_line(rest, date, ref);
+    }
+
+    // «Graham, Lee (hol)», «Tui Smith A/L», «Ray annual leave»: the people, then the words of their
+    // leave, bracketed or not; the people end where those words begin. Whether the line was such.
+    // `holiday_words`: the line reads as a holiday banner too («Graham, Lee (hol)»), so the people
+    // must be the calendar's own.
+    // `before`: only people ending before it.
+    bool people_on_leave(std::string_view line, Date date, model::CellRef ref, bool holiday_words = false,
+                         std::size_t before = std::string_view::npos) {
+        for (std::size_t space = line.find(' '); space < before; space = line.find(' ', space + 1)) {
+            const std::string_view who = text::strip(unicode::trim(line.substr(0, space)), ",;:-");
+            const std::string_view said = text::strip(unicode::trim(line.substr(space + 1)), "()");
+            const auto status = layout::status_first(text::key(said));
+            if (!status || who.empty() || layout::status_in_words(text::key(who)) ||
+                layout::people_in(ctx_, who).items.empty() ||
+                (holiday_words && !names_known(who) && names_nobody(who)))
+                continue;
+            // «everyone else off / los demás descansan»: each person who has nothing else that day.
+            if (auto group = lexicon::names_everyone(text::key(who))) {
+                sink_.everyone(date, *status, std::move(group->except), std::string(line), ref);
+                return true;
+            }
+            statuses(who, *status, date, ref);
+            return true;
+        }
+        return false;
+    }
+
     // A lone remark at the foot of the last week («Prepared by office staff») ends that day's block,
     // unless it is really an entry for someone.
     bool is_footer_row(std::size_t r, std::size_t col) const {
@@ -538,7 +691,26 @@ private:
             ++sink_.cells_read;
             return;
         }
-        const auto split = split_line(line);
+        // «Tui A/L til Fri»: a leave that runs on from this day, read on each of its days once the
+        // calendar's work is known.
+        if (const auto reach = leave_reach(line); reach && layout::status_in_words(text::key(reach->rest))) {
+            Date last = date;
+            const Date monday = calendar::monday_of(date);
+            if (reach->through) {
+                const long ahead = static_cast<long>(dates::number(*reach->through)) - calendar::weekday(date);
+                if (ahead > 0) last = calendar::add_days(date, ahead);
+            } else if (reach->through_day) {
+                if (const auto until = calendar::make(static_cast<int>(date.year()), static_cast<unsigned>(date.month()), *reach->through_day); until && *until > date)
+                    last = *until;
+            } else {
+                for (auto it = days_.upper_bound(date); it != days_.end() && calendar::monday_of(*it) == monday; ++it)
+                    last = *it;
+            }
+            reaching_.push_back({reach->rest, date, last, ref});
+            ++sink_.cells_read;
+            return;
+        }
+        const auto split = people_last_split(line);
         if (split && whole_day(split->a, split->b, date, ref)) return;
         // A holiday, closure or weather banner beside words that name nobody of the calendar
         // («Presidents' Day - we're OPEN», «LLUVIA — no se trabajó»): the day's banner, as if alone.
@@ -558,6 +730,11 @@ private:
         if (!split) {
             // «Ray off»: a name and a status word.
             const auto space = line.rfind(' ');
+            // «Cal Wu annual leave»: a leave of several words after the people.
+            if (space != std::string::npos && people_on_leave(line, date, ref, banner, space)) {
+                ++sink_.cells_read;
+                return;
+            }
             if (space != std::string::npos) {
                 const std::string who = line.substr(0, space);
                 const bool person = !names_nobody(who);
@@ -569,13 +746,26 @@ private:
                     return;
                 }
                 if (status && (person || !banner)) {
-                    sink_.status(ctx_.crews, line.substr(0, space), date, *status, std::nullopt, std::nullopt, ref);
+                    // «Graham, Lee (hol)»: each person named.
+                    for (const auto& item : layout::people_in(ctx_, who).items)
+                        sink_.status(ctx_.crews, item.text, date, *status, std::nullopt, std::nullopt, ref);
                     ++sink_.cells_read;
                     return;
                 }
             }
             if (const auto lead = leading_status(line)) {
+                // «FIESTA DEL TRABAJO»: a holiday's own name, naming nobody, is the day's banner.
+                if (lead->status == model::Status::Holiday && !names_known(lead->people) && !names_crew(lead->people) &&
+                    (names_nobody(lead->people) || capital_banner(line))) {
+                    sink_.everyone(date, model::Status::Holiday, {}, line, ref, true);
+                    ++sink_.cells_unplaced;
+                    return;
+                }
                 statuses(lead->people, lead->status, date, ref);
+                ++sink_.cells_read;
+                return;
+            }
+            if (people_on_leave(line, date, ref, banner)) {
                 ++sink_.cells_read;
                 return;
             }
@@ -708,6 +898,24 @@ private:
         return calendar_sides(split);
     }
 
+    // The line's split; in a calendar that writes its people last, a job whose name holds the
+    // separator («Mosgiel - 8 Gordon Rd - Leilani, Jordan») is cut before the people when all of
+    // them are the calendar's.
+    std::optional<Split> people_last_split(std::string_view line) const {
+        const auto first = split_line(line);
+        if (!first || way_ >= 0) return first;
+        const auto last = split_line(line, true);
+        if (last->a.size() == first->a.size() || !all_known(last->b) || all_known(first->b)) return first;
+        return last;
+    }
+
+    bool all_known(std::string_view side) const {
+        const auto items = layout::people_in(ctx_, side).items;
+        return !items.empty() && std::all_of(items.begin(), items.end(), [this](const cells::Item& item) {
+            return known_.contains(text::key(item.text));
+        });
+    }
+
     // ---- The calendar's way of writing its lines ----
     //
     // A calendar writes its lines one way throughout: «Oak St - Dana, Ben» in every box, or «Dana @ Oak
@@ -754,6 +962,12 @@ private:
             out.vote = list_a ? 1 : -1;
         else
             out.vote = sides_of(*split).person.data() == split->a.data() ? 1 : -1;
+        // People written last stand after the separator's last place («Mosgiel - 8 Gordon Rd - Leilani»).
+        if (out.vote < 0)
+            if (const auto last = split_line(line, true); last && last->a.size() != split->a.size()) {
+                out.b.clear();
+                for (const cells::Item& item : layout::people_in(ctx_, last->b).items) out.b.push_back(text::key(item.text));
+            }
         surveyed_.push_back(std::move(out));
     }
 
@@ -905,6 +1119,7 @@ private:
     }
 
     std::set<Date> days_;  // the dates the calendar shows
+    std::vector<Reaching> reaching_;
     std::map<std::string, std::string, std::less<>> lanes_;
     std::map<std::size_t, std::size_t> box_last_;  // a wide box's day column -> its last column  // a lane's label key -> the job it carries
 };

@@ -636,14 +636,18 @@ TEST(CalendarMonth, NonWorkingDaysAndCapitalBannersCloseTheDay) {
                                       {7, "SJ: Paco Gil, Rafa Sanz"},
                                       {8, "NO LABORABLE\n(convenio)"},
                                       {9, "SJ: Paco Gil\nALMACEN"},
-                                      {12, "SJ: Paco Gil, Rafa Sanz"}});
+                                      {12, "SJ: Paco Gil, Rafa Sanz"},
+                                      {13, "FIESTA DEL TRABAJO"}});
     const auto got = entries(read_calendar_rows(rows, ymd(2026, 1, 5)));
     const auto has = [&](const std::string& e) { return std::find(got.begin(), got.end(), e) != got.end(); };
     EXPECT_TRUE(has("Paco Gil @ - 2026-01-06 [REYES] Holiday")) << ::testing::PrintToString(got);
     EXPECT_TRUE(has("Rafa Sanz @ - 2026-01-06 [REYES] Holiday"));
     EXPECT_TRUE(has("Rafa Sanz @ - 2026-01-08 [NO LABORABLE] Holiday"));
+    EXPECT_TRUE(has("Paco Gil @ - 2026-01-13 [FIESTA DEL TRABAJO] Holiday"));
     for (const auto& e : got) {
-        EXPECT_FALSE(e.starts_with("REYES") || e.starts_with("NO LABORABLE") || e.starts_with("ALMACEN")) << e;
+        EXPECT_FALSE(e.starts_with("REYES") || e.starts_with("NO LABORABLE") || e.starts_with("ALMACEN") ||
+                     e.starts_with("DEL TRABAJO"))
+            << e;
         EXPECT_FALSE(e.find("2026-01-09") != std::string::npos && e.find("Holiday") != std::string::npos) << e;
     }
 }
@@ -671,4 +675,99 @@ TEST(CalendarMonth, ALeaveWrittenOnceWithItsDays) {
         EXPECT_EQ(e.find("2027-01-17"), std::string::npos) << e;
         EXPECT_FALSE(e.find("vacation") != std::string::npos && e.find("@ vacation") != std::string::npos) << e;
     }
+}
+
+// A leave that runs on from the day it is written in («til Fri», «toda la semana», «rest of week») is
+// the person's on that day and each later day of the run that someone works: a Saturday the crew
+// works, not a Sunday or a day off for all.
+TEST(CalendarMonth, ALeaveThatRunsOnFromItsDay) {
+    const std::string work = "Oak St - Ana Ruiz, Ben Ortiz, Cal Wu, Dee Lim";
+    const auto rows = month_calendar("February 2027", 2027, 2, false,
+                                     {{1, work},
+                                      {2, "Tui Smith A/L til Thu\nOak St - Ana Ruiz, Ben Ortiz"},
+                                      {3, work},
+                                      {4, work},
+                                      {5, work},
+                                      {8, "Ben Ortiz: vacaciones toda la semana\nOak St - Ana Ruiz, Cal Wu"},
+                                      {9, work},
+                                      {10, "PUBLIC HOLIDAY"},
+                                      {11, work},
+                                      {12, work},
+                                      {13, "Oak St - Ana Ruiz, Cal Wu (half day)"},
+                                      {15, "Dee Lim sick rest of week\nOak St - Ana Ruiz"},
+                                      {16, work},
+                                      {22, work}});
+    const auto got = entries(read_calendar_rows(rows, ymd(2027, 2, 1)));
+    const auto status_on = [&](const std::string& who, int day) {
+        const std::string lead = fmt::format("{} @ - 2027-02-{:02} ", who, day);
+        return std::any_of(got.begin(), got.end(), [&](const std::string& e) { return e.starts_with(lead); });
+    };
+    const std::vector<std::tuple<std::string, int, bool>> cases = {
+        {"Tui Smith", 2, true},  {"Tui Smith", 3, true},  {"Tui Smith", 4, true},  {"Tui Smith", 5, false},
+        {"Ben Ortiz", 8, true},  {"Ben Ortiz", 9, true},  {"Ben Ortiz", 11, true}, {"Ben Ortiz", 12, true},
+        {"Ben Ortiz", 13, true}, {"Ben Ortiz", 14, false}, {"Dee Lim", 15, true},  {"Dee Lim", 16, true},
+        {"Dee Lim", 17, false},  {"Dee Lim", 22, false},
+    };
+    for (const auto& [who, day, off] : cases) EXPECT_EQ(status_on(who, day), off) << who << " " << day << ::testing::PrintToString(got);
+    // Work written in the run is the person's still: it is for the findings to weigh.
+    EXPECT_TRUE(std::find(got.begin(), got.end(), "Ben Ortiz @ Oak St 2027-02-09") != got.end());
+    for (const auto& e : got) EXPECT_EQ(e.find("toda la semana"), std::string::npos) << e;
+
+    // To a day of the month, over the weekend: one man's Saturday overtime is no working day of it.
+    const auto october = month_calendar("October 2025", 2025, 10, false,
+                                        {{9, work},
+                                         {10, "Oak St: Ana Ruiz, Ben Ortiz\nCal Wu - vac til 14th"},
+                                         {11, "Oak St: Ben Ortiz (OT)"},
+                                         {13, "Oak St: Ana Ruiz, Ben Ortiz"},
+                                         {14, work},
+                                         {15, work}});
+    const auto oct = entries(read_calendar_rows(october, ymd(2025, 10, 1)));
+    const auto cal_off = [&](int day) {
+        const std::string lead = fmt::format("Cal Wu @ - 2025-10-{:02} ", day);
+        return std::any_of(oct.begin(), oct.end(), [&](const std::string& e) { return e.starts_with(lead); });
+    };
+    for (const auto& [day, off] : std::vector<std::pair<int, bool>>{{10, true}, {11, false}, {13, true}, {14, true}, {15, false}})
+        EXPECT_EQ(cal_off(day), off) << day << ::testing::PrintToString(oct);
+}
+
+// People, then the words of their leave, with no separator between («Graham, Lee (hol)», «Tui Smith
+// A/L»): each person named is away; «everyone else off» is everyone who has nothing else that day.
+TEST(CalendarMonth, PeopleThenTheirLeaveWithoutASeparator) {
+    const std::string work = "Oak St - Ana Ruiz, Ben Ortiz, Cal Wu";
+    const auto rows = month_calendar("March 2027", 2027, 3, false,
+                                     {{1, work},
+                                      {2, work},
+                                      {3, "Oak St - Cal Wu\nAna Ruiz, Ben Ortiz (hol)"},
+                                      {4, "Oak St - Ana Ruiz\nCal Wu annual leave"},
+                                      {5, "Oak St - Ben Ortiz\neveryone else off / los demás descansan"}});
+    const auto got = entries(read_calendar_rows(rows, ymd(2027, 3, 1)));
+    const auto status_on = [&](const std::string& who, int day) {
+        const std::string lead = fmt::format("{} @ - 2027-03-{:02} ", who, day);
+        return std::any_of(got.begin(), got.end(), [&](const std::string& e) { return e.starts_with(lead); });
+    };
+    const std::vector<std::tuple<std::string, int, bool>> cases = {
+        {"Ana Ruiz", 3, true}, {"Ben Ortiz", 3, true}, {"Cal Wu", 3, false}, {"Cal Wu", 4, true},
+        {"Ana Ruiz", 4, false}, {"Ana Ruiz", 5, true}, {"Cal Wu", 5, true}, {"Ben Ortiz", 5, false},
+    };
+    for (const auto& [who, day, off] : cases) EXPECT_EQ(status_on(who, day), off) << who << " " << day << ::testing::PrintToString(got);
+    for (const auto& e : got) {
+        EXPECT_FALSE(e.starts_with("Ana Ruiz, Ben Ortiz")) << e;
+        EXPECT_FALSE(e.starts_with("everyone")) << e;
+    }
+}
+
+// A calendar that writes its people last: a job whose name holds the separator («Mosgiel - 8 Gordon
+// Rd») is cut before the people, the calendar's own; a line of other words keeps its first cut.
+TEST(CalendarLines, AJobNameHoldingTheSeparatorBeforeThePeople) {
+    const auto rows = month_calendar("June 2024", 2024, 6, false,
+                                     {{3, "Castle College - Gus, Fern, Matt\nMosgiel - 8 Gordon Rd - Leilani, Jordan"},
+                                      {4, "Castle College - Gus, Fern, Matt\nMosgiel - 8 Gordon Rd - Leilani, Jordan"},
+                                      {5, "Castle College - Gus, Fern, Matt, Jordan\nRoslyn villa - Leilani, Gus"},
+                                      {6, "Castle College - Fern, Matt, Jordan\nRoslyn villa - Leilani, Gus"}});
+    const auto got = entries(read_calendar_rows(rows, ymd(2024, 6, 3)));
+    const auto has = [&](const std::string& e) { return std::find(got.begin(), got.end(), e) != got.end(); };
+    for (const std::string who : {"Leilani", "Jordan"})
+        for (const int d : {3, 4})
+            EXPECT_TRUE(has(fmt::format("{} @ Mosgiel 2024-06-{:02} [8 Gordon Rd]", who, d))) << who << d << ::testing::PrintToString(got);
+    for (const auto& e : got) EXPECT_FALSE(e.starts_with("8 Gordon Rd") || e.starts_with("Mosgiel")) << e;
 }
