@@ -18,8 +18,9 @@ enum class EntityKind : uint8_t { Other = 0, Placeholder = 1, Company = 2 };
 float site_score(std::string_view text);
 // Person likeness, 0 to 1: 0.95 for a first name and a surname, down to 0 for a status word.
 float person_score(std::string_view text);
-// A name cell less what offices write beside the name: a phone number and a bracketed trade
-// («Mike B (carp) 555-1234» gives «Mike B»). None when the text has neither, or nothing else.
+// A name cell less what offices write beside the name: a phone number, a bracketed trade, a trade
+// across a dash («Mike B (carp) 555-1234», «Encargado – Mike B» give «Mike B»). None when the text
+// has none of these, or nothing else.
 std::optional<std::string> name_without_contact(std::string_view text);
 // The full name before a bracketed remark («Goiri, Josu (de Casco Viejo)» → «Goiri, Josu»); none
 // when the text is no whole name with a remark after it.

@@ -192,6 +192,26 @@ std::optional<std::string_view> before_remark(std::string_view text) {
     return before;
 }
 
+// «Encargado – Rubén Castaño», «Rubén Castaño - foreman»: a name and a trade or role title on either
+// side of a spaced dash give the name. Only one such dash: more may join anything.
+std::optional<std::string> name_beside_role(std::string_view text) {
+    static constexpr std::string_view kDashes[] = {" - ", " \u2013 ", " \u2014 "};
+    std::size_t at = std::string_view::npos, width = 0;
+    for (const std::string_view dash : kDashes) {
+        const std::size_t found = text.find(dash);
+        if (found == std::string_view::npos) continue;
+        if (at != std::string_view::npos || text.find(dash, found + 1) != std::string_view::npos) return std::nullopt;
+        at = found;
+        width = dash.size();
+    }
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::string_view left = unicode::trim(text.substr(0, at)), right = unicode::trim(text.substr(at + width));
+    if (left.empty() || right.empty()) return std::nullopt;
+    if (is_trade_mark(text::key(left)) && !is_trade_mark(text::key(right))) return text::clean(right);
+    if (is_trade_mark(text::key(right)) && !is_trade_mark(text::key(left))) return text::clean(left);
+    return std::nullopt;
+}
+
 }  // namespace
 
 // A full name and a remark in brackets after it, «Goiri, Josu (de Casco Viejo)», «Zac Bell (from
@@ -221,7 +241,7 @@ std::optional<std::string> name_without_contact(std::string_view text) {
     std::size_t digits = 0;
     for (char c : text) digits += is_digit(c) ? 1 : 0;
     const bool bracket = text.find('(') != std::string_view::npos;
-    if (digits < 7 && !bracket) return std::nullopt;
+    if (digits < 7 && !bracket) return name_beside_role(text);
     std::string out(text);
     bool changed = false;
     if (digits >= 7)
@@ -238,7 +258,7 @@ std::optional<std::string> name_without_contact(std::string_view text) {
         if (open == 0) continue;
         --open;
     }
-    if (!changed) return std::nullopt;
+    if (!changed) return name_beside_role(text);
     std::string cleaned = text::clean(text::strip(out, " ,-:"));
     if (cleaned.empty()) return std::nullopt;
     return cleaned;

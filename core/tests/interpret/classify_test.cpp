@@ -193,6 +193,13 @@ TEST(ClassifyNames, PhoneNumbersAndTradesBesideAName) {
         {"555-1234", std::nullopt},           // nothing left for a name
         {"Tom Lee 0412 345 678", "Tom Lee"},
         {"Tom Lee 5551234567", "Tom Lee"},
+        // A trade or role on one side of a spaced dash, the name on the other.
+        {"Encargado \u2013 Rub\u00e9n Casta\u00f1o", "Rub\u00e9n Casta\u00f1o"},
+        {"Pe\u00f3n \u2013 \u00d3scar Marcos", "\u00d3scar Marcos"},
+        {"Mike Brennan - foreman", "Mike Brennan"},
+        {"Oak St - kitchen", std::nullopt},            // no trade on either side
+        {"Labourer - helper", std::nullopt},           // a trade on both
+        {"Foreman - Mike - Oak St", std::nullopt},     // more than one dash may join anything
     };
     for (const auto& c : cases) EXPECT_EQ(classify::name_without_contact(c.text), c.name) << c.text;
     EXPECT_EQ(classify::person_score("Mike B (carp) 555-1234"), classify::person_score("Mike B"));
