@@ -163,6 +163,12 @@ TEST(HeadingLines, RepeatsStatusesAndDaysNamed) {
     EXPECT_EQ(hd::days_named("Jeff is back from vacation Thu.", week, week.front(), false).days,
               (std::vector<Date>{ymd(2024, 12, 30), ymd(2024, 12, 31)}));
     EXPECT_FALSE(hd::days_named("Van 2 rego due soon", week, week.front(), false).any);
+    // Read under a later day's lines, a return speaks of the days before it from the schedule's start.
+    for (const Date under : {ymd(2025, 1, 2), ymd(2025, 1, 3)})
+        EXPECT_EQ(hd::days_named("Jeff is back from vacation Thu.", week, under, false).days,
+                  (std::vector<Date>{ymd(2024, 12, 30), ymd(2024, 12, 31)}));
+    EXPECT_EQ(hd::days_named("Ana back Fri", week, ymd(2024, 12, 31), false).days,
+              (std::vector<Date>{ymd(2024, 12, 31), ymd(2025, 1, 2)}));
 }
 
 // ---- Whole readings ----
