@@ -220,6 +220,37 @@ TEST(HeadingsReader, NotesBelowThePlanGiveAbsencesOnTheDaysTheyName) {
     EXPECT_TRUE(of(got, "Hove").empty());  // the side the document writes its people on settles «Hove - Baz»
 }
 
+TEST(HeadingsReader, LinesThatNameADayStillGiveTheWorkOfTheirOtherParts) {
+    const Rows rows = typed({
+        "Programa semana 2 al 6 de noviembre 2026",
+        "Lunes 2: Pedro y el Flaco al Hotel Casa Antequera. Lalo y Toñito al Tule",
+        "Martes 3: Flaco a la Reforma 9am, luego al Tule. Lalo al Tule. Pedro pidió el martes",
+        "Toñito el martes se va por material a la Central de Abastos",
+        "Miércoles 4: Flaco y Toñito a la Escuela Juárez, hay que acabar antes del viernes",
+        "Lalo y Pedro al Tule",
+        "Jueves 5 - Crosby tiling, Pedro off",
+    });
+    const auto got = read_headings(rows, ymd(2026, 11, 1));
+    EXPECT_EQ(got, (std::vector<std::string>{
+                       "Pedro @ Hotel Casa Antequera 2026-11-02",
+                       "Flaco @ Hotel Casa Antequera 2026-11-02",  // «el Flaco» is the Flaco of the later lines
+                       "Lalo @ Tule 2026-11-02",
+                       "Toñito @ Tule 2026-11-02",
+                       // one job, then another: a split day, not two at once
+                       "Flaco @ Reforma 2026-11-03 am",
+                       "Flaco @ Tule 2026-11-03 pm",
+                       "Lalo @ Tule 2026-11-03",
+                       "Pedro @ - 2026-11-03 [Pedro pidió el martes] Pto",
+                       "Toñito @ Central de Abastos 2026-11-03",  // a line that names its own day
+                       // the clause that names Friday does not take the day's work with it
+                       "Flaco @ Escuela Juárez 2026-11-04",
+                       "Toñito @ Escuela Juárez 2026-11-04",
+                       "Lalo @ Tule 2026-11-04",
+                       "Pedro @ Tule 2026-11-04",
+                       "Pedro @ - 2026-11-05 [Crosby tiling, Pedro off] Off",
+                   }));
+}
+
 TEST(HeadingsReader, ATableUnderEachHeading) {
     const Rows rows = {
         {"WORK SHEET - w/c Monday 8th March 2027"},
