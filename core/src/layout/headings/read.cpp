@@ -193,8 +193,9 @@ struct Table {
 class Reading {
 public:
     Reading(const layout::SheetCtx& ctx, const std::vector<Found>& headings, const KnownPeople& known,
-            std::optional<bool> people_last)
-        : ctx_(ctx), g_(ctx.grid), headings_(headings), known_(known), people_last_(people_last) {
+            std::optional<bool> people_last, KnownPeople known_jobs = {})
+        : ctx_(ctx), g_(ctx.grid), headings_(headings), known_(known), people_last_(people_last),
+          known_jobs_(std::move(known_jobs)) {
         for (const Found& h : headings_) schedule_.push_back(h.date);
         std::sort(schedule_.begin(), schedule_.end());
         schedule_.erase(std::unique(schedule_.begin(), schedule_.end()), schedule_.end());
@@ -227,7 +228,15 @@ public:
     }
 
     // The people named on the people side of the lines read, by key.
-    const KnownPeople& people() const { return people_; }
+    // A name the lines plainly write as a job is no person («Kemp Town - Nige am, Hove pm» beside «Hove - Baz»).
+    KnownPeople people() const {
+        KnownPeople out;
+        for (const auto& k : people_)
+            if (!job_keys_.contains(k)) out.insert(k);
+        return out;
+    }
+    // The keys of the jobs the lines plainly name.
+    const KnownPeople& jobs() const { return job_keys_; }
     // The side the lines plainly write their people on, when most of them agree: true after the job.
     std::optional<bool> people_side() const {
         if (last_votes_ > 2 * first_votes_) return true;
@@ -573,6 +582,7 @@ private:
     struct Job {
         cells::Item item;
         std::optional<uint16_t> start;
+        bool own_part = false;  // written among the people with its own part of the day («Nige am, Hove pm»)
     };
 
     // A time of day written inside a job's text («Ofic. Yucatan Tours 7am», «Consultorio – 4 pm»):
@@ -754,7 +764,24 @@ private:
             return;
         }
         std::optional<model::Status> job_status;
-        const std::vector<Job> jobs = jobs_of(job, &job_status);
+        std::vector<Job> jobs = jobs_of(job, &job_status);
+        // «Kemp Town - Nige am, Hove pm»: a name the document writes as a job is the people's next job.
+        if (!known_jobs_.empty() && people.items.size() > 1) {
+            std::vector<cells::Item> kept;
+            std::vector<Job> more;
+            for (cells::Item& p : people.items) {
+                const std::string k = text::key(p.text);
+                if (known_jobs_.contains(k) && !known_.contains(k)) more.push_back({p, std::nullopt, true});
+                else kept.push_back(std::move(p));
+            }
+            if (!kept.empty() && !more.empty() && !jobs.empty()) {
+                people.items = std::move(kept);
+                for (Job& j : more) jobs.push_back(std::move(j));
+            } else {
+                for (Job& j : more) kept.push_back(std::move(j.item));
+                people.items = std::move(kept);
+            }
+        }
         if (people.items.empty()) {
             if (people.open_slot && !jobs.empty()) {
                 for (const Job& j : jobs) sink_.open_slot(j.item.text, b.date, ref);
@@ -782,9 +809,12 @@ private:
             ++sink_.cells_unplaced;
             return;
         }
+        if (plain)
+            for (const Job& j : jobs) job_keys_.insert(text::key(j.item.text));
         for (const Job& j : jobs)
             for (const cells::Item& p : people.items) {
                 layout::EntryDefaults taken = layout::inherit(p, j.item, layout::NoteRule::OwnFirst);
+                if (j.own_part && j.item.part) taken.part = j.item.part;
                 if (!who.status) taken.note = layout::join_notes(taken.note, who.note);
                 if (!taken.span) taken.start = j.start;
                 const cells::Item item{p.text, taken.note, taken.span, taken.part};
@@ -812,6 +842,7 @@ private:
             }
             if (!status && asks_for_day(s)) status = model::Status::Pto;
             if (!status) continue;
+            if (of_another_month(s)) continue;
             // An appointment at a time of day takes an hour, not the day.
             if (!lexicon_status_in(s) && has_clock_time(s)) continue;
             const std::vector<std::string> who = people_in_sentence(s);
@@ -834,6 +865,21 @@ private:
         }
         if (given > 0) ++sink_.cells_read;
         return given;
+    }
+
+    // Whether a sentence places itself in a month the schedule does not reach: «Ewan - college is
+    // Thursdays from April», «Dana's leave is in August».
+    bool of_another_month(std::string_view s) const {
+        static constexpr std::string_view kBefore[] = {"from", "in", "until", "till", "since", "after", "before",
+                                                       "desde", "en", "hasta", "de"};
+        const auto words = text::tokens(s);
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            if (std::find(std::begin(kBefore), std::end(kBefore), words[i - 1]) == std::end(kBefore)) continue;
+            const auto month = lexicon::is_month_word(text::strip(words[i], ".,;:"));
+            if (!month) continue;
+            if (std::none_of(schedule_.begin(), schedule_.end(), [&](Date d) { return d.month() == *month; })) return true;
+        }
+        return false;
     }
 
     // Whether a sentence asks for a day off by asking for the day: «Pedro pidió el viernes», «Jo
@@ -963,7 +1009,7 @@ private:
 
     void titled_absence(std::string_view t, model::Status status, model::CellRef ref) {
         const Named named = days_named(t, schedule_, schedule_.front(), ctx_.day_first);
-        if (named.days.empty()) return;
+        if (named.days.empty() || of_another_month(t)) return;
         const auto who = people_in_sentence(t);
         for (const auto& person : who)
             for (const Date d : named.days) sink_.status(ctx_.crews, person, d, status, std::nullopt, text::clean(t), ref);
@@ -1097,7 +1143,24 @@ private:
                     }
                 }
         std::optional<model::Status> job_status;
-        const std::vector<Job> jobs = jobs_of(job, &job_status);
+        std::vector<Job> jobs = jobs_of(job, &job_status);
+        // «Kemp Town - Nige am, Hove pm»: a name the document writes as a job is the people's next job.
+        if (!known_jobs_.empty() && people.items.size() > 1) {
+            std::vector<cells::Item> kept;
+            std::vector<Job> more;
+            for (cells::Item& p : people.items) {
+                const std::string k = text::key(p.text);
+                if (known_jobs_.contains(k) && !known_.contains(k)) more.push_back({p, std::nullopt, true});
+                else kept.push_back(std::move(p));
+            }
+            if (!kept.empty() && !more.empty() && !jobs.empty()) {
+                people.items = std::move(kept);
+                for (Job& j : more) jobs.push_back(std::move(j));
+            } else {
+                for (Job& j : more) kept.push_back(std::move(j.item));
+                people.items = std::move(kept);
+            }
+        }
         if (who.status) status = who.status;
         if (!status) status = job_status;
         if (people.items.empty()) {
@@ -1381,6 +1444,8 @@ private:
     std::optional<Table> table_, last_table_;
     std::vector<PendingAll> pending_all_;
     KnownPeople people_;
+    KnownPeople job_keys_;         // the jobs of the lines that say plainly which side names the people
+    KnownPeople known_jobs_;       // the jobs the reading before this one found
     KnownPeople read_people_;      // the keys of the people of sink_.assignments[0 .. read_up_to_)
     std::size_t read_up_to_ = 0;
 };
@@ -1511,7 +1576,7 @@ std::vector<layout::Candidate> read(const layout::SheetCtx& ctx) {
         for (const auto& m : crew.members) known.insert(text::key(m));
     for (const auto& [key, name] : ctx.crews.initials) known.insert(text::key(name));
     if (!known.empty() || first_pass.people_side()) {
-        Reading second(ctx, headings, known, first_pass.people_side());
+        Reading second(ctx, headings, known, first_pass.people_side(), first_pass.jobs());
         c = second.read();
     }
     if (c.assignments.empty()) return {};

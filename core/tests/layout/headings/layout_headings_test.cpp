@@ -220,6 +220,31 @@ TEST(HeadingsReader, NotesBelowThePlanGiveAbsencesOnTheDaysTheyName) {
     EXPECT_TRUE(of(got, "Hove").empty());  // the side the document writes its people on settles «Hove - Baz»
 }
 
+TEST(HeadingsReader, JobsNamedAmongThePeopleAndNotesBesideThem) {
+    const Rows rows = typed({
+        "Decorating jobs w/c 07/07/25",
+        "MONDAY",
+        "Hove - 14 Wilbury Rd (exterior) - Baz, Shaz",
+        "Kemp Town - Nige + Ollie",
+        "TUESDAY",
+        "Hove - Baz, Shaz (am, finish gloss)",
+        "Kemp Town - Nige, Ollie, Shaz",
+        "WEDNESDAY",
+        "Hove - Baz, Shaz",
+        "Kemp Town - Nige am, Hove pm",
+        "Ollie college",
+    });
+    const auto got = read_headings(rows, ymd(2025, 7, 4));
+    // A bracket after the names is their note: Hove stays the job.
+    EXPECT_EQ(of(got, "Baz"), (std::vector<std::string>{"Hove 2025-07-07 [14 Wilbury Rd]", "Hove 2025-07-08 [am, finish gloss]",
+                                                        "Hove 2025-07-09"}));
+    // A name the document writes as a job is, among the people, their next job.
+    EXPECT_EQ(of(got, "Nige"), (std::vector<std::string>{"Hove 2025-07-09 pm", "Kemp Town 2025-07-07",
+                                                         "Kemp Town 2025-07-08", "Kemp Town 2025-07-09 am"}));
+    EXPECT_TRUE(of(got, "Hove").empty());
+    EXPECT_EQ(of(got, "Ollie").front(), "- 2025-07-09 [Ollie college] Out");
+}
+
 TEST(HeadingsReader, LinesThatNameADayStillGiveTheWorkOfTheirOtherParts) {
     const Rows rows = typed({
         "Programa semana 2 al 6 de noviembre 2026",
