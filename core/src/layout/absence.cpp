@@ -466,6 +466,12 @@ std::optional<AbsenceStatement> one_statement(std::string_view part, bool day_fi
     NamedDays days = named_days(atoms_of(out_words, day_first));
     if (days.empty()) days = named_days(atoms_of(in_words, day_first));
     if (days.empty()) return std::nullopt;
+    // «college is Thursdays from April»: the weekdays of another period, when the schedule is not in it.
+    static constexpr std::string_view kBefore[] = {"from", "in", "until", "till", "since", "desde", "en", "hasta"};
+    for (std::size_t i = 1; i < out_words.size(); ++i)
+        if (one_of(kBefore, out_words[i - 1]))
+            if (const auto m = month_of(out_words[i]); m && !(i + 1 < out_words.size() && number_of(out_words[i + 1])))
+                days.months.push_back(*m);
     return AbsenceStatement{text::clean(outside), *status, std::move(days)};
 }
 
@@ -577,6 +583,10 @@ std::vector<AbsenceStatement> absence_statements(std::string_view text, bool day
 }
 
 std::vector<Date> dates_named(const NamedDays& days, const std::vector<Date>& week, const std::vector<Date>& dates) {
+    if (!days.months.empty() && std::none_of(dates.begin(), dates.end(), [&](Date d) {
+            return std::find(days.months.begin(), days.months.end(), static_cast<unsigned>(d.month())) != days.months.end();
+        }))
+        return {};
     std::set<Date> out;
     for (const Date d : week)
         for (const dates::Day day : days.weekdays)

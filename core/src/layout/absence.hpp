@@ -48,6 +48,7 @@ struct DayMonth {
 struct NamedDays {
     std::vector<dates::Day> weekdays;                       // in the order written
     std::vector<std::pair<DayMonth, DayMonth>> runs;        // first and last day, both included
+    std::vector<unsigned> months;  // months named alone after «from», «in», «until»: the period spoken of
     bool empty() const { return weekdays.empty() && runs.empty(); }
     bool operator==(const NamedDays&) const = default;
 };

@@ -137,4 +137,16 @@ TEST(AbsenceWords, DatesNamedAmongTheSchedulesDates) {
     EXPECT_EQ(layout::dates_named(days, week, dates),
               (std::vector<Date>{ymd(2025, 12, 30), ymd(2025, 12, 31), ymd(2026, 1, 1), ymd(2026, 1, 2),
                                  ymd(2026, 1, 8), ymd(2026, 1, 9)}));
+    // «college is Thursdays from April»: weekdays of a period the schedule does not reach name none of its days;
+    // «in January» is this schedule's own period.
+    const struct {
+        const char* text;
+        std::size_t days;
+    } periods[] = {{"Ewan - college is Thursdays from April, not yet.", 0}, {"Ewan - college Thursdays in January", 1},
+                   {"Ewan - college Thursdays", 1}};
+    for (const auto& [text, want] : periods) {
+        const auto statements = layout::absence_statements(text, true);
+        ASSERT_EQ(statements.size(), 1u) << text;
+        EXPECT_EQ(layout::dates_named(statements.front().days, week, dates).size(), want) << text;
+    }
 }

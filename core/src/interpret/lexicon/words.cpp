@@ -235,6 +235,8 @@ constexpr Entry<Status> kStatusWords[] = {
     {"annual leave", Status::Vacation}, {"hols", Status::Vacation}, {"holidays", Status::Vacation},
     {"sick leave", Status::Sick}, {"medical leave", Status::Sick},
     {"training", Status::Out}, {"tafe", Status::Out}, {"bereavement", Status::Out},
+    // An apprentice's day at college, as British and Irish offices write it.
+    {"college", Status::Out}, {"day release", Status::Out}, {"block release", Status::Out},
     {"bereavement leave", Status::Out}, {"compassionate leave", Status::Out}, {"parental leave", Status::Out},
     {"maternity leave", Status::Out}, {"paternity leave", Status::Out}, {"long service leave", Status::Out},
     {"unpaid leave", Status::Out}, {"lwop", Status::Out}, {"capacitacion", Status::Out}, {"lsl", Status::Out},
@@ -421,7 +423,7 @@ static_assert(std::size(kStreetSuffixes) == 37);
 static_assert(std::size(kJobWords) == 147);
 static_assert(std::size(kUnstaffedWords) == 57);
 static_assert(std::size(kNicknames) == 98);
-static_assert(std::size(kStatusWords) == 137);
+static_assert(std::size(kStatusWords) == 140);
 static_assert(std::size(kPartWords) == 34);
 static_assert(std::size(kMonthWords) == 68);
 static_assert(std::size(kTradeWords) == 29);

@@ -44,7 +44,8 @@ std::optional<std::vector<Date>> date_leads(const std::vector<Lead>& leads, Date
 
 // The schedule's days a sentence names: weekdays («Thu & Fri», «Mon-Wed»), dates («31/12 - 2/01»,
 // «30th Dec - 3rd Jan», «el 4 de enero») and ranges between two of them. A return («back Thu»,
-// «regresa el 4») names the days before it, from a day named before it or from `from`.
+// «regresa el 4») names the days before it, from a day named before it or from `from` (from the
+// schedule's start when `from` is not before the return).
 // `schedule` is the run of dated headings, ascending; days outside it are left out.
 struct Named {
     std::vector<Date> days;  // ascending, each once

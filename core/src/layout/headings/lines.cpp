@@ -96,6 +96,13 @@ struct PeopleSide {
 
 PeopleSide people_side(std::string_view side, const KnownPeople& known) {
     PeopleSide best{std::string(side), people_likeness(side, known)};
+    // «Baz, Shaz (am, finish gloss)»: a bracket after the names is their note, and says nothing of
+    // whether they are people; it stays with them.
+    if (const auto open = side.find('('); open != std::string_view::npos && open > 0 && side.back() == ')' &&
+                                          side.find(')') == side.size() - 1) {
+        const float l = people_likeness(unicode::trim(side.substr(0, open)), known);
+        if (l > best.likeness) best.likeness = l;
+    }
     // «Kari todo el dia»: the whole day is said of the names, not part of them.
     const std::string k = text::key(side);
     for (std::string_view whole : {" all day", " todo el dia", " full day", " whole day", " dia completo"})

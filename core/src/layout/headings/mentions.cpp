@@ -198,7 +198,9 @@ Named days_named(std::string_view sentence, const std::vector<Date>& schedule, D
         // A return: away from the day before it (or from the start) up to the day it names.
         const std::size_t since = i > 0 ? mentions[i - 1].end : 0;
         if (at[i] && between(since, mentions[i].first, is_return_word)) {
-            const Date begin = i > 0 && at[i - 1] ? *at[i - 1] : from;
+            // A return on or before the day the sentence is read under («Jeff is back from vacation
+            // Thu» below Friday's lines) speaks of the whole period before it, from the schedule's start.
+            const Date begin = i > 0 && at[i - 1] ? *at[i - 1] : from < *at[i] ? from : schedule.front();
             add_range(begin, *at[i], false);
             continue;
         }

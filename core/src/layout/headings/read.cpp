@@ -193,8 +193,9 @@ struct Table {
 class Reading {
 public:
     Reading(const layout::SheetCtx& ctx, const std::vector<Found>& headings, const KnownPeople& known,
-            std::optional<bool> people_last)
-        : ctx_(ctx), g_(ctx.grid), headings_(headings), known_(known), people_last_(people_last) {
+            std::optional<bool> people_last, KnownPeople known_jobs = {})
+        : ctx_(ctx), g_(ctx.grid), headings_(headings), known_(known), people_last_(people_last),
+          known_jobs_(std::move(known_jobs)) {
         for (const Found& h : headings_) schedule_.push_back(h.date);
         std::sort(schedule_.begin(), schedule_.end());
         schedule_.erase(std::unique(schedule_.begin(), schedule_.end()), schedule_.end());
@@ -227,7 +228,15 @@ public:
     }
 
     // The people named on the people side of the lines read, by key.
-    const KnownPeople& people() const { return people_; }
+    // A name the lines plainly write as a job is no person («Kemp Town - Nige am, Hove pm» beside «Hove - Baz»).
+    KnownPeople people() const {
+        KnownPeople out;
+        for (const auto& k : people_)
+            if (!job_keys_.contains(k)) out.insert(k);
+        return out;
+    }
+    // The keys of the jobs the lines plainly name.
+    const KnownPeople& jobs() const { return job_keys_; }
     // The side the lines plainly write their people on, when most of them agree: true after the job.
     std::optional<bool> people_side() const {
         if (last_votes_ > 2 * first_votes_) return true;
@@ -329,10 +338,31 @@ private:
             ++sink_.cells_read;
             return;
         }
-        // A line that names other days speaks of them: only its absences are read.
+        // A line that names other days speaks of them: only its absences are read. Its sentences, and
+        // the clauses after an entry, that name no day are the day's own work: «Flaco a Reforma. Lalo
+        // al Tule. Pedro pidió el viernes», «todos a la iglesia, hay que acabar antes del viernes».
         const Named named = days_named(t, schedule_, b.date, ctx_.day_first);
-        if (named.any || opens_notes(t)) {
+        if (opens_notes(t)) {
             absences(t, b.date, ref);  // a note otherwise, which no layout reads
+            return;
+        }
+        if (named.any) {
+            if (dated_apart(t, ref) || absences(t, b.date, ref) > 0) return;
+            // «Toñito el viernes se va … a la Central de Abastos» under Friday: a line that names only
+            // the day it is read under is that day's work.
+            // It must put people the document already knows to a job.
+            if (named.days.size() == 1 && named.days.front() == b.date && !status_phrase(t)) {
+                const std::string rest = tidy_line(without_day_words(t));
+                if (rest.empty() || rest.size() >= t.size() || days_named(rest, schedule_, b.date, ctx_.day_first).any) return;
+                auto split = split_entry(rest, known_, people_last_);
+                if (!split) split = goes_to(rest);
+                if (!split) return;
+                const cells::Parsed who = layout::people_in(ctx_, split->people);
+                const bool known = !who.items.empty() && std::all_of(who.items.begin(), who.items.end(), [&](const cells::Item& p) {
+                    return known_.contains(text::key(p.text));
+                });
+                if (known) entry(split->people, split->job, ref, false);
+            }
             return;
         }
         // «Dale, Tucker: Pine St. Jo + Reggie: 88th & Q»: sentences that are each an entry are read apart.
@@ -364,7 +394,9 @@ private:
         // «Chepe y Yoni a Plano, Güicho a Mesquite (leak, Mr. Obi)»: clauses that each put names first
         // and a place after them are read apart.
         if (const auto clauses = clauses_of(t); clauses.size() > 1) {
+            // «…, luego al hotel», «…, then Hove»: a clause that opens with «then» goes on with the one before.
             const bool each = std::all_of(clauses.begin(), clauses.end(), [&](const std::string& c) {
+                if (opens_with_sequence(c)) return false;
                 const auto split = split_entry(tidy_line(c), known_, people_last_);
                 return split && !split->people_last && split->people.find(',') == std::string::npos;
             });
@@ -397,6 +429,88 @@ private:
         if (absences(t, b.date, ref) > 0) return;
         // A remark in a sentence is a note, which no layout reads; a short line is a cell left unread.
         if (!layout::is_footer_text(t)) ++sink_.cells_unplaced;
+    }
+
+    // «Toñito se va por material a la Central de Abastos», «Dale heads over to the Vogel job»: the name
+    // it opens with goes to the place after its last «a la», «al», «to the».
+    static std::optional<Split> goes_to(std::string_view t) {
+        const std::size_t space = t.find(' ');
+        if (space == std::string_view::npos) return std::nullopt;
+        for (std::string_view to : {" a la ", " al ", " a ", " to the ", " to "}) {
+            const auto at = t.rfind(to);
+            if (at == std::string_view::npos || at < space) continue;
+            const std::string_view place = unicode::trim(t.substr(at + to.size()));
+            if (place.empty()) continue;
+            Split out;
+            out.people = std::string(t.substr(0, space));
+            out.job = std::string(place);
+            return out;
+        }
+        return std::nullopt;
+    }
+
+    // A line with its weekday words and dates taken out, with the article or preposition before each
+    // («el viernes», «on Fri»).
+    static std::string without_day_words(std::string_view t) {
+        std::vector<std::string> kept;
+        for (std::size_t from = 0; from < t.size();) {
+            std::size_t end = t.find(' ', from);
+            if (end == std::string_view::npos) end = t.size();
+            const std::string_view word = t.substr(from, end - from);
+            from = end + 1;
+            if (word.empty()) continue;
+            const std::string k(text::strip(text::key(word), ".,;:"));
+            if (dates::weekday_word(k) || (dates::parse(k) && dates::is_dated(*dates::parse(k)))) {
+                if (!kept.empty()) {
+                    const std::string before = text::key(kept.back());
+                    if (before == "el" || before == "on" || before == "este" || before == "this" || before == "le")
+                        kept.pop_back();
+                }
+                continue;
+            }
+            kept.emplace_back(word);
+        }
+        std::string out;
+        for (const auto& w : kept) out += (out.empty() ? "" : " ") + w;
+        return out;
+    }
+
+    // Whether a clause opens with a word that puts it after the one before: «then», «luego», «después».
+    static bool opens_with_sequence(std::string_view clause) {
+        const std::string k = text::key(clause);
+        for (std::string_view w : {"then ", "and then ", "after that ", "afterwards ", "luego ", "y luego ", "despues ",
+                                   "y despues ", "puis ", "ensuite "})
+            if (k.starts_with(w)) return true;
+        return false;
+    }
+
+    // A line that names some day, read apart: each sentence on its own when some of them name no day,
+    // else the entry its first clauses make before the clause that names a day. False when it holds
+    // no such part, and is read whole.
+    bool dated_apart(std::string_view t, model::CellRef ref) {
+        const auto names_day = [&](std::string_view part) {
+            return days_named(part, schedule_, current_->date, ctx_.day_first).any;
+        };
+        if (const auto parts = sentences_of(t); parts.size() > 1) {
+            if (std::all_of(parts.begin(), parts.end(), names_day)) return false;
+            for (const auto& p : parts) line(p, ref);
+            return true;
+        }
+        const auto clauses = clauses_of(t);
+        std::size_t first_dated = 0;
+        while (first_dated < clauses.size() && !names_day(clauses[first_dated])) ++first_dated;
+        if (first_dated == 0 || first_dated == clauses.size()) return false;
+        std::string entry = clauses.front();
+        for (std::size_t i = 1; i < first_dated; ++i) entry += ", " + clauses[i];
+        const std::string head = text::key(entry.substr(0, entry.find(' ')));
+        // «Sallins Rd kerbs - NEED 2, confirm Wed»: a job still to staff is said of the day it names.
+        const auto split = split_entry(tidy_line(entry), known_, people_last_);
+        if (!names_everyone(head) && (!split || lexicon::is_unstaffed_marker(text::key(split->people)))) return false;
+        std::string said = clauses[first_dated];
+        for (std::size_t i = first_dated + 1; i < clauses.size(); ++i) said += ", " + clauses[i];
+        line(entry, ref);
+        absences(said, current_->date, ref);
+        return true;
     }
 
     // «todos al taller», «All - shop»: everyone on the schedule at one job, given out once the people
@@ -468,6 +582,7 @@ private:
     struct Job {
         cells::Item item;
         std::optional<uint16_t> start;
+        bool own_part = false;  // written among the people with its own part of the day («Nige am, Hove pm»)
     };
 
     // A time of day written inside a job's text («Ofic. Yucatan Tours 7am», «Consultorio – 4 pm»):
@@ -528,7 +643,14 @@ private:
             rest = unicode::trim(rest.substr(best + len));
         }
         parts.push_back(rest);
-        for (const std::string_view part : parts) {
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            std::string_view part = parts[i];
+            // «…, luego al hotel», «then to the yard»: the place after its preposition.
+            for (std::string_view to : {"al ", "a la ", "a ", "to the ", "to "})
+                if (i > 0 && text::key(part).starts_with(to) && part.size() > to.size()) {
+                    part = unicode::trim(part.substr(to.size()));
+                    break;
+                }
             if (part.empty()) continue;
             std::string text(part);
             if (status && parts.size() == 1 && (rests(text::key(text)) || only_status(text))) {
@@ -546,6 +668,14 @@ private:
             one.part = one.part ? one.part : p.part;
             if (!one.note) one.note = p.note;
             out.push_back({std::move(one), one.span ? std::nullopt : start});
+        }
+        // «estimates am, then Maplewood B», «Sra. Ramírez 9am, luego al hotel»: two jobs done one after
+        // the other share the day, the first in the morning and the second after, where neither says when.
+        if (parts.size() == 2 && out.size() == 2) {
+            auto untimed = [](const Job& j) { return !j.item.span && !j.item.part; };
+            if (untimed(out[0]) && out[1].item.part != model::Part::Am && !out[1].start) out[0].item.part = model::Part::Am;
+            if (untimed(out[1]) && out[0].item.part != model::Part::Pm && (!out[0].start || *out[0].start < 12 * 60))
+                out[1].item.part = model::Part::Pm;
         }
         return out;
     }
@@ -618,14 +748,40 @@ private:
             break;
         }
         const People who = people_of(people_all);
-        const cells::Parsed people = layout::people_in(ctx_, who.text);
+        cells::Parsed people = layout::people_in(ctx_, who.text);
+        // «el Flaco», «la Güera»: a nickname with its article is the nickname, written bare elsewhere.
+        // Both spellings are the document's people.
+        for (cells::Item& p : people.items)
+            for (std::string_view article : {"el ", "la ", "El ", "La "})
+                if (p.text.size() > article.size() + 1 && p.text.starts_with(article) &&
+                    std::isupper(static_cast<unsigned char>(p.text[article.size()]))) {
+                    if (plain) people_.insert(text::key(p.text));
+                    p.text.erase(0, article.size());
+                }
         // «Rob - not needed»: nothing for them that day.
         if (bool holiday = false; !who.status && says_no_work(job, &holiday) && !holiday) {
             ++sink_.cells_read;
             return;
         }
         std::optional<model::Status> job_status;
-        const std::vector<Job> jobs = jobs_of(job, &job_status);
+        std::vector<Job> jobs = jobs_of(job, &job_status);
+        // «Kemp Town - Nige am, Hove pm»: a name the document writes as a job is the people's next job.
+        if (!known_jobs_.empty() && people.items.size() > 1) {
+            std::vector<cells::Item> kept;
+            std::vector<Job> more;
+            for (cells::Item& p : people.items) {
+                const std::string k = text::key(p.text);
+                if (known_jobs_.contains(k) && !known_.contains(k)) more.push_back({p, std::nullopt, true});
+                else kept.push_back(std::move(p));
+            }
+            if (!kept.empty() && !more.empty() && !jobs.empty()) {
+                people.items = std::move(kept);
+                for (Job& j : more) jobs.push_back(std::move(j));
+            } else {
+                for (Job& j : more) kept.push_back(std::move(j.item));
+                people.items = std::move(kept);
+            }
+        }
         if (people.items.empty()) {
             if (people.open_slot && !jobs.empty()) {
                 for (const Job& j : jobs) sink_.open_slot(j.item.text, b.date, ref);
@@ -653,9 +809,12 @@ private:
             ++sink_.cells_unplaced;
             return;
         }
+        if (plain)
+            for (const Job& j : jobs) job_keys_.insert(text::key(j.item.text));
         for (const Job& j : jobs)
             for (const cells::Item& p : people.items) {
                 layout::EntryDefaults taken = layout::inherit(p, j.item, layout::NoteRule::OwnFirst);
+                if (j.own_part && j.item.part) taken.part = j.item.part;
                 if (!who.status) taken.note = layout::join_notes(taken.note, who.note);
                 if (!taken.span) taken.start = j.start;
                 const cells::Item item{p.text, taken.note, taken.span, taken.part};
@@ -681,7 +840,9 @@ private:
                 if (words.size() >= 2 && knows(words[0])) status = lexicon::status_word(words[1]);
                 if (status && (words[1] == "x" || words[1] == "na" || words[1] == "no" || words[1] == "none")) status.reset();
             }
+            if (!status && asks_for_day(s)) status = model::Status::Pto;
             if (!status) continue;
+            if (of_another_month(s)) continue;
             // An appointment at a time of day takes an hour, not the day.
             if (!lexicon_status_in(s) && has_clock_time(s)) continue;
             const std::vector<std::string> who = people_in_sentence(s);
@@ -704,6 +865,37 @@ private:
         }
         if (given > 0) ++sink_.cells_read;
         return given;
+    }
+
+    // Whether a sentence places itself in a month the schedule does not reach: «Ewan - college is
+    // Thursdays from April», «Dana's leave is in August».
+    bool of_another_month(std::string_view s) const {
+        static constexpr std::string_view kBefore[] = {"from", "in", "until", "till", "since", "after", "before",
+                                                       "desde", "en", "hasta", "de"};
+        const auto words = text::tokens(s);
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            if (std::find(std::begin(kBefore), std::end(kBefore), words[i - 1]) == std::end(kBefore)) continue;
+            const auto month = lexicon::is_month_word(text::strip(words[i], ".,;:"));
+            if (!month) continue;
+            if (std::none_of(schedule_.begin(), schedule_.end(), [&](Date d) { return d.month() == *month; })) return true;
+        }
+        return false;
+    }
+
+    // Whether a sentence asks for a day off by asking for the day: «Pedro pidió el viernes», «Jo
+    // requested Fri», «asked for Monday».
+    static bool asks_for_day(std::string_view s) {
+        static constexpr std::string_view kAsks[] = {"pidio", "pide", "pidieron", "piden", "solicito", "solicita",
+                                                     "requested", "requests", "asked", "asks", "booked"};
+        static constexpr std::string_view kBetween[] = {"el", "la", "for", "the", "off", "on"};
+        const auto words = text::tokens(s);
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (std::find(std::begin(kAsks), std::end(kAsks), words[i]) == std::end(kAsks)) continue;
+            std::size_t j = i + 1;
+            while (j < words.size() && std::find(std::begin(kBetween), std::end(kBetween), words[j]) != std::end(kBetween)) ++j;
+            if (j < words.size() && dates::weekday_word(std::string(text::strip(words[j], ".,;:")))) return true;
+        }
+        return false;
     }
 
     // Whether a text holds a time of day: «2pm», «1:30», «10 am», «9-11».
@@ -782,6 +974,14 @@ private:
         // Keys fold accents and case only, so their bytes rarely line up with the text's; the cleaned
         // key is the name when they do not.
         if (at != std::string::npos && k.size() == text::clean(s).size()) return std::string(text::clean(s).substr(at, key.size()));
+        // Else the written word whose key it is: «Pedro» in «Pedro pidió el viernes».
+        for (std::size_t from = 0; from < s.size();) {
+            std::size_t end = s.find(' ', from);
+            if (end == std::string_view::npos) end = s.size();
+            const std::string_view word = text::strip(s.substr(from, end - from), ".,;:()");
+            if (!word.empty() && text::key(word) == key) return std::string(word);
+            from = end + 1;
+        }
         return key;
     }
 
@@ -809,7 +1009,7 @@ private:
 
     void titled_absence(std::string_view t, model::Status status, model::CellRef ref) {
         const Named named = days_named(t, schedule_, schedule_.front(), ctx_.day_first);
-        if (named.days.empty()) return;
+        if (named.days.empty() || of_another_month(t)) return;
         const auto who = people_in_sentence(t);
         for (const auto& person : who)
             for (const Date d : named.days) sink_.status(ctx_.crews, person, d, status, std::nullopt, text::clean(t), ref);
@@ -920,7 +1120,16 @@ private:
         else if (!start_text.empty()) start = times::parse_single(start_text);
 
         const People who = people_of(who_text);
-        const cells::Parsed people = layout::people_in(ctx_, who.text);
+        cells::Parsed people = layout::people_in(ctx_, who.text);
+        // «el Flaco», «la Güera»: a nickname with its article is the nickname, written bare elsewhere.
+        // Both spellings are the document's people.
+        for (cells::Item& p : people.items)
+            for (std::string_view article : {"el ", "la ", "El ", "La "})
+                if (p.text.size() > article.size() + 1 && p.text.starts_with(article) &&
+                    std::isupper(static_cast<unsigned char>(p.text[article.size()]))) {
+                    people_.insert(text::key(p.text));
+                    p.text.erase(0, article.size());
+                }
         std::string job = t.job ? text::clean(g_.text_or_empty(r, *t.job)) : std::string();
         if (text::key(job) == "-" || text::key(job) == "\u2013") job.clear();
         // With the job column left blank, the next job column names the work («-» | «Gas Safe assessment»).
@@ -934,7 +1143,24 @@ private:
                     }
                 }
         std::optional<model::Status> job_status;
-        const std::vector<Job> jobs = jobs_of(job, &job_status);
+        std::vector<Job> jobs = jobs_of(job, &job_status);
+        // «Kemp Town - Nige am, Hove pm»: a name the document writes as a job is the people's next job.
+        if (!known_jobs_.empty() && people.items.size() > 1) {
+            std::vector<cells::Item> kept;
+            std::vector<Job> more;
+            for (cells::Item& p : people.items) {
+                const std::string k = text::key(p.text);
+                if (known_jobs_.contains(k) && !known_.contains(k)) more.push_back({p, std::nullopt, true});
+                else kept.push_back(std::move(p));
+            }
+            if (!kept.empty() && !more.empty() && !jobs.empty()) {
+                people.items = std::move(kept);
+                for (Job& j : more) jobs.push_back(std::move(j));
+            } else {
+                for (Job& j : more) kept.push_back(std::move(j.item));
+                people.items = std::move(kept);
+            }
+        }
         if (who.status) status = who.status;
         if (!status) status = job_status;
         if (people.items.empty()) {
@@ -1218,6 +1444,8 @@ private:
     std::optional<Table> table_, last_table_;
     std::vector<PendingAll> pending_all_;
     KnownPeople people_;
+    KnownPeople job_keys_;         // the jobs of the lines that say plainly which side names the people
+    KnownPeople known_jobs_;       // the jobs the reading before this one found
     KnownPeople read_people_;      // the keys of the people of sink_.assignments[0 .. read_up_to_)
     std::size_t read_up_to_ = 0;
 };
@@ -1348,7 +1576,7 @@ std::vector<layout::Candidate> read(const layout::SheetCtx& ctx) {
         for (const auto& m : crew.members) known.insert(text::key(m));
     for (const auto& [key, name] : ctx.crews.initials) known.insert(text::key(name));
     if (!known.empty() || first_pass.people_side()) {
-        Reading second(ctx, headings, known, first_pass.people_side());
+        Reading second(ctx, headings, known, first_pass.people_side(), first_pass.jobs());
         c = second.read();
     }
     if (c.assignments.empty()) return {};

@@ -163,6 +163,12 @@ TEST(HeadingLines, RepeatsStatusesAndDaysNamed) {
     EXPECT_EQ(hd::days_named("Jeff is back from vacation Thu.", week, week.front(), false).days,
               (std::vector<Date>{ymd(2024, 12, 30), ymd(2024, 12, 31)}));
     EXPECT_FALSE(hd::days_named("Van 2 rego due soon", week, week.front(), false).any);
+    // Read under a later day's lines, a return speaks of the days before it from the schedule's start.
+    for (const Date under : {ymd(2025, 1, 2), ymd(2025, 1, 3)})
+        EXPECT_EQ(hd::days_named("Jeff is back from vacation Thu.", week, under, false).days,
+                  (std::vector<Date>{ymd(2024, 12, 30), ymd(2024, 12, 31)}));
+    EXPECT_EQ(hd::days_named("Ana back Fri", week, ymd(2024, 12, 31), false).days,
+              (std::vector<Date>{ymd(2024, 12, 31), ymd(2025, 1, 2)}));
 }
 
 // ---- Whole readings ----
@@ -212,6 +218,62 @@ TEST(HeadingsReader, NotesBelowThePlanGiveAbsencesOnTheDaysTheyName) {
                                                          "Hove 2025-07-07", "Hove 2025-07-08", "Hove 2025-07-09"}));
     EXPECT_EQ(of(got, "Nige").size(), 3u);
     EXPECT_TRUE(of(got, "Hove").empty());  // the side the document writes its people on settles «Hove - Baz»
+}
+
+TEST(HeadingsReader, JobsNamedAmongThePeopleAndNotesBesideThem) {
+    const Rows rows = typed({
+        "Decorating jobs w/c 07/07/25",
+        "MONDAY",
+        "Hove - 14 Wilbury Rd (exterior) - Baz, Shaz",
+        "Kemp Town - Nige + Ollie",
+        "TUESDAY",
+        "Hove - Baz, Shaz (am, finish gloss)",
+        "Kemp Town - Nige, Ollie, Shaz",
+        "WEDNESDAY",
+        "Hove - Baz, Shaz",
+        "Kemp Town - Nige am, Hove pm",
+        "Ollie college",
+    });
+    const auto got = read_headings(rows, ymd(2025, 7, 4));
+    // A bracket after the names is their note: Hove stays the job.
+    EXPECT_EQ(of(got, "Baz"), (std::vector<std::string>{"Hove 2025-07-07 [14 Wilbury Rd]", "Hove 2025-07-08 [am, finish gloss]",
+                                                        "Hove 2025-07-09"}));
+    // A name the document writes as a job is, among the people, their next job.
+    EXPECT_EQ(of(got, "Nige"), (std::vector<std::string>{"Hove 2025-07-09 pm", "Kemp Town 2025-07-07",
+                                                         "Kemp Town 2025-07-08", "Kemp Town 2025-07-09 am"}));
+    EXPECT_TRUE(of(got, "Hove").empty());
+    EXPECT_EQ(of(got, "Ollie").front(), "- 2025-07-09 [Ollie college] Out");
+}
+
+TEST(HeadingsReader, LinesThatNameADayStillGiveTheWorkOfTheirOtherParts) {
+    const Rows rows = typed({
+        "Programa semana 2 al 6 de noviembre 2026",
+        "Lunes 2: Pedro y el Flaco al Hotel Casa Antequera. Lalo y Toñito al Tule",
+        "Martes 3: Flaco a la Reforma 9am, luego al Tule. Lalo al Tule. Pedro pidió el martes",
+        "Toñito el martes se va por material a la Central de Abastos",
+        "Miércoles 4: Flaco y Toñito a la Escuela Juárez, hay que acabar antes del viernes",
+        "Lalo y Pedro al Tule",
+        "Jueves 5 - Crosby tiling, Pedro off",
+    });
+    const auto got = read_headings(rows, ymd(2026, 11, 1));
+    EXPECT_EQ(got, (std::vector<std::string>{
+                       "Pedro @ Hotel Casa Antequera 2026-11-02",
+                       "Flaco @ Hotel Casa Antequera 2026-11-02",  // «el Flaco» is the Flaco of the later lines
+                       "Lalo @ Tule 2026-11-02",
+                       "Toñito @ Tule 2026-11-02",
+                       // one job, then another: a split day, not two at once
+                       "Flaco @ Reforma 2026-11-03 am",
+                       "Flaco @ Tule 2026-11-03 pm",
+                       "Lalo @ Tule 2026-11-03",
+                       "Pedro @ - 2026-11-03 [Pedro pidió el martes] Pto",
+                       "Toñito @ Central de Abastos 2026-11-03",  // a line that names its own day
+                       // the clause that names Friday does not take the day's work with it
+                       "Flaco @ Escuela Juárez 2026-11-04",
+                       "Toñito @ Escuela Juárez 2026-11-04",
+                       "Lalo @ Tule 2026-11-04",
+                       "Pedro @ Tule 2026-11-04",
+                       "Pedro @ - 2026-11-05 [Crosby tiling, Pedro off] Off",
+                   }));
 }
 
 TEST(HeadingsReader, ATableUnderEachHeading) {
