@@ -639,6 +639,10 @@ bool marks_outside_worker(std::string_view key) {
     });
 }
 
+bool is_outside_worker_word(std::string_view key) {
+    return std::find(std::begin(kOutsideWorkerWords), std::end(kOutsideWorkerWords), key) != std::end(kOutsideWorkerWords);
+}
+
 bool is_on_call(std::string_view key) {
     return std::any_of(std::begin(kOnCallPhrases), std::end(kOnCallPhrases), [key](std::string_view p) {
         return key.starts_with(p) && (key.size() == p.size() || !std::isalnum(static_cast<unsigned char>(key[p.size()])));
