@@ -90,7 +90,13 @@ std::vector<std::size_t> data_rows(const layout::SheetCtx& ctx, std::optional<st
             for (const uint32_t id : ids)
                 if (const uint32_t text = cells.text_ids[id]; text != CellTexts::kEmpty && texts.words(text).header_word)
                     ++header_words;
-            if (header_words > 1) continue;
+            // A row that writes a calendar date is an entry, whatever header words its cells hold
+            // («2026-08-05 | Hunter Bear | Carpenter | … | leave»): a repeated header dates nothing.
+            if (header_words > 1 && std::none_of(ids.begin(), ids.end(), [&](uint32_t id) {
+                    const auto& tok = cells.day_tokens[id];
+                    return tok && std::holds_alternative<dates::Calendar>(*tok);
+                }))
+                continue;
         }
         std::size_t first = 0;  // the first filled cell: the row has one
         while (!cells.filled[ids[first]]) ++first;
