@@ -118,6 +118,8 @@ bool is_on_call(std::string_view key);
 // A note that says its person is not on the staff: a subcontractor, agency or hired labour
 // («sub», «agency», «subbie», «subcontratista», «sous-traitant»), alone or first in the note.
 bool marks_outside_worker(std::string_view key);
+// Whether a key is one of those words alone («contractor», «agency»): a cell that says only that.
+bool is_outside_worker_word(std::string_view key);
 // Whether a key's first word names a vehicle or a machine («Truck 12 + Trl 3», «VAN 2 - Pete / Dom»,
 // «F-550 dump», «Ute 3»).
 bool names_vehicle(std::string_view key);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -23,10 +24,36 @@ bool occasional(std::size_t seen, std::size_t working) {
     return working >= kLongSchedule && (seen < 2 || seen * kCrewShare < working);
 }
 
+// Per person, the people an open same-person question pairs them with («Benny» and «Ben Clarke»).
+std::unordered_map<Id, std::vector<Id>> asked_partners(const Collections& c, Lookup& lookup) {
+    std::unordered_map<Id, std::vector<Id>> out;
+    const auto& questions = lookup.numbering().names.matching().questions;
+    if (questions.empty()) return out;
+    std::unordered_map<std::string, Id> by_name;
+    for (const Id person : c.people) by_name.emplace(lookup.person_name(person), person);
+    for (const auto& q : questions) {
+        const auto* pair = q.as<model::question::SamePerson>();
+        if (!pair) continue;
+        const auto a = by_name.find(pair->a);
+        const auto b = by_name.find(pair->b);
+        if (a == by_name.end() || b == by_name.end()) continue;
+        out[a->second].push_back(b->second);
+        out[b->second].push_back(a->second);
+    }
+    return out;
+}
+
 }  // namespace
 
 void check_not_booked(const Collections& c, Lookup& lookup, Result& out) {
     if (c.working_dates.empty()) return;
+    // Two names the user is asked about may be one person: on a day one of them is booked, the
+    // other's "has nothing" waits for the answer, which tells whether anyone is missing at all.
+    const auto partners = asked_partners(c, lookup);
+    auto booked_as = [&](Id person, Date d) {
+        const auto rank = lookup.people.rank_of(person);
+        return c.day(rank, d) || c.has_status(rank, d) || c.booked.contains(pack(rank, d));
+    };
     for (const Id person : c.people) {
         if (lookup.person_kind(person) != classify::EntityKind::Other) continue;
         const auto& name = lookup.person_name(person);
@@ -35,8 +62,12 @@ void check_not_booked(const Collections& c, Lookup& lookup, Result& out) {
         auto booked = [&](Date d) { return c.day(rank, d) || c.has_status(rank, d) || c.booked.contains(pack(rank, d)); };
         const auto seen = static_cast<std::size_t>(std::count_if(c.working_dates.begin(), c.working_dates.end(), booked));
         if (!c.crew_listed && occasional(seen, c.working_dates.size())) continue;
+        const auto asked = partners.find(person);
         for (const Date d : c.working_dates) {
             if (booked(d)) continue;
+            if (asked != partners.end() &&
+                std::any_of(asked->second.begin(), asked->second.end(), [&](Id other) { return booked_as(other, d); }))
+                continue;
             model::Flag flag;
             flag.kind = model::FlagKind::NotBooked;
             flag.date = d;

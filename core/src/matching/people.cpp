@@ -82,8 +82,13 @@ PeopleSeen gather(const model::Reading& reading) {
     PeopleSeen seen;
     std::vector<std::pair<model::CellRef, std::size_t>> per_cell;  // (cell, key position) of each entry
     per_cell.reserve(reading.assignments.size());
-    for (const auto& a : reading.assignments)
-        if (a.person) per_cell.emplace_back(a.cell, seen.file(*a.person));
+    // A day off given from one cell to many names (a row for the whole crew, «ALL - WAITANGI DAY»)
+    // names none of them there: it says nothing of which names are different people.
+    for (const auto& a : reading.assignments) {
+        if (!a.person) continue;
+        const std::size_t position = seen.file(*a.person);
+        if (!a.status) per_cell.emplace_back(a.cell, position);
+    }
     if (reading.crew_list)
         for (const auto& name : *reading.crew_list) {
             const std::size_t position = seen.file(name);
@@ -208,6 +213,27 @@ Outcome middle_initial_outcome(const PersonName& a, const PersonName& b) {
     return fit == SurnameFit::Compatible ? Outcome::Ask : Outcome::Nothing;
 }
 
+// Names of as many words that agree word by word, one side writing some of its given names by
+// their initials: «J.L. Garza» and «José Luis Garza», «Julio C. Ramírez» and «Julio César Ramírez».
+// The surname is written out on both sides and a first name may be a nickname of the other. The
+// initialled name is the lesser spelling, as a first-name initial is; initials on both sides
+// («J. César» against «Julio C.») say nothing of which is which and are left alone.
+Outcome initialled_outcome(const PersonName& a, const PersonName& b) {
+    if (a.surnames.size() < 2 || a.surnames.size() != b.surnames.size()) return Outcome::Nothing;
+    if (a.surnames.back() != b.surnames.back() || a.surnames.back().size() < 2) return Outcome::Nothing;
+    bool a_initials = false, b_initials = false;
+    auto fits = [&](const std::string& x, const std::string& y, bool first) {
+        if (x == y || (first && nicknames_fit(x, y))) return true;
+        if (x.size() == 1 && y.size() >= 2 && first_letter(y) == x) return a_initials = true;
+        if (y.size() == 1 && x.size() >= 2 && first_letter(x) == y) return b_initials = true;
+        return false;
+    };
+    if (!fits(a.first, b.first, true)) return Outcome::Nothing;
+    for (std::size_t i = 0; i + 1 < a.surnames.size(); ++i)
+        if (!fits(a.surnames[i], b.surnames[i], false)) return Outcome::Nothing;
+    return a_initials != b_initials ? Outcome::OnlyFit : Outcome::Nothing;
+}
+
 // `plain_is_ambiguous`: the joined form is written both with "jr" and with "sr" somewhere in the
 // reading, so a spelling of it without a suffix may be either of two people.
 Outcome examine(const PersonName& a, const PersonName& b, bool plain_is_ambiguous) {
@@ -222,9 +248,11 @@ Outcome examine(const PersonName& a, const PersonName& b, bool plain_is_ambiguou
     const auto rel = first_names_fit(a, b);
     if (rel) {
         const SurnameFit r = surnames_fit(a.surnames, b.surnames);
-        if (r == SurnameFit::Conflicting)
+        if (r == SurnameFit::Conflicting) {
+            if (const auto initialled = initialled_outcome(a, b); initialled != Outcome::Nothing) return initialled;
             return *rel == FirstNameFit::SameFirst && a.first.size() >= 2 ? middle_initial_outcome(a, b)
                                                                           : Outcome::Nothing;
+        }
         if (r == SurnameFit::Compatible || short_name) return Outcome::Ask;
         if (*rel == FirstNameFit::SameFirst && r == SurnameFit::Same) return Outcome::Nickname;
         const auto wa = a.weight();

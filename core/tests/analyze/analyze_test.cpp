@@ -287,6 +287,20 @@ TEST(AnalyzeNotBooked, NothingOnAWorkingDay) {
     EXPECT_FALSE(flags[0].job);
 }
 
+TEST(AnalyzeNotBooked, ADayOneOfTwoAskedNamesIsBookedWaitsForTheAnswer) {
+    // «Benny» may be «Ben Clarke»: the question is asked, and neither has nothing on a day the
+    // other is on a job. On a day neither is booked, both have nothing whatever the answer.
+    auto r = reading_of({Entry("Ben Clarke", "Te Aro", mar(10)), Entry("Benny", "Te Aro", mar(11)),
+                         Entry("Ana Ruiz", "Oak St", mar(10)), Entry("Ana Ruiz", "Oak St", mar(11)),
+                         Entry("Ana Ruiz", "Oak St", mar(12))},
+                        {mar(10), mar(11), mar(12)});
+    for (uint32_t row = 0; row < r.assignments.size(); ++row) r.assignments[row].cell = {0, row, 0};
+    const auto m = match(r);
+    ASSERT_EQ(m.questions.size(), 1u);
+    EXPECT_EQ(messages(of_kind(analyze::analyze(r, in_the_week(), m).flags, FlagKind::NotBooked)),
+              (Strings{"Ben Clarke has nothing on Wed 3/12.", "Benny has nothing on Wed 3/12."}));
+}
+
 TEST(AnalyzeNotBooked, CrewListDecidesWhoIsChecked) {
     auto r = reading_of({Entry("Ana Ruiz", "Oak St", mar(10)), Entry("Ben Carter", "Oak St", mar(10))}, {mar(10), mar(11)});
     r.crew_list = Strings{"Ana Ruiz", "Cal Dunn"};

@@ -407,6 +407,24 @@ TEST(OfficeHabits, RowsThatRunFromOneDateToAnother) {
     }
 }
 
+TEST(OfficeHabits, AColumnThatCallsAResourceAContractor) {
+    // A work-order export says in a column of its own which resources are contractors: they are
+    // not staff the office expects every day; staff with no work order still have nothing.
+    for (const Date today : {ymd(2026, 3, 2), ymd(2028, 6, 1)}) {
+        session::Session s = session_of("office_list_work_orders.csv");
+        s.settings.today = today;
+        const auto r = check_of(s);
+        ASSERT_FALSE(r.error);
+        EXPECT_EQ(messages(r.flags), (Strings{today.year() == std::chrono::year(2026)
+                                                      ? "Kev Dunn has nothing on Fri 3/6."
+                                                      : "Kev Dunn has nothing on Fri 3/6/2026."}));
+        EXPECT_EQ(week_row(r, "Dale Morris").at(2), (Strings{"Seaburn Leisure Centre from 8a"}));
+        for (const auto& row : r.week_view.people)
+            EXPECT_EQ(row.kind, row.name == "Dale Morris" ? view::PersonKind::Subcontractor : view::PersonKind::Employee)
+                    << row.name;
+    }
+}
+
 TEST(OfficeHabits, TheWorkOfTheDayAndTheHandsItWants) {
     // A board cell with the day's work and how many it wants after a dash has nobody on it yet: the
     // work is no person. A name before the want is someone there; a want of a thing wants nobody.

@@ -73,9 +73,9 @@ TEST(QaCheck, OnePersonSpelledSeveralWaysAndANickname) {
     EXPECT_EQ(messages(r), (std::vector<std::string>{
                                "Mike Johnson is at 123 Main St. and Oak Ridge on Mon 3/2.",
                                "Robert Diaz has nothing on Mon 3/2.",
-                               "Mike has nothing on Tue 3/3.",
-                               "Mike has nothing on Wed 3/4.",
                            }));
+    // Mike may be Mike Johnson, who is on jobs Tue and Wed: whether Mike has nothing then waits
+    // for the answer.
     EXPECT_EQ(r.flags[0].merges_used, (std::vector<std::size_t>{1, 2, 3}));
     EXPECT_EQ(r.flags[1].merges_used, (std::vector<std::size_t>{0}));
     EXPECT_EQ(subjects(r), (std::vector<std::string>{"same_person:mike|mike johnson"}));
@@ -111,13 +111,16 @@ TEST(QaCheck, TwoPeopleSharingAFirstNameAndABareFirstName) {
     EXPECT_TRUE(plain.merges.empty());
     EXPECT_EQ(subjects(plain),
               (std::vector<std::string>{"same_person:chris|chris lee", "same_person:chris|chris park"}));
-    EXPECT_EQ(messages(plain), (std::vector<std::string>{"Chris has nothing on Mon 3/2."}));
+    // Chris may be Chris Lee or Chris Park, both on jobs Mon: whether Chris has nothing then waits for
+    // the answers, and is said once Chris is neither.
+    EXPECT_TRUE(messages(plain).empty());
 
     const auto both_no = check("qa_check_chris.csv",
                                answered({{model::question::SamePerson{"Chris", "Chris Lee"}, model::Answer::no()},
                                          {model::question::SamePerson{"Chris", "Chris Park"}, model::Answer::no()}}));
     EXPECT_TRUE(both_no.merges.empty());
     EXPECT_TRUE(both_no.questions.empty());
+    EXPECT_EQ(messages(both_no), (std::vector<std::string>{"Chris has nothing on Mon 3/2."}));
 
     const auto lee = check("qa_check_chris.csv",
                            answered({{model::question::SamePerson{"Chris", "Chris Lee"}, model::Answer::yes()}}));

@@ -35,6 +35,16 @@ TEST(PersonMatching, OutcomesOfTypicalPairs) {
         {"Helper #2", "Helper 2", MergeReason::Spelling, false},
         {"Laborer 1", "Laborer 2", std::nullopt, false},  // placeholders merge only word for word
         {"Jon Ferris", "Mia Okafor", std::nullopt, false},
+        // Given names written by their initials, the surname written out on both sides.
+        {"J.L. Garza", "José Luis Garza", MergeReason::OnlyMatch, false},
+        {"Julio C. Ramírez", "Julio César Ramírez", MergeReason::OnlyMatch, false},
+        {"J. César Ramírez", "Julio C. Ramírez", std::nullopt, false},
+        {"J.L. Garza", "José Luis Ortiz", std::nullopt, false},
+        {"J.M. Garza", "José Luis Garza", std::nullopt, false},
+        // A nickname of a full name stands for its Spanish form too.
+        {"Mike R.", "Miguel Ramírez", MergeReason::OnlyMatch, false},
+        {"Tony Ruiz", "Antonio Ruiz", MergeReason::Nickname, false},
+        {"Mike Ruiz", "Miguel Rojas", std::nullopt, false},
     };
     for (const auto& c : cases) {
         const auto m = match(ReadingBuilder().people({c.a, c.b}).build());
@@ -174,6 +184,22 @@ TEST(PersonMatching, CellMatesAreNeverAPair) {
     auto joined = match(b.build());
     EXPECT_EQ(joined.person("Jon Ferris"), joined.person("Ferris, Jon"));
     EXPECT_EQ(joined.merges.size(), 2u);
+}
+
+TEST(PersonMatching, ADayOffGivenFromOneCellToManyNamesKeepsNoneApart) {
+    // A row for the whole crew («ALL - stat holiday») gives every name the day off from its one cell.
+    ReadingBuilder b;
+    b.entry("Ben Clarke", "Te Aro", 1).entry("J.L. Garza", "Te Aro", 2).entry("José Luis Garza", "Kelburn", 3);
+    for (const std::string name : {"Ben Clarke", "J.L. Garza", "José Luis Garza"}) {
+        b.entry(name, std::nullopt, 4);
+        b.reading.assignments.back().status = model::Status::Holiday;
+    }
+    const auto m = match(b.build());
+    EXPECT_EQ(m.person("J.L. Garza"), m.person("José Luis Garza"));
+    // Work written in one cell still keeps its names apart.
+    b.entry("J.L. Garza", "Oak St", 5).entry("José Luis Garza", "Oak St", 5);
+    const auto apart = match(b.build());
+    EXPECT_NE(apart.person("J.L. Garza"), apart.person("José Luis Garza"));
 }
 
 TEST(PersonMatching, SuffixesAndACrewListName) {

@@ -108,63 +108,64 @@ constexpr std::string_view kUnstaffedWords[] = {
     "uncovered", "not covered", "no cover", "unfilled", "open shift", "open shifts", "sin cubrir", "non couvert",
     "unallocated", "not allocated", "not assigned", "unstaffed", "unmanned", "open slot", "open spot", "turno abierto"};
 
-// Full-name lists of the nickname table; each nickname row points at one of these.
-constexpr std::string_view kMichael[] = {"michael"};
-constexpr std::string_view kRobert[] = {"robert"};
+// Full-name lists of the nickname table; each nickname row points at one of these. A full name is
+// listed with its Spanish form: a crew writes «Mike R.» for the Miguel Ramírez the office lists.
+constexpr std::string_view kMichael[] = {"michael", "miguel"};
+constexpr std::string_view kRobert[] = {"robert", "roberto"};
 constexpr std::string_view kRobertAlbert[] = {"robert", "albert"};
-constexpr std::string_view kWilliam[] = {"william"};
-constexpr std::string_view kJames[] = {"james"};
-constexpr std::string_view kAnthony[] = {"anthony"};
+constexpr std::string_view kWilliam[] = {"william", "guillermo"};
+constexpr std::string_view kJames[] = {"james", "jaime"};
+constexpr std::string_view kAnthony[] = {"anthony", "antonio"};
 constexpr std::string_view kDavid[] = {"david"};
 constexpr std::string_view kDaniel[] = {"daniel"};
-constexpr std::string_view kThomas[] = {"thomas"};
+constexpr std::string_view kThomas[] = {"thomas", "tomas"};
 constexpr std::string_view kChris[] = {"christopher", "christian", "cristian", "christina", "christine"};
-constexpr std::string_view kMatthew[] = {"matthew"};
+constexpr std::string_view kMatthew[] = {"matthew", "mateo"};
 constexpr std::string_view kPat[] = {"patrick", "patricia"};
-constexpr std::string_view kRichard[] = {"richard"};
-constexpr std::string_view kSteve[] = {"steven", "stephen"};
-constexpr std::string_view kJoseph[] = {"joseph"};
+constexpr std::string_view kRichard[] = {"richard", "ricardo"};
+constexpr std::string_view kSteve[] = {"steven", "stephen", "esteban"};
+constexpr std::string_view kJoseph[] = {"joseph", "jose"};
 constexpr std::string_view kJeffrey[] = {"jeffrey"};
 constexpr std::string_view kJerry[] = {"gerald", "jerome"};
-constexpr std::string_view kLawrence[] = {"lawrence"};
+constexpr std::string_view kLawrence[] = {"lawrence", "lorenzo"};
 constexpr std::string_view kTerrence[] = {"terrence"};
 constexpr std::string_view kKenneth[] = {"kenneth"};
 constexpr std::string_view kRonald[] = {"ronald"};
 constexpr std::string_view kDonald[] = {"donald"};
-constexpr std::string_view kAl[] = {"albert", "alan", "alfred"};
-constexpr std::string_view kAlexander[] = {"alexander"};
-constexpr std::string_view kAndrew[] = {"andrew"};
+constexpr std::string_view kAl[] = {"albert", "alan", "alfred", "alberto", "alfredo"};
+constexpr std::string_view kAlexander[] = {"alexander", "alejandro"};
+constexpr std::string_view kAndrew[] = {"andrew", "andres"};
 constexpr std::string_view kBenjamin[] = {"benjamin"};
-constexpr std::string_view kCharles[] = {"charles"};
-constexpr std::string_view kEdward[] = {"edward"};
-constexpr std::string_view kFrancis[] = {"francis"};
-constexpr std::string_view kFrederick[] = {"frederick"};
-constexpr std::string_view kGregory[] = {"gregory"};
-constexpr std::string_view kHenry[] = {"henry"};
-constexpr std::string_view kJohn[] = {"john"};
+constexpr std::string_view kCharles[] = {"charles", "carlos"};
+constexpr std::string_view kEdward[] = {"edward", "eduardo"};
+constexpr std::string_view kFrancis[] = {"francis", "francisco"};
+constexpr std::string_view kFrederick[] = {"frederick", "federico"};
+constexpr std::string_view kGregory[] = {"gregory", "gregorio"};
+constexpr std::string_view kHenry[] = {"henry", "enrique"};
+constexpr std::string_view kJohn[] = {"john", "juan"};
 constexpr std::string_view kJacob[] = {"jacob"};
-constexpr std::string_view kJon[] = {"jonathan", "john"};
+constexpr std::string_view kJon[] = {"jonathan", "john", "juan"};
 constexpr std::string_view kJoshua[] = {"joshua"};
 constexpr std::string_view kKevin[] = {"kevin"};
-constexpr std::string_view kLeonard[] = {"leonard"};
-constexpr std::string_view kLouis[] = {"louis"};
+constexpr std::string_view kLeonard[] = {"leonard", "leonardo"};
+constexpr std::string_view kLouis[] = {"louis", "luis"};
 constexpr std::string_view kManuel[] = {"manuel"};
 constexpr std::string_view kMartin[] = {"martin"};
 constexpr std::string_view kNate[] = {"nathan", "nathaniel"};
-constexpr std::string_view kNicholas[] = {"nicholas"};
-constexpr std::string_view kPeter[] = {"peter"};
-constexpr std::string_view kPhil[] = {"phillip", "philip"};
-constexpr std::string_view kRaymond[] = {"raymond"};
+constexpr std::string_view kNicholas[] = {"nicholas", "nicolas"};
+constexpr std::string_view kPeter[] = {"peter", "pedro"};
+constexpr std::string_view kPhil[] = {"phillip", "philip", "felipe"};
+constexpr std::string_view kRaymond[] = {"raymond", "ramon", "raymundo"};
 constexpr std::string_view kRandall[] = {"randall"};
 constexpr std::string_view kSamuel[] = {"samuel"};
 constexpr std::string_view kStanley[] = {"stanley"};
-constexpr std::string_view kTheodore[] = {"theodore"};
-constexpr std::string_view kTimothy[] = {"timothy"};
+constexpr std::string_view kTheodore[] = {"theodore", "teodoro"};
+constexpr std::string_view kTimothy[] = {"timothy", "timoteo"};
 constexpr std::string_view kVictor[] = {"victor"};
-constexpr std::string_view kVincent[] = {"vincent"};
+constexpr std::string_view kVincent[] = {"vincent", "vicente"};
 constexpr std::string_view kWalter[] = {"walter"};
 constexpr std::string_view kWesley[] = {"wesley"};
-constexpr std::string_view kZachary[] = {"zachary"};
+constexpr std::string_view kZachary[] = {"zachary", "zacarias"};
 constexpr std::string_view kJose[] = {"jose"};
 constexpr std::string_view kFrancisco[] = {"francisco"};
 constexpr std::string_view kJesus[] = {"jesus"};
@@ -638,6 +639,10 @@ bool marks_outside_worker(std::string_view key) {
     return std::any_of(std::begin(kOutsideWorkerWords), std::end(kOutsideWorkerWords), [key](std::string_view w) {
         return key.starts_with(w) && (key.size() == w.size() || !std::isalnum(static_cast<unsigned char>(key[w.size()])));
     });
+}
+
+bool is_outside_worker_word(std::string_view key) {
+    return std::find(std::begin(kOutsideWorkerWords), std::end(kOutsideWorkerWords), key) != std::end(kOutsideWorkerWords);
 }
 
 bool is_on_call(std::string_view key) {

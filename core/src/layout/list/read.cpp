@@ -90,7 +90,13 @@ std::vector<std::size_t> data_rows(const layout::SheetCtx& ctx, std::optional<st
             for (const uint32_t id : ids)
                 if (const uint32_t text = cells.text_ids[id]; text != CellTexts::kEmpty && texts.words(text).header_word)
                     ++header_words;
-            if (header_words > 1) continue;
+            // A row that writes a calendar date is an entry, whatever header words its cells hold
+            // («2026-08-05 | Hunter Bear | Carpenter | … | leave»): a repeated header dates nothing.
+            if (header_words > 1 && std::none_of(ids.begin(), ids.end(), [&](uint32_t id) {
+                    const auto& tok = cells.day_tokens[id];
+                    return tok && std::holds_alternative<dates::Calendar>(*tok);
+                }))
+                continue;
         }
         std::size_t first = 0;  // the first filled cell: the row has one
         while (!cells.filled[ids[first]]) ++first;
@@ -888,6 +894,7 @@ private:
         std::optional<model::Part> note_part;  // a note that is only a part of the day («AM»)
         std::optional<times::Span> start_range;  // a whole span written in the start column
         std::optional<uint16_t> time_start;      // a lone clock time written in the time column
+        std::optional<std::string> outside_mark;  // a column of its own says «Contractor», «Agency»
         for (std::size_t c = 0; c < roles_.size(); ++c) {
             const uint32_t id = texts_.id(r, c);
             if (texts_.blank(id)) continue;
@@ -918,6 +925,8 @@ private:
                 case Role::Ignore:
                     // «Task / times»: a column of what is done there, now and then led by its hours.
                     if (!note_span) note_span = texts_.leading_span(id);
+                    // «Resource type: Contractor»: the row's person is not on the staff.
+                    if (texts_.words(id).outside_worker) outside_mark = texts_.cleaned(id);
                     break;
                 default: break;
             }
@@ -960,6 +969,9 @@ private:
             else
                 for (const auto& item : p.items) people.push_back({item, c});
         }
+
+        if (outside_mark)
+            for (auto& person : people) person.item.note = layout::join_notes(outside_mark, person.item.note, kRowNotes);
 
         // Two rows of one crew on one day marked «AM» and «PM» in a note are a split day.
         if (!part) part = note_part;

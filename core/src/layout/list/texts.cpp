@@ -103,6 +103,7 @@ WordFacts CellTexts::word_facts(std::size_t id) const {
     f.status_word = lexicon::status_word(f.key).has_value();
     f.unstaffed = lexicon::is_unstaffed_marker(f.key);
     f.total_or_roster = lexicon::is_total_label(f.key) || known.roster_title;
+    f.outside_worker = lexicon::is_outside_worker_word(f.key);
     return f;
 }
 

@@ -29,6 +29,7 @@ struct WordFacts {
     bool status_word = false;    // a status word («off», «sick»)
     bool unstaffed = false;      // an open-slot marker («TBD», «need 1»)
     bool total_or_roster = false;  // a total label or a roster title: the row is no data
+    bool outside_worker = false;   // the whole text names labour from outside the staff («Contractor»)
 };
 
 // What a text reads as for a column's evidence and a row's times.

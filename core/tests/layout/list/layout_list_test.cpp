@@ -513,6 +513,20 @@ TEST(ListRead, RepeatedHeaderTotalsAndWeekTitlesAreNoData) {
     EXPECT_EQ(read.only().cells_unplaced, 0u);
 }
 
+TEST(ListRead, ADatedRowIsNoRepeatedHeaderWhateverWordsItHolds) {
+    // «Carpenter» and «leave» are both words a header may hold; the row's date makes it an entry.
+    const auto read = read_rows({{"date", "worker", "trade", "project", "status"},
+                                 {"2026-08-05", "Cole Friesen", "Carpenter", "Stonebridge Clinic", "scheduled"},
+                                 {"2026-08-05", "Hunter Bear", "Carpenter", "", "leave"},
+                                 {"date", "worker", "trade", "project", "status"},
+                                 {"2026-08-06", "Hunter Bear", "Carpenter", "Evergreen School", "scheduled"}});
+    const Lines got = lines(read.only());
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0], "2026-08-05 Cole Friesen Stonebridge Clinic r1");
+    EXPECT_TRUE(got[1].starts_with("2026-08-05 Hunter Bear status ") && got[1].ends_with(" r2")) << got[1];
+    EXPECT_EQ(got[2], "2026-08-06 Hunter Bear Evergreen School r4");
+}
+
 TEST(ListRead, HeadingRowsDateTheRowsBelow) {
     const auto read = read_rows({{"Name", "Job"},
                                  {"Monday 3/3/2025", ""},
