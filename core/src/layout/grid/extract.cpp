@@ -594,7 +594,9 @@ private:
                 if (!jobs_ && lexicon::crew_name(key)) continue;
                 const bool looks_right = jobs_ ? (texts_.site_score(label) >= 0.45f || label_status(label).has_value())
                                                : texts_.person_score(label) >= 0.45f;
-                if (!looks_right || is_note_sentence(label)) continue;
+                // «Lalo – vacaciones viernes 7» under the rows states an absence; the sheet's
+                // absences give it to its person, and it is no job nor person of its own.
+                if (!looks_right || is_note_sentence(label) || states_absence(r, *s.label)) continue;
             }
             if (lexicon::header_role(key) && is_repeated_header(s, r, ctx_)) continue;
 
@@ -617,6 +619,12 @@ private:
             out.push_back(layout::LabelEntry{text::clean(label), r, data});
         }
         return out;
+    }
+
+    // Whether the cell is one the sheet's context read as stating absences in words.
+    bool states_absence(std::size_t r, std::size_t c) const {
+        return std::any_of(ctx_.absences.begin(), ctx_.absences.end(),
+                           [&](const layout::AbsenceCell& a) { return a.row == r && a.column == c; });
     }
 
     void row(const Section& s, const layout::LabelEntry& entry) {
@@ -1107,9 +1115,25 @@ private:
             ++sink_.cells_unplaced;
             return;
         }
-        for (const cells::Item& item : cell.items)
-            sink_.status(ctx_.crews, item.text, date, *row_status, item.part ? item.part : start.part, item.note, ref);
+        for (const cells::Item& item : cell.items) {
+            const auto [name, status] = name_and_status(item.text);
+            const model::Status own = status.value_or(cell.status ? cell.status->status : *row_status);
+            sink_.status(ctx_.crews, std::string(name), date, own,
+                         item.part ? item.part : start.part, item.note, ref);
+        }
         ++sink_.cells_read;
+    }
+
+    // «Greene - PTO» in the row of those off: the person, and the status their own words give.
+    static std::pair<std::string_view, std::optional<model::Status>> name_and_status(std::string_view item) {
+        for (const std::string_view dash : {" - "sv, " \u2013 "sv, " \u2014 "sv}) {
+            const std::size_t at = item.rfind(dash);
+            if (at == std::string_view::npos || at == 0) continue;
+            const std::string_view name = unicode::trim(item.substr(0, at));
+            if (const auto status = layout::status_first(text::key(item.substr(at + dash.size()))); status && !name.empty())
+                return {name, status};
+        }
+        return {item, std::nullopt};
     }
 
     // A job's cell filled with marks and no word («***», «---», «—»): the office wrote that nobody is

@@ -1,6 +1,7 @@
 // The word tests of the grid reader: sub-header words, status labels, note sentences and header rows
 // repeated inside a block.
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -67,8 +68,30 @@ std::optional<model::Status> label_status(std::string_view text) {
     if (auto s = lexicon::status_word(k)) return s;
     // «Off / PTO», «vacation, sick»: the first of several statuses names the row.
     const auto cut = k.find_first_of("&,/");
-    if (cut == std::string::npos) return std::nullopt;
-    return lexicon::status_word(unicode::trim(std::string_view(k).substr(0, cut)));
+    if (cut != std::string::npos)
+        if (auto s = lexicon::status_word(unicode::trim(std::string_view(k).substr(0, cut)))) return s;
+    // «OUT (PTO / sick)», «CALL-OFFS / PTO»: a label made only of statuses, or of statuses and one
+    // other word that gathers them, names its first status. A job's name is never cut this small.
+    std::optional<model::Status> first;
+    std::size_t parts = 0;
+    std::size_t others = 0;
+    std::string_view rest = k;
+    while (!rest.empty()) {
+        const auto at = rest.find_first_of("&,/()+");
+        const std::string_view part = unicode::trim(rest.substr(0, at));
+        rest = at == std::string_view::npos ? std::string_view{} : rest.substr(at + 1);
+        if (part.empty()) continue;
+        ++parts;
+        if (const auto s = lexicon::status_word(part)) {
+            if (!first) first = s;
+            continue;
+        }
+        if (word_count(part) > 1 || std::any_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+        ++others;
+    }
+    if (parts < 2 || others > 1) return std::nullopt;
+    return first;
 }
 
 bool is_note_sentence(std::string_view text) {
