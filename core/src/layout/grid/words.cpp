@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
 #include "layout/grid/internal.hpp"
+#include "layout/absence.hpp"
 
 namespace crewlark::layout_grid {
 
@@ -54,6 +56,22 @@ std::size_t word_count(std::string_view s) {
     return words;
 }
 
+// Where a status label's next part ends: at «&», «,», «+» or a bracket, or at a slash that does not
+// join two single letters («A/L / OFF» parts at the second slash only).
+std::size_t status_label_cut(std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '&' || c == ',' || c == '+' || c == '(' || c == ')') return i;
+        if (c != '/') continue;
+        const bool letter_before = i >= 1 && std::isalpha(static_cast<unsigned char>(s[i - 1])) &&
+                                   (i == 1 || !std::isalpha(static_cast<unsigned char>(s[i - 2])));
+        const bool letter_after = i + 1 < s.size() && std::isalpha(static_cast<unsigned char>(s[i + 1])) &&
+                                  (i + 2 == s.size() || !std::isalpha(static_cast<unsigned char>(s[i + 2])));
+        if (!(letter_before && letter_after)) return i;
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace
 
 std::optional<SubRole> sub_header_word(std::string_view key) {
@@ -77,12 +95,14 @@ std::optional<model::Status> label_status(std::string_view text) {
     std::size_t others = 0;
     std::string_view rest = k;
     while (!rest.empty()) {
-        const auto at = rest.find_first_of("&,/()+");
+        const std::size_t at = status_label_cut(rest);
         const std::string_view part = unicode::trim(rest.substr(0, at));
         rest = at == std::string_view::npos ? std::string_view{} : rest.substr(at + 1);
         if (part.empty()) continue;
         ++parts;
-        if (const auto s = lexicon::status_word(part)) {
+        // A one-word part may be a leave abbreviation («a/l»); longer parts are whole status words.
+        const auto s = word_count(part) == 1 ? layout::status_in_words(part) : lexicon::status_word(part);
+        if (s) {
             if (!first) first = s;
             continue;
         }

@@ -65,6 +65,7 @@ TEST(GridWords, LabelStatusTakesTheFirstOfSeveral) {
     EXPECT_EQ(layout_grid::label_status("Holiday Inn / Airport"), std::nullopt);
     EXPECT_EQ(layout_grid::label_status("Training room (Unit 4)"), std::nullopt);
     EXPECT_EQ(layout_grid::label_status("Shop (PTO)"), model::Status::Pto);
+    EXPECT_EQ(layout_grid::label_status("A/L / OFF"), model::Status::Vacation);
     EXPECT_EQ(layout_grid::label_status("Main St / Oak Rd / PTO"), std::nullopt);
 }
 
