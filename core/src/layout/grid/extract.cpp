@@ -1093,8 +1093,15 @@ private:
 
     // A cell under a job: the people on it (through the job-cell reading), or, in a status row, the
     // people with that status.
-    void job_row_cell(const std::string& t, Date date, const std::string& label, std::optional<model::Status> row_status,
+    void job_row_cell(const std::string& written, Date date, const std::string& label, std::optional<model::Status> row_status,
                       const layout::EntryDefaults& start, model::CellRef ref) {
+        std::string kept;
+        const bool late = row_status && drop_late_starts(written, kept);
+        const std::string& t = late ? kept : written;
+        if (late && unicode::is_blank(t)) {
+            ++sink_.cells_read;
+            return;
+        }
         const cells::Parsed& cell = texts_.parse(t, cells::Mode::People);
         if (!row_status && says_nobody(t, cell)) {
             sink_.nobody_on(label, date, ref);
@@ -1122,6 +1129,38 @@ private:
                          item.part ? item.part : start.part, item.note, ref);
         }
         ++sink_.cells_read;
+    }
+
+    // «Kim - dr appt 8-10, in after» in the row of those off: an appointment with its hours is a late
+    // start or an early finish, and the person works the rest of the day; what follows on its line
+    // («in after», «then Hilldale») names nobody. Whether the cell holds such lines; `kept` gets the
+    // others.
+    static bool drop_late_starts(std::string_view text, std::string& kept) {
+        if (std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+        bool dropped = false;
+        while (!text.empty()) {
+            const std::size_t end = text.find('\n');
+            const std::string_view line = text.substr(0, end);
+            text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+            if (late_start_line(line)) {
+                dropped = true;
+                continue;
+            }
+            if (!kept.empty()) kept += '\n';
+            kept += line;
+        }
+        return dropped;
+    }
+
+    static bool late_start_line(std::string_view line) {
+        for (const std::string_view dash : {" - "sv, " \u2013 "sv, " \u2014 "sv}) {
+            const std::size_t at = line.find(dash);
+            if (at == std::string_view::npos || at == 0) continue;
+            const std::string_view rest = line.substr(at + dash.size());
+            if (layout::status_in_words(text::key(rest))) return false;
+            return std::any_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; });
+        }
+        return false;
     }
 
     // «Greene - PTO» in the row of those off: the person, and the status their own words give.

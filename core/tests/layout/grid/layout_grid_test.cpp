@@ -469,6 +469,22 @@ TEST(GridOrientation, JobsDownTheSideWithAnOutRowAndALeaveLine) {
     EXPECT_EQ(got[0].jobs, (std::vector<std::string>{"Smith house", "1420 Oak St"}));
 }
 
+// An appointment with its hours in the row of those off is a late start: the person works the day,
+// and the words after it name nobody. Without hours it takes the day.
+TEST(GridOrientation, AnAppointmentWithItsHoursInTheOffRowIsALateStart) {
+    const Rows rows{{"Job", "Mon 3/3", "Tue 3/4", "Wed 3/5"},
+                    {"Smith house", "Joe Smith, Ann Lee", "Joe Smith, Ann Lee", "Joe Smith"},
+                    {"OFF", "Ann Lee - dentist 8-10, in after", "Joe Smith - dr appt 8:30, then Smith house\nAnn Lee - PTO",
+                     "Ann Lee - dentist"}};
+    const auto got = read_grid_rows(rows);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(entries(got[0]),
+              (std::vector<std::string>{"Joe Smith @ Smith house 2025-03-03", "Ann Lee @ Smith house 2025-03-03",
+                                        "Joe Smith @ Smith house 2025-03-04", "Ann Lee @ Smith house 2025-03-04",
+                                        "Joe Smith @ Smith house 2025-03-05", "Ann Lee @ - 2025-03-04 Pto",
+                                        "Ann Lee @ - 2025-03-05 [dentist] Off"}));
+}
+
 TEST(GridOrientation, DaysDownTheSideReadTransposed) {
     const Rows rows{{"", "Joe Smith", "Ann Lee"},
                     {"Mon 3/3", "Smith house", ""},
