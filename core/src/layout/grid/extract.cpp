@@ -570,7 +570,7 @@ private:
     std::vector<layout::LabelEntry> label_entries(const Section& s) const {
         std::vector<layout::LabelEntry> out;
         for (std::size_t r = s.first_row; r < s.end_row; ++r) {
-            const std::string& label = s.label ? g_.text_or_empty(r, *s.label) : kEmpty;
+            const std::string& label = s.label ? row_label(s, r) : kEmpty;
             const std::string key = text::key(label);
             if (layout::is_title_text(label, ctx_.today)) continue;
             if (lexicon::is_total_label(key)) continue;
@@ -619,6 +619,22 @@ private:
             out.push_back(layout::LabelEntry{text::clean(label), r, data});
         }
         return out;
+    }
+
+    // The label of a row of a job board: its cell in the label column; when that is blank, a status
+    // or on-call word written in another column before the days («OFF / VAC» under «Job #» beside a
+    // blank «Customer / Site»), which heads the row as it would in the label column.
+    const std::string& row_label(const Section& s, std::size_t r) const {
+        const std::string& own = g_.text_or_empty(r, *s.label);
+        if (!jobs_ || !own.empty() || s.days.empty() || s.days.front().subs.empty()) return own;
+        const std::size_t first_day = s.days.front().subs.front().column;
+        for (std::size_t c = 0; c < first_day; ++c) {
+            if (c == *s.label) continue;
+            const std::string& t = g_.text_or_empty(r, c);
+            if (t.empty()) continue;
+            if (label_status(t) || lexicon::is_on_call(text::key(t))) return t;
+        }
+        return own;
     }
 
     // Whether the cell is one the sheet's context read as stating absences in words.
