@@ -271,7 +271,7 @@ EntityKind entity_kind(std::string_view text) {
     // places when the name is no one's («Labourer x2»).
     if (const auto name = before_head_count(key))
         return lexicon::is_placeholder(*name) ? EntityKind::Placeholder : EntityKind::Company;
-    if (const Tokens tokens = text::tokens(text); tokens.size() >= 2 && is_trade_work(tokens.back()))
+    if (const std::size_t space = key.rfind(' '); space != std::string::npos && is_trade_work(std::string_view(key).substr(space + 1)))
         return EntityKind::Company;
     // Labour from outside the staff, by its own name («Agency lab») or a bracket («LaborMax (agency)»).
     if (lexicon::marks_outside_worker(key)) return EntityKind::Company;

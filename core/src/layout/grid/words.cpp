@@ -88,6 +88,7 @@ std::optional<model::Status> label_status(std::string_view text) {
     const auto cut = k.find_first_of("&,/");
     if (cut != std::string::npos)
         if (auto s = lexicon::status_word(unicode::trim(std::string_view(k).substr(0, cut)))) return s;
+    if (cut == std::string::npos && k.find_first_of("()+") == std::string::npos) return std::nullopt;
     // «OUT (PTO / sick)», «CALL-OFFS / PTO»: a label made only of statuses, or of statuses and one
     // other word that gathers them, names its first status. A job's name is never cut this small.
     std::optional<model::Status> first;
