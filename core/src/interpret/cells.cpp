@@ -712,7 +712,14 @@ void read_segment(std::string_view segment, std::string_view known_key, bool own
         set_once(out.part, item.part);
         return;
     }
-    item.text = std::string(stripped.text);
+    std::string_view name = stripped.text;
+    // «COX (360) am»: the remark in brackets stands before the part of the day.
+    if (stripped.part && !item.note && !paren_part)
+        if (auto p = paren_view(name); p && !is_site_job_number(p->inside, mode) && !lexicon::part_word(text::key(p->inside))) {
+            item.note = std::string(p->inside);
+            name = p->before;
+        }
+    item.text = std::string(name);
     if (item.note && line_note)
         item.note = *item.note + "; " + *line_note;
     else if (line_note)

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -96,6 +98,33 @@ bool only_name_characters(std::string_view text) {
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The work a trade firm sells, as the last word of its name («AB Concrete Pumping», «Capital Post
+// Hole Boring», «Apex Plastering»): a person's name never ends in one.
+bool is_trade_work(std::string_view token) {
+    static constexpr std::string_view kWork[] = {
+        "pumping", "boring", "drilling", "piling", "plastering", "scaffolding", "tiling", "rendering",
+        "cladding", "guttering", "surfacing", "decorating", "decorators", "fencing", "joinery", "carpentry",
+        "brickwork", "groundworks", "demolition", "drainage", "haulage", "hire", "cranes", "lifts",
+        "elevators", "glaziers", "plumbers", "electricians", "roofers", "plasterers", "scaffolders"};
+    return std::find(std::begin(kWork), std::end(kWork), token) != std::end(kWork);
+}
+
+// The name before a head count at its end («LaborMax x2», «Apex Plastering x 3», «Labourer ×2»),
+// none when the text ends in no count.
+std::optional<std::string_view> before_head_count(std::string_view key) {
+    std::size_t end = key.size();
+    while (end > 0 && is_digit(key[end - 1])) --end;
+    if (end == key.size() || key.size() - end > 2) return std::nullopt;
+    while (end > 0 && key[end - 1] == ' ') --end;
+    std::size_t mark = 0;
+    if (end >= 1 && key[end - 1] == 'x') mark = 1;
+    else if (end >= 2 && key.substr(end - 2, 2) == "\u00d7") mark = 2;
+    if (mark == 0 || end == mark || key[end - mark - 1] != ' ') return std::nullopt;
+    const std::string_view name = unicode::trim(key.substr(0, end - mark));
+    if (name.empty()) return std::nullopt;
+    return name;
+}
 
 // Trades and their short forms as written in brackets after a name: «(carp)», «(elec)», «(lab)».
 bool is_trade_mark(std::string_view key) {
@@ -333,6 +362,12 @@ EntityKind entity_kind(std::string_view text) {
                                                lexicon::is_placeholder(text::key(text.substr(0, open))))
             return EntityKind::Placeholder;
     if (is_company(text)) return EntityKind::Company;
+    // Several hands sent under one name («Apex Plastering x2», «LaborMax x2») are a firm's, or open
+    // places when the name is no one's («Labourer x2»).
+    if (const auto name = before_head_count(key))
+        return lexicon::is_placeholder(*name) ? EntityKind::Placeholder : EntityKind::Company;
+    if (const std::size_t space = key.rfind(' '); space != std::string::npos && is_trade_work(std::string_view(key).substr(space + 1)))
+        return EntityKind::Company;
     // Labour from outside the staff, by its own name («Agency lab») or a bracket («LaborMax (agency)»).
     if (lexicon::marks_outside_worker(key)) return EntityKind::Company;
     if (const std::size_t open = key.rfind('('); open != std::string::npos && open > 0)

@@ -353,9 +353,20 @@ private:
         if (c.empty() || c.size() > 4 || m.empty()) return false;
         for (char ch : c)
             if (!((ch >= 'A' && ch <= 'Z') || ch == '.')) return false;
-        if (!looks_like_person(m) || text::key(m) == text::key(c)) return false;
-        ctx_.crews.initials.try_emplace(text::key(c), person_text(m));
+        const std::string_view name = named_before_remark(m);
+        if (!looks_like_person(name) || text::key(name) == text::key(c)) return false;
+        ctx_.crews.initials.try_emplace(text::key(c), person_text(name));
         return true;
+    }
+
+    // The name a key line gives before a remark set off by a dash («Capital Post Hole Boring (sub) -
+    // auger truck Tue only»); the whole meaning when it passes as a name or has no such remark.
+    static std::string_view named_before_remark(std::string_view meaning) {
+        if (looks_like_person(meaning)) return meaning;
+        for (const std::string_view dash : {" - ", " \u2013 ", " \u2014 "})
+            if (const std::size_t at = meaning.find(dash); at != std::string_view::npos && at > 0)
+                return unicode::trim(meaning.substr(0, at));
+        return meaning;
     }
 
     // ---- Step 2: crew lists ----

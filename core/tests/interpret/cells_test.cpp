@@ -367,6 +367,9 @@ TEST(CellsParse, MendedFaults) {
         {"Oak St (7-3:30)", Mode::Sites, "item{Oak St,span:420-930}"},
         {"Dana [7-3]", Mode::People, "item{Dana,span:420-900}"},
         {"Dana (from 7-3 ok)", Mode::People, "item{Dana,span:420-900,note:from ok}"},
+        // A remark in brackets before the part of the day stays off the name.
+        {"COX (360) am", Mode::People, "item{COX,note:360,part:Am}"},
+        {"Oak St (phase 2) pm", Mode::Sites, "item{Oak St,note:phase 2,part:Pm}"},
     };
     for (const auto& c : cases) {
         auto parsed = cells::parse_cell(c.text, c.mode);

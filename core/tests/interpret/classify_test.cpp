@@ -173,6 +173,16 @@ TEST_F(ClassifyTest, CompaniesAndKinds) {
     EXPECT_EQ(classify::entity_kind("NEW HIRE (starts 1/5)"), EntityKind::Placeholder);
     EXPECT_EQ(classify::entity_kind("Anna Lopez (sup)"), EntityKind::Other);
     EXPECT_EQ(classify::entity_kind(""), EntityKind::Other);
+
+    // A firm named by the work it sells, and hands sent under one name with their count.
+    const std::vector<std::pair<std::string, EntityKind>> kinds = {
+        {"AB Concrete Pumping", EntityKind::Company},  {"Capital Post Hole Boring", EntityKind::Company},
+        {"Apex Plastering x2", EntityKind::Company},   {"LaborMax x2", EntityKind::Company},
+        {"LaborMax x 3", EntityKind::Company},         {"Labourer x2", EntityKind::Placeholder},
+        {"Boring", EntityKind::Other},                 {"Max 12", EntityKind::Other},
+        {"Rex Box 2", EntityKind::Other},              {"Alex", EntityKind::Other},
+    };
+    for (const auto& [text, want] : kinds) EXPECT_EQ(classify::entity_kind(text), want) << text;
 }
 
 // A phone number and a bracketed trade are no part of a name, and do not make it less of one.

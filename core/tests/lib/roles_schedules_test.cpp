@@ -196,6 +196,25 @@ TEST(RolesSchedules, TextExportsWrittenOtherWays) {
          "Key:,MB = Mike Brennan,,,,\r\n"
          ",Luis Gomez (LG),,,,\r\n",
          {"Mike Brennan is at Maple St reno and Oak Ave kitchen on Tue 3/11."}},
+        {"a key naming a firm by its initials, with a remark after the name",
+         "Job,Mon 3/10,Tue 3/11,Wed 3/12,Thu 3/13,Fri 3/14\r\n"
+         "Maple St reno,MB,MB,MB,MB,MB\r\n"
+         "Oak Ave kitchen,JR,JR/MB,JR,JR,JR\r\n"
+         "Post holes,,CPHB,,,\r\n"
+         ",,,,,\r\n"
+         "Key:,MB = Mike Brennan,,,,\r\n"
+         ",JR = Jose Ramirez,,,,\r\n"
+         ",CPHB = Capital Post Hole Boring - auger truck Tue only,,,,\r\n",
+         {"Mike Brennan is at Maple St reno and Oak Ave kitchen on Tue 3/11."}},
+        {"rows of those on call and those off headed in the job number's column beside a blank site",
+         "Job #,Customer / Site,Mon 3/10,Tue 3/11,Wed 3/12\r\n"
+         ",Crowfoot Dental Centre,\"Dave K, Raj\",\"Dave K, Raj\",\"Dave K, Raj\"\r\n"
+         "4480,28 Evanston Dr NW,\"Marc T, Kyle\",\"Marc T, Kyle\",\"Marc T, Kyle\"\r\n"
+         ",Bow Valley Condos,\"Jenn, Sam O\",\"Jenn, Sam O\",Jenn\r\n"
+         ",Shop / truck stock,,Mo,Mo\r\n"
+         "ON CALL,,Raj,Mo,Kyle\r\n"
+         "OFF / VAC,,Mo,,\r\n",
+         {"Sam O has nothing on Wed 3/12."}},
         {"a list with phone numbers and trades in the name column",
          "Date,Employee,Job\r\n"
          "3/10/2025,Mike B (carp) 555-1234,Maple St\r\n"

@@ -570,7 +570,7 @@ private:
     std::vector<layout::LabelEntry> label_entries(const Section& s) const {
         std::vector<layout::LabelEntry> out;
         for (std::size_t r = s.first_row; r < s.end_row; ++r) {
-            const std::string& label = s.label ? g_.text_or_empty(r, *s.label) : kEmpty;
+            const std::string& label = s.label ? row_label(s, r) : kEmpty;
             const std::string key = text::key(label);
             if (layout::is_title_text(label, ctx_.today)) continue;
             if (lexicon::is_total_label(key)) continue;
@@ -594,7 +594,9 @@ private:
                 if (!jobs_ && lexicon::crew_name(key)) continue;
                 const bool looks_right = jobs_ ? (texts_.site_score(label) >= 0.45f || label_status(label).has_value())
                                                : texts_.person_score(label) >= 0.45f;
-                if (!looks_right || is_note_sentence(label)) continue;
+                // «Lalo – vacaciones viernes 7» under the rows states an absence; the sheet's
+                // absences give it to its person, and it is no job nor person of its own.
+                if (!looks_right || is_note_sentence(label) || states_absence(r, *s.label)) continue;
             }
             if (lexicon::header_role(key) && is_repeated_header(s, r, ctx_)) continue;
 
@@ -617,6 +619,28 @@ private:
             out.push_back(layout::LabelEntry{text::clean(label), r, data});
         }
         return out;
+    }
+
+    // The label of a row of a job board: its cell in the label column; when that is blank, a status
+    // or on-call word written in another column before the days («OFF / VAC» under «Job #» beside a
+    // blank «Customer / Site»), which heads the row as it would in the label column.
+    const std::string& row_label(const Section& s, std::size_t r) const {
+        const std::string& own = g_.text_or_empty(r, *s.label);
+        if (!jobs_ || !own.empty() || s.days.empty() || s.days.front().subs.empty()) return own;
+        const std::size_t first_day = s.days.front().subs.front().column;
+        for (std::size_t c = 0; c < first_day; ++c) {
+            if (c == *s.label) continue;
+            const std::string& t = g_.text_or_empty(r, c);
+            if (t.empty()) continue;
+            if (label_status(t) || lexicon::is_on_call(text::key(t))) return t;
+        }
+        return own;
+    }
+
+    // Whether the cell is one the sheet's context read as stating absences in words.
+    bool states_absence(std::size_t r, std::size_t c) const {
+        return std::any_of(ctx_.absences.begin(), ctx_.absences.end(),
+                           [&](const layout::AbsenceCell& a) { return a.row == r && a.column == c; });
     }
 
     void row(const Section& s, const layout::LabelEntry& entry) {
@@ -1085,8 +1109,15 @@ private:
 
     // A cell under a job: the people on it (through the job-cell reading), or, in a status row, the
     // people with that status.
-    void job_row_cell(const std::string& t, Date date, const std::string& label, std::optional<model::Status> row_status,
+    void job_row_cell(const std::string& written, Date date, const std::string& label, std::optional<model::Status> row_status,
                       const layout::EntryDefaults& start, model::CellRef ref) {
+        std::string kept;
+        const bool late = row_status && drop_late_starts(written, kept);
+        const std::string& t = late ? kept : written;
+        if (late && unicode::is_blank(t)) {
+            ++sink_.cells_read;
+            return;
+        }
         const cells::Parsed& cell = texts_.parse(t, cells::Mode::People);
         if (!row_status && says_nobody(t, cell)) {
             sink_.nobody_on(label, date, ref);
@@ -1107,9 +1138,57 @@ private:
             ++sink_.cells_unplaced;
             return;
         }
-        for (const cells::Item& item : cell.items)
-            sink_.status(ctx_.crews, item.text, date, *row_status, item.part ? item.part : start.part, item.note, ref);
+        for (const cells::Item& item : cell.items) {
+            const auto [name, status] = name_and_status(item.text);
+            const model::Status own = status.value_or(cell.status ? cell.status->status : *row_status);
+            sink_.status(ctx_.crews, std::string(name), date, own,
+                         item.part ? item.part : start.part, item.note, ref);
+        }
         ++sink_.cells_read;
+    }
+
+    // «Kim - dr appt 8-10, in after» in the row of those off: an appointment with its hours is a late
+    // start or an early finish, and the person works the rest of the day; what follows on its line
+    // («in after», «then Hilldale») names nobody. Whether the cell holds such lines; `kept` gets the
+    // others.
+    static bool drop_late_starts(std::string_view text, std::string& kept) {
+        if (std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+        bool dropped = false;
+        while (!text.empty()) {
+            const std::size_t end = text.find('\n');
+            const std::string_view line = text.substr(0, end);
+            text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+            if (late_start_line(line)) {
+                dropped = true;
+                continue;
+            }
+            if (!kept.empty()) kept += '\n';
+            kept += line;
+        }
+        return dropped;
+    }
+
+    static bool late_start_line(std::string_view line) {
+        for (const std::string_view dash : {" - "sv, " \u2013 "sv, " \u2014 "sv}) {
+            const std::size_t at = line.find(dash);
+            if (at == std::string_view::npos || at == 0) continue;
+            const std::string_view rest = line.substr(at + dash.size());
+            if (layout::status_in_words(text::key(rest))) return false;
+            return std::any_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; });
+        }
+        return false;
+    }
+
+    // «Greene - PTO» in the row of those off: the person, and the status their own words give.
+    static std::pair<std::string_view, std::optional<model::Status>> name_and_status(std::string_view item) {
+        for (const std::string_view dash : {" - "sv, " \u2013 "sv, " \u2014 "sv}) {
+            const std::size_t at = item.rfind(dash);
+            if (at == std::string_view::npos || at == 0) continue;
+            const std::string_view name = unicode::trim(item.substr(0, at));
+            if (const auto status = layout::status_first(text::key(item.substr(at + dash.size()))); status && !name.empty())
+                return {name, status};
+        }
+        return {item, std::nullopt};
     }
 
     // A job's cell filled with marks and no word («***», «---», «—»): the office wrote that nobody is

@@ -1,7 +1,9 @@
 // The word tests of the grid reader: sub-header words, status labels, note sentences and header rows
 // repeated inside a block.
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 #include <utility>
 
@@ -12,6 +14,7 @@
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
 #include "layout/grid/internal.hpp"
+#include "layout/absence.hpp"
 
 namespace crewlark::layout_grid {
 
@@ -53,6 +56,22 @@ std::size_t word_count(std::string_view s) {
     return words;
 }
 
+// Where a status label's next part ends: at «&», «,», «+» or a bracket, or at a slash that does not
+// join two single letters («A/L / OFF» parts at the second slash only).
+std::size_t status_label_cut(std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '&' || c == ',' || c == '+' || c == '(' || c == ')') return i;
+        if (c != '/') continue;
+        const bool letter_before = i >= 1 && std::isalpha(static_cast<unsigned char>(s[i - 1])) &&
+                                   (i == 1 || !std::isalpha(static_cast<unsigned char>(s[i - 2])));
+        const bool letter_after = i + 1 < s.size() && std::isalpha(static_cast<unsigned char>(s[i + 1])) &&
+                                  (i + 2 == s.size() || !std::isalpha(static_cast<unsigned char>(s[i + 2])));
+        if (!(letter_before && letter_after)) return i;
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace
 
 std::optional<SubRole> sub_header_word(std::string_view key) {
@@ -67,8 +86,33 @@ std::optional<model::Status> label_status(std::string_view text) {
     if (auto s = lexicon::status_word(k)) return s;
     // «Off / PTO», «vacation, sick»: the first of several statuses names the row.
     const auto cut = k.find_first_of("&,/");
-    if (cut == std::string::npos) return std::nullopt;
-    return lexicon::status_word(unicode::trim(std::string_view(k).substr(0, cut)));
+    if (cut != std::string::npos)
+        if (auto s = lexicon::status_word(unicode::trim(std::string_view(k).substr(0, cut)))) return s;
+    if (cut == std::string::npos && k.find_first_of("()+") == std::string::npos) return std::nullopt;
+    // «OUT (PTO / sick)», «CALL-OFFS / PTO»: a label made only of statuses, or of statuses and one
+    // other word that gathers them, names its first status. A job's name is never cut this small.
+    std::optional<model::Status> first;
+    std::size_t parts = 0;
+    std::size_t others = 0;
+    std::string_view rest = k;
+    while (!rest.empty()) {
+        const std::size_t at = status_label_cut(rest);
+        const std::string_view part = unicode::trim(rest.substr(0, at));
+        rest = at == std::string_view::npos ? std::string_view{} : rest.substr(at + 1);
+        if (part.empty()) continue;
+        ++parts;
+        // A one-word part may be a leave abbreviation («a/l»); longer parts are whole status words.
+        const auto s = word_count(part) == 1 ? layout::status_in_words(part) : lexicon::status_word(part);
+        if (s) {
+            if (!first) first = s;
+            continue;
+        }
+        if (word_count(part) > 1 || std::any_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+        ++others;
+    }
+    if (parts < 2 || others > 1) return std::nullopt;
+    return first;
 }
 
 bool is_note_sentence(std::string_view text) {

@@ -59,6 +59,14 @@ TEST(GridWords, LabelStatusTakesTheFirstOfSeveral) {
     EXPECT_EQ(layout_grid::label_status("vacation, sick"), model::Status::Vacation);
     EXPECT_EQ(layout_grid::label_status("Smith house"), std::nullopt);
     EXPECT_EQ(layout_grid::label_status("Smith & Sons"), std::nullopt);
+    // Statuses gathered under one word, or in brackets after one; a job's name is never this small.
+    EXPECT_EQ(layout_grid::label_status("OUT (PTO / sick)"), model::Status::Out);
+    EXPECT_EQ(layout_grid::label_status("CALL-OFFS / PTO"), model::Status::Pto);
+    EXPECT_EQ(layout_grid::label_status("Holiday Inn / Airport"), std::nullopt);
+    EXPECT_EQ(layout_grid::label_status("Training room (Unit 4)"), std::nullopt);
+    EXPECT_EQ(layout_grid::label_status("Shop (PTO)"), model::Status::Pto);
+    EXPECT_EQ(layout_grid::label_status("A/L / OFF"), model::Status::Vacation);
+    EXPECT_EQ(layout_grid::label_status("Main St / Oak Rd / PTO"), std::nullopt);
 }
 
 TEST(GridWords, NoteSentences) {
@@ -439,6 +447,42 @@ TEST(GridOrientation, JobsDownTheSideWithAStatusRow) {
     ASSERT_EQ(got[0].columns.size(), 3u);
     EXPECT_EQ(got[0].columns[0], (model::ColumnReading{"Job", "Job", 0}));
     EXPECT_EQ(got[0].columns[1], (model::ColumnReading{"Mon 3/3", "Day Mon 3/3", 1}));
+}
+
+// The row of those out, as an office heads it, with each person's own reason beside the name; and
+// an absence written under the table in the job column, which is no job with nobody on it.
+TEST(GridOrientation, JobsDownTheSideWithAnOutRowAndALeaveLine) {
+    const Rows rows{{"Site", "Mon 3/3", "Tue 3/4", "Wed 3/5"},
+                    {"Smith house", "Joe Smith, Ann Lee", "Joe Smith", "Joe Smith"},
+                    {"OUT (PTO / sick)", "", "Ann Lee - PTO", "Ann Lee - PTO, Bo Diaz - sick"},
+                    {"1420 Oak St", "Bo Diaz", "Bo Diaz", ""},
+                    {"", "", "", ""},
+                    {"Bo Diaz \u2013 vacation Thursday 6", "", "", ""}};
+    const auto got = read_grid_rows(rows);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].layout, Layout::JobByDay);
+    EXPECT_EQ(entries(got[0]),
+              (std::vector<std::string>{
+                  "Joe Smith @ Smith house 2025-03-03", "Ann Lee @ Smith house 2025-03-03", "Joe Smith @ Smith house 2025-03-04",
+                  "Joe Smith @ Smith house 2025-03-05", "Ann Lee @ - 2025-03-04 Pto", "Ann Lee @ - 2025-03-05 Pto",
+                  "Bo Diaz @ - 2025-03-05 Sick", "Bo Diaz @ 1420 Oak St 2025-03-03", "Bo Diaz @ 1420 Oak St 2025-03-04"}));
+    EXPECT_EQ(got[0].jobs, (std::vector<std::string>{"Smith house", "1420 Oak St"}));
+}
+
+// An appointment with its hours in the row of those off is a late start: the person works the day,
+// and the words after it name nobody. Without hours it takes the day.
+TEST(GridOrientation, AnAppointmentWithItsHoursInTheOffRowIsALateStart) {
+    const Rows rows{{"Job", "Mon 3/3", "Tue 3/4", "Wed 3/5"},
+                    {"Smith house", "Joe Smith, Ann Lee", "Joe Smith, Ann Lee", "Joe Smith"},
+                    {"OFF", "Ann Lee - dentist 8-10, in after", "Joe Smith - dr appt 8:30, then Smith house\nAnn Lee - PTO",
+                     "Ann Lee - dentist"}};
+    const auto got = read_grid_rows(rows);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(entries(got[0]),
+              (std::vector<std::string>{"Joe Smith @ Smith house 2025-03-03", "Ann Lee @ Smith house 2025-03-03",
+                                        "Joe Smith @ Smith house 2025-03-04", "Ann Lee @ Smith house 2025-03-04",
+                                        "Joe Smith @ Smith house 2025-03-05", "Ann Lee @ - 2025-03-04 Pto",
+                                        "Ann Lee @ - 2025-03-05 [dentist] Off"}));
 }
 
 TEST(GridOrientation, DaysDownTheSideReadTransposed) {
