@@ -21,6 +21,10 @@ float person_score(std::string_view text);
 // A name cell less what offices write beside the name: a phone number and a bracketed trade
 // («Mike B (carp) 555-1234» gives «Mike B»). None when the text has neither, or nothing else.
 std::optional<std::string> name_without_contact(std::string_view text);
+// Whether a phone number stands in the text as offices write one («Ray cell 704-555-0177», «250-555-0164»).
+bool holds_phone_number(std::string_view text);
+// Whether the text is a phone number and nothing else.
+bool is_phone_number(std::string_view text);
 // Placeholder for a role ("Laborer 3"), else Company, else Other.
 EntityKind entity_kind(std::string_view text);
 

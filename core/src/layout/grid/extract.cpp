@@ -258,6 +258,22 @@ private:
         return false;
     }
 
+    // A phone list typed beside or under the grid («Gord | 250-555-0164», «Ray cell 704-555-0177 / shop
+    // 704-555-0100») says how to reach people, not where they work: a row whose texts hold a phone number
+    // and whose days hold nothing else is no row of the schedule.
+    bool contact_line(const Section& s, std::size_t r, std::string_view label) const {
+        bool phone = !label.empty() && classify::holds_phone_number(label);
+        for (const Day& d : s.days)
+            for (const SubColumn& sub : d.subs) {
+                if (!is_entry_role(sub.role)) continue;
+                const std::string& t = g_.text_or_empty(r, sub.column);
+                if (t.empty() || ctx_.is_used(r, sub.column) || in_banner(r, sub.column)) continue;
+                if (!classify::is_phone_number(t)) return false;
+                phone = true;
+            }
+        return phone;
+    }
+
     // A number too short or too odd for a job's number: hours, a count, a decimal.
     static bool is_bare_figure(std::string_view t) {
         bool digit = false;
@@ -586,6 +602,8 @@ private:
             if (lexicon::is_on_call(key)) continue;
             if (lexicon::names_vehicle(key) && vehicle_crew(label).empty()) continue;
             if (jobs_ && counts_only(s, r)) continue;
+
+            if (contact_line(s, r, label)) continue;
 
             const bool data = has_data(s, r);
             if (!data) {

@@ -588,6 +588,25 @@ TEST(GridRows, RowsThatAreNoEntries) {
     EXPECT_EQ(got[0].questions[0].kind(), model::QuestionKind::FillDown);
 }
 
+// A phone list typed beside or under the grid says how to reach people: its rows are no people and
+// their numbers no jobs, whether the number stands in a day's column or beside the name.
+TEST(GridRows, APhoneListIsNoRowOfTheSchedule) {
+    const Rows rows{{"Name", "Mon", "Tue", "Wed"},
+                    {"Gord Hay", "Service calls", "Glenmore", "Service calls"},
+                    {"Lucky", "Shop", "", "Shop"},
+                    {"Phones:"},
+                    {"Gord", "250-555-0164"},
+                    {"Luke 'Lucky' Perrault", "(236) 555-0190", "", ""},
+                    {"Ray cell 704-555-0177 / shop 704-555-0100"}};
+    const auto got = read_grid_rows(rows);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(entries(got[0]), (std::vector<std::string>{"Gord Hay @ Service calls 2025-03-03",
+                                                         "Gord Hay @ Glenmore 2025-03-04",
+                                                         "Gord Hay @ Service calls 2025-03-05",
+                                                         "Lucky @ Shop 2025-03-03", "Lucky @ Shop 2025-03-05"}));
+    EXPECT_EQ(got[0].cells_unplaced, 0u);
+}
+
 TEST(GridRows, ColumnReadingsOfTheFirstSection) {
     const Rows rows{{"Name", "Mon 3/3", "", "Tue 3/4", ""},
                     {"", "AM", "PM", "AM", "PM"},
