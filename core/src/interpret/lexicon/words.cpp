@@ -106,7 +106,9 @@ constexpr std::string_view kUnstaffedWords[] = {
     "need man", "need body", "to fill", "to be filled", "por cubrir", "a cubrir", "por definir",
     "a combler", "a pourvoir", "a confirmer", "a determiner", "pendent", "per assignar", "per definir", "a cobrir",
     "uncovered", "not covered", "no cover", "unfilled", "open shift", "open shifts", "sin cubrir", "non couvert",
-    "unallocated", "not allocated", "not assigned", "unstaffed", "unmanned", "open slot", "open spot", "turno abierto"};
+    "unallocated", "not allocated", "not assigned", "unstaffed", "unmanned", "open slot", "open spot", "turno abierto",
+    "pendiente cubrir", "pendiente de cubrir", "pendiente asignar", "pendiente de asignar", "falta cubrir",
+    "falta asignar", "vacante"};
 
 // Full-name lists of the nickname table; each nickname row points at one of these.
 constexpr std::string_view kMichael[] = {"michael"};
@@ -419,7 +421,7 @@ constexpr Entry<HeaderRole> kHeaderWords[] = {
 
 static_assert(std::size(kStreetSuffixes) == 37);
 static_assert(std::size(kJobWords) == 147);
-static_assert(std::size(kUnstaffedWords) == 57);
+static_assert(std::size(kUnstaffedWords) == 64);
 static_assert(std::size(kNicknames) == 98);
 static_assert(std::size(kStatusWords) == 137);
 static_assert(std::size(kPartWords) == 34);
