@@ -149,6 +149,10 @@ TEST(OfficeCells, ClosedDaysOnCallAndVehicleRows) {
          head + "Truck 12 + Trl 3,T12,T12,T12\nAna Ruiz,Oak St,Oak St,Oak St\nF-550 dump + skid steer,F550,F550,\n"
                 "Ben Cole,Elm Ave,Elm Ave,Elm Ave\n",
          {"Ana Ruiz @ Oak St 3/10", "Ben Cole @ Elm Ave 3/12"}, {"T12", "F550", "Truck"}, {}},
+        {"machines written in French are no people",
+         head + "Souffleuse #2,,Promenades,\nAna Ruiz,Oak St,Oak St,Oak St\nChargeuse 544,Promenades,,\n"
+                "Ben Cole,Elm Ave,Elm Ave,Elm Ave\n",
+         {"Ana Ruiz @ Oak St 3/10", "Ben Cole @ Elm Ave 3/12"}, {"Souffleuse", "Chargeuse"}, {}},
         {"a van that names its crew",
          head + "VAN 2 - Pete Lind / Dom Ruiz,Oak St,Elm Ave,Oak St\nAna Ruiz,Pine Rd,Pine Rd,Pine Rd\n",
          {"Pete Lind @ Oak St 3/10", "Dom Ruiz @ Oak St 3/10", "Pete Lind @ Elm Ave 3/11", "Dom Ruiz @ Oak St 3/12"},

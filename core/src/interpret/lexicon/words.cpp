@@ -622,7 +622,10 @@ constexpr std::string_view kOnCallPhrases[] = {"on call", "on-call", "oncall", "
 constexpr std::string_view kVehicleWords[] = {
     "truck", "trucks", "trk", "van", "vans", "ute", "utes", "trailer", "trailers", "trl", "vehicle", "vehicles",
     "equipment", "equip", "bobcat", "skid", "excavator", "digger", "dumper", "loader", "forklift", "f-550", "f550", "f-450", "f450", "f-350", "f350", "f-250", "f250", "f-150", "f150",
-    "camion", "camioneta", "remolque", "grua", "maquinaria", "vehiculo", "vehiculos", "furgoneta", "furgon"};
+    "camion", "camioneta", "remolque", "grua", "maquinaria", "vehiculo", "vehiculos", "furgoneta", "furgon",
+    "excavadora", "retroexcavadora", "carretilla",
+    "equipement", "equipements", "materiel", "vehicule", "vehicules", "camionnette", "fourgon", "fourgonnette",
+    "remorque", "chargeuse", "souffleuse", "niveleuse", "tracteur", "pelleteuse", "chariot"};
 }  // namespace
 
 namespace {
