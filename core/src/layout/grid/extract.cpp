@@ -583,8 +583,9 @@ private:
     }
 
     // The rows of the block that are entry rows, with their labels, top to bottom.
-    std::vector<layout::LabelEntry> label_entries(const Section& s) const {
+    std::vector<layout::LabelEntry> label_entries(const Section& s) {
         std::vector<layout::LabelEntry> out;
+        headings_.clear();
         for (std::size_t r = s.first_row; r < s.end_row; ++r) {
             const std::string& label = s.label ? g_.text_or_empty(r, *s.label) : kEmpty;
             const std::string key = text::key(label);
@@ -608,6 +609,9 @@ private:
             const bool data = has_data(s, r);
             if (!data) {
                 if (unicode::is_blank(label)) continue;
+                // A heading over the rows below it: «AGENCY (NRL)», «Subcontractors» say their people
+                // are from outside the staff, any other heading ends what such a heading said.
+                headings_.emplace_back(r, lexicon::marks_outside_worker(key) ? text::clean(label) : std::string());
                 // A crew's name over its people's rows («INSTALL CREW») heads a section.
                 if (!jobs_ && lexicon::crew_name(key)) continue;
                 const bool looks_right = jobs_ ? (texts_.site_score(label) >= 0.45f || label_status(label).has_value())
@@ -857,6 +861,11 @@ private:
     // «Agency» in a trade or category column): its entries carry it, so the firm is not expected daily.
     std::optional<std::string> outside_firm(const Section& s, std::size_t r) const {
         if (s.days.empty() || s.days.front().subs.empty()) return std::nullopt;
+        // The section's headings, recorded top to bottom when its rows were listed: the nearest above the row.
+        auto above = std::lower_bound(headings_.begin(), headings_.end(), r,
+                                      [](const auto& h, std::size_t row) { return h.first < row; });
+        if (above != headings_.begin() && std::prev(above)->first >= s.first_row && !std::prev(above)->second.empty())
+            return std::prev(above)->second;
         const std::size_t first = s.days.front().subs.front().column;
         for (std::size_t c = 0; c < first; ++c) {
             if (s.label && c == *s.label) continue;
@@ -1207,6 +1216,9 @@ private:
     std::unordered_map<std::size_t, std::string> places_;  // per row of the section: where its shifts are worked
     std::optional<bool> ticks_;  // whether some cell of the sheet is a tick, worked out once
     std::optional<std::string> outside_;  // the row's word that its person is an outside firm
+    // The rows of the section's headings over people (label, no day filled), with the words when the
+    // heading says its people are from outside the staff, else empty.
+    std::vector<std::pair<std::size_t, std::string>> headings_;
     // A timesheet section's work read from hours: the entry and its hours.
     struct Worked {
         std::size_t index = 0;
