@@ -126,6 +126,9 @@ TEST(OfficeCells, ClosedDaysOnCallAndVehicleRows) {
         {"a holiday named once, the other cells blank",
          head + "Ana Ruiz,Oak St,Oak St,MEMORIAL DAY\nBen Cole,Elm Ave,Elm Ave,\n",
          {"Ana Ruiz: Holiday 3/12", "Ben Cole: Holiday 3/12"}, {"MEMORIAL"}, {}},
+        {"an open post on a holiday wants nobody that day",
+         head + "Ana Ruiz,Oak St,Oak St,MEMORIAL DAY\nTBD,Pine Rd,,MEMORIAL DAY\n",
+         {"Ana Ruiz: Holiday 3/12"}, {"MEMORIAL"}, {}},
         {"a closure on a job board: the whole crew is off",
          "Job,Mon 3/10/2025,Tue 3/11/2025,Wed 3/12/2025\nOak St,Ana Ruiz,Ana Ruiz,CHRISTMAS - SHOP CLOSED\n"
          "Elm Ave,Ben Cole,Ben Cole,\n",

@@ -902,7 +902,11 @@ private:
 
     // A row labelled as needing someone («TBD»): every site in it is an open slot.
     void open_slots(const Section& s, std::size_t r) {
-        for (const Day& d : s.days)
+        for (std::size_t i = 0; i < s.days.size(); ++i) {
+            // On a day the sheet marks closed, a banner down the day that runs over the row is the
+            // holiday, and no work is wanted.
+            if (i < closed_.size() && closed_[i]) continue;
+            const Day& d = s.days[i];
             for (const SubColumn& sub : d.subs) {
                 const std::string& t = g_.text_or_empty(r, sub.column);
                 if (t.empty() || ctx_.is_used(r, sub.column)) continue;
@@ -916,6 +920,7 @@ private:
                 }
                 ++sink_.cells_read;
             }
+        }
     }
 
     void day(const Day& d, const std::string& label, std::optional<model::Status> row_status, std::size_t r) {
