@@ -88,4 +88,8 @@ struct SurnameFirst {
 Parsed parse_cell(std::string_view text, Mode mode);
 Parsed parse_cell(std::string_view text, Mode mode, const SurnameFirst& names);
 
+// Whether a piece written after a comma holds no word of two letters or more («45», «3ª», «2º B»):
+// it names nothing by itself, so it is the number, floor or door of the address before the comma.
+bool is_number_tail(std::string_view piece);
+
 }  // namespace crewlark::cells

@@ -25,6 +25,10 @@ std::optional<std::string> name_without_contact(std::string_view text);
 // The full name before a bracketed remark («Goiri, Josu (de Casco Viejo)» → «Goiri, Josu»); none
 // when the text is no whole name with a remark after it.
 std::optional<std::string_view> name_before_remark(std::string_view text);
+// Whether a phone number stands in the text as offices write one («Ray cell 704-555-0177», «250-555-0164»).
+bool holds_phone_number(std::string_view text);
+// Whether the text is a phone number and nothing else.
+bool is_phone_number(std::string_view text);
 // Placeholder for a role ("Laborer 3"), else Company, else Other.
 EntityKind entity_kind(std::string_view text);
 

@@ -248,9 +248,23 @@ bool word_slash(std::string_view s, std::size_t at) {
     return before >= 'a' && before <= 'z' && after >= 'a' && after <= 'z';
 }
 
+// Whether the slash at `at` joins two lone letters into one short form written beside other words
+// («O/T Crookes»: overtime, «Crookes N/A»): a letter standing alone on each side, where a site's name
+// is longer than a letter.
+bool initials_slash(std::string_view s, std::size_t at) {
+    if (at == 0 || at + 1 >= s.size()) return false;
+    const auto is_letter = [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; };
+    const auto apart = [](char c) { return c == ' ' || c == ',' || c == '(' || c == ')'; };
+    // Alone in the piece («W/L») they may be two codes of the sheet's key, and are parted as before.
+    return is_letter(s[at - 1]) && (at == 1 || apart(s[at - 2])) && is_letter(s[at + 1]) &&
+           (at + 2 == s.size() || apart(s[at + 2])) && trim(s).size() > 3;
+}
+
 // Replaces every site by its parts at every slash that parts two sites.
 void cut_site_slashes(Views& pieces) {
-    cut_where(pieces, "/", [](std::string_view p, std::size_t at) { return !address_slash(p, at) && !word_slash(p, at); });
+    cut_where(pieces, "/", [](std::string_view p, std::size_t at) {
+        return !address_slash(p, at) && !word_slash(p, at) && !initials_slash(p, at);
+    });
 }
 
 // Replaces every piece by its parts at every parting slash.
@@ -335,11 +349,54 @@ bool is_address_tail(std::string_view k) {
     }
 }
 
+}  // namespace
+
+bool is_number_tail(std::string_view p) {
+    bool digit = false;
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < p.size();) {
+        const unsigned char c = static_cast<unsigned char>(p[i]);
+        if (c >= 0x80) {  // one letter of another script or an ordinal mark, whatever its length
+            ++run;
+            ++i;
+            while (i < p.size() && (static_cast<unsigned char>(p[i]) & 0xC0) == 0x80) ++i;
+        } else {
+            if (c >= '0' && c <= '9') digit = true;
+            run = ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') ? run + 1 : 0;
+            ++i;
+        }
+        if (run >= 2) return false;
+    }
+    return digit;
+}
+
+namespace {
+
+// Joins to the piece before it every piece after a comma that only numbers it (is_number_tail). The
+// pieces are views of `s` in order, so a joined piece runs from the first's start to the last's end.
+void join_number_tails(std::string_view s, Views& pieces) {
+    Views out;
+    out.reserve(pieces.size());
+    for (std::string_view p : pieces) {
+        if (!out.empty() && !out.back().empty() && is_number_tail(p)) {
+            const std::size_t from = static_cast<std::size_t>(out.back().data() - s.data());
+            out.back() = s.substr(from, static_cast<std::size_t>(p.data() - s.data()) + p.size() - from);
+        } else {
+            out.push_back(p);
+        }
+    }
+    pieces.swap(out);
+}
+
 Views split_sites_view(std::string_view s, std::string_view sep, float threshold) {
     if (!contains(s, sep)) return {s};
     Views pieces{s};
     cut_all(pieces, sep);
     for (auto& p : pieces) p = trim(p);
+    if (sep == ",") {
+        join_number_tails(s, pieces);
+        if (pieces.size() == 1) return {s};
+    }
 
     std::vector<std::optional<float>> scores(pieces.size());
     auto score = [&](std::size_t i) {

@@ -293,6 +293,19 @@ std::optional<std::string> name_without_contact(std::string_view text) {
     return cleaned;
 }
 
+bool holds_phone_number(std::string_view text) {
+    std::size_t digits = 0;
+    for (char c : text) digits += is_digit(c) ? 1 : 0;
+    return digits >= 7 && phone_at(text).has_value();
+}
+
+bool is_phone_number(std::string_view text) {
+    const std::string_view t = unicode::trim(text);
+    if (t.empty() || !(is_digit(t.front()) || t.front() == '(' || t.front() == '+')) return false;
+    const auto phone = phone_at(t);
+    return phone && phone->first == 0 && phone->second == t.size();
+}
+
 bool is_company(std::string_view text) { return company_tokens(text::tokens(text)); }
 
 float site_score(std::string_view text) {

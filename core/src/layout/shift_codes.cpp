@@ -155,7 +155,7 @@ std::optional<std::pair<std::string, std::string>> one_code(std::string_view pie
 }
 
 // Splits a text where a new definition starts: at «;», «·», «|», a tab and a wide gap, and at «, »
-// followed by a code and a sign.
+// or « / » followed by a code and a sign.
 std::vector<std::string_view> pieces(std::string_view t) {
     std::vector<std::string_view> out;
     std::size_t from = 0;
@@ -175,12 +175,13 @@ std::vector<std::string_view> pieces(std::string_view t) {
             while (j < t.size() && t[j] == ' ') ++j;
             cut(i, j - i);
             i = from;
-        } else if (t[i] == ',' && i + 1 < t.size() && t[i + 1] == ' ') {
-            // «, WP = …»: a new code and its sign.
-            const std::string_view rest = t.substr(i + 2);
+        } else if ((t[i] == ',' && i + 1 < t.size() && t[i + 1] == ' ') || t.substr(i).starts_with(" / ")) {
+            // «, WP = …», « / T = …»: a new code and its sign.
+            const std::size_t skip = t[i] == ',' ? 2 : 3;
+            const std::string_view rest = t.substr(i + skip);
             const std::size_t eq = rest.find('=');
             if (eq != std::string_view::npos && eq <= 8 && is_code_form(unicode::trim(rest.substr(0, eq)))) {
-                cut(i, 2);
+                cut(i, skip);
                 i = from;
             } else {
                 ++i;
@@ -308,6 +309,14 @@ void read_codes(const ShiftCodes& codes, std::string_view text, cells::Parsed& p
         }
         parsed = std::move(out);
         return;
+    }
+    // «Castellana 140 (M) / Alcalá 212 (T)»: a shift's code in brackets after a job gives the work there
+    // the shift's hours, so a morning at one job and an afternoon at another are one split day.
+    for (cells::Item& item : parsed.items) {
+        if (item.span || !item.note) continue;
+        const std::string_view own = std::string_view(*item.note).substr(0, item.note->find("; "));
+        if (const CodeMeaning* m = codes.find(text::key(own)); m && m->kind == CodeMeaning::Kind::Shift && m->span)
+            item.span = m->span;
     }
     // «WP D»: a place's code and a shift's, the work there at the shift's hours.
     for (cells::Item& item : parsed.items) {

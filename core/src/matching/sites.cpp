@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "crewlark/cells.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/matching.hpp"
 #include "matching/candidates.hpp"
@@ -517,11 +518,13 @@ SiteName SiteName::parse(std::string_view name) {
     for (const std::string_view dash : {" - ", " \u2013 ", " \u2014 ", "("})
         head = head.substr(0, head.find(dash));
     const auto head_words = split_words(identity::site_key(head));
-    // The slash of «C/ Sueca» or of «kitchen/diner» joins no two sites.
+    // The slash of «C/ Sueca» or of «kitchen/diner» joins no two sites, nor does the comma before a
+    // house number or a floor («Oficinas Gran Vía 12, 3ª»).
     bool joins = false;
     for (std::size_t at = head.find_first_of("&+,/"); at != std::string_view::npos && !joins;
          at = head.find_first_of("&+,/", at + 1))
-        joins = !(head[at] == '/' && (at == abbreviation || (at > 0 && at + 1 < head.size() &&
+        joins = !(head[at] == ',' && cells::is_number_tail(head.substr(at + 1, head.find(',', at + 1) - at - 1))) &&
+                !(head[at] == '/' && (at == abbreviation || (at > 0 && at + 1 < head.size() &&
                                                              (head[at - 1] | 0x20) >= 'a' && (head[at - 1] | 0x20) <= 'z' &&
                                                              head[at + 1] >= 'a' && head[at + 1] <= 'z')));
     out.joined = out.route || joins ||

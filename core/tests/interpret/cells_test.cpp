@@ -196,6 +196,11 @@ TEST(CellsSegments, SitesAreCutOnlyWhereEveryPieceIsASite) {
         {"Shop & Jones remodel", {"Shop", "Jones remodel"}},
         {"Unit 4, Unit 5", {"Unit 4", "Unit 5"}},
         {"1420 Oak St, TX 787", {"1420 Oak St, TX 787"}},
+        // A number, floor or door after a comma belongs to the address before it.
+        {"Oficinas Gran V\u00eda 12, 3\u00aa", {"Oficinas Gran V\u00eda 12, 3\u00aa"}},
+        {"Comunidad Av. Juan Carlos I, 45 / Chalet El Palmar",
+         {"Comunidad Av. Juan Carlos I, 45", "Chalet El Palmar"}},
+        {"Calle Mayor 4, 2\u00ba B, Shop", {"Calle Mayor 4, 2\u00ba B", "Shop"}},
         {"Shop, Unit 5", {"Shop", "Unit 5"}},
         {"Anna, Lopez", {"Anna, Lopez"}},
         {"Oak St,", {"Oak St,"}},
@@ -557,6 +562,11 @@ TEST(CellsParse, OneLetterAbbreviationKeepsTheSiteWhole) {
         {"Prestbury hall/stairs - BA", "item{Prestbury hall/stairs,note:BA}"},
         {"Shop/dispatch", "item{Shop/dispatch}"},
         {"Maple / dentist 2pm", "item{Maple,note:dentist 2pm}"},
+        // Two lone letters about a slash are one short form («O/T»: overtime), not two sites.
+        {"O/T Crookes", "item{O/T Crookes}"},
+        {"Crookes (O/T)", "item{Crookes,note:O/T}"},
+        {"A / B", "item{A} item{B}"},
+        {"Oak St/Pine Rd", "item{Oak St} item{Pine Rd}"},
     };
     for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, Mode::Sites)), c.want) << c.text;
 }

@@ -213,6 +213,22 @@ TEST(ClassifyNames, PhoneNumbersAndTradesBesideAName) {
     };
     for (const auto& c : cases) EXPECT_EQ(classify::name_without_contact(c.text), c.name) << c.text;
     EXPECT_EQ(classify::person_score("Mike B (carp) 555-1234"), classify::person_score("Mike B"));
+
+    // A cell that is a phone number alone, and texts that hold one.
+    struct Phone {
+        std::string text;
+        bool holds, alone;
+    };
+    const std::vector<Phone> phones = {
+        {"250-555-0164", true, true},        {" (02) 9876 5432 ", true, true},
+        {"Ray cell 704-555-0177", true, false}, {"1420 Oak St", false, false},
+        {"Job 4521-2231", false, false},     {"2231", false, false},
+        {"7:00-15:30", false, false},        {"", false, false},
+    };
+    for (const auto& p : phones) {
+        EXPECT_EQ(classify::holds_phone_number(p.text), p.holds) << p.text;
+        EXPECT_EQ(classify::is_phone_number(p.text), p.alone) << p.text;
+    }
 }
 
 TEST(ClassifyPatterns, JobAndHouseNumbers) {

@@ -312,6 +312,9 @@ TEST(LexiconPatterns, PlaceholderUnstaffedAndCrew) {
         {T(is_unstaffed_marker), "???", true},
         {T(is_unstaffed_marker), "\u00bf?", true},  // as Spanish writes the question
         {T(is_unstaffed_marker), "por asignar", true},
+        {T(is_unstaffed_marker), "pendiente cubrir", true},
+        {T(is_unstaffed_marker), "pendiente de asignar", true},
+        {T(is_unstaffed_marker), "vacante", true},
         {T(is_unstaffed_marker), "pendent", true},
         {T(is_unstaffed_marker), "a combler / to fill", true},  // the marker in two languages
         {T(is_unstaffed_marker), "a combler / jean", false},
@@ -356,7 +359,7 @@ TEST(LexiconPatterns, PlaceholderUnstaffedAndCrew) {
 TEST(LexiconTables, SizesOrderAndNicknames) {
     EXPECT_EQ(lexicon::STREET_SUFFIXES.get().size(), 37u);
     EXPECT_EQ(lexicon::JOB_WORDS.get().size(), 147u);
-    EXPECT_EQ(lexicon::UNSTAFFED_WORDS.get().size(), 57u);
+    EXPECT_EQ(lexicon::UNSTAFFED_WORDS.get().size(), 64u);
     EXPECT_TRUE(lexicon::STREET_SUFFIXES.contains("calle"));
     EXPECT_TRUE(lexicon::JOB_WORDS.contains("remodel"));
     EXPECT_FALSE(lexicon::JOB_WORDS.contains("Remodel"));

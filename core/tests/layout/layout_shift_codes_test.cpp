@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "crewlark/cells.hpp"
+#include "crewlark/text.hpp"
 #include "layout/shift_codes.hpp"
 
 using namespace crewlark;
@@ -52,6 +55,7 @@ TEST(ShiftCodes, LegendTextsDefineTheirCodesWhateverTheySetThemApartWith) {
         {"A-M Landaben mañana (6-14) \u00b7 A-T Landaben tarde (14-22)",
          {"A-M=Landaben mañana (6-14)", "A-T=Landaben tarde (14-22)"}},
         {"HT = Halsted Tower, 1200 W Van Buren - 6:00p-2:30a", {"HT=Halsted Tower, 1200 W Van Buren - 6:00p-2:30a"}},
+        {"M = ma\u00f1ana (6:00-10:00) / T = tarde (15:00-20:00)", {"M=ma\u00f1ana (6:00-10:00)", "T=tarde (15:00-20:00)"}},
         // Sentences under a key define nothing.
         {"Time off: Darius - Tue 1/6 (court date)", {}},
         {"El 7 en rojo. Koldo cubre las vacaciones de Mikel.", {}},
@@ -99,4 +103,29 @@ TEST(ShiftCodes, ALegendsWordsMakeEachCodeAShiftALeaveOrTheWorkItself) {
         {"La Tarde Winery", "work La Tarde Winery"},
     };
     for (const auto& c : cases) EXPECT_EQ(kind_of(c.meaning), c.want) << c.meaning;
+}
+
+// A shift's code in brackets after a job gives the work there the shift's hours, so a morning at one
+// job and an afternoon at another are told apart; hours written in the cell stay as written.
+TEST(ShiftCodes, AShiftCodeInBracketsAfterAJobGivesItTheShiftsHours) {
+    layout::ShiftCodes codes;
+    for (const auto& [code, meaning] : layout::legend_codes("M = ma\u00f1ana (6:00-10:00) / T = tarde (15:00-20:00)"))
+        codes.by_key.emplace(text::key(code), layout::code_meaning(meaning));
+    struct Case {
+        std::string text;
+        std::vector<std::optional<times::Span>> spans;
+    };
+    const std::vector<Case> cases = {
+        {"Castellana 140 (M) / Alcal\u00e1 212 (T)", {times::Span{360, 600}, times::Span{900, 1200}}},
+        {"Hotel P. Toledo (M)", {times::Span{360, 600}}},
+        {"Hotel P. Toledo 7:00-9:00 (T)", {times::Span{420, 540}}},
+        {"Nave Getafe (planta 2)", {std::nullopt}},
+    };
+    for (const auto& c : cases) {
+        cells::Parsed parsed = cells::parse_cell(c.text, cells::Mode::Sites);
+        layout::read_codes(codes, c.text, parsed);
+        std::vector<std::optional<times::Span>> spans;
+        for (const auto& item : parsed.items) spans.push_back(item.span);
+        EXPECT_EQ(spans, c.spans) << c.text;
+    }
 }

@@ -102,6 +102,23 @@ TEST(AnalyzeWith, OutsideLabourIsNeverMissed) {
     EXPECT_EQ(messages(report), (std::vector<std::string>{"Ana Ruiz has nothing on Tue 3/11."}));
 }
 
+// A heading over some rows that says they are agency or subcontracted labour marks each of them as
+// from outside the staff, up to the next heading.
+TEST(AnalyzeWith, OutsideLabourUnderItsHeadingIsNeverMissed) {
+    const auto report = analyze_with(csv("Name,Mon 3/10,Tue 3/11\n"
+                                         "ELECTRICIANS,,\n"
+                                         "Ana Ruiz,Oak St,\n"
+                                         "AGENCY (NRL),,\n"
+                                         "Marek,Oak St,\n"
+                                         "Andre,,Oak St\n"
+                                         "LABOURERS,,\n"
+                                         "Ben Cole,Oak St,\n"),
+                                     march_10(), {}, matching::NoModel{});
+    ASSERT_FALSE(report.error);
+    EXPECT_EQ(messages(report), (std::vector<std::string>{"Ana Ruiz has nothing on Tue 3/11.",
+                                                          "Ben Cole has nothing on Tue 3/11."}));
+}
+
 // Elm St, worked Monday and Wednesday, runs on the days it is shown; Pine Rd, on nobody all week,
 // lacks people every day.
 TEST(AnalyzeWith, JobGridGivesOpenSlotsAndJobsWithNobody) {

@@ -126,6 +126,9 @@ TEST(OfficeCells, ClosedDaysOnCallAndVehicleRows) {
         {"a holiday named once, the other cells blank",
          head + "Ana Ruiz,Oak St,Oak St,MEMORIAL DAY\nBen Cole,Elm Ave,Elm Ave,\n",
          {"Ana Ruiz: Holiday 3/12", "Ben Cole: Holiday 3/12"}, {"MEMORIAL"}, {}},
+        {"an open post on a holiday wants nobody that day",
+         head + "Ana Ruiz,Oak St,Oak St,MEMORIAL DAY\nTBD,Pine Rd,,MEMORIAL DAY\n",
+         {"Ana Ruiz: Holiday 3/12"}, {"MEMORIAL"}, {}},
         {"a closure on a job board: the whole crew is off",
          "Job,Mon 3/10/2025,Tue 3/11/2025,Wed 3/12/2025\nOak St,Ana Ruiz,Ana Ruiz,CHRISTMAS - SHOP CLOSED\n"
          "Elm Ave,Ben Cole,Ben Cole,\n",
@@ -149,6 +152,10 @@ TEST(OfficeCells, ClosedDaysOnCallAndVehicleRows) {
          head + "Truck 12 + Trl 3,T12,T12,T12\nAna Ruiz,Oak St,Oak St,Oak St\nF-550 dump + skid steer,F550,F550,\n"
                 "Ben Cole,Elm Ave,Elm Ave,Elm Ave\n",
          {"Ana Ruiz @ Oak St 3/10", "Ben Cole @ Elm Ave 3/12"}, {"T12", "F550", "Truck"}, {}},
+        {"machines written in French are no people",
+         head + "Souffleuse #2,,Promenades,\nAna Ruiz,Oak St,Oak St,Oak St\nChargeuse 544,Promenades,,\n"
+                "Ben Cole,Elm Ave,Elm Ave,Elm Ave\n",
+         {"Ana Ruiz @ Oak St 3/10", "Ben Cole @ Elm Ave 3/12"}, {"Souffleuse", "Chargeuse"}, {}},
         {"a van that names its crew",
          head + "VAN 2 - Pete Lind / Dom Ruiz,Oak St,Elm Ave,Oak St\nAna Ruiz,Pine Rd,Pine Rd,Pine Rd\n",
          {"Pete Lind @ Oak St 3/10", "Dom Ruiz @ Oak St 3/10", "Pete Lind @ Elm Ave 3/11", "Dom Ruiz @ Oak St 3/12"},

@@ -287,6 +287,8 @@ TEST(SiteMatching, AnAddressWrittenWithItsKindOfStreetShortIsTheSameSite) {
     // Another street under the same number, or two sites parted by a slash, stay apart.
     EXPECT_TRUE(match(sites({"C/ Sueca 32", "C/ Cuba 32"})).merges.empty());
     EXPECT_EQ(SiteName::parse("C/ Sueca 32").joined, false);
+    EXPECT_EQ(SiteName::parse("Oficinas Gran V\u00eda 12, 3\u00aa").joined, false);
+    EXPECT_EQ(SiteName::parse("Oak St, Elm St").joined, true);
     EXPECT_EQ(SiteName::parse("Sueca 32 / Cuba 21").joined, true);
     // So does «kitchen/diner»: the name with a word after it is the same job.
     const auto room = match(sites({"Leckhampton kitchen/diner", "Leckhampton kitchen/diner snag"}));

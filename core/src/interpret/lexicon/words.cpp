@@ -106,7 +106,9 @@ constexpr std::string_view kUnstaffedWords[] = {
     "need man", "need body", "to fill", "to be filled", "por cubrir", "a cubrir", "por definir",
     "a combler", "a pourvoir", "a confirmer", "a determiner", "pendent", "per assignar", "per definir", "a cobrir",
     "uncovered", "not covered", "no cover", "unfilled", "open shift", "open shifts", "sin cubrir", "non couvert",
-    "unallocated", "not allocated", "not assigned", "unstaffed", "unmanned", "open slot", "open spot", "turno abierto"};
+    "unallocated", "not allocated", "not assigned", "unstaffed", "unmanned", "open slot", "open spot", "turno abierto",
+    "pendiente cubrir", "pendiente de cubrir", "pendiente asignar", "pendiente de asignar", "falta cubrir",
+    "falta asignar", "vacante"};
 
 // Full-name lists of the nickname table; each nickname row points at one of these. A full name is
 // listed with its Spanish form: a crew writes «Mike R.» for the Miguel Ramírez the office lists.
@@ -422,7 +424,7 @@ constexpr Entry<HeaderRole> kHeaderWords[] = {
 
 static_assert(std::size(kStreetSuffixes) == 37);
 static_assert(std::size(kJobWords) == 147);
-static_assert(std::size(kUnstaffedWords) == 57);
+static_assert(std::size(kUnstaffedWords) == 64);
 static_assert(std::size(kNicknames) == 98);
 static_assert(std::size(kStatusWords) == 140);
 static_assert(std::size(kPartWords) == 34);
@@ -630,7 +632,10 @@ constexpr std::string_view kOnCallPhrases[] = {"on call", "on-call", "oncall", "
 constexpr std::string_view kVehicleWords[] = {
     "truck", "trucks", "trk", "van", "vans", "ute", "utes", "trailer", "trailers", "trl", "vehicle", "vehicles",
     "equipment", "equip", "bobcat", "skid", "excavator", "digger", "dumper", "loader", "forklift", "f-550", "f550", "f-450", "f450", "f-350", "f350", "f-250", "f250", "f-150", "f150",
-    "camion", "camioneta", "remolque", "grua", "maquinaria", "vehiculo", "vehiculos", "furgoneta", "furgon"};
+    "camion", "camioneta", "remolque", "grua", "maquinaria", "vehiculo", "vehiculos", "furgoneta", "furgon",
+    "excavadora", "retroexcavadora", "carretilla",
+    "equipement", "equipements", "materiel", "vehicule", "vehicules", "camionnette", "fourgon", "fourgonnette",
+    "remorque", "chargeuse", "souffleuse", "niveleuse", "tracteur", "pelleteuse", "chariot"};
 }  // namespace
 
 namespace {

@@ -258,6 +258,22 @@ private:
         return false;
     }
 
+    // A phone list typed beside or under the grid («Gord | 250-555-0164», «Ray cell 704-555-0177 / shop
+    // 704-555-0100») says how to reach people, not where they work: a row whose texts hold a phone number
+    // and whose days hold nothing else is no row of the schedule.
+    bool contact_line(const Section& s, std::size_t r, std::string_view label) const {
+        bool phone = !label.empty() && classify::holds_phone_number(label);
+        for (const Day& d : s.days)
+            for (const SubColumn& sub : d.subs) {
+                if (!is_entry_role(sub.role)) continue;
+                const std::string& t = g_.text_or_empty(r, sub.column);
+                if (t.empty() || ctx_.is_used(r, sub.column) || in_banner(r, sub.column)) continue;
+                if (!classify::is_phone_number(t)) return false;
+                phone = true;
+            }
+        return phone;
+    }
+
     // A number too short or too odd for a job's number: hours, a count, a decimal.
     static bool is_bare_figure(std::string_view t) {
         bool digit = false;
@@ -567,8 +583,9 @@ private:
     }
 
     // The rows of the block that are entry rows, with their labels, top to bottom.
-    std::vector<layout::LabelEntry> label_entries(const Section& s) const {
+    std::vector<layout::LabelEntry> label_entries(const Section& s) {
         std::vector<layout::LabelEntry> out;
+        headings_.clear();
         for (std::size_t r = s.first_row; r < s.end_row; ++r) {
             const std::string& label = s.label ? row_label(s, r) : kEmpty;
             const std::string key = text::key(label);
@@ -587,9 +604,14 @@ private:
             if (lexicon::names_vehicle(key) && vehicle_crew(label).empty()) continue;
             if (jobs_ && counts_only(s, r)) continue;
 
+            if (contact_line(s, r, label)) continue;
+
             const bool data = has_data(s, r);
             if (!data) {
                 if (unicode::is_blank(label)) continue;
+                // A heading over the rows below it: «AGENCY (NRL)», «Subcontractors» say their people
+                // are from outside the staff, any other heading ends what such a heading said.
+                headings_.emplace_back(r, lexicon::marks_outside_worker(key) ? text::clean(label) : std::string());
                 // A crew's name over its people's rows («INSTALL CREW») heads a section.
                 if (!jobs_ && lexicon::crew_name(key)) continue;
                 const bool looks_right = jobs_ ? (texts_.site_score(label) >= 0.45f || label_status(label).has_value())
@@ -863,6 +885,11 @@ private:
     // «Agency» in a trade or category column): its entries carry it, so the firm is not expected daily.
     std::optional<std::string> outside_firm(const Section& s, std::size_t r) const {
         if (s.days.empty() || s.days.front().subs.empty()) return std::nullopt;
+        // The section's headings, recorded top to bottom when its rows were listed: the nearest above the row.
+        auto above = std::lower_bound(headings_.begin(), headings_.end(), r,
+                                      [](const auto& h, std::size_t row) { return h.first < row; });
+        if (above != headings_.begin() && std::prev(above)->first >= s.first_row && !std::prev(above)->second.empty())
+            return std::prev(above)->second;
         const std::size_t first = s.days.front().subs.front().column;
         for (std::size_t c = 0; c < first; ++c) {
             if (s.label && c == *s.label) continue;
@@ -899,7 +926,11 @@ private:
 
     // A row labelled as needing someone («TBD»): every site in it is an open slot.
     void open_slots(const Section& s, std::size_t r) {
-        for (const Day& d : s.days)
+        for (std::size_t i = 0; i < s.days.size(); ++i) {
+            // On a day the sheet marks closed, a banner down the day that runs over the row is the
+            // holiday, and no work is wanted.
+            if (i < closed_.size() && closed_[i]) continue;
+            const Day& d = s.days[i];
             for (const SubColumn& sub : d.subs) {
                 const std::string& t = g_.text_or_empty(r, sub.column);
                 if (t.empty() || ctx_.is_used(r, sub.column)) continue;
@@ -913,6 +944,7 @@ private:
                 }
                 ++sink_.cells_read;
             }
+        }
     }
 
     void day(const Day& d, const std::string& label, std::optional<model::Status> row_status, std::size_t r) {
@@ -1268,6 +1300,9 @@ private:
     std::unordered_map<std::size_t, std::string> places_;  // per row of the section: where its shifts are worked
     std::optional<bool> ticks_;  // whether some cell of the sheet is a tick, worked out once
     std::optional<std::string> outside_;  // the row's word that its person is an outside firm
+    // The rows of the section's headings over people (label, no day filled), with the words when the
+    // heading says its people are from outside the staff, else empty.
+    std::vector<std::pair<std::size_t, std::string>> headings_;
     // A timesheet section's work read from hours: the entry and its hours.
     struct Worked {
         std::size_t index = 0;

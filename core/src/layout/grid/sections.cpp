@@ -90,6 +90,12 @@ bool is_sub_header_row(const grid::Grid& g, std::size_t row, std::size_t first, 
     return known >= 2;
 }
 
+// A number of one or two digits alone in a cell: a count or a row's number, too short for a job's.
+bool is_row_number(std::string_view t) {
+    t = unicode::trim(t);
+    return !t.empty() && t.size() <= 2 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // The column left of the run whose texts look most like names or sites, leaning to the right.
 std::optional<std::size_t> best_label_column(const layout::SheetCtx& ctx, detail::TextReadings& texts, std::size_t left,
                                              std::size_t first_col, std::size_t first_row, std::size_t end_row,
@@ -104,6 +110,8 @@ std::optional<std::size_t> best_label_column(const layout::SheetCtx& ctx, detail
         for (std::size_t r = first_row; r < end_row; ++r) {
             const std::string& t = g.text_or_empty(r, c);
             if (t.empty() || ctx.is_used(r, c) || lexicon::is_total_label(text::key(t))) continue;
+            // A row's number («1», «12» under «Nº») names nobody and no job.
+            if (is_row_number(t)) continue;
             const float person = texts.person_score(t);
             const float site = texts.site_score(t);
             sum += std::isnan(site) ? person : std::max(person, site);

@@ -632,6 +632,42 @@ TEST(GridRows, RowsThatAreNoEntries) {
     EXPECT_EQ(got[0].questions[0].kind(), model::QuestionKind::FillDown);
 }
 
+// A phone list typed beside or under the grid says how to reach people: its rows are no people and
+// their numbers no jobs, whether the number stands in a day's column or beside the name.
+TEST(GridRows, APhoneListIsNoRowOfTheSchedule) {
+    const Rows rows{{"Name", "Mon", "Tue", "Wed"},
+                    {"Gord Hay", "Service calls", "Glenmore", "Service calls"},
+                    {"Lucky", "Shop", "", "Shop"},
+                    {"Phones:"},
+                    {"Gord", "250-555-0164"},
+                    {"Luke 'Lucky' Perrault", "(236) 555-0190", "", ""},
+                    {"Ray cell 704-555-0177 / shop 704-555-0100"}};
+    const auto got = read_grid_rows(rows);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(entries(got[0]), (std::vector<std::string>{"Gord Hay @ Service calls 2025-03-03",
+                                                         "Gord Hay @ Glenmore 2025-03-04",
+                                                         "Gord Hay @ Service calls 2025-03-05",
+                                                         "Lucky @ Shop 2025-03-03", "Lucky @ Shop 2025-03-05"}));
+    EXPECT_EQ(got[0].cells_unplaced, 0u);
+}
+
+// A column of row numbers («Nº») beside the names names nobody: the names label the rows, and an
+// open slot among them stays an open slot.
+TEST(GridRows, RowNumbersBesideTheNamesAreNoLabels) {
+    const Rows rows{{"N\u00ba", "Trabajador/a", "Lun", "Mar"},
+                    {"ZONA CENTRO"},
+                    {"1", "GARC\u00cdA L\u00d3PEZ, Jos\u00e9 Mar\u00eda", "Norvia", "Norvia"},
+                    {"2", "MART\u00cdN RUIZ, Encarnaci\u00f3n", "Cl\u00ednica Dental R\u00edos", "VACACIONES"},
+                    {"3", "ORTEGA RAMOS, Susana", "Gim. Vitafit", "Gim. Vitafit"},
+                    {"", "PENDIENTE CUBRIR", "", "Cl\u00ednica Dental R\u00edos"}};
+    const auto got = read_grid_rows(rows);
+    ASSERT_FALSE(got.empty());
+    ASSERT_FALSE(got[0].columns.empty());
+    EXPECT_EQ(got[0].columns[0], (model::ColumnReading{"Trabajador/a", "Person", 1}));
+    const auto read = entries(got[0]);
+    EXPECT_EQ(std::count_if(read.begin(), read.end(), [](const std::string& e) { return e.starts_with("PENDIENTE"); }), 0);
+}
+
 TEST(GridRows, ColumnReadingsOfTheFirstSection) {
     const Rows rows{{"Name", "Mon 3/3", "", "Tue 3/4", ""},
                     {"", "AM", "PM", "AM", "PM"},
