@@ -2,6 +2,8 @@
 // Small cell lookups shared by the files of the grid reader.
 
 #include <cstddef>
+#include <optional>
+#include <unordered_set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "crewlark/text.hpp"
 
 #include "crewlark/grid.hpp"
+#include "layout/dash_names.hpp"
 #include "layout/internal.hpp"
 #include "layout/grid/grid.hpp"
 #include "crewlark/read/workbook.hpp"
@@ -31,6 +34,8 @@ public:
         return sites_.get(text, [this](std::string_view t) {
             cells::Parsed parsed = cells::parse_cell(t, cells::Mode::Sites);
             layout::read_codes(ctx_.codes, t, parsed);
+            if (!tailed_heads_) tailed_heads_ = layout::tailed_heads(ctx_.grid.texts());
+            layout::keep_tail_in_name(*tailed_heads_, t, parsed);
             return parsed;
         });
     }
@@ -48,6 +53,7 @@ private:
     TextMemo<cells::Parsed> people_, sites_;
     TextMemo<float> person_, site_;
     TextMemo<bool> closure_;
+    std::optional<std::unordered_set<std::string>> tailed_heads_;  // computed at the first site cell
 };
 
 // The sections, the weighing of the orientation and the extraction, reading texts through a shared

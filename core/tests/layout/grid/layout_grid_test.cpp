@@ -758,6 +758,24 @@ TEST(GridFromFile, TheUsualSundayFirstWeekSheet) {
     EXPECT_EQ(reading.dates.back(), ymd(2025, 3, 8));
 }
 
+// A sheet that writes one kind of work before a dash with different places after it, and never that
+// kind alone, names each round by both; a site the sheet also writes alone keeps its dash note.
+TEST(GridFromFile, AKindOfWorkWithItsPlacesAcrossADashNamesSeveralJobs) {
+    const auto reading = read_csv(
+        "Engineer,Mon 3/3,Tue 3/4,Wed 3/5\n"
+        "Paula Dunn,Servicing - Stockport,Servicing - Stockport,Oak St - bring ladder\n"
+        "Chris Ogden,Servicing - Altrincham,\"Install - 14 Elm Rd, Sale\",Oak St\n"
+        "Steve Hurst,\"Install - 22 Moss Lane, Bramhall (needs 2)\",Oak St,Oak St\n",
+        kToday);
+    EXPECT_EQ(describe(reading.assignments),
+              (std::vector<std::string>{
+                  "Paula Dunn @ Servicing - Stockport 2025-03-03", "Paula Dunn @ Servicing - Stockport 2025-03-04",
+                  "Paula Dunn @ Oak St 2025-03-05 [bring ladder]", "Chris Ogden @ Servicing - Altrincham 2025-03-03",
+                  "Chris Ogden @ Install - 14 Elm Rd, Sale 2025-03-04", "Chris Ogden @ Oak St 2025-03-05",
+                  "Steve Hurst @ Install - 22 Moss Lane, Bramhall 2025-03-03",
+                  "Steve Hurst @ Oak St 2025-03-04", "Steve Hurst @ Oak St 2025-03-05"}));
+}
+
 // ---- Size ----
 
 TEST(GridSize, ALargeGridReadsEveryCell) {
