@@ -828,6 +828,21 @@ private:
             }
         const cells::Parsed people = layout::people_in(ctx_, person_side);
         const cells::Parsed sites = cells::parse_cell(sides.site, cells::Mode::Sites);
+        // «Trina - dr (off)»: a bracket closing the place side that holds a status word alone says the
+        // people are away, the words before it why.
+        if (!people.items.empty() && !names_nobody(person_side)) {
+            const std::string_view site = unicode::trim(sides.site);
+            const std::size_t open = site.rfind('(');
+            if (open != std::string_view::npos && open > 0 && site.back() == ')') {
+                if (const auto s = lexicon::status_word(text::key(site.substr(open + 1, site.size() - open - 2)))) {
+                    const std::string why(unicode::trim(site.substr(0, open)));
+                    for (const cells::Item& person : people.items)
+                        sink_.status(ctx_.crews, person.text, date, *s, person.part, why, ref);
+                    ++sink_.cells_read;
+                    return;
+                }
+            }
+        }
         // «Ana - dentist 2pm», «Ben: PTO am»: the place side says the people are away.
         if (!people.items.empty() && sites.items.empty() && sites.status) {
             for (const cells::Item& person : people.items)
