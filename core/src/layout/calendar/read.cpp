@@ -775,6 +775,12 @@ private:
             return;
         }
         if (leave_over_days(*split, date, ref)) return;
+        // «Luis out - dentist»: people of the calendar, then their status word, and after the
+        // separator why («Castle College - Fern» is a job whose name ends in a status word).
+        if (leads_with_known(split->a) && people_on_leave(split->a, date, ref)) {
+            ++sink_.cells_read;
+            return;
+        }
         const std::string ka = text::key(split->a), kb = text::key(split->b);
         if (const auto s = lexicon::status_word(kb)) {
             statuses(split->a, *s, date, ref);
@@ -1077,6 +1083,14 @@ private:
         if (letters < 4 || tokens.empty() || tokens.size() > 3) return false;
         const std::string k = text::key(line);
         return !lexicon::is_own_place(k) && !lexicon::is_unstaffed_marker(k) && !lexicon::names_everyone(k);
+    }
+
+    // Whether the words of a side begin with a person the calendar names («Ben Ortiz out»).
+    bool leads_with_known(std::string_view side) const {
+        const std::string k = text::key(side);
+        for (std::size_t space = k.find(' '); space != std::string::npos; space = k.find(' ', space + 1))
+            if (known_.contains(std::string_view(k).substr(0, space))) return true;
+        return false;
     }
 
     bool names_known(std::string_view side) const {
