@@ -775,6 +775,12 @@ private:
             return;
         }
         if (leave_over_days(*split, date, ref)) return;
+        // «Luis out - dentist»: people of the calendar, then their status word, and after the
+        // separator why («Castle College - Fern» is a job whose name ends in a status word).
+        if (leads_with_known(split->a) && people_on_leave(split->a, date, ref)) {
+            ++sink_.cells_read;
+            return;
+        }
         const std::string ka = text::key(split->a), kb = text::key(split->b);
         if (const auto s = lexicon::status_word(kb)) {
             statuses(split->a, *s, date, ref);
@@ -828,6 +834,21 @@ private:
             }
         const cells::Parsed people = layout::people_in(ctx_, person_side);
         const cells::Parsed sites = cells::parse_cell(sides.site, cells::Mode::Sites);
+        // «Trina - dr (off)»: a bracket closing the place side that holds a status word alone says the
+        // people are away, the words before it why.
+        if (!people.items.empty() && !names_nobody(person_side)) {
+            const std::string_view site = unicode::trim(sides.site);
+            const std::size_t open = site.rfind('(');
+            if (open != std::string_view::npos && open > 0 && site.back() == ')') {
+                if (const auto s = lexicon::status_word(text::key(site.substr(open + 1, site.size() - open - 2)))) {
+                    const std::string why(unicode::trim(site.substr(0, open)));
+                    for (const cells::Item& person : people.items)
+                        sink_.status(ctx_.crews, person.text, date, *s, person.part, why, ref);
+                    ++sink_.cells_read;
+                    return;
+                }
+            }
+        }
         // «Ana - dentist 2pm», «Ben: PTO am»: the place side says the people are away.
         if (!people.items.empty() && sites.items.empty() && sites.status) {
             for (const cells::Item& person : people.items)
@@ -1062,6 +1083,14 @@ private:
         if (letters < 4 || tokens.empty() || tokens.size() > 3) return false;
         const std::string k = text::key(line);
         return !lexicon::is_own_place(k) && !lexicon::is_unstaffed_marker(k) && !lexicon::names_everyone(k);
+    }
+
+    // Whether the words of a side begin with a person the calendar names («Ben Ortiz out»).
+    bool leads_with_known(std::string_view side) const {
+        const std::string k = text::key(side);
+        for (std::size_t space = k.find(' '); space != std::string::npos; space = k.find(' ', space + 1))
+            if (known_.contains(std::string_view(k).substr(0, space))) return true;
+        return false;
     }
 
     bool names_known(std::string_view side) const {

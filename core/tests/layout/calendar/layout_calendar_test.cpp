@@ -280,6 +280,19 @@ TEST(CalendarLines, EachLineOfADay) {
         {"Ray Diaz off", {"Ray Diaz @ - 2026-03-14 Off"}, 1, 0},
         {"Dana Cruz, Ben Ortiz: off", {"Dana Cruz @ - 2026-03-14 Off", "Ben Ortiz @ - 2026-03-14 Off"}, 1, 0},
         {"PTO: Dana Cruz", {"Dana Cruz @ - 2026-03-14 Pto"}, 1, 0},
+        // A status word alone in the bracket closing the other side says why the person is away.
+        {"Dana Cruz - dr (off)", {"Dana Cruz @ - 2026-03-14 [dr] Off"}, 1, 0},
+        {"Ben Ortiz: funeral (sick day)", {"Ben Ortiz @ - 2026-03-14 [funeral] Sick"}, 1, 0},
+        // People the calendar names, then their status word, and after the separator why; a job
+        // whose name ends in a status word is no person.
+        {"Oak St - Dana Cruz, Ray Diaz\nElm St - Ben Ortiz, Ray Diaz\nPine Rd - Ben Ortiz, Dana Cruz\nBen Ortiz out - dentist\n"
+         "Castle College - Dana Cruz",
+         {"Dana Cruz @ Oak St 2026-03-14", "Ray Diaz @ Oak St 2026-03-14", "Ben Ortiz @ Elm St 2026-03-14",
+          "Ray Diaz @ Elm St 2026-03-14", "Ben Ortiz @ Pine Rd 2026-03-14", "Dana Cruz @ Pine Rd 2026-03-14",
+          "Ben Ortiz @ - 2026-03-14 Out", "Dana Cruz @ Castle College 2026-03-14"},
+         5, 0},
+        // ... but any other bracket stays the job's note.
+        {"Dana Cruz - Oak St (2nd coat)", {"Dana Cruz @ Oak St 2026-03-14 [2nd coat]"}, 1, 0},
         // A status word may come first, one word or two, before one person or several.
         {"PTO Dana Cruz", {"Dana Cruz @ - 2026-03-14 Pto"}, 1, 0},
         {"Sick day Dana Cruz, Ben Ortiz", {"Dana Cruz @ - 2026-03-14 Sick", "Ben Ortiz @ - 2026-03-14 Sick"}, 1, 0},
