@@ -324,8 +324,8 @@ private:
         if (!jobs_ || cell.items.empty() || cell.status) return false;
         const bool whole = cell.note && lexicon::is_on_call(text::key(*cell.note));
         return std::all_of(cell.items.begin(), cell.items.end(), [&](const cells::Item& item) {
-            return texts_.person_score(item.text) >= 0.5f &&
-                   (whole || (item.note && lexicon::is_on_call(text::key(*item.note))));
+            return (whole || (item.note && lexicon::is_on_call(text::key(*item.note)))) &&
+                   texts_.person_score(item.text) >= 0.5f;
         });
     }
 
