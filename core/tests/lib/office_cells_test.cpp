@@ -134,6 +134,12 @@ TEST(OfficeCells, ClosedDaysOnCallAndVehicleRows) {
          "Elm Ave,Ben Cole,Ben Cole,\n",
          {"Ana Ruiz @ Oak St 3/11", "Ana Ruiz: Holiday 3/12", "Ben Cole: Holiday 3/12"}, {"CHRISTMAS", "Oak St 3/12"},
          {}},
+        {"a holiday over a job board but for the people kept on call: they work, the rest are off",
+         "Job,Mon 3/10/2025,Tue 3/11/2025,Wed 3/12/2025\nOak St,Ana Ruiz,Ana Ruiz,HOLIDAY\n"
+         "Elm Ave,Ben Cole,Ben Cole,Ben Cole (on call)\nPine Rd,Cal Dunn,Cal Dunn,HOLIDAY\n"
+         "Hotel Mar,Dan Roy,Dan Roy,Dan Roy (de guardia)\n",
+         {"Ana Ruiz: Holiday 3/12", "Cal Dunn: Holiday 3/12", "Ben Cole @ Elm Ave 3/12", "Dan Roy @ Hotel Mar 3/12"},
+         {"Oak St 3/12", "on call", "guardia"}, {}},
         {"a worker named on a holiday still works it",
          "Job,Mon 3/10/2025,Tue 3/11/2025\nRiverview,\"Pierre Richard (walkways, stat pay)\",Pierre Richard\n"
          "Elm Ave,Ben Cole,Ben Cole\n",

@@ -318,6 +318,17 @@ private:
         });
     }
 
+    // Whether a cell under a job names only people kept on call there («Rafa (guardia)»): on a day the
+    // board marks as a holiday they are the exception, and they work the job.
+    bool names_on_call(const cells::Parsed& cell) const {
+        if (!jobs_ || cell.items.empty() || cell.status) return false;
+        const bool whole = cell.note && lexicon::is_on_call(text::key(*cell.note));
+        return std::all_of(cell.items.begin(), cell.items.end(), [&](const cells::Item& item) {
+            return (whole || (item.note && lexicon::is_on_call(text::key(*item.note)))) &&
+                   texts_.person_score(item.text) >= 0.5f;
+        });
+    }
+
     // Per day of the section: whether its only filled cells say nobody works: a holiday, a closure or
     // the weather («HOLIDAY», «RAINED OUT», «GOOD FRIDAY BANK HOL», written once down a day, as a
     // merged column exports, or in every cell), or one banner merged down the day that names no site
@@ -327,9 +338,10 @@ private:
     std::vector<char> closed_days(const Section& s, const std::vector<layout::LabelEntry>& labels) {
         std::vector<char> out(s.days.size(), 0);
         closed_text_.assign(s.days.size(), std::nullopt);
+        on_call_.assign(s.days.size(), 0);
         const cells::Mode mode = jobs_ ? cells::Mode::People : cells::Mode::Sites;
         for (std::size_t i = 0; i < s.days.size(); ++i) {
-            std::size_t holidays = 0, cells = 0, merged = 0;
+            std::size_t holidays = 0, cells = 0, merged = 0, on_call = 0;
             std::optional<uint32_t> one_text;  // the text id of every filled cell, while they agree
             std::optional<uint32_t> merged_text;  // the text merged down the day, while there is one
             bool other = false, banner = true, one_merge = true;
@@ -352,12 +364,14 @@ private:
                     if (other) continue;
                     const cells::Parsed& cell = texts_.parse(t, mode);
                     if (says_holiday(t, cell) || (texts_.says_closure(t) && !names_worker(cell))) ++holidays;
+                    else if (names_on_call(cell)) ++on_call;
                     else other = true;
                 }
             }
             if (!other && holidays > 0) {
                 out[i] = 1;
                 closed_text_[i] = one_text;
+                on_call_[i] = on_call > 0;
             } else if (banner && merged > 0 && 2 * merged >= cells) {
                 // A banner that names a holiday is one whatever else its words look like («EASTER
                 // MONDAY - BANK HOLIDAY»: a bank is a place too).
@@ -701,7 +715,7 @@ private:
         for (std::size_t i = 0; i < s.days.size(); ++i) {
             // A job's own «Holiday» is the day the whole board marks: the job is not worked. A person's
             // own holiday status is read from the cell, with its part of the day.
-            if (closed_[i] && (jobs_ || !has_holiday_status(s.days[i], r))) {
+            if (closed_[i] && (jobs_ || !has_holiday_status(s.days[i], r)) && !kept_on_call(s.days[i], i, r)) {
                 holiday(s.days[i], label, row_status, r);
                 continue;
             }
@@ -866,6 +880,17 @@ private:
             for (const SubColumn& sub : d.subs)
                 if (sub.column == *from && is_entry_role(sub.role)) return from;
         return std::nullopt;
+    }
+
+    // Whether the row's cell names the people kept on call on a day the board marks as a holiday.
+    bool kept_on_call(const Day& d, std::size_t i, std::size_t r) {
+        if (!on_call_[i]) return false;
+        for (const SubColumn& sub : d.subs) {
+            if (!is_entry_role(sub.role)) continue;
+            const std::string& t = g_.text_or_empty(r, sub.column);
+            if (!t.empty() && !ctx_.is_used(r, sub.column) && names_on_call(texts_.parse(t, cells::Mode::People))) return true;
+        }
+        return false;
     }
 
     // Whether the row's own cell gives it a holiday status that day; a blank cell, a «Closed» or a
@@ -1294,6 +1319,7 @@ private:
     const std::vector<layout::LabelEntry>* labels_ = nullptr;  // the entry rows of the section being read
     std::optional<std::size_t> owned_row_;  // the person's own row of a job board being read
     std::vector<std::optional<uint32_t>> closed_text_;  // per day: the text that closes it
+    std::vector<char> on_call_;  // per closed day: whether some job keeps people on call
     // The texts the section's ditto marks and companions stand for, by cell.
     std::unordered_map<layout::Pos, std::string, layout::PosHash> repeated_;
     const Section* section_ = nullptr;  // the section being read
