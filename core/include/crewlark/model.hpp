@@ -233,6 +233,9 @@ struct Reading {
     std::vector<std::string> jobs;
     std::vector<std::pair<std::string, Date>> inactive_days;
     std::optional<std::vector<std::string>> crew_list;
+    // (name as written, the number the file gives that person, as an «Emp #» column does): two
+    // spellings with different numbers are two people.
+    std::vector<std::pair<std::string, std::string>> person_ids;
     std::vector<Question> questions;
     std::vector<std::string> notes;
     std::vector<std::string> layout_options;

@@ -279,6 +279,7 @@ void add_tab(Candidate& into, Candidate&& part) {
             if (std::find(into.crew_list->begin(), into.crew_list->end(), n) == into.crew_list->end())
                 into.crew_list->push_back(std::move(n));
     }
+    for (auto& p : part.person_ids) into.person_ids.push_back(std::move(p));
     for (auto& q : part.questions) model::push_question(into.questions, std::move(q));
     for (auto& n : part.notes)
         if (std::find(into.notes.begin(), into.notes.end(), n) == into.notes.end()) into.notes.push_back(std::move(n));
@@ -601,6 +602,7 @@ model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vecto
     reading.jobs = std::move(c.jobs);
     reading.inactive_days = std::move(c.inactive_days);
     reading.crew_list = std::move(c.crew_list);
+    reading.person_ids = std::move(c.person_ids);
     for (auto& q : c.questions) reading.questions.push_back(std::move(q));
     // Each note once, however many sheets or rows gave it.
     std::unordered_set<std::string> seen;

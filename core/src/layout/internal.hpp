@@ -269,6 +269,9 @@ struct Gathered {
     std::vector<model::ColumnReading> columns;              // how the reader understood the columns
     std::vector<std::string> layout_options;                // filled by layout choice only
     std::optional<std::vector<std::string>> crew_list;      // the full crew list in force, if any
+    // (name as written, the number the file gives that person): names with different numbers are
+    // different people.
+    std::vector<std::pair<std::string, std::string>> person_ids;
     std::set<Date> dates;                                   // the dates the reading covers
     // Weekdays were dated by the week of the check, the sheet naming no week of its own: a tab per
     // week must not be taken for this week's by them.

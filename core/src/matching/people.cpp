@@ -39,6 +39,15 @@ struct PeopleSeen {
     std::vector<Writing> writings;                       // every distinct spelling, first met first
     std::unordered_map<std::string, std::size_t> filed;  // spelling -> its place in `writings`
     std::vector<bool> on_crew_list;                      // per key: the file's crew list names it
+    std::vector<std::vector<std::string>> numbers;       // per key: the numbers the file gives it
+
+    // Both keys carry the file's own numbers and share none: two people, however alike the names.
+    bool numbered_apart(std::size_t i, std::size_t j) const {
+        if (numbers[i].empty() || numbers[j].empty()) return false;
+        for (const auto& n : numbers[i])
+            if (std::find(numbers[j].begin(), numbers[j].end(), n) != numbers[j].end()) return false;
+        return true;
+    }
 
     std::size_t file(std::string_view spelling) {
         // A schedule writes each name many times: its key and cleaned form are worked out once.
@@ -96,6 +105,13 @@ PeopleSeen gather(const model::Reading& reading) {
             seen.on_crew_list[position] = true;
         }
     seen.on_crew_list.resize(seen.keys.size(), false);
+    seen.numbers.resize(seen.keys.size());
+    for (const auto& [name, number] : reading.person_ids) {
+        const auto it = seen.index.find(identity::person_key(name));
+        if (it == seen.index.end()) continue;
+        auto& numbers = seen.numbers[it->second];
+        if (std::find(numbers.begin(), numbers.end(), number) == numbers.end()) numbers.push_back(number);
+    }
     // Two names written in one cell are different people (a crew, or "Jon & Rhea").
     std::sort(per_cell.begin(), per_cell.end());
     per_cell.erase(std::unique(per_cell.begin(), per_cell.end()), per_cell.end());
@@ -380,7 +396,7 @@ void match_people(const model::Reading& reading, const model::Answers& answers, 
     std::vector<Examined> examined;
     for (std::size_t i = 0; i < n; ++i)
         for (const std::size_t j : index.later_partners(i))
-            if (!seen.cell_mates.contains({i, j}))
+            if (!seen.cell_mates.contains({i, j}) && !seen.numbered_apart(i, j))
                 examined.push_back({i, j, examine(parsed[i], parsed[j], ambiguous(parsed[i].joined))});
     settle_first_names_by_crew_list(parsed, seen.on_crew_list, examined);
 

@@ -331,3 +331,24 @@ TEST(PersonMatching, UndoNamingAnotherSpellingOfTheKeyCounts) {
     auto m = match(r, answers);
     EXPECT_NE(m.person("JON FERRIS"), m.person("Jonathan Ferris"));
 }
+
+// A file that gives each person a number of its own («Emp #») says who is who: alike names with
+// different numbers stay two people, with one number (or a number on one side only) the name rules hold.
+TEST(PersonMatching, TheFileOwnNumbersTellAlikeNamesApart) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> ids;
+        bool merged;
+    } const cases[] = {
+            {{}, true},
+            {{{"JOHNSON, MIKE", "1001"}, {"JOHNSON, MICHAEL", "1048"}}, false},
+            {{{"JOHNSON, MIKE", "1001"}, {"JOHNSON, MICHAEL", "1001"}}, true},
+            {{{"JOHNSON, MIKE", "1001"}}, true},
+    };
+    for (const auto& c : cases) {
+        auto r = ReadingBuilder().people({"JOHNSON, MIKE", "JOHNSON, MICHAEL"}).build();
+        r.person_ids = c.ids;
+        const auto m = match(r);
+        EXPECT_EQ(m.person("JOHNSON, MIKE") == m.person("JOHNSON, MICHAEL"), c.merged) << c.ids.size();
+        EXPECT_TRUE(m.questions.empty());
+    }
+}

@@ -155,6 +155,7 @@ public:
         find_whole_job_labels();
         drop_overseer_columns();
         fill_people();
+        find_identity_column();
         limit_long_file();
         find_closed_days();
         for (std::size_t i = 0; i < rows_.size(); ++i) read_row(i);
@@ -812,6 +813,52 @@ private:
             } else if (remembered && *remembered != CellTexts::kEmpty) {
                 row.person_above = remembered;
             }
+        }
+    }
+
+    // A column beside the names that gives each person a number of his own («Emp #», a badge, a
+    // payroll code) says who is who: two spellings with different numbers are two people, however
+    // alike the names. Such a column writes one value for every spelling on every row, no job
+    // decides it (a job number follows the job), and it has nearly as many values as spellings.
+    void find_identity_column() {
+        if (person_cols_.size() != 1) return;
+        const std::size_t pc = person_cols_.front();
+        std::optional<std::pair<std::size_t, std::size_t>> best;  // (column, values)
+        for (std::size_t c = 0; c < roles_.size(); ++c) {
+            if (roles_[c] != Role::Ignore && roles_[c] != Role::Note) continue;
+            std::map<uint32_t, uint32_t> by_person, by_job;
+            std::set<uint32_t> values;
+            bool functional = true, job_decides = job_col_.has_value();
+            std::size_t named = 0, valued = 0;
+            for (const Row& row : rows_) {
+                if (!row.date || !filled(row.row, pc)) continue;
+                ++named;
+                if (!filled(row.row, c)) continue;
+                ++valued;
+                const uint32_t v = texts_.id(row.row, c);
+                values.insert(v);
+                const auto [it, fresh] = by_person.emplace(texts_.id(row.row, pc), v);
+                if (!fresh && it->second != v) {
+                    functional = false;
+                    break;
+                }
+                if (job_decides && filled(row.row, *job_col_)) {
+                    const auto [jt, jfresh] = by_job.emplace(texts_.id(row.row, *job_col_), v);
+                    if (!jfresh && jt->second != v) job_decides = false;
+                }
+            }
+            if (!functional || job_decides || values.size() < 3 || 10 * valued < 9 * named) continue;
+            if (10 * values.size() < 9 * by_person.size()) continue;
+            if (!best || values.size() > best->second) best = std::pair{c, values.size()};
+        }
+        if (!best) return;
+        std::set<std::pair<uint32_t, uint32_t>> seen;
+        for (const Row& row : rows_) {
+            if (!row.date || !filled(row.row, pc) || !filled(row.row, best->first)) continue;
+            const uint32_t name = texts_.id(row.row, pc);
+            const uint32_t value = texts_.id(row.row, best->first);
+            if (seen.emplace(name, value).second)
+                sink_.person_ids.emplace_back(texts_.text(name), texts_.text(value));
         }
     }
 

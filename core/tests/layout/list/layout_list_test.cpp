@@ -1100,3 +1100,30 @@ TEST(ListRoles, ATimeColumnOfSingleTimesIsTheStart) {
     EXPECT_EQ(a[0].start, 8 * 60);
     EXPECT_EQ(a[1].start, 13 * 60);
 }
+
+// A column giving each name a number of its own is read as who is who; a job's number (it follows
+// the job) and a trade (shared by many names) are not.
+TEST(ListRows, ANumberPerPersonIsReadAsWhoIsWho) {
+    const Rows rows = {
+            {"Work Date", "Emp #", "Employee", "Trade", "Job #", "Job Name"},
+            {"2026-08-03", "1001", "JOHNSON, MIKE", "Carpenter", "2601", "Riverside"},
+            {"2026-08-03", "1002", "GARCIA, JOSE", "Laborer", "2601", "Riverside"},
+            {"2026-08-03", "1003", "LEE, RYAN", "Carpenter", "2605", "Oak Creek"},
+            {"2026-08-03", "1048", "JOHNSON, MICHAEL", "Carpenter", "2609", "Fairview"},
+            {"2026-08-04", "1001", "JOHNSON, MIKE", "Carpenter", "2601", "Riverside"},
+            {"2026-08-04", "1002", "GARCIA, JOSE", "Laborer", "2605", "Oak Creek"},
+            {"2026-08-04", "1003", "LEE, RYAN", "Carpenter", "2605", "Oak Creek"},
+            {"2026-08-04", "1048", "JOHNSON, MICHAEL", "Carpenter", "2609", "Fairview"},
+    };
+    const auto r = read_rows(rows);
+    ASSERT_EQ(r.candidates.size(), 1u);
+    using Ids = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(r.only().person_ids, (Ids{{"JOHNSON, MIKE", "1001"}, {"GARCIA, JOSE", "1002"}, {"LEE, RYAN", "1003"},
+                                        {"JOHNSON, MICHAEL", "1048"}}));
+    // Without the number column nothing is claimed.
+    Rows bare;
+    for (const auto& row : rows) bare.push_back({row[0], row[2], row[3], row[4], row[5]});
+    const auto b = read_rows(bare);
+    ASSERT_EQ(b.candidates.size(), 1u);
+    EXPECT_TRUE(b.only().person_ids.empty());
+}
