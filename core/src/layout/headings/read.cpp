@@ -623,6 +623,25 @@ private:
     // The jobs of a job side: one job, or several done one after another («yard, then Cambridge»,
     // «Kemp Town -> Hove»). A comma inside a job is part of its name or address («Docklands office,
     // 700 Bourke St»), so each part is one job with its times, part of the day and note.
+    // «Kemp Town - Nige am, Hove pm»: a name the document writes as a job, among the people of a line
+    // that has a job, is the people's next job.
+    void jobs_among_people(std::vector<cells::Item>& people, std::vector<Job>& jobs) const {
+        if (known_jobs_.empty() || people.size() <= 1) return;
+        std::vector<cells::Item> kept;
+        std::vector<Job> more;
+        for (cells::Item& p : people) {
+            const std::string k = text::key(p.text);
+            if (known_jobs_.contains(k) && !known_.contains(k)) more.push_back({p, std::nullopt, true});
+            else kept.push_back(std::move(p));
+        }
+        if (!kept.empty() && !more.empty() && !jobs.empty()) {
+            for (Job& j : more) jobs.push_back(std::move(j));
+        } else {
+            for (Job& j : more) kept.push_back(std::move(j.item));
+        }
+        people = std::move(kept);
+    }
+
     static std::vector<Job> jobs_of(std::string_view side, std::optional<model::Status>* status = nullptr) {
         std::vector<Job> out;
         std::vector<std::string_view> parts;
@@ -765,23 +784,7 @@ private:
         }
         std::optional<model::Status> job_status;
         std::vector<Job> jobs = jobs_of(job, &job_status);
-        // «Kemp Town - Nige am, Hove pm»: a name the document writes as a job is the people's next job.
-        if (!known_jobs_.empty() && people.items.size() > 1) {
-            std::vector<cells::Item> kept;
-            std::vector<Job> more;
-            for (cells::Item& p : people.items) {
-                const std::string k = text::key(p.text);
-                if (known_jobs_.contains(k) && !known_.contains(k)) more.push_back({p, std::nullopt, true});
-                else kept.push_back(std::move(p));
-            }
-            if (!kept.empty() && !more.empty() && !jobs.empty()) {
-                people.items = std::move(kept);
-                for (Job& j : more) jobs.push_back(std::move(j));
-            } else {
-                for (Job& j : more) kept.push_back(std::move(j.item));
-                people.items = std::move(kept);
-            }
-        }
+        jobs_among_people(people.items, jobs);
         if (people.items.empty()) {
             if (people.open_slot && !jobs.empty()) {
                 for (const Job& j : jobs) sink_.open_slot(j.item.text, b.date, ref);
@@ -1144,23 +1147,7 @@ private:
                 }
         std::optional<model::Status> job_status;
         std::vector<Job> jobs = jobs_of(job, &job_status);
-        // «Kemp Town - Nige am, Hove pm»: a name the document writes as a job is the people's next job.
-        if (!known_jobs_.empty() && people.items.size() > 1) {
-            std::vector<cells::Item> kept;
-            std::vector<Job> more;
-            for (cells::Item& p : people.items) {
-                const std::string k = text::key(p.text);
-                if (known_jobs_.contains(k) && !known_.contains(k)) more.push_back({p, std::nullopt, true});
-                else kept.push_back(std::move(p));
-            }
-            if (!kept.empty() && !more.empty() && !jobs.empty()) {
-                people.items = std::move(kept);
-                for (Job& j : more) jobs.push_back(std::move(j));
-            } else {
-                for (Job& j : more) kept.push_back(std::move(j.item));
-                people.items = std::move(kept);
-            }
-        }
+        jobs_among_people(people.items, jobs);
         if (who.status) status = who.status;
         if (!status) status = job_status;
         if (people.items.empty()) {
