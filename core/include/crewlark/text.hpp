@@ -1,11 +1,16 @@
 #pragma once
 // Text keys: the normalisations through which the engine compares texts.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace crewlark::text {
+
+// The dashes offices set between two parts of a text, with a space either side: the hyphen, the en
+// dash and the em dash («Oak St - bring ladder», «Encargado – Rubén»).
+inline constexpr std::array<std::string_view, 3> kSpacedDashes{" - ", " \u2013 ", " \u2014 "};
 
 // Runs of White_Space become one space; white space at both ends goes. Everything else is kept.
 std::string clean(std::string_view s);

@@ -570,7 +570,7 @@ bool is_appointment_text(std::string_view key) {
     return named;
 }
 
-constexpr std::array<std::string_view, 3> kDashes{" - ", " \u2013 ", " \u2014 "};
+constexpr const auto& kDashes = text::kSpacedDashes;
 
 bool is_note_separator(std::string_view sep) { return std::find(kDashes.begin(), kDashes.end(), sep) != kDashes.end(); }
 

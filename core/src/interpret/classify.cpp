@@ -99,6 +99,11 @@ bool only_name_characters(std::string_view text) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether the text holds the seven digits a phone number has at least: the cheap look before phone_at.
+bool digits_for_phone(std::string_view text) {
+    return std::count_if(text.begin(), text.end(), [](char c) { return is_digit(c); }) >= 7;
+}
+
 // The work a trade firm sells, as the last word of its name («AB Concrete Pumping», «Capital Post
 // Hole Boring», «Apex Plastering»): a person's name never ends in one.
 bool is_trade_work(std::string_view token) {
@@ -211,22 +216,27 @@ bool name_shaped(std::string_view text) {
 
 // The text before a closing bracket remark («Goiri, Josu (de Casco Viejo)» → «Goiri, Josu»), when
 // there is text before it: whom the remark is about is what says whether it names a person.
-std::optional<std::string_view> before_remark(std::string_view text) {
+// A text ending in a bracket, cut before it and inside it: «Goiri, Josu (de Casco Viejo)» gives
+// «Goiri, Josu» and «de Casco Viejo». None when no text stands before the bracket.
+struct Remarked {
+    std::string_view before;
+    std::string_view inside;
+};
+std::optional<Remarked> before_remark(std::string_view text) {
     const std::string_view t = unicode::trim(text);
     if (!t.ends_with(')')) return std::nullopt;
     const std::size_t open = t.rfind('(');
     if (open == std::string_view::npos || open == 0) return std::nullopt;
     const std::string_view before = unicode::trim(t.substr(0, open));
     if (before.empty() || before.find_first_of("()") != std::string_view::npos) return std::nullopt;
-    return before;
+    return Remarked{before, unicode::trim(t.substr(open + 1, t.size() - open - 2))};
 }
 
 // «Encargado – Rubén Castaño», «Rubén Castaño - foreman»: a name and a trade or role title on either
 // side of a spaced dash give the name. Only one such dash: more may join anything.
 std::optional<std::string> name_beside_role(std::string_view text) {
-    static constexpr std::string_view kDashes[] = {" - ", " \u2013 ", " \u2014 "};
     std::size_t at = std::string_view::npos, width = 0;
-    for (const std::string_view dash : kDashes) {
+    for (const std::string_view dash : text::kSpacedDashes) {
         const std::size_t found = text.find(dash);
         if (found == std::string_view::npos) continue;
         if (at != std::string_view::npos || text.find(dash, found + 1) != std::string_view::npos) return std::nullopt;
@@ -248,32 +258,30 @@ std::optional<std::string> name_beside_role(std::string_view text) {
 // a bracket may be anything («Kitchen (2nd fix)»), so only a name whole by its shape or its first
 // name counts. The text itself is kept as written: a bracket may still tell rows apart.
 std::optional<std::string_view> name_before_remark(std::string_view text) {
-    const auto before = before_remark(text);
-    if (!before) return std::nullopt;
+    const auto remarked = before_remark(text);
+    if (!remarked) return std::nullopt;
+    const std::string_view before = remarked->before, inside = remarked->inside;
     // A remark is written in words, «(de Casco Viejo)»; a capital or a code in brackets may be the
     // name the person goes by («(Big Mike)») or the site the row is for («(WP)»).
-    const std::string_view t = unicode::trim(text);
-    const std::string_view inside = unicode::trim(t.substr(t.rfind('(') + 1));
     if (inside.empty() || opens_capital(inside) || !unicode::is_alphabetic(unicode::decode_at(inside, 0).cp))
         return std::nullopt;
     // «(sub)», «(agency)»: someone from outside, never the staff member of that name.
-    if (lexicon::marks_outside_worker(text::key(inside.substr(0, inside.size() - 1)))) return std::nullopt;
-    if (name_shaped(*before)) return before;
-    const Tokens words = text::tokens(*before);
+    if (lexicon::marks_outside_worker(text::key(inside))) return std::nullopt;
+    if (name_shaped(before)) return before;
+    const Tokens words = text::tokens(before);
     if (words.size() >= 2 && words.size() <= 3 && lexicon::is_first_name(words.front()) &&
-        only_name_characters(*before))
+        only_name_characters(before))
         return before;
     return std::nullopt;
 }
 
 std::optional<std::string> name_without_contact(std::string_view text) {
-    std::size_t digits = 0;
-    for (char c : text) digits += is_digit(c) ? 1 : 0;
+    const bool phone_digits = digits_for_phone(text);
     const bool bracket = text.find('(') != std::string_view::npos;
-    if (digits < 7 && !bracket) return name_beside_role(text);
+    if (!phone_digits && !bracket) return name_beside_role(text);
     std::string out(text);
     bool changed = false;
-    if (digits >= 7)
+    if (phone_digits)
         if (auto phone = phone_at(out)) {
             out.erase(phone->first, phone->second - phone->first);
             changed = true;
@@ -293,11 +301,7 @@ std::optional<std::string> name_without_contact(std::string_view text) {
     return cleaned;
 }
 
-bool holds_phone_number(std::string_view text) {
-    std::size_t digits = 0;
-    for (char c : text) digits += is_digit(c) ? 1 : 0;
-    return digits >= 7 && phone_at(text).has_value();
-}
+bool holds_phone_number(std::string_view text) { return digits_for_phone(text) && phone_at(text).has_value(); }
 
 bool is_phone_number(std::string_view text) {
     const std::string_view t = unicode::trim(text);

@@ -11,7 +11,7 @@
 namespace crewlark::layout {
 namespace {
 
-constexpr std::array<std::string_view, 3> kDashes{" - ", " \u2013 ", " \u2014 "};
+constexpr const auto& kDashes = text::kSpacedDashes;
 
 // A one-line text parted once by a dash: the head and the tail without a closing bracket's remark,
 // both trimmed and non-empty.

@@ -1226,7 +1226,7 @@ private:
     }
 
     static bool late_start_line(std::string_view line) {
-        for (const std::string_view dash : {" - "sv, " \u2013 "sv, " \u2014 "sv}) {
+        for (const std::string_view dash : text::kSpacedDashes) {
             const std::size_t at = line.find(dash);
             if (at == std::string_view::npos || at == 0) continue;
             const std::string_view rest = line.substr(at + dash.size());
@@ -1238,7 +1238,7 @@ private:
 
     // «Greene - PTO» in the row of those off: the person, and the status their own words give.
     static std::pair<std::string_view, std::optional<model::Status>> name_and_status(std::string_view item) {
-        for (const std::string_view dash : {" - "sv, " \u2013 "sv, " \u2014 "sv}) {
+        for (const std::string_view dash : text::kSpacedDashes) {
             const std::size_t at = item.rfind(dash);
             if (at == std::string_view::npos || at == 0) continue;
             const std::string_view name = unicode::trim(item.substr(0, at));
