@@ -77,6 +77,21 @@ TEST(OfficeCrews, ASiteBoardsCrewListNamesItsSupersAndItsClosedDayClosesEverySit
     }
 }
 
+TEST(OfficeCrews, ASnowDayBannerAcrossADaysDownBoardAndAJobHeadedWithItsAddress) {
+    // Wednesday's banner merged across every job closes the day, though one of its words reads like a
+    // name; the job headed with its customer and address is a job of the board like the others.
+    for (const Date today : {ymd(2027, 2, 2), ymd(2025, 3, 12), ymd(2028, 6, 1)}) {
+        const auto r = check_fixture_on_weekdays("office_snow_day_board.xlsx", today);
+        ASSERT_FALSE(r.error);
+        EXPECT_EQ(messages_any_year(r), (CrewStrings{"Edwin has nothing on Thu 2/4."}));
+        auto people = crew_people_of(r);
+        std::sort(people.begin(), people.end());
+        EXPECT_EQ(people, (CrewStrings{"Dave", "Don Memo", "Edwin", "Luis", "Marco", "Nacho", "Rubén"}));
+        EXPECT_EQ(r.reading.jobs, (CrewStrings{"Lowry Duplex – framing", "Cherry Creek Kitchen Remodel (Hanson) – 2215 E 3rd Ave",
+                                               "SHOP / TALLER"}));
+    }
+}
+
 TEST(OfficeCrews, ABankHolidayBannerDownAJobBoardsDayAndItsHolsRow) {
     // «EASTER MONDAY - BANK HOLIDAY» merged down Monday closes every job; the HOLS row is leave, not a
     // job; the spray job runs on the two days the sheet shows it, by a subcontractor written «(sub)», who

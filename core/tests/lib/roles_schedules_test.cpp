@@ -215,6 +215,13 @@ TEST(RolesSchedules, TextExportsWrittenOtherWays) {
          "ON CALL,,Raj,Mo,Kyle\r\n"
          "OFF / VAC,,Mo,,\r\n",
          {"Sam O has nothing on Wed 3/12."}},
+        {"a supervisor column whose person is also written among the crew only says who answers for the site",
+         "Site,Supervisor,Mon 3/10,Tue 3/11,Wed 3/12\r\n"
+         "Tower A,Maria Gomez,\"Maria Gomez, Rosa Torres\",\"Maria Gomez, Rosa Torres\",\"Maria Gomez, Rosa Torres\"\r\n"
+         "Tower B,Hugo Ramos,\"Hugo Ramos, Pedro Silva\",NO CREW - need 2,\"Hugo Ramos, Pedro Silva\"\r\n"
+         "Dentistry,Maria Gomez,Irma Cruz,Irma Cruz,\"Irma Cruz, Rosa Torres\"\r\n",
+         {"Hugo Ramos has nothing on Tue 3/11.", "Pedro Silva has nothing on Tue 3/11.",
+          "Tower B still needs someone on Tue 3/11.", "Rosa Torres is at Tower A and Dentistry on Wed 3/12."}},
         {"a list with phone numbers and trades in the name column",
          "Date,Employee,Job\r\n"
          "3/10/2025,Mike B (carp) 555-1234,Maple St\r\n"

@@ -258,6 +258,20 @@ private:
         return false;
     }
 
+    // A label of many words whose days hold entries names its row, as a job headed with its customer
+    // and address («Wash Park Remodel (Keller) – 1108 S Gaylord St»): only a remark's opening word or
+    // a sentence's length makes such a row a remark.
+    bool long_name_of_a_row(const Section& s, std::size_t r, std::string_view label) const {
+        if (label.size() >= 71 || !has_data(s, r)) return false;
+        std::size_t words = 0, end = 0;
+        while (end < label.size() && words < 8) {
+            const std::size_t space = label.find(' ', end);
+            end = space == std::string_view::npos ? label.size() : space + 1;
+            ++words;
+        }
+        return !layout::is_footer_text(unicode::trim(label.substr(0, end)));
+    }
+
     // A phone list typed beside or under the grid («Gord | 250-555-0164», «Ray cell 704-555-0177 / shop
     // 704-555-0100») says how to reach people, not where they work: a row whose texts hold a phone number
     // and whose days hold nothing else is no row of the schedule.
@@ -350,13 +364,17 @@ private:
                 if (e > 0 && labels[e - 1].row == r) continue;
                 for (const SubColumn& sub : s.days[i].subs) {
                     if (!is_entry_role(sub.role)) continue;
-                    const std::string& t = g_.text_or_empty(r, sub.column);
-                    if (t.empty() || ctx_.is_used(r, sub.column)) continue;
+                    // A board read turned holds a day's banner merged across its jobs as one cell
+                    // over the rows of the merge.
+                    const auto over = g_.merged_down_from(r, sub.column);
+                    const std::size_t at = over ? *over : r;
+                    const std::string& t = g_.text_or_empty(at, sub.column);
+                    if (t.empty() || ctx_.is_used(at, sub.column)) continue;
                     ++cells;
-                    const uint32_t id = g_.text_id(r, sub.column);
+                    const uint32_t id = g_.text_id(at, sub.column);
                     banner = banner && (!one_text || *one_text == id);
                     one_text = id;
-                    if (g_.is_merged(r, sub.column)) {
+                    if (over || g_.is_merged(r, sub.column)) {
                         ++merged;
                         one_merge = one_merge && (!merged_text || *merged_text == id);
                         merged_text = id;
@@ -609,7 +627,7 @@ private:
             if (s.place && lexicon::is_total_label(text::key(g_.text_or_empty(r, *s.place)))) continue;
             // A roster or crew list below the entries ends the block.
             if (lexicon::is_roster_title(key) || lexicon::is_crew_roster_title(key)) break;
-            if (layout::is_footer_text(label)) continue;
+            if (layout::is_footer_text(label) && !long_name_of_a_row(s, r, label)) continue;
             if (names_figures(key, jobs_)) continue;
             if (s.label && ctx_.is_used(r, *s.label)) continue;
             // Who is on call after hours, and the vehicles and machines, are neither people nor jobs;
@@ -1015,7 +1033,7 @@ private:
 
     // The foreman of a job row runs the job on every day of the row, beside the crew the day names.
     void lead_cell(const Day& d, const std::string& label, const DayFacts& facts, std::size_t r) {
-        if (!section_->lead || d.subs.empty()) return;
+        if (!section_->lead || section_->lead_in_crew || d.subs.empty()) return;
         const std::size_t column = *section_->lead;
         const std::string& t = g_.text_or_empty(r, column);
         if (t.empty() || ctx_.is_used(r, column)) return;

@@ -61,6 +61,9 @@ struct Section {
     std::size_t end_row = 0;    // the first row after the block
     // A foreman, lead or super column beside a job column: its person is on the row's job every day.
     std::optional<std::size_t> lead;
+    // The lead's name is also written among the row's crew on most rows: the column says who answers
+    // for the job, and a lead left out of a row's days is not booked there by the column.
+    bool lead_in_crew = false;
     // A timesheet's job column beside its people, whose days hold hours: each row's hours are worked
     // at the job the row names, and a row left without a name is the person's above it.
     std::optional<std::size_t> place;

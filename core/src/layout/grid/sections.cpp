@@ -169,6 +169,30 @@ void job_and_lead(const layout::SheetCtx& ctx, detail::TextReadings& texts, std:
     s.lead = lead;
 }
 
+// Whether the lead column's names stand among the crew in the day cells of most of its rows: the
+// office writes the whole crew in the days, lead included, and the column only says who is in charge.
+bool lead_among_crew(const layout::SheetCtx& ctx, detail::TextReadings& texts, const Run& run, const Section& s) {
+    const grid::Grid& g = ctx.grid;
+    std::size_t rows = 0, listed = 0;
+    for (std::size_t r = s.first_row; r < s.end_row; ++r) {
+        const std::string& t = g.text_or_empty(r, *s.lead);
+        if (t.empty() || ctx.is_used(r, *s.lead)) continue;
+        const cells::Parsed& lead = texts.parse(t, cells::Mode::People);
+        if (lead.items.empty() || lead.status) continue;
+        ++rows;
+        const std::string key = text::key(lead.items.front().text);
+        const bool found = std::any_of(run.cols.begin(), run.cols.end(), [&](std::size_t c) {
+            const std::string& day = g.text_or_empty(r, c);
+            if (day.empty()) return false;
+            const cells::Parsed& crew = texts.parse(day, cells::Mode::People);
+            return std::any_of(crew.items.begin(), crew.items.end(),
+                               [&](const cells::Item& item) { return text::key(item.text) == key; });
+        });
+        if (found) ++listed;
+    }
+    return rows >= 2 && 2 * listed > rows;
+}
+
 // A roster whose key defines the codes in its cells, with a column headed as the people («Employee»,
 // «Name») and the rows named by one headed as the place («Location», «Team»): the codes are never
 // people, so the rows are the people's, and the place column only says where their shifts are.
@@ -280,6 +304,7 @@ std::vector<Section> detail::build_sections(const layout::SheetCtx& ctx, const s
         if (left < run.cols.front() && s.first_row < s.end_row) {
             s.label = best_label_column(ctx, texts, left, run.cols.front(), s.first_row, s.end_row);
             job_and_lead(ctx, texts, run.row, left, run.cols.front(), s);
+            if (s.lead) s.lead_in_crew = lead_among_crew(ctx, texts, run, s);
             people_beside_places(ctx, run.row, left, run.cols.front(), s);
             people_beside_jobs(ctx, run, left, s);
         }
