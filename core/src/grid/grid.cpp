@@ -359,20 +359,12 @@ Grid Grid::transposed() const {
     // Source rows in ascending order give each new row its columns in ascending order.
     for (std::size_t r = 0; r < merged.size(); ++r)
         for (uint32_t c : merged[r]) t.merged[c].push_back(static_cast<uint32_t>(r));
-    if (!is_transposed) t.down = across;
     return t;
 }
 
 bool Grid::is_merged(std::size_t r, std::size_t c) const {
     if (r >= merged.size()) return false;
     return std::binary_search(merged[r].begin(), merged[r].end(), static_cast<uint32_t>(c));
-}
-
-std::optional<std::size_t> Grid::merged_down_from(std::size_t r, std::size_t c) const {
-    if (c >= down.size()) return std::nullopt;
-    for (const auto& [first, last] : down[c])
-        if (first <= r && r <= last) return first;
-    return std::nullopt;
 }
 
 std::optional<std::size_t> Grid::merged_across_from(std::size_t r, std::size_t c) const {

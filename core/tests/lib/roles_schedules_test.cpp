@@ -222,6 +222,16 @@ TEST(RolesSchedules, TextExportsWrittenOtherWays) {
          "Dentistry,Maria Gomez,Irma Cruz,Irma Cruz,\"Irma Cruz, Rosa Torres\"\r\n",
          {"Hugo Ramos has nothing on Tue 3/11.", "Pedro Silva has nothing on Tue 3/11.",
           "Tower B still needs someone on Tue 3/11.", "Rosa Torres is at Tower A and Dentistry on Wed 3/12."}},
+        {"a key under the board defining the initials its cells write, one line with a trade in brackets",
+         "Job #,Job,Mon 3/10,Tue 3/11,Wed 3/12\r\n"
+         "25-441,Seaport Lab,\"JL, MB\",\"JL, MB\",JL\r\n"
+         "SVC,Service van,LD,LD,LD\r\n"
+         ",,,,\r\n"
+         "CREW:,,,,\r\n"
+         ",JL - Jim Lyons (foreman),,,\r\n"
+         ",MB - Maria Bettencourt,,,\r\n"
+         ",LD - Lou DiMarco (service),,,\r\n",
+         {"MB has nothing on Wed 3/12."}},
         {"a list with phone numbers and trades in the name column",
          "Date,Employee,Job\r\n"
          "3/10/2025,Mike B (carp) 555-1234,Maple St\r\n"

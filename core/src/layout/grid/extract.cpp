@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -272,6 +273,32 @@ private:
         return !layout::is_footer_text(unicode::trim(label.substr(0, end)));
     }
 
+    // A line of a key under a job board («LD - Lou DiMarco (service)», «RP = Raj Patel»): its first
+    // word is a short code the board's cells write for a person, so it defines that code and is no job.
+    bool defines_cell_code(const Section& s, std::string_view label) {
+        std::size_t cut = std::string_view::npos;
+        for (std::string_view sep : {" - "sv, " \u2013 "sv, " = "sv, "="sv, ": "sv})
+            cut = std::min(cut, label.find(sep));
+        if (cut == std::string_view::npos) return false;
+        const std::string code = text::key(unicode::trim(label.substr(0, cut)));
+        if (code.empty() || code.size() > 4 || code.find(' ') != std::string::npos) return false;
+        if (!cell_codes_) {
+            cell_codes_.emplace();
+            for (std::size_t r = s.first_row; r < s.end_row; ++r)
+                for (const Day& d : s.days)
+                    for (const SubColumn& sub : d.subs) {
+                        if (!is_entry_role(sub.role)) continue;
+                        const std::string& t = g_.text_or_empty(r, sub.column);
+                        if (t.empty() || ctx_.is_used(r, sub.column)) continue;
+                        for (const cells::Item& item : texts_.parse(t, cells::Mode::People).items) {
+                            const std::string key = text::key(item.text);
+                            if (key.size() <= 4 && key.find(' ') == std::string::npos) cell_codes_->insert(key);
+                        }
+                    }
+        }
+        return cell_codes_->contains(code);
+    }
+
     // A phone list typed beside or under the grid («Gord | 250-555-0164», «Ray cell 704-555-0177 / shop
     // 704-555-0100») says how to reach people, not where they work: a row whose texts hold a phone number
     // and whose days hold nothing else is no row of the schedule.
@@ -325,11 +352,42 @@ private:
 
     // Whether a cell under a job names someone who works it («Pierre (walkways, stat pay)»), whatever
     // its note says of the day.
-    bool names_worker(const cells::Parsed& cell) const {
+    // Whether a cell says nobody works that day: its words do and it names no site, or one of its
+    // pieces is itself the closure («SNOW DAY / NEVADA — no work, stay home»), whatever the rest names.
+    bool closes_day(const std::string& t, const cells::Parsed& cell) {
+        if (texts_.says_closure(t)) return true;
+        return std::any_of(cell.items.begin(), cell.items.end(),
+                           [](const cells::Item& item) { return lexicon::says_closure(text::key(item.text)); });
+    }
+
+    // A banner that writes its closure among its pieces («SNOW DAY / NEVADA — no work»: the same day in
+    // two languages) names a worker only by a name the board writes in another cell too.
+    bool names_worker(const cells::Parsed& cell, const Section& s) {
         if (!jobs_) return false;
+        const bool banner = std::any_of(cell.items.begin(), cell.items.end(),
+                                        [](const cells::Item& item) { return lexicon::says_closure(text::key(item.text)); });
         return std::any_of(cell.items.begin(), cell.items.end(), [&](const cells::Item& item) {
-            return texts_.person_score(item.text) >= 0.5f && !lexicon::says_closure(text::key(item.text));
+            if (texts_.person_score(item.text) < 0.5f) return false;
+            const std::string key = text::key(item.text);
+            if (lexicon::says_closure(key)) return false;
+            return !banner || board_people(s)[key] > 1;
         });
+    }
+
+    // How many cells of the section's days name each person, by key; counted once per section, when a
+    // banner first asks.
+    std::unordered_map<std::string, std::size_t>& board_people(const Section& s) {
+        if (board_people_) return *board_people_;
+        board_people_.emplace();
+        for (std::size_t r = s.first_row; r < s.end_row; ++r)
+            for (const Day& d : s.days)
+                for (const SubColumn& sub : d.subs) {
+                    if (!is_entry_role(sub.role)) continue;
+                    const std::string& t = g_.text_or_empty(r, sub.column);
+                    if (t.empty() || ctx_.is_used(r, sub.column)) continue;
+                    for (const cells::Item& item : texts_.parse(t, cells::Mode::People).items) ++(*board_people_)[text::key(item.text)];
+                }
+        return *board_people_;
     }
 
     // Whether a cell under a job names only people kept on call there («Rafa (guardia)»): on a day the
@@ -352,6 +410,7 @@ private:
     std::vector<char> closed_days(const Section& s, const std::vector<layout::LabelEntry>& labels) {
         std::vector<char> out(s.days.size(), 0);
         closed_text_.assign(s.days.size(), std::nullopt);
+        board_people_.reset();
         on_call_.assign(s.days.size(), 0);
         const cells::Mode mode = jobs_ ? cells::Mode::People : cells::Mode::Sites;
         for (std::size_t i = 0; i < s.days.size(); ++i) {
@@ -364,24 +423,20 @@ private:
                 if (e > 0 && labels[e - 1].row == r) continue;
                 for (const SubColumn& sub : s.days[i].subs) {
                     if (!is_entry_role(sub.role)) continue;
-                    // A board read turned holds a day's banner merged across its jobs as one cell
-                    // over the rows of the merge.
-                    const auto over = g_.merged_down_from(r, sub.column);
-                    const std::size_t at = over ? *over : r;
-                    const std::string& t = g_.text_or_empty(at, sub.column);
-                    if (t.empty() || ctx_.is_used(at, sub.column)) continue;
+                    const std::string& t = g_.text_or_empty(r, sub.column);
+                    if (t.empty() || ctx_.is_used(r, sub.column)) continue;
                     ++cells;
-                    const uint32_t id = g_.text_id(at, sub.column);
+                    const uint32_t id = g_.text_id(r, sub.column);
                     banner = banner && (!one_text || *one_text == id);
                     one_text = id;
-                    if (over || g_.is_merged(r, sub.column)) {
+                    if (g_.is_merged(r, sub.column)) {
                         ++merged;
                         one_merge = one_merge && (!merged_text || *merged_text == id);
                         merged_text = id;
                     }
                     if (other) continue;
                     const cells::Parsed& cell = texts_.parse(t, mode);
-                    if (says_holiday(t, cell) || (texts_.says_closure(t) && !names_worker(cell))) ++holidays;
+                    if (says_holiday(t, cell) || (closes_day(t, cell) && !names_worker(cell, s))) ++holidays;
                     else if (names_on_call(cell)) ++on_call;
                     else other = true;
                 }
@@ -618,6 +673,7 @@ private:
     std::vector<layout::LabelEntry> label_entries(const Section& s) {
         std::vector<layout::LabelEntry> out;
         headings_.clear();
+        cell_codes_.reset();
         for (std::size_t r = s.first_row; r < s.end_row; ++r) {
             const std::string& label = s.label ? row_label(s, r) : kEmpty;
             const std::string key = text::key(label);
@@ -651,6 +707,7 @@ private:
                 // «Lalo – vacaciones viernes 7» under the rows states an absence; the sheet's
                 // absences give it to its person, and it is no job nor person of its own.
                 if (!looks_right || is_note_sentence(label) || states_absence(r, *s.label)) continue;
+                if (jobs_ && defines_cell_code(s, label)) continue;
             }
             if (lexicon::header_role(key) && is_repeated_header(s, r, ctx_)) continue;
 
@@ -1347,6 +1404,9 @@ private:
     // The rows of the section's headings over people (label, no day filled), with the words when the
     // heading says its people are from outside the staff, else empty.
     std::vector<std::pair<std::size_t, std::string>> headings_;
+    // The short codes (initials) the day cells of the section being read write as people, once asked.
+    std::optional<std::unordered_set<std::string>> cell_codes_;
+    std::optional<std::unordered_map<std::string, std::size_t>> board_people_;  // see board_people()
     // A timesheet section's work read from hours: the entry and its hours.
     struct Worked {
         std::size_t index = 0;
