@@ -232,6 +232,12 @@ TEST(RolesSchedules, TextExportsWrittenOtherWays) {
          ",MB - Maria Bettencourt,,,\r\n"
          ",LD - Lou DiMarco (service),,,\r\n",
          {"MB has nothing on Wed 3/12."}},
+        {"one job closed for a day in words, beside its name or alone, is no person and needs nobody",
+         "Site,Mon 3/10,Tue 3/11,Wed 3/12\r\n"
+         "Kings Hill,Walsh / Cook,Walsh / Cook,Walsh / Cook\r\n"
+         "Hospital car park,Ayres / Reid,Ayres / Reid,Hospital open day - NO ACCESS\r\n"
+         "Headcorn,Bloom,site closed,Bloom\r\n",
+         {"Bloom has nothing on Tue 3/11.", "Ayres has nothing on Wed 3/12.", "Reid has nothing on Wed 3/12."}},
         {"a list with phone numbers and trades in the name column",
          "Date,Employee,Job\r\n"
          "3/10/2025,Mike B (carp) 555-1234,Maple St\r\n"

@@ -605,7 +605,8 @@ constexpr std::string_view kClosurePhrases[] = {
     "inhabil", "dia inhabil", "no feiner", "dia no feiner", "non ouvre", "jour non ouvre", "jour chome",
     // closures
     "closed", "closure", "shutdown", "shut down", "cerrado", "cerrada", "cierre", "ferme", "no work",
-    "no trabajo", "no se trabaja", "no se trabajo", "sin trabajo", "office closed", "shop closed", "yard closed"};
+    "no trabajo", "no se trabaja", "no se trabajo", "sin trabajo", "office closed", "shop closed", "yard closed",
+    "no access", "no site access", "sin acceso", "pas d'acces", "pas d acces"};
 constexpr std::string_view kWeatherPhrases[] = {
     "rain", "rained out", "rain out", "rainout", "rained off", "rain day", "rain-out", "raining", "wet day",
     "wet weather", "bad weather", "weather day", "snow day", "lluvia", "llueve", "lloviendo"};

@@ -1251,6 +1251,16 @@ private:
             return;
         }
         const cells::Parsed& cell = texts_.parse(t, cells::Mode::People);
+        // «Hospital open day - NO ACCESS», «site closed» under a job: nobody works there that day,
+        // unless the cell names someone the board writes in another cell too.
+        if (!row_status && !cell.status && lexicon::says_closure(text::key(t)) &&
+            std::none_of(cell.items.begin(), cell.items.end(), [&](const cells::Item& item) {
+                return board_people(*section_)[text::key(item.text)] > 1;
+            })) {
+            sink_.inactive_days.emplace_back(text::clean(label), date);
+            ++sink_.cells_read;
+            return;
+        }
         if (!row_status && says_nobody(t, cell)) {
             sink_.nobody_on(label, date, ref);
             ++sink_.cells_read;
