@@ -755,10 +755,16 @@ void read_segment(std::string_view segment, std::string_view known_key, bool own
     }
     std::optional<Part> paren_part;
     if (auto p = paren_view(body); p && !is_site_job_number(p->inside, mode)) {
-        if (auto part = lexicon::part_word(text::key(p->inside)))
+        const std::string inside_key = text::key(p->inside);
+        if (auto part = lexicon::part_word(inside_key)) {
             paren_part = part;
-        else
+        } else if (const StrippedView remark = strip_part_keyed(p->inside, inside_key); remark.part) {
+            // «(visit am)», «(PM walk-thru)»: the part of the day and what is done in it.
+            paren_part = remark.part;
+            item.note = std::string(remark.text);
+        } else {
             item.note = std::string(p->inside);
+        }
         body = p->before;
         body_changed = true;
     }
@@ -868,8 +874,16 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
 
     std::optional<std::string> line_note;
     if (auto p = paren_view(line); p && !is_site_job_number(p->inside, mode)) {
-        if (auto part = lexicon::part_word(text::key(p->inside))) {
+        const std::string inside_key = text::key(p->inside);
+        const StrippedView remark = strip_part_keyed(p->inside, inside_key);
+        if (auto part = lexicon::part_word(inside_key)) {
             set_once(out.part, part);
+            line.resize(p->before.size());
+            line_cut = true;
+        } else if (remark.part && (mode == Mode::Sites || segments(p->before, mode, names).size() > 1)) {
+            // «Pancho, Chente, Dave (PM walk-thru)»: the remark after several names, with its part of the day.
+            set_once(out.part, remark.part);
+            line_note = std::string(remark.text);
             line.resize(p->before.size());
             line_cut = true;
         } else if (mode == Mode::Sites || segments(p->before, mode, names).size() > 1) {

@@ -313,6 +313,11 @@ TEST(CellsParse, LinesNotesAndParts) {
         {"Tony M.\nMike D.\n(wall lift)", Mode::People, "item{Tony M.} item{Mike D.} note:wall lift"},
         {"(wall lift)", Mode::People, "note:wall lift"},
         {"NEED 3 FRAMERS", Mode::People, "open"},
+        // A remark in brackets that opens or closes with a part of the day gives that part.
+        {"Mark / Stuart (visit am)", Mode::People, "item{Mark,note:visit} item{Stuart,note:visit} part:Am"},
+        {"Pancho, Chente, Dave (PM walk-thru)", Mode::People,
+         "item{Pancho,note:walk-thru} item{Chente,note:walk-thru} item{Dave,note:walk-thru} part:Pm"},
+        {"Stuart (site visit pm)", Mode::People, "item{Stuart,note:site visit,part:Pm}"},
     };
     for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, c.mode)), c.want) << c.text;
 }
