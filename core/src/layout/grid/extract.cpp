@@ -1253,7 +1253,7 @@ private:
         const cells::Parsed& cell = texts_.parse(t, cells::Mode::People);
         // «Hospital open day - NO ACCESS», «site closed» under a job: nobody works there that day,
         // unless the cell names someone the board writes in another cell too.
-        if (!row_status && !cell.status && lexicon::says_closure(text::key(t)) &&
+        if (!row_status && !cell.status && texts_.has_closure_words(t) &&
             std::none_of(cell.items.begin(), cell.items.end(), [&](const cells::Item& item) {
                 return board_people(*section_)[text::key(item.text)] > 1;
             })) {

@@ -48,11 +48,16 @@ public:
         });
     }
 
+    // Whether the text's words say nobody works, whatever else it names.
+    bool has_closure_words(std::string_view text) {
+        return closure_words_.get(text, [](std::string_view t) { return lexicon::says_closure(text::key(t)); });
+    }
+
 private:
     const layout::SheetCtx& ctx_;  // how the sheet writes names around a comma
     TextMemo<cells::Parsed> people_, sites_;
     TextMemo<float> person_, site_;
-    TextMemo<bool> closure_;
+    TextMemo<bool> closure_, closure_words_;
     std::optional<std::unordered_set<std::string>> tailed_heads_;  // computed at the first site cell
 };
 
