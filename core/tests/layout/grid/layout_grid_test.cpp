@@ -122,6 +122,29 @@ TEST(GridRuns, WhichHeaderRowsMakeRuns) {
     }
 }
 
+TEST(GridRuns, ARemarkUnderADayHeaderKeepsItsDay) {
+    // Offices note a holiday or a short day on a second line under the day; the day is the first line's.
+    struct Case {
+        std::vector<std::string> header;
+        std::vector<Date> dates;  // empty: the remark breaks the run before its column
+    };
+    const Case cases[] = {
+        {{"Name", "Mon 12/29/2025", "Wed 12/31", "Thu 1/1\nNEW YEAR", "Fri 1/2"},
+         {ymd(2025, 12, 29), ymd(2025, 12, 31), ymd(2026, 1, 1), ymd(2026, 1, 2)}},
+        {{"Name", "Lun 3", "Mar 4\nFESTIVO", "Mié 5\r\n(salida 14:00)"}, {ymd(2025, 3, 3), ymd(2025, 3, 4), ymd(2025, 3, 5)}},
+        {{"Name", "Mon 3/3", "Tue 3/4\n3/11", "Wed 3/5"}, {}},                // two dates in one cell: no day of its own
+        {{"Name", "Mon 3/3", "Tue 3/4\nshort\nday", "Wed 3/5"}, {}},         // three lines: read whole
+    };
+    for (const auto& c : cases) {
+        auto s = context_of(sheet_of({c.header, {"Joe Smith", "Oak St", "Oak St", "Oak St", "Oak St"}}), kToday);
+        const auto runs = layout_grid::find_runs(*s->ctx);
+        std::vector<Date> got;
+        for (const auto& r : runs)
+            if (r.cols.size() == c.header.size() - 1) got = r.dates;
+        EXPECT_EQ(got, c.dates) << c.header[2];
+    }
+}
+
 TEST(GridRuns, DayByDayHeadersUpToSixtyThreeMakeOneRun) {
     // Day after day from 3/1/2025: 63 headers span 62 days and are one run; 64 span 63 and none.
     for (const std::size_t days : {std::size_t{63}, std::size_t{64}}) {
