@@ -815,3 +815,19 @@ TEST(GridSize, ALargeGridReadsEveryCell) {
 }
 
 }  // namespace
+
+// A line of codes under the grid with no title, each saying a rest day, a leave or on call, is the
+// sheet's key: its codes are statuses in the cells, never jobs.
+TEST(GridFromFile, AnUntitledKeyLineWithAnOnCallCodeDefinesItsCodes) {
+    const auto reading = read_csv(
+        "Name,Mon 3/3,Tue 3/4,Wed 3/5\n"
+        "Joe Smith,BH,Oak St,AL\n"
+        "Ann Lee,BH,Pine Ave,Pine Ave\n"
+        ",,,\n"
+        "OFF = rota rest day    BH = bank holiday    AL = annual leave    OC = on call (not on site),,,\n",
+        kToday);
+    EXPECT_EQ(describe(reading.assignments),
+              (std::vector<std::string>{"Joe Smith @ - 2025-03-03 Holiday", "Joe Smith @ Oak St 2025-03-04",
+                                        "Joe Smith @ - 2025-03-05 Vacation", "Ann Lee @ - 2025-03-03 Holiday",
+                                        "Ann Lee @ Pine Ave 2025-03-04", "Ann Lee @ Pine Ave 2025-03-05"}));
+}
