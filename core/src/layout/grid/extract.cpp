@@ -1079,8 +1079,12 @@ private:
         } else if (!cell.items.empty() || cell.open_slot) {
             ++sink_.cells_read;
         } else if (cell.span && !cell.inactive && !names_hours(label)) {
-            // Hours with no job («7-3:30»): the person works that day, at a job the sheet leaves open.
-            sink_.booked(ctx_.crews, label, d.date, defaults, ref);
+            // Hours with no job («7-3:30»): the person works that day, at the row's place when the
+            // sheet gives one (a heading over the row, a site column), else at a job it leaves open.
+            if (place != places_.end())
+                sink_.work(ctx_.crews, label, place->second, d.date, cells::Item{place->second, {}, {}, {}}, defaults, ref);
+            else
+                sink_.booked(ctx_.crews, label, d.date, defaults, ref);
             ++sink_.cells_read;
         } else if (cell.span || cell.inactive) {
             ++sink_.cells_unplaced;

@@ -831,3 +831,22 @@ TEST(GridFromFile, AnUntitledKeyLineWithAnOnCallCodeDefinesItsCodes) {
                                         "Joe Smith @ - 2025-03-05 Vacation", "Ann Lee @ - 2025-03-03 Holiday",
                                         "Ann Lee @ Pine Ave 2025-03-04", "Ann Lee @ Pine Ave 2025-03-05"}));
 }
+
+// Under a heading that names the part of the staff at one place, a cell of hours alone is a day at
+// that place, as a tick is; a job the cell names is still its own.
+TEST(GridFromFile, HoursAloneUnderAPlaceHeadingAreWorkedThere) {
+    const auto reading = read_csv(
+        "Name,Mon 3/3,Tue 3/4,Wed 3/5\n"
+        "OAK STREET OFFICES (OSO),,,\n"
+        "Joe Smith,08-16:30,08-16:30,✓\n"
+        "Ann Lee,08-16:30,off,✓\n"
+        "PINE AVENUE DEPOT,,,\n"
+        "Bob Jones,07-15:00,✓,Elm Rd\n",
+        kToday);
+    EXPECT_EQ(describe(reading.assignments),
+              (std::vector<std::string>{
+                  "Joe Smith @ OSO 2025-03-03 480-990", "Joe Smith @ OSO 2025-03-04 480-990", "Joe Smith @ OSO 2025-03-05",
+                  "Ann Lee @ OSO 2025-03-03 480-990", "Ann Lee @ - 2025-03-04 Off", "Ann Lee @ OSO 2025-03-05",
+                  "Bob Jones @ PINE AVENUE DEPOT 2025-03-03 420-900", "Bob Jones @ PINE AVENUE DEPOT 2025-03-04",
+                  "Bob Jones @ Elm Rd 2025-03-05"}));
+}
