@@ -451,17 +451,7 @@ std::optional<AbsenceStatement> one_statement(std::string_view part, bool day_fi
             return std::nullopt;
     auto status = statement_status(out_words, in_words);
     if (!status) status = statement_status(in_words, out_words);
-    // «AL» for annual leave is told from «al», a word of Spanish, by its capitals.
-    if (!status) {
-        for (std::size_t at = outside.find("AL"); at != std::string::npos; at = outside.find("AL", at + 2)) {
-            const bool starts = at == 0 || !std::isalnum(static_cast<unsigned char>(outside[at - 1]));
-            const bool ends = at + 2 == outside.size() || !std::isalnum(static_cast<unsigned char>(outside[at + 2]));
-            if (starts && ends) {
-                status = Status::Vacation;
-                break;
-            }
-        }
-    }
+    if (!status && writes_annual_leave_capitals(outside)) status = Status::Vacation;
     if (!status) return std::nullopt;
     NamedDays days = named_days(atoms_of(out_words, day_first));
     if (days.empty()) days = named_days(atoms_of(in_words, day_first));
@@ -500,6 +490,16 @@ std::vector<std::string_view> parts_of(std::string_view text) {
 }
 
 }  // namespace
+
+// «AL» for annual leave is told from «al», a word of Spanish, by its capitals: a word of its own.
+bool writes_annual_leave_capitals(std::string_view text) {
+    for (std::size_t at = text.find("AL"); at != std::string::npos; at = text.find("AL", at + 2)) {
+        const bool starts = at == 0 || !std::isalnum(static_cast<unsigned char>(text[at - 1]));
+        const bool ends = at + 2 == text.size() || !std::isalnum(static_cast<unsigned char>(text[at + 2]));
+        if (starts && ends) return true;
+    }
+    return false;
+}
 
 bool may_state_absence(std::string_view key) {
     if (status_in_words(key)) return true;

@@ -701,7 +701,8 @@ private:
         bool any = false;
         for (std::size_t id = 1; id < facts_.size(); ++id) {
             const std::string& key = facts_[id].key;
-            if (key.size() < 5 || key.size() > 400 || !may_state_absence(key)) continue;
+            if (key.size() < 5 || key.size() > 400) continue;
+            if (!may_state_absence(key) && !writes_annual_leave_capitals(g_.texts()[id])) continue;
             said[id] = absence_statements(g_.texts()[id], ctx_.day_first);
             any = any || !said[id].empty();
         }

@@ -850,3 +850,18 @@ TEST(GridFromFile, HoursAloneUnderAPlaceHeadingAreWorkedThere) {
                   "Bob Jones @ PINE AVENUE DEPOT 2025-03-03 420-900", "Bob Jones @ PINE AVENUE DEPOT 2025-03-04",
                   "Bob Jones @ Elm Rd 2025-03-05"}));
 }
+
+// Leave written only in the row's notes, as «AL» in capitals, is the person's leave on the days it
+// names, beside what their cells say.
+TEST(GridFromFile, AnnualLeaveInCapitalsInTheNotesColumn) {
+    const auto reading = read_csv(
+        "Name,Mon 3/3,Tue 3/4,Wed 3/5,Notes\n"
+        "Rhys Evans,Oak St,Oak St,Oak St,Rhys - AL Wed (approved)\n"
+        "Al Jones,Oak St,Oak St,Oak St,al Wed\n",
+        kToday);
+    std::vector<std::string> wednesday;
+    for (const auto& a : describe(reading.assignments))
+        if (a.find("2025-03-05") != std::string::npos) wednesday.push_back(a);
+    EXPECT_EQ(wednesday, (std::vector<std::string>{"Rhys Evans @ Oak St 2025-03-05", "Al Jones @ Oak St 2025-03-05",
+                                                   "Rhys Evans @ - 2025-03-05 [Rhys - AL Wed] Vacation"}));
+}
