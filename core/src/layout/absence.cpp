@@ -76,7 +76,7 @@ constexpr std::string_view kRunWords[] = {"-", "\u2013", "\u2014", "to", "thru",
 constexpr std::string_view kListWords[] = {"&", ",", "y", "and", "et", "e", "/", "+"};
 
 // Words of a part of the day: the statement is about part of it.
-constexpr std::string_view kPartWords[] = {"am", "pm", "a.m", "p.m", "morning", "afternoon", "half", "1/2",
+constexpr std::string_view kPartWords[] = {"am", "pm", "a.m", "p.m", "morning", "afternoon", "half",
                                            "medio", "tarde", "lunch", "early", "late", "leaving", "finish"};
 
 std::vector<std::string> words_of(std::string_view key);
@@ -408,9 +408,13 @@ std::optional<Status> statement_status(const std::vector<std::string>& words, co
 
 // Whether the words tell a part of the day or a time: a late start or an early finish.
 bool partial_day(const std::vector<std::string>& words) {
-    return std::any_of(words.begin(), words.end(), [](const std::string& w) {
-        return clock_time(w) || one_of(kPartWords, w) || w == "half day" || w == "1/2";
-    });
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        if (clock_time(w) || one_of(kPartWords, w) || w == "half day") return true;
+        // «1/2» is half a day, except after a weekday, where it is the date («Fri 1/2»).
+        if (w == "1/2" && !(i > 0 && weekday_of(words[i - 1]))) return true;
+    }
+    return false;
 }
 
 // The text of a part without what stands in brackets, and what stands in them.
