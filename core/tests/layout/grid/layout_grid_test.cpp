@@ -865,3 +865,21 @@ TEST(GridFromFile, AnnualLeaveInCapitalsInTheNotesColumn) {
     EXPECT_EQ(wednesday, (std::vector<std::string>{"Rhys Evans @ Oak St 2025-03-05", "Al Jones @ Oak St 2025-03-05",
                                                    "Rhys Evans @ - 2025-03-05 [Rhys - AL Wed] Vacation"}));
 }
+
+// A person written again under another block with a remark after the name is the same person; a
+// bracket that says they are not on the staff stays with their entries.
+TEST(GridFromFile, ANameWithARemarkUnderAnotherBlockIsThePersonOfThatName) {
+    const auto reading = read_csv(
+        "Name,Mon 3/3,Tue 3/4\n"
+        "OAK STREET,,\n"
+        "Zac Bell (from service),,Oak St\n"
+        "Ann Lee (sub),Oak St,Oak St\n"
+        "SERVICE VAN,,\n"
+        "Zac Bell,Van,Van\n"
+        "Ann Lee,Van,\n",
+        kToday);
+    EXPECT_EQ(describe(reading.assignments),
+              (std::vector<std::string>{"Zac Bell @ Oak St 2025-03-04", "Ann Lee @ Oak St 2025-03-03 [sub]",
+                                        "Ann Lee @ Oak St 2025-03-04 [sub]", "Zac Bell @ Van 2025-03-03",
+                                        "Zac Bell @ Van 2025-03-04", "Ann Lee @ Van 2025-03-03"}));
+}
