@@ -419,6 +419,14 @@ std::optional<dates::DayTok> text_day_token(std::string_view text) {
     if (trimmed.find(':') != std::string_view::npos)
         if (const auto from = times::time_after_date(trimmed))
             return dates::parse(trim_white(trimmed.substr(0, *from)));
+    // A day header of two lines names its day on the first and a remark under it («Thu 1/1 ⏎ New
+    // Year», «Lun 15 ⏎ (salida 14:00)»): the day is the first line's, unless a later line is a date
+    // of its own.
+    if (const auto nl = trimmed.find('\n'); nl != std::string_view::npos) {
+        const std::string_view rest = trimmed.substr(nl + 1);
+        if (rest.find('\n') != std::string_view::npos || dates::parse(trim_white(rest))) return std::nullopt;
+        return dates::parse(trim_white(trimmed.substr(0, nl)));
+    }
     return std::nullopt;
 }
 

@@ -76,7 +76,7 @@ constexpr std::string_view kRunWords[] = {"-", "\u2013", "\u2014", "to", "thru",
 constexpr std::string_view kListWords[] = {"&", ",", "y", "and", "et", "e", "/", "+"};
 
 // Words of a part of the day: the statement is about part of it.
-constexpr std::string_view kPartWords[] = {"am", "pm", "a.m", "p.m", "morning", "afternoon", "half", "1/2",
+constexpr std::string_view kPartWords[] = {"am", "pm", "a.m", "p.m", "morning", "afternoon", "half",
                                            "medio", "tarde", "lunch", "early", "late", "leaving", "finish"};
 
 std::vector<std::string> words_of(std::string_view key);
@@ -408,9 +408,13 @@ std::optional<Status> statement_status(const std::vector<std::string>& words, co
 
 // Whether the words tell a part of the day or a time: a late start or an early finish.
 bool partial_day(const std::vector<std::string>& words) {
-    return std::any_of(words.begin(), words.end(), [](const std::string& w) {
-        return clock_time(w) || one_of(kPartWords, w) || w == "half day" || w == "1/2";
-    });
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        if (clock_time(w) || one_of(kPartWords, w) || w == "half day") return true;
+        // «1/2» is half a day, except after a weekday, where it is the date («Fri 1/2»).
+        if (w == "1/2" && !(i > 0 && weekday_of(words[i - 1]))) return true;
+    }
+    return false;
 }
 
 // The text of a part without what stands in brackets, and what stands in them.
@@ -451,17 +455,7 @@ std::optional<AbsenceStatement> one_statement(std::string_view part, bool day_fi
             return std::nullopt;
     auto status = statement_status(out_words, in_words);
     if (!status) status = statement_status(in_words, out_words);
-    // «AL» for annual leave is told from «al», a word of Spanish, by its capitals.
-    if (!status) {
-        for (std::size_t at = outside.find("AL"); at != std::string::npos; at = outside.find("AL", at + 2)) {
-            const bool starts = at == 0 || !std::isalnum(static_cast<unsigned char>(outside[at - 1]));
-            const bool ends = at + 2 == outside.size() || !std::isalnum(static_cast<unsigned char>(outside[at + 2]));
-            if (starts && ends) {
-                status = Status::Vacation;
-                break;
-            }
-        }
-    }
+    if (!status && writes_annual_leave_capitals(outside)) status = Status::Vacation;
     if (!status) return std::nullopt;
     NamedDays days = named_days(atoms_of(out_words, day_first));
     if (days.empty()) days = named_days(atoms_of(in_words, day_first));
@@ -500,6 +494,16 @@ std::vector<std::string_view> parts_of(std::string_view text) {
 }
 
 }  // namespace
+
+// «AL» for annual leave is told from «al», a word of Spanish, by its capitals: a word of its own.
+bool writes_annual_leave_capitals(std::string_view text) {
+    for (std::size_t at = text.find("AL"); at != std::string::npos; at = text.find("AL", at + 2)) {
+        const bool starts = at == 0 || !std::isalnum(static_cast<unsigned char>(text[at - 1]));
+        const bool ends = at + 2 == text.size() || !std::isalnum(static_cast<unsigned char>(text[at + 2]));
+        if (starts && ends) return true;
+    }
+    return false;
+}
 
 bool may_state_absence(std::string_view key) {
     if (status_in_words(key)) return true;

@@ -29,6 +29,8 @@ std::optional<model::Status> status_in_words(std::string_view key);
 // Whether a text may state an absence: it names a status, or an appointment taking the whole day
 // («Hospital appt Tue 07/07 (all day)»).
 bool may_state_absence(std::string_view key);
+// Whether a text as written holds «AL», annual leave in capitals, as a word of its own.
+bool writes_annual_leave_capitals(std::string_view text);
 
 // The status a text opens with («TIME OFF - PTO», «Annual Leave», «Sickness - waiting on
 // fit note»): its first one to three words a status word, and no part of the day or clock time

@@ -105,7 +105,8 @@ TextFacts facts_of(const std::string& text, Date today) {
     if (const auto colon = f.key.find(':'); colon != std::string::npos && colon > 0 && f.key.find('=') != std::string::npos)
         f.legend_line = is_key_title(std::string_view(f.key).substr(0, colon));
     // «X = todo el día · M = solo mañana»: a line of codes, each with its sign, that all say a time of
-    // the day or a leave is a legend without a title; so is one mark alone saying so («X = all day»).
+    // the day, a leave, on call or not rostered is a legend without a title; so is one mark alone
+    // saying so («X = all day»).
     // Codes for places need the title: «A = B» alone may say anything.
     if (!f.legend_line && f.key.find('=') != std::string::npos) {
         const auto codes = legend_codes(text);
@@ -114,7 +115,7 @@ TextFacts facts_of(const std::string& text, Date today) {
                         static_cast<std::size_t>(std::count(text.begin(), text.end(), '=')) == codes.size() &&
                         std::all_of(codes.begin(), codes.end(), [](const auto& code) {
                             const auto kind = code_meaning(code.second).kind;
-                            return kind == CodeMeaning::Kind::Shift || kind == CodeMeaning::Kind::Status;
+                            return kind != CodeMeaning::Kind::Work;
                         });
     }
     f.ditto = lexicon::is_ditto_mark(f.key);
@@ -700,7 +701,8 @@ private:
         bool any = false;
         for (std::size_t id = 1; id < facts_.size(); ++id) {
             const std::string& key = facts_[id].key;
-            if (key.size() < 5 || key.size() > 400 || !may_state_absence(key)) continue;
+            if (key.size() < 5 || key.size() > 400) continue;
+            if (!may_state_absence(key) && !writes_annual_leave_capitals(g_.texts()[id])) continue;
             said[id] = absence_statements(g_.texts()[id], ctx_.day_first);
             any = any || !said[id].empty();
         }

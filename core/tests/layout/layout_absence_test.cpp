@@ -106,6 +106,8 @@ TEST(AbsenceWords, StatementsNameAStatusAndDays) {
     EXPECT_EQ(said("Leave: Mia TAFE Thu, Aaron A/L Fri").size(), 2u);
     // An appointment takes the day only when the text says the whole day.
     EXPECT_EQ(said("Hospital appt Tue 07/07 (all day)", true).size(), 1u);
+    // «1/2» after a weekday is its date, not half a day.
+    EXPECT_EQ(said("PTO: Luis Gómez Fri 1/2").size(), 1u);
     EXPECT_TRUE(said("Hospital appt Tue 07/07").empty());
 }
 
@@ -113,6 +115,7 @@ TEST(AbsenceWords, TextsThatStateNoAbsence) {
     for (const std::string_view text : {
              "Jarrod - doctor Fri 2pm, leaving site 1:30",  // a late start or an early finish
              "Kev half day - dentist Wed",                   // a part of the day
+             "Kev PTO 1/2 Wed",                              // half a day
              "TIME OFF: vacation (back Jan 3)",               // the day back, no day away
              "Quique de baja desde el 17, alta prevista el 21/12.",
              "de retour le 2 juillet",

@@ -645,10 +645,17 @@ constexpr std::string_view kOutsideWorkerWords[] = {
     "contractor", "agency", "agency staff", "agency labour", "agency labor", "temp", "labour hire", "labor hire",
     "subcontrata", "subcontratista", "subcontratado", "subcontrato", "subcontratos", "subcontratas",
     "subcontratistas", "contratista", "eventual", "ett",
-    "sous-traitant", "sous traitant", "soustraitant", "interim", "agence", "subcontractat"};
+    "sous-traitant", "sous traitant", "soustraitant", "interim", "agence", "subcontractat",
+    // Self-employed hands paid by the job are not on the staff either.
+    "self employed", "self-employed", "selfemployed", "freelance", "freelancer", "autonomo", "autonoma",
+    "autonomos", "autonomas", "travailleur autonome", "travailleuse autonome", "auto-entrepreneur",
+    "auto entrepreneur"};
 }  // namespace
 
 bool marks_outside_worker(std::string_view key) {
+    // «Kath (SE)»: self-employed, as UK offices shorten it; only as the whole bracket, for «se» starts
+    // many words and sentences.
+    if (key == "se" || key == "se)") return true;
     return std::any_of(std::begin(kOutsideWorkerWords), std::end(kOutsideWorkerWords), [key](std::string_view w) {
         return key.starts_with(w) && (key.size() == w.size() || !std::isalnum(static_cast<unsigned char>(key[w.size()])));
     });

@@ -124,6 +124,42 @@ public:
         notes.write(sink_, ctx_);
     }
 
+    // The labels of the sheet's people rows written with no bracket, by key: a person moved for some
+    // days is often written again with a remark («Zac Bell (from service)») under another block.
+    void plain_labels(const std::vector<Section>& sections) {
+        if (jobs_) return;
+        // Most sheets write no remark after a name: spare keying every label.
+        const bool any_remark = std::any_of(sections.begin(), sections.end(), [&](const Section& s) {
+            if (!s.label) return false;
+            for (std::size_t r = s.first_row; r < s.end_row; ++r)
+                if (const std::string& t = g_.text_or_empty(r, *s.label); !t.empty() && t.back() == ')') return true;
+            return false;
+        });
+        if (!any_remark) return;
+        for (const Section& s : sections) {
+            if (!s.label) continue;
+            for (std::size_t r = s.first_row; r < s.end_row; ++r) {
+                const std::string& t = g_.text_or_empty(r, *s.label);
+                if (!t.empty() && t.find('(') == std::string::npos) plain_labels_.emplace(text::key(t), t);
+            }
+        }
+    }
+
+    // The plain label a label with a bracketed remark after it stands for: the same person when
+    // the sheet writes the name before the bracket as another row's whole label; a remark that says
+    // the person is not on the staff stays with the name.
+    std::optional<std::string> plain_label_before_remark(std::string_view label) const {
+        if (plain_labels_.empty()) return std::nullopt;
+        const std::string_view t = unicode::trim(label);
+        const std::size_t open = t.find('(');
+        if (open == std::string_view::npos || open == 0 || t.back() != ')') return std::nullopt;
+        const std::string_view inside = t.substr(open + 1, t.size() - open - 2);
+        if (lexicon::marks_outside_worker(text::key(inside))) return std::nullopt;
+        const auto it = plain_labels_.find(text::key(unicode::trim(t.substr(0, open))));
+        if (it == plain_labels_.end()) return std::nullopt;
+        return it->second;
+    }
+
     void section(const Section& s) {
         for (const Day& d : s.days) sink_.dates.insert(d.date);
         const std::string column_name = s.label ? text::clean(g_.text_or_empty(s.header_row, *s.label)) : std::string();
@@ -131,6 +167,9 @@ public:
         std::vector<layout::LabelEntry> labels = label_entries(s);
         const uint32_t block_row = g_.columns() > 0 ? g_.cell_ref(s.header_row, 0).row : 0;
         layout::fill_down_labels(labels, column_name, sink_, block_row, ctx_.answers);
+        if (!jobs_)
+            for (layout::LabelEntry& entry : labels)
+                if (const auto bare = plain_label_before_remark(entry.text)) entry.text = *bare;
         closed_ = closed_days(s, labels);
         // A board of jobs closed for a day (a holiday over every job) gives its whole crew the day off:
         // the people are those the rest of the board names.
@@ -1154,8 +1193,12 @@ private:
         } else if (!cell.items.empty() || cell.open_slot) {
             ++sink_.cells_read;
         } else if (cell.span && !cell.inactive && !names_hours(label)) {
-            // Hours with no job («7-3:30»): the person works that day, at a job the sheet leaves open.
-            sink_.booked(ctx_.crews, label, d.date, defaults, ref);
+            // Hours with no job («7-3:30»): the person works that day, at the row's place when the
+            // sheet gives one (a heading over the row, a site column), else at a job it leaves open.
+            if (place != places_.end())
+                sink_.work(ctx_.crews, label, place->second, d.date, cells::Item{place->second, {}, {}, {}}, defaults, ref);
+            else
+                sink_.booked(ctx_.crews, label, d.date, defaults, ref);
             ++sink_.cells_read;
         } else if (cell.span || cell.inactive) {
             ++sink_.cells_unplaced;
@@ -1402,6 +1445,7 @@ private:
     layout::Sink sink_;
     std::vector<char> closed_;  // per day of the section being read: a holiday for every row
     const std::vector<layout::LabelEntry>* labels_ = nullptr;  // the entry rows of the section being read
+    std::unordered_map<std::string, std::string> plain_labels_;  // see plain_labels
     std::optional<std::size_t> owned_row_;  // the person's own row of a job board being read
     std::vector<std::optional<uint32_t>> closed_text_;  // per day: the text that closes it
     std::vector<char> on_call_;  // per closed day: whether some job keeps people on call
@@ -1460,6 +1504,7 @@ layout::Candidate detail::extract(const layout::SheetCtx& ctx, const std::vector
                                   TextReadings& texts) {
     Extraction x(ctx, jobs, texts);
     x.weekday_questions(runs);
+    x.plain_labels(sections);
     for (const Section& s : sections) x.section(s);
     return x.finish(runs, sections, transposed);
 }

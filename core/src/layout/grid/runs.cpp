@@ -145,12 +145,14 @@ public:
     explicit WeekdayNumbers(const grid::Grid& g) {
         const grid::DistinctCells& cells = *g.distinct;
         for (std::size_t id = 0; id < cells.cells.size(); ++id) {
-            if (!cells.filled[id] || !may_be(cells.cells[id].text)) continue;
+            if (!cells.filled[id]) continue;
+            const std::string_view text = head_line(cells.cells[id].text);
+            if (!may_be(text)) continue;
             if (cells.day_tokens[id] && !month_or_weekday(*cells.day_tokens[id])) continue;
-            if (auto wd = dates::weekday_and_day(cells.cells[id].text)) {
+            if (auto wd = dates::weekday_and_day(text)) {
                 if (found_.empty()) found_.resize(cells.cells.size());
                 found_[id] = Written{day_bit(wd->first), wd->second};
-            } else if (auto lt = letter_and_day(cells.cells[id].text)) {
+            } else if (auto lt = letter_and_day(text)) {
                 if (found_.empty()) found_.resize(cells.cells.size());
                 found_[id] = lt;
             }
@@ -180,6 +182,14 @@ public:
 private:
     // Weeks tried either side of the anchor's week before the group is given up.
     static constexpr int kWeeksAround = 26;
+
+    // A header of two lines names its day on the first and a remark under it («Lun 15 ⏎ (salida
+    // 14:00)», «Mar 16 ⏎ FESTIVO»); a text of one line, or of more than two, is read whole.
+    static std::string_view head_line(std::string_view t) {
+        const std::size_t nl = t.find('\n');
+        if (nl == std::string_view::npos || t.find('\n', nl + 1) != std::string_view::npos) return t;
+        return text::strip(t.substr(0, nl), " \r\t");
+    }
 
     // A cheap look before the date reader's: short, a letter that starts a weekday word first (or a
     // byte that is not ASCII, which keying may fold), a digit somewhere.

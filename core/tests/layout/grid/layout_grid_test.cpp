@@ -122,6 +122,29 @@ TEST(GridRuns, WhichHeaderRowsMakeRuns) {
     }
 }
 
+TEST(GridRuns, ARemarkUnderADayHeaderKeepsItsDay) {
+    // Offices note a holiday or a short day on a second line under the day; the day is the first line's.
+    struct Case {
+        std::vector<std::string> header;
+        std::vector<Date> dates;  // empty: the remark breaks the run before its column
+    };
+    const Case cases[] = {
+        {{"Name", "Mon 12/29/2025", "Wed 12/31", "Thu 1/1\nNEW YEAR", "Fri 1/2"},
+         {ymd(2025, 12, 29), ymd(2025, 12, 31), ymd(2026, 1, 1), ymd(2026, 1, 2)}},
+        {{"Name", "Lun 3", "Mar 4\nFESTIVO", "Mié 5\r\n(salida 14:00)"}, {ymd(2025, 3, 3), ymd(2025, 3, 4), ymd(2025, 3, 5)}},
+        {{"Name", "Mon 3/3", "Tue 3/4\n3/11", "Wed 3/5"}, {}},                // two dates in one cell: no day of its own
+        {{"Name", "Mon 3/3", "Tue 3/4\nshort\nday", "Wed 3/5"}, {}},         // three lines: read whole
+    };
+    for (const auto& c : cases) {
+        auto s = context_of(sheet_of({c.header, {"Joe Smith", "Oak St", "Oak St", "Oak St", "Oak St"}}), kToday);
+        const auto runs = layout_grid::find_runs(*s->ctx);
+        std::vector<Date> got;
+        for (const auto& r : runs)
+            if (r.cols.size() == c.header.size() - 1) got = r.dates;
+        EXPECT_EQ(got, c.dates) << c.header[2];
+    }
+}
+
 TEST(GridRuns, DayByDayHeadersUpToSixtyThreeMakeOneRun) {
     // Day after day from 3/1/2025: 63 headers span 62 days and are one run; 64 span 63 and none.
     for (const std::size_t days : {std::size_t{63}, std::size_t{64}}) {
@@ -792,3 +815,71 @@ TEST(GridSize, ALargeGridReadsEveryCell) {
 }
 
 }  // namespace
+
+// A line of codes under the grid with no title, each saying a rest day, a leave or on call, is the
+// sheet's key: its codes are statuses in the cells, never jobs.
+TEST(GridFromFile, AnUntitledKeyLineWithAnOnCallCodeDefinesItsCodes) {
+    const auto reading = read_csv(
+        "Name,Mon 3/3,Tue 3/4,Wed 3/5\n"
+        "Joe Smith,BH,Oak St,AL\n"
+        "Ann Lee,BH,Pine Ave,Pine Ave\n"
+        ",,,\n"
+        "OFF = rota rest day    BH = bank holiday    AL = annual leave    OC = on call (not on site),,,\n",
+        kToday);
+    EXPECT_EQ(describe(reading.assignments),
+              (std::vector<std::string>{"Joe Smith @ - 2025-03-03 Holiday", "Joe Smith @ Oak St 2025-03-04",
+                                        "Joe Smith @ - 2025-03-05 Vacation", "Ann Lee @ - 2025-03-03 Holiday",
+                                        "Ann Lee @ Pine Ave 2025-03-04", "Ann Lee @ Pine Ave 2025-03-05"}));
+}
+
+// Under a heading that names the part of the staff at one place, a cell of hours alone is a day at
+// that place, as a tick is; a job the cell names is still its own.
+TEST(GridFromFile, HoursAloneUnderAPlaceHeadingAreWorkedThere) {
+    const auto reading = read_csv(
+        "Name,Mon 3/3,Tue 3/4,Wed 3/5\n"
+        "OAK STREET OFFICES (OSO),,,\n"
+        "Joe Smith,08-16:30,08-16:30,✓\n"
+        "Ann Lee,08-16:30,off,✓\n"
+        "PINE AVENUE DEPOT,,,\n"
+        "Bob Jones,07-15:00,✓,Elm Rd\n",
+        kToday);
+    EXPECT_EQ(describe(reading.assignments),
+              (std::vector<std::string>{
+                  "Joe Smith @ OSO 2025-03-03 480-990", "Joe Smith @ OSO 2025-03-04 480-990", "Joe Smith @ OSO 2025-03-05",
+                  "Ann Lee @ OSO 2025-03-03 480-990", "Ann Lee @ - 2025-03-04 Off", "Ann Lee @ OSO 2025-03-05",
+                  "Bob Jones @ PINE AVENUE DEPOT 2025-03-03 420-900", "Bob Jones @ PINE AVENUE DEPOT 2025-03-04",
+                  "Bob Jones @ Elm Rd 2025-03-05"}));
+}
+
+// Leave written only in the row's notes, as «AL» in capitals, is the person's leave on the days it
+// names, beside what their cells say.
+TEST(GridFromFile, AnnualLeaveInCapitalsInTheNotesColumn) {
+    const auto reading = read_csv(
+        "Name,Mon 3/3,Tue 3/4,Wed 3/5,Notes\n"
+        "Rhys Evans,Oak St,Oak St,Oak St,Rhys - AL Wed (approved)\n"
+        "Al Jones,Oak St,Oak St,Oak St,al Wed\n",
+        kToday);
+    std::vector<std::string> wednesday;
+    for (const auto& a : describe(reading.assignments))
+        if (a.find("2025-03-05") != std::string::npos) wednesday.push_back(a);
+    EXPECT_EQ(wednesday, (std::vector<std::string>{"Rhys Evans @ Oak St 2025-03-05", "Al Jones @ Oak St 2025-03-05",
+                                                   "Rhys Evans @ - 2025-03-05 [Rhys - AL Wed] Vacation"}));
+}
+
+// A person written again under another block with a remark after the name is the same person; a
+// bracket that says they are not on the staff stays with their entries.
+TEST(GridFromFile, ANameWithARemarkUnderAnotherBlockIsThePersonOfThatName) {
+    const auto reading = read_csv(
+        "Name,Mon 3/3,Tue 3/4\n"
+        "OAK STREET,,\n"
+        "Zac Bell (from service),,Oak St\n"
+        "Ann Lee (sub),Oak St,Oak St\n"
+        "SERVICE VAN,,\n"
+        "Zac Bell,Van,Van\n"
+        "Ann Lee,Van,\n",
+        kToday);
+    EXPECT_EQ(describe(reading.assignments),
+              (std::vector<std::string>{"Zac Bell @ Oak St 2025-03-04", "Ann Lee @ Oak St 2025-03-03 [sub]",
+                                        "Ann Lee @ Oak St 2025-03-04 [sub]", "Zac Bell @ Van 2025-03-03",
+                                        "Zac Bell @ Van 2025-03-04", "Ann Lee @ Van 2025-03-03"}));
+}
