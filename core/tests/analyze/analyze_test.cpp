@@ -427,6 +427,37 @@ TEST(AnalyzeUnstaffed, OnlyAJobWrittenOnTheDayCanLackPeople) {
               (Strings{"Nobody is on Elm St on Fri 3/14.", "Nobody is on Oak St on Sat 3/15."}));
 }
 
+TEST(AnalyzeNotBooked, ASchedulesMostlyQuietWeekendsAskNobodyOnItsBusierSaturday) {
+    // Sat 3/8 to Sun 3/16 for four people, every weekday full. Sat 3/8 has three of them at work; the
+    // other weekend days are quiet, so the weekend is overtime and Dee is not missing on Sat 3/8. When
+    // every Saturday is busy, the office works Saturdays and Dee is missed on each.
+    struct Case {
+        std::vector<unsigned> dates;
+        std::vector<unsigned> busy_weekend;  // weekend days three of the four work
+        Strings not_booked;
+    };
+    const std::vector<Case> cases = {
+        {{8, 9, 10, 11, 12, 13, 14, 15, 16}, {8}, {}},
+        {{8, 10, 11, 12, 13, 14, 15}, {8, 15}, {"Dee has nothing on Sat 3/8.", "Dee has nothing on Sat 3/15."}},
+        // Half the weekend busy: a Saturday worked, a Sunday off, as one week shows it.
+        {{8, 9, 10, 11, 12, 13, 14}, {8}, {"Dee has nothing on Sat 3/8."}},
+    };
+    for (const auto& c : cases) {
+        std::vector<model::Assignment> entries;
+        std::vector<Date> dates;
+        for (const unsigned d : c.dates) {
+            dates.push_back(mar(d));
+            const bool weekend = calendar::weekday(mar(d)) >= 5;
+            const bool busy = std::find(c.busy_weekend.begin(), c.busy_weekend.end(), d) != c.busy_weekend.end();
+            if (weekend && !busy) continue;
+            for (const char* who : {"Ana Ruiz", "Ben Carter", "Cal Ortiz"}) entries.push_back(Entry(who, "Oak St", mar(d)));
+            if (!weekend) entries.push_back(Entry("Dee", "Elm St", mar(d)));
+        }
+        EXPECT_EQ(messages(of_kind(check(reading_of(entries, dates)).flags, FlagKind::NotBooked)), c.not_booked)
+            << c.dates.size();
+    }
+}
+
 TEST(AnalyzeEntries, HoursWithNoJobBookThePersonAndStaffNothing) {
     std::vector<Date> dates;
     for (unsigned d = 10; d <= 12; ++d) dates.push_back(mar(d));
