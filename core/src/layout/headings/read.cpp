@@ -730,6 +730,8 @@ private:
             if (close == std::string::npos) break;
             const std::string inside = p.text.substr(open + 1, close - open - 1);
             if (inside.find(',') == std::string::npos) continue;
+            // «(am, finish gloss)» opens with a part of the day: the cell reader takes both.
+            if (lexicon::part_word(text::key(inside.substr(0, inside.find(','))))) continue;
             p.note = layout::join_notes(p.note, text::clean(inside));
             p.text = text::clean(p.text.substr(0, open) + p.text.substr(close + 1));
             open = 0;
@@ -768,6 +770,9 @@ private:
         }
         const People who = people_of(people_all);
         cells::Parsed people = layout::people_in(ctx_, who.text);
+        // «Baz, Shaz (am, finish gloss)»: a part of the day in a bracket after the names is the last one's.
+        if (people.part && !people.items.empty() && !who.text.empty() && who.text.back() == ')')
+            if (cells::Item& last = people.items.back(); !last.part && !last.span) last.part = people.part;
         // «el Flaco», «la Güera»: a nickname with its article is the nickname, written bare elsewhere.
         // Both spellings are the document's people.
         for (cells::Item& p : people.items)

@@ -235,9 +235,12 @@ TEST(HeadingsReader, JobsNamedAmongThePeopleAndNotesBesideThem) {
         "Ollie college",
     });
     const auto got = read_headings(rows, ymd(2025, 7, 4));
-    // A bracket after the names is their note: Hove stays the job.
-    EXPECT_EQ(of(got, "Baz"), (std::vector<std::string>{"Hove 2025-07-07 [14 Wilbury Rd]", "Hove 2025-07-08 [am, finish gloss]",
+    // A bracket after the names is their note: Hove stays the job. The part of the day it opens with is
+    // the last name's: Shaz is at Hove in the morning and at Kemp Town for the rest of Tuesday.
+    EXPECT_EQ(of(got, "Baz"), (std::vector<std::string>{"Hove 2025-07-07 [14 Wilbury Rd]", "Hove 2025-07-08 [finish gloss]",
                                                         "Hove 2025-07-09"}));
+    EXPECT_EQ(of(got, "Shaz"), (std::vector<std::string>{"Hove 2025-07-07 [14 Wilbury Rd]", "Hove 2025-07-08 [finish gloss] am",
+                                                         "Hove 2025-07-09", "Kemp Town 2025-07-08"}));
     // A name the document writes as a job is, among the people, their next job.
     EXPECT_EQ(of(got, "Nige"), (std::vector<std::string>{"Hove 2025-07-09 pm", "Kemp Town 2025-07-07",
                                                          "Kemp Town 2025-07-08", "Kemp Town 2025-07-09 am"}));
