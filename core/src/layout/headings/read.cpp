@@ -292,8 +292,13 @@ private:
         const model::CellRef ref = g_.cell_ref(h.row, h.column);
         if (const std::string_view rest = after_change_word(h.lead.rest); !rest.empty()) {
             bool holiday = false;
-            if (says_no_work(rest, &holiday) && !split_entry(tidy_line(rest), known_)) b.no_work = holiday;
-            else line(rest, ref);
+            // «TUE 31 DEC (Hogmanay - finish by 2pm)»: a bracket after the day is a remark on the day,
+            // which may close it but books nobody.
+            const std::string& heading = g_.cell(h.row, h.column).text;
+            const bool bracketed = rest.find_first_of("()") == std::string_view::npos &&
+                                   heading.find("(" + std::string(rest) + ")") != std::string::npos;
+            if (says_no_work(rest, &holiday) && (bracketed || !split_entry(tidy_line(rest), known_))) b.no_work = holiday;
+            else if (!bracketed) line(rest, ref);
         }
         for (const auto& l : h.lines) line(l, ref);
         const std::size_t next = i + 1 < headings_.size() ? headings_[i + 1].row : notes_row;

@@ -248,6 +248,22 @@ TEST(HeadingsReader, JobsNamedAmongThePeopleAndNotesBesideThem) {
     EXPECT_EQ(of(got, "Ollie").front(), "- 2025-07-09 [Ollie college] Out");
 }
 
+TEST(HeadingsReader, ABracketAfterTheDayIsARemarkThatBooksNobody) {
+    const Rows rows = typed({
+        "Festive cover 2024-25",
+        "MON 30 DEC",
+        "  South Gyle .................... Kirsty, Amir",
+        "TUE 31 DEC (Hogmanay - finish by 2pm)",
+        "  South Gyle .................... Kirsty, Amir",
+        "WED 1 JAN - Amir: South Gyle",
+    });
+    const auto got = read_headings(rows, ymd(2024, 12, 20));
+    EXPECT_TRUE(of(got, "Hogmanay").empty());
+    EXPECT_EQ(of(got, "Kirsty"), (std::vector<std::string>{"South Gyle 2024-12-30", "South Gyle 2024-12-31"}));
+    // A remark set apart by a dash still books the people it names.
+    EXPECT_EQ(of(got, "Amir").back(), "South Gyle 2025-01-01");
+}
+
 TEST(HeadingsReader, LinesThatNameADayStillGiveTheWorkOfTheirOtherParts) {
     const Rows rows = typed({
         "Programa semana 2 al 6 de noviembre 2026",
