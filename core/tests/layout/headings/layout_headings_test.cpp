@@ -387,6 +387,32 @@ TEST(HeadingEntry, NamesThenAPlace) {
     }
 }
 
+TEST(HeadingEntry, KnownNamesAfterTheBracketThatClosesTheJob) {
+    const hd::KnownPeople known = {"col", "steve", "rosie"};
+    struct Case {
+        const char* line;
+        const char* people;  // empty: not split after the bracket
+        const char* job;
+    };
+    const Case cases[] = {
+        {"Maitland Hospital - theatre 3 (after hours) Col", "Col", "Maitland Hospital - theatre 3 (after hours)"},
+        {"Ward 4 (nights) Col, Rosie", "Col, Rosie", "Ward 4 (nights)"},
+        // A bracket after a name is the name's note; a name nobody wrote plainly is no known person.
+        {"Preston Park - lounge paper - Steve (paperhanger) Rosie", "", ""},
+        {"Ward 4 (nights) Dermot", "", ""},
+    };
+    for (const auto& c : cases) {
+        const auto s = hd::split_entry(c.line, known);
+        if (*c.people == '\0') {
+            EXPECT_FALSE(s && s->job.ends_with(")")) << c.line;
+            continue;
+        }
+        ASSERT_TRUE(s) << c.line;
+        EXPECT_EQ(s->people, c.people) << c.line;
+        EXPECT_EQ(s->job, c.job) << c.line;
+    }
+}
+
 // «same» or «lo mismo» alone under a heading repeats the day headed before; sentences of a line that
 // are each an entry are each read.
 TEST(HeadingRepeat, ADittoMarkAloneRepeatsTheDayBefore) {
