@@ -125,6 +125,36 @@ std::vector<bool> clashing(const std::vector<WorkMinutes>& spans, const Places& 
     return clash;
 }
 
+// Two job sites in a day, one written for a morning or an afternoon only and the other with no time at
+// all («Hove (am)» and «Kemp Town»): the other takes the rest of the day, as an office writes a split
+// day. Anything more or less than that keeps its whole day.
+void fill_other_half(const std::vector<Piece>& works, std::vector<WorkMinutes>& spans, const Places& places,
+                     const std::vector<bool>& is_job) {
+    constexpr int kHalf = 720;
+    constexpr int kWhole = 1440;
+    std::optional<std::size_t> halved, whole;  // the two job sites
+    std::optional<model::Part> half_part;
+    for (std::size_t i = 0; i < works.size(); ++i) {
+        const auto p = places.of_work[i];
+        if (!is_job[p]) continue;
+        const Piece& w = works[i];
+        const bool half = !w.start && !w.end && (w.part == model::Part::Am || w.part == model::Part::Pm);
+        const bool all_day = spans[i].kind == WorkMinutes::Kind::WholeDay;
+        if (!half && !all_day) return;
+        std::optional<std::size_t>& slot = half ? halved : whole;
+        if ((slot && *slot != p) || (half && whole == p) || (all_day && halved == p)) return;
+        if (half && half_part && half_part != w.part) return;
+        if (half) half_part = w.part;
+        slot = p;
+    }
+    if (!halved || !whole) return;
+    const bool morning = half_part == model::Part::Am;
+    for (std::size_t i = 0; i < spans.size(); ++i)
+        if (places.of_work[i] == *whole)
+            spans[i] = morning ? WorkMinutes{WorkMinutes::Kind::Range, kHalf, kWhole}
+                               : WorkMinutes{WorkMinutes::Kind::Range, 0, kHalf};
+}
+
 model::Info note(model::InfoKind kind, Date date, const std::string& person, std::vector<std::string> sites,
                  std::string message) {
     return model::Info{kind, date, person, std::move(sites), std::move(message)};
@@ -143,6 +173,7 @@ void check_person_day(const std::string& name, Date date, const std::vector<Piec
     std::vector<WorkMinutes> spans;
     spans.reserve(works.size());
     for (const auto& w : works) spans.push_back(span_of(w.start, w.end, w.part));
+    fill_other_half(works, spans, places, is_job);
 
     const auto twice = listed_twice(spans, places);
     for (std::size_t p = 0; p < n; ++p) {

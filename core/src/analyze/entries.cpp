@@ -156,13 +156,20 @@ static std::set<Date> quiet_weekend_dates(const model::Reading& reading, const s
     std::vector<uint32_t> ranks;
     ranks.reserve(c.people.size());
     for (const Id person : c.people) ranks.push_back(lookup.people.rank_of(person));
+    std::size_t weekend_days = 0;
     for (const Date d : reading.dates) {
-        if (calendar::weekday(d) < 5 || out.contains(d)) continue;
+        if (calendar::weekday(d) < 5) continue;
+        ++weekend_days;
         std::size_t working = 0;
         for (const uint32_t rank : ranks)
             if (c.day(rank, d) || c.booked.contains(pack(rank, d))) ++working;
         if (2 * working < c.people.size()) out.insert(d);
     }
+    // A schedule whose weekend days are mostly quiet keeps its weekends as overtime: a busier Saturday
+    // among them (a shutdown's first weekend) asks nobody to be booked either.
+    if (2 * out.size() > weekend_days)
+        for (const Date d : reading.dates)
+            if (calendar::weekday(d) >= 5) out.insert(d);
     return out;
 }
 

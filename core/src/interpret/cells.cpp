@@ -169,6 +169,21 @@ std::optional<ParenView> paren_view(std::string_view s) {
     return ParenView{before, inside};
 }
 
+// A bracket that opens with a part of the day and goes on with a remark («(am, finish gloss)»): the
+// part, and the remark.
+struct PartRemark {
+    Part part;
+    std::string_view remark;
+};
+std::optional<PartRemark> part_then_remark(std::string_view inside) {
+    const std::size_t comma = inside.find_first_of(",;");
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto part = lexicon::part_word(text::key(inside.substr(0, comma)));
+    const std::string_view remark = trim(inside.substr(comma + 1));
+    if (!part || remark.empty()) return std::nullopt;
+    return PartRemark{*part, remark};
+}
+
 // ---- Segments ----
 
 // «and» and «with» in English, Spanish, French and Catalan.
@@ -762,6 +777,10 @@ void read_segment(std::string_view segment, std::string_view known_key, bool own
             // «(visit am)», «(PM walk-thru)»: the part of the day and what is done in it.
             paren_part = remark.part;
             item.note = std::string(remark.text);
+        } else if (auto with_remark = part_then_remark(p->inside)) {
+            // «(am, finish gloss)»: the part, a comma, and what is done in it.
+            paren_part = with_remark->part;
+            item.note = std::string(with_remark->remark);
         } else {
             item.note = std::string(p->inside);
         }
@@ -884,6 +903,13 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
             // «Pancho, Chente, Dave (PM walk-thru)»: the remark after several names, with its part of the day.
             set_once(out.part, remark.part);
             line_note = std::string(remark.text);
+            line.resize(p->before.size());
+            line_cut = true;
+        } else if (auto with_remark = part_then_remark(p->inside);
+                   with_remark && (mode == Mode::Sites || segments(p->before, mode, names).size() > 1)) {
+            // «Baz, Shaz (am, finish gloss)»: the part and the remark are the whole line's.
+            set_once(out.part, with_remark->part);
+            line_note = std::string(with_remark->remark);
             line.resize(p->before.size());
             line_cut = true;
         } else if (mode == Mode::Sites || segments(p->before, mode, names).size() > 1) {

@@ -11,6 +11,7 @@
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
+#include "layout/crew_legend.hpp"
 #include "layout/internal.hpp"
 
 namespace crewlark::layout {
@@ -758,7 +759,12 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
             if (!dropped.contains(i)) kept.push_back(std::move(reading.assignments[i]));
         reading.assignments = std::move(kept);
     }
+    if (added.empty()) return;
     for (auto& a : added) reading.assignments.push_back(std::move(a));
+    // Time off written beside a table whose cells never adjust a crew («Time off: Carlos - Thursday»
+    // over «Crew 1 - Carlos, Ben») takes the member off his crew's job that day, as the grid's own
+    // words would. A sheet that adjusts its crews in the cells and leaves one whole that day meant it.
+    if (!reading.crew_adjusted) settle_crews(reading);
 }
 
 }  // namespace crewlark::layout

@@ -123,10 +123,12 @@ std::vector<std::string> alias_keys(std::string_view label) {
     return {mark, crew_word.substr(0, 1) + mark};
 }
 
-// The members a part lists: two or more people, none of them a crew, a status or a number.
-std::optional<std::vector<std::string>> legend_members(std::string_view people, const cells::SurnameFirst& sf) {
+// The members a part lists: two or more people (one where a crew of one is known to be meant), none of
+// them a crew, a status or a number.
+std::optional<std::vector<std::string>> legend_members(std::string_view people, const cells::SurnameFirst& sf,
+                                                       bool one_member) {
     const auto parsed = cells::parse_cell(people, cells::Mode::People, sf);
-    if (parsed.status || parsed.open_slot || parsed.items.size() < 2) return std::nullopt;
+    if (parsed.status || parsed.open_slot || parsed.items.size() < (one_member ? 1u : 2u)) return std::nullopt;
     std::vector<std::string> members;
     for (const auto& item : parsed.items) {
         if (std::any_of(item.text.begin(), item.text.end(), is_ascii_digit)) return std::nullopt;
@@ -144,6 +146,13 @@ bool names_member(std::string_view name_key, std::string_view member_key) {
     if (name_key == member_key) return true;
     return member_key.size() > name_key.size() && member_key.starts_with(name_key) &&
            member_key[name_key.size()] == ' ';
+}
+
+// Whether a text writes a member's first name as a word of its own.
+bool names_in(std::string_view text, std::string_view member_key) {
+    const auto words = text::tokens(text);
+    const auto name = text::tokens(member_key);
+    return !name.empty() && std::find(words.begin(), words.end(), name.front()) != words.end();
 }
 
 // The members `names` (a people text) picks out of `members`, spelled as the legend spells them.
@@ -230,7 +239,8 @@ const Crew* crew_by_key(const Crews& crews, std::string_view key) {
 
 }  // namespace
 
-std::vector<LegendCrew> legend_crews(std::string_view text, const cells::SurnameFirst& surname_first, bool in_key) {
+std::vector<LegendCrew> legend_crews(std::string_view text, const cells::SurnameFirst& surname_first, bool in_key,
+                                     bool one_member) {
     if (text.size() < 5 || text.size() > kMaxLegendText) return {};
     if (text.find_first_of(":=-\u2013\u2014") == std::string_view::npos) return {};
     // Every part defines a crew, but for a title such as «CREWS:»: a day's box that writes «BM - Tyrell,
@@ -242,7 +252,7 @@ std::vector<LegendCrew> legend_crews(std::string_view text, const cells::Surname
         if (!sep) return {};
         const std::string_view label = label_core(part.substr(0, sep->first));
         if (!may_label_crew(label, in_key)) return {};
-        auto members = legend_members(part.substr(sep->first + sep->second), surname_first);
+        auto members = legend_members(part.substr(sep->first + sep->second), surname_first, one_member);
         if (!members) return {};
         out.push_back(LegendCrew{text::clean(label), alias_keys(label), std::move(*members)});
     }
@@ -355,7 +365,10 @@ void settle_crews(Gathered& reading) {
         const auto day = off.find(a.date);
         if (day == off.end()) return false;
         const std::string member = text::key(*a.person);
-        return std::find(day->second.begin(), day->second.end(), member) != day->second.end();
+        if (std::find(day->second.begin(), day->second.end(), member) == day->second.end()) return false;
+        // A cell that names the member himself books him whatever his crew does («Hank: Domain
+        // backflow retest» on his day off): that is the clash to report.
+        return !(a.job && names_in(*a.job, member));
     });
 }
 

@@ -33,9 +33,10 @@ struct LegendCrew {
 // that is no legend (one whose every part, a title aside, defines a crew). `in_key` says the text sits
 // beside lines that define crews, in one key block: there a label in any words of its own («Poda
 // (arbolado)» under «Equipo A (mantenimiento)») names a crew too, but for a person, a status, a weekday
-// or a column header.
+// or a column header. `one_member` takes a crew of one person too, where the sheet says its labels are
+// crews (under a «Crew» column header: «Irrigation - Hank» beside «Crew 1 - Carlos, Ben»).
 std::vector<LegendCrew> legend_crews(std::string_view text, const cells::SurnameFirst& surname_first,
-                                     bool in_key = false);
+                                     bool in_key = false, bool one_member = false);
 
 // What a person text that names a crew stands for: people, and whether they are the crew's members as
 // the legend lists them (false for the one person «Ben w/ C1» puts beside the crew, and for members the

@@ -279,6 +279,9 @@ struct Gathered {
     std::size_t cells_read = 0;      // cells the reader could use
     std::size_t cells_unplaced = 0;  // cells with content the reader found no use for
     bool crew_expanded = false;      // a person text named a crew and was replaced by its members
+    // A cell wrote who of a crew goes, or who goes with it («B (solo David)», «Ben w/ C1»): the sheet
+    // adjusts its crews in its cells, and a crew it leaves whole is meant whole.
+    bool crew_adjusted = false;
     // The work entries a crew's name booked for each of its members: a member the same day's reading
     // names on his own (off, or at other work) is not also on his crew's job (settle_crews).
     std::vector<CrewBooking> crew_bookings;

@@ -496,6 +496,21 @@ private:
             }
         for (std::size_t id = 1; id < texts.size(); ++id)
             if (defined[id].empty() && !keyed[id].empty()) defined[id] = std::move(keyed[id]);
+        // Down a column headed «Crew», where one label defines a crew with its people, every label so
+        // written does, of one person too: «Irrigation - Hank», «Enhancements - Lia, Omar» under
+        // «Crew 1 - Carlos, Ben».
+        for (std::size_t r = 0; r + 1 < rows_; ++r)
+            for (std::size_t c = 0; c < cols_; ++c) {
+                if (!filled(r, c) || facts(r, c).role != HeaderRole::Crew) continue;
+                std::size_t end = r + 1;
+                bool any_crew = false;
+                for (; end < rows_ && filled(end, c); ++end) any_crew = any_crew || !defined[g_.text_id(end, c)].empty();
+                if (!any_crew) continue;
+                for (std::size_t below = r + 1; below < end; ++below) {
+                    const std::size_t id = g_.text_id(below, c);
+                    if (defined[id].empty()) defined[id] = legend_crews(texts[id], ctx_.surname_first, true, true);
+                }
+            }
         // A legend defines each crew once; a line that comes back in cell after cell is the schedule's.
         std::map<std::string, std::size_t, std::less<>> cells_by_label;
         for (std::size_t r = 0; r < rows_; ++r)

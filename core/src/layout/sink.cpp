@@ -113,6 +113,7 @@ void Sink::work(const Crews& crews, std::string_view person, std::string_view jo
     std::vector<std::string> persons = persons_of(crews, person, who.bare_name, named_crew, &members, item.note);
     // Set before the checks: the sheet used a crew name even when this entry is refused.
     if (named_crew) crew_expanded = true;
+    if (named_crew && !members) crew_adjusted = true;
     if (person_refused || refused_job(job)) {
         ++cells_unplaced;
         return;

@@ -427,6 +427,61 @@ TEST(AnalyzeUnstaffed, OnlyAJobWrittenOnTheDayCanLackPeople) {
               (Strings{"Nobody is on Elm St on Fri 3/14.", "Nobody is on Oak St on Sat 3/15."}));
 }
 
+TEST(AnalyzeNotBooked, ASchedulesMostlyQuietWeekendsAskNobodyOnItsBusierSaturday) {
+    // Sat 3/8 to Sun 3/16 for four people, every weekday full. Sat 3/8 has three of them at work; the
+    // other weekend days are quiet, so the weekend is overtime and Dee is not missing on Sat 3/8. When
+    // every Saturday is busy, the office works Saturdays and Dee is missed on each.
+    struct Case {
+        std::vector<unsigned> dates;
+        std::vector<unsigned> busy_weekend;  // weekend days three of the four work
+        Strings not_booked;
+    };
+    const std::vector<Case> cases = {
+        {{8, 9, 10, 11, 12, 13, 14, 15, 16}, {8}, {}},
+        {{8, 10, 11, 12, 13, 14, 15}, {8, 15}, {"Dee has nothing on Sat 3/8.", "Dee has nothing on Sat 3/15."}},
+        // Half the weekend busy: a Saturday worked, a Sunday off, as one week shows it.
+        {{8, 9, 10, 11, 12, 13, 14}, {8}, {"Dee has nothing on Sat 3/8."}},
+    };
+    for (const auto& c : cases) {
+        std::vector<model::Assignment> entries;
+        std::vector<Date> dates;
+        for (const unsigned d : c.dates) {
+            dates.push_back(mar(d));
+            const bool weekend = calendar::weekday(mar(d)) >= 5;
+            const bool busy = std::find(c.busy_weekend.begin(), c.busy_weekend.end(), d) != c.busy_weekend.end();
+            if (weekend && !busy) continue;
+            for (const char* who : {"Ana Ruiz", "Ben Carter", "Cal Ortiz"}) entries.push_back(Entry(who, "Oak St", mar(d)));
+            if (!weekend) entries.push_back(Entry("Dee", "Elm St", mar(d)));
+        }
+        EXPECT_EQ(messages(of_kind(check(reading_of(entries, dates)).flags, FlagKind::NotBooked)), c.not_booked)
+            << c.dates.size();
+    }
+}
+
+TEST(AnalyzeDoubleBooked, AHalfDayAtOneJobLeavesTheRestOfTheDayToAnUntimedOne) {
+    struct Case {
+        std::vector<model::Assignment> entries;
+        bool double_booked;
+    };
+    auto at = [](const char* job, std::optional<Part> part) {
+        model::Assignment e = Entry("Shaz Lee", job, mar(12));
+        e.part = part;
+        return e;
+    };
+    const std::vector<Case> cases = {
+        {{at("Hove", Part::Am), at("Kemp Town", std::nullopt)}, false},
+        {{at("Hove", std::nullopt), at("Kemp Town", Part::Pm)}, false},
+        // Both mornings, or three jobs, is more than a split day holds.
+        {{at("Hove", Part::Am), at("Kemp Town", Part::Am)}, true},
+        {{at("Hove", Part::Am), at("Kemp Town", std::nullopt), at("Preston Park", std::nullopt)}, true},
+        {{at("Hove", std::nullopt), at("Kemp Town", std::nullopt)}, true},
+    };
+    for (const auto& c : cases) {
+        const auto flags = of_kind(check(reading_of(c.entries)).flags, FlagKind::DoubleBooked);
+        EXPECT_EQ(flags.size(), c.double_booked ? 1u : 0u) << c.entries.size() << " " << c.entries[1].job.value_or("");
+    }
+}
+
 TEST(AnalyzeEntries, HoursWithNoJobBookThePersonAndStaffNothing) {
     std::vector<Date> dates;
     for (unsigned d = 10; d <= 12; ++d) dates.push_back(mar(d));
@@ -535,7 +590,35 @@ struct Reference {
     std::vector<bool> twice, clash;
 };
 
-Reference pairwise(const std::vector<analyze::Work>& works, std::size_t places, const std::vector<bool>& is_job) {
+// A day of exactly two job sites, one only for a morning or an afternoon and the other untimed, is a
+// split day: the untimed one holds the other half.
+std::vector<analyze::Work> split_halves(std::vector<analyze::Work> works, const std::vector<bool>& is_job) {
+    std::set<std::string> halves, untimed, other;
+    std::set<Part> parts;
+    for (const auto& w : works) {
+        if (!is_job[static_cast<std::size_t>(w.site[0] - 'a')]) continue;
+        if (!w.start && !w.end && (w.part == Part::Am || w.part == Part::Pm)) {
+            halves.insert(w.site);
+            parts.insert(*w.part);
+        } else if (!w.start && !w.part) {
+            untimed.insert(w.site);
+        } else {
+            other.insert(w.site);
+        }
+    }
+    if (halves.size() != 1 || untimed.size() != 1 || !other.empty() || parts.size() != 1 ||
+        *halves.begin() == *untimed.begin())
+        return works;
+    for (auto& w : works)
+        if (w.site == *untimed.begin()) {
+            w.end.reset();
+            w.part = *parts.begin() == Part::Am ? Part::Pm : Part::Am;
+        }
+    return works;
+}
+
+Reference pairwise(std::vector<analyze::Work> works, std::size_t places, const std::vector<bool>& is_job) {
+    works = split_halves(std::move(works), is_job);
     Reference ref{std::vector<bool>(places), std::vector<bool>(places)};
     for (std::size_t i = 0; i < works.size(); ++i)
         for (std::size_t j = i + 1; j < works.size(); ++j) {

@@ -61,6 +61,22 @@ TEST(OfficeCrews, AJobBoardsGangCodesStandForTheLineKeyingThem) {
     EXPECT_EQ(people, (CrewStrings{"Dan Price", "Jo Tran", "Kai Moss", "Sam Hill", "Tyler Ross"}));
 }
 
+TEST(OfficeCrews, AMemosCrewRowsBookTheirLabelsPeopleAndTimeOffAboveTakesOneOut) {
+    // «Crew A - Nate, Owen», «Trim - Iris», «Spray - Paul, Quinn» down a «Crew» column; «Time off: Nate -
+    // Wednesday» above a table that never adjusts a crew takes Nate off Elm Court, while Iris's own name
+    // in her crew's Friday cell books her on her PTO. The memo states its date.
+    for (const Date today : {ymd(2026, 3, 9), ymd(2025, 3, 12), ymd(2028, 6, 1)}) {
+        const auto r = check_fixture_on_weekdays("office_crew_rows_memo.docx", today);
+        ASSERT_FALSE(r.error);
+        EXPECT_EQ(messages_any_year(r),
+                  (CrewStrings{"Iris is on PTO on Fri 3/13 but is also on Iris: Ridge School touch-ups.",
+                               "Paul has nothing on Fri 3/13.", "Quinn has nothing on Fri 3/13."}));
+        auto people = crew_people_of(r);
+        std::sort(people.begin(), people.end());
+        EXPECT_EQ(people, (CrewStrings{"Iris", "Nate", "Owen", "Paul", "Quinn"}));
+    }
+}
+
 TEST(OfficeCrews, ASiteBoardsCrewListNamesItsSupersAndItsClosedDayClosesEverySite) {
     // Days down, sites across; Monday's banner merged across the sites closes them all, and the crew
     // list beyond an empty column, with each one's trade, is no site's work that day. «Frank (super)»

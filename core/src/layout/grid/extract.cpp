@@ -20,6 +20,7 @@
 #include "crewlark/classify.hpp"
 #include "crewlark/dates.hpp"
 #include "layout/choice.hpp"
+#include "layout/crew_legend.hpp"
 #include "layout/grid/grid.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
@@ -724,7 +725,13 @@ private:
             if (lexicon::is_roster_title(key) || lexicon::is_crew_roster_title(key)) break;
             if (layout::is_footer_text(label) && !long_name_of_a_row(s, r, label)) continue;
             if (names_figures(key, jobs_)) continue;
-            if (s.label && ctx_.is_used(r, *s.label)) continue;
+            if (s.label && ctx_.is_used(r, *s.label)) {
+                // A row headed by a crew and its people («Crew 1 - Carlos, Ben») books each of them
+                // in its day cells, through the crew's name.
+                if (!jobs_ && has_data(s, r))
+                    if (auto crew = crew_heading(label)) out.push_back(layout::LabelEntry{std::move(*crew), r, true});
+                continue;
+            }
             // Who is on call after hours, and the vehicles and machines, are neither people nor jobs;
             // a vehicle that names its crew («VAN 2 - Pete / Dom») stands for them (section()).
             if (lexicon::is_on_call(key)) continue;
@@ -769,6 +776,13 @@ private:
             out.push_back(layout::LabelEntry{text::clean(label), r, data});
         }
         return out;
+    }
+
+    // The name of the crew a row label defines with its people, when the sheet knows that crew.
+    std::optional<std::string> crew_heading(std::string_view label) const {
+        const auto crews = layout::legend_crews(label, ctx_.surname_first, true, true);
+        if (crews.size() != 1 || !ctx_.crews.by_key.contains(text::key(crews.front().label))) return std::nullopt;
+        return crews.front().label;
     }
 
     // The label of a row of a job board: its cell in the label column; when that is blank, a status

@@ -242,7 +242,31 @@ bool holds_place_word(std::string_view text) {
     return k.find(" al ") != std::string::npos || k.find(" a ") != std::string::npos;
 }
 
+// «Maitland Hospital - theatre 3 (after hours) Col»: the bracket closes the job, and the names after it,
+// every one a person the document knows, are its people.
+std::optional<Split> known_after_bracket(std::string_view line, const KnownPeople& known) {
+    const std::size_t close = line.rfind(')');
+    if (close == std::string_view::npos || line.find('(') > close) return std::nullopt;
+    const std::string_view people = unicode::trim(line.substr(close + 1));
+    const std::string_view job = unicode::trim(line.substr(0, close + 1));
+    if (people.empty() || !has_letter(people) || !has_letter(job)) return std::nullopt;
+    // «Steve (paperhanger) + Rosie»: a bracket after a name is that person's note, and the list goes on.
+    const char first = people.front();
+    if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || static_cast<unsigned char>(first) >= 0x80))
+        return std::nullopt;
+    const std::string_view before = unicode::trim(line.substr(0, line.rfind('(', close)));
+    const std::size_t word = before.find_last_of(" ,+&");
+    if (known.contains(text::key(word == std::string_view::npos ? before : before.substr(word + 1)))) return std::nullopt;
+    const cells::Parsed parsed = cells::parse_cell(people, cells::Mode::People);
+    if (parsed.items.empty() || parsed.status || !std::all_of(parsed.items.begin(), parsed.items.end(), [&](const cells::Item& i) {
+            return known.contains(text::key(i.text));
+        }))
+        return std::nullopt;
+    return Split{std::string(people), std::string(job), true, 1.0f};
+}
+
 std::optional<Split> split_entry(std::string_view line, const KnownPeople& known, std::optional<bool> people_last) {
+    if (auto split = known_after_bracket(line, known)) return split;
     struct Best {
         Split split;
         float score = 0;

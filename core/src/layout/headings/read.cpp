@@ -292,8 +292,13 @@ private:
         const model::CellRef ref = g_.cell_ref(h.row, h.column);
         if (const std::string_view rest = after_change_word(h.lead.rest); !rest.empty()) {
             bool holiday = false;
-            if (says_no_work(rest, &holiday) && !split_entry(tidy_line(rest), known_)) b.no_work = holiday;
-            else line(rest, ref);
+            // «TUE 31 DEC (Hogmanay - finish by 2pm)»: a bracket after the day is a remark on the day,
+            // which may close it but books nobody.
+            const std::string& heading = g_.cell(h.row, h.column).text;
+            const bool bracketed = rest.find_first_of("()") == std::string_view::npos &&
+                                   heading.find("(" + std::string(rest) + ")") != std::string::npos;
+            if (says_no_work(rest, &holiday) && (bracketed || !split_entry(tidy_line(rest), known_))) b.no_work = holiday;
+            else if (!bracketed) line(rest, ref);
         }
         for (const auto& l : h.lines) line(l, ref);
         const std::size_t next = i + 1 < headings_.size() ? headings_[i + 1].row : notes_row;
@@ -730,6 +735,8 @@ private:
             if (close == std::string::npos) break;
             const std::string inside = p.text.substr(open + 1, close - open - 1);
             if (inside.find(',') == std::string::npos) continue;
+            // «(am, finish gloss)» opens with a part of the day: the cell reader takes both.
+            if (lexicon::part_word(text::key(inside.substr(0, inside.find(','))))) continue;
             p.note = layout::join_notes(p.note, text::clean(inside));
             p.text = text::clean(p.text.substr(0, open) + p.text.substr(close + 1));
             open = 0;
@@ -768,6 +775,9 @@ private:
         }
         const People who = people_of(people_all);
         cells::Parsed people = layout::people_in(ctx_, who.text);
+        // «Baz, Shaz (am, finish gloss)»: a part of the day in a bracket after the names is the last one's.
+        if (people.part && !people.items.empty() && !who.text.empty() && who.text.back() == ')')
+            if (cells::Item& last = people.items.back(); !last.part && !last.span) last.part = people.part;
         // «el Flaco», «la Güera»: a nickname with its article is the nickname, written bare elsewhere.
         // Both spellings are the document's people.
         for (cells::Item& p : people.items)

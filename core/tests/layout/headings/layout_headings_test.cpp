@@ -235,14 +235,33 @@ TEST(HeadingsReader, JobsNamedAmongThePeopleAndNotesBesideThem) {
         "Ollie college",
     });
     const auto got = read_headings(rows, ymd(2025, 7, 4));
-    // A bracket after the names is their note: Hove stays the job.
-    EXPECT_EQ(of(got, "Baz"), (std::vector<std::string>{"Hove 2025-07-07 [14 Wilbury Rd]", "Hove 2025-07-08 [am, finish gloss]",
+    // A bracket after the names is their note: Hove stays the job. The part of the day it opens with is
+    // the last name's: Shaz is at Hove in the morning and at Kemp Town for the rest of Tuesday.
+    EXPECT_EQ(of(got, "Baz"), (std::vector<std::string>{"Hove 2025-07-07 [14 Wilbury Rd]", "Hove 2025-07-08 [finish gloss]",
                                                         "Hove 2025-07-09"}));
+    EXPECT_EQ(of(got, "Shaz"), (std::vector<std::string>{"Hove 2025-07-07 [14 Wilbury Rd]", "Hove 2025-07-08 [finish gloss] am",
+                                                         "Hove 2025-07-09", "Kemp Town 2025-07-08"}));
     // A name the document writes as a job is, among the people, their next job.
     EXPECT_EQ(of(got, "Nige"), (std::vector<std::string>{"Hove 2025-07-09 pm", "Kemp Town 2025-07-07",
                                                          "Kemp Town 2025-07-08", "Kemp Town 2025-07-09 am"}));
     EXPECT_TRUE(of(got, "Hove").empty());
     EXPECT_EQ(of(got, "Ollie").front(), "- 2025-07-09 [Ollie college] Out");
+}
+
+TEST(HeadingsReader, ABracketAfterTheDayIsARemarkThatBooksNobody) {
+    const Rows rows = typed({
+        "Festive cover 2024-25",
+        "MON 30 DEC",
+        "  South Gyle .................... Kirsty, Amir",
+        "TUE 31 DEC (Hogmanay - finish by 2pm)",
+        "  South Gyle .................... Kirsty, Amir",
+        "WED 1 JAN - Amir: South Gyle",
+    });
+    const auto got = read_headings(rows, ymd(2024, 12, 20));
+    EXPECT_TRUE(of(got, "Hogmanay").empty());
+    EXPECT_EQ(of(got, "Kirsty"), (std::vector<std::string>{"South Gyle 2024-12-30", "South Gyle 2024-12-31"}));
+    // A remark set apart by a dash still books the people it names.
+    EXPECT_EQ(of(got, "Amir").back(), "South Gyle 2025-01-01");
 }
 
 TEST(HeadingsReader, LinesThatNameADayStillGiveTheWorkOfTheirOtherParts) {
@@ -362,6 +381,32 @@ TEST(HeadingEntry, NamesThenAPlace) {
     EXPECT_FALSE(hd::split_entry("tiling and felt Crosby", none));
     for (const auto& c : cases) {
         const auto s = hd::split_entry(c.line, none);
+        ASSERT_TRUE(s) << c.line;
+        EXPECT_EQ(s->people, c.people) << c.line;
+        EXPECT_EQ(s->job, c.job) << c.line;
+    }
+}
+
+TEST(HeadingEntry, KnownNamesAfterTheBracketThatClosesTheJob) {
+    const hd::KnownPeople known = {"col", "steve", "rosie"};
+    struct Case {
+        const char* line;
+        const char* people;  // empty: not split after the bracket
+        const char* job;
+    };
+    const Case cases[] = {
+        {"Maitland Hospital - theatre 3 (after hours) Col", "Col", "Maitland Hospital - theatre 3 (after hours)"},
+        {"Ward 4 (nights) Col, Rosie", "Col, Rosie", "Ward 4 (nights)"},
+        // A bracket after a name is the name's note; a name nobody wrote plainly is no known person.
+        {"Preston Park - lounge paper - Steve (paperhanger) Rosie", "", ""},
+        {"Ward 4 (nights) Dermot", "", ""},
+    };
+    for (const auto& c : cases) {
+        const auto s = hd::split_entry(c.line, known);
+        if (*c.people == '\0') {
+            EXPECT_FALSE(s && s->job.ends_with(")")) << c.line;
+            continue;
+        }
         ASSERT_TRUE(s) << c.line;
         EXPECT_EQ(s->people, c.people) << c.line;
         EXPECT_EQ(s->job, c.job) << c.line;
