@@ -962,10 +962,24 @@ Parsed parse_cell(std::string_view text, Mode mode, const SurnameFirst& names) {
 
     const bool one_line = !contains(text, "\n");
     std::size_t start = 0;
+    std::size_t line_items = 0;  // the items of the line before
     while (true) {
         const std::size_t nl = text.find('\n', start);
-        read_line(text.substr(start, nl == std::string_view::npos ? text.npos : nl - start),
-                  one_line ? std::string_view(cell_key) : std::string_view(), mode, names, out);
+        const std::string_view raw = text.substr(start, nl == std::string_view::npos ? text.npos : nl - start);
+        // A line wholly in brackets under the line of a job («(day 1 of 2)») is a remark on that job.
+        if (const std::string_view t = trim(raw);
+            mode == Mode::Sites && line_items > 0 && t.size() > 2 && t.front() == '(' && t.back() == ')' &&
+            t.find_first_of("()", 1) == t.size() - 1) {
+            const std::string remark = text::clean(t.substr(1, t.size() - 2));
+            for (std::size_t i = out.items.size() - line_items; i < out.items.size(); ++i) {
+                auto& note = out.items[i].note;
+                note = note ? *note + "; " + remark : remark;
+            }
+        } else {
+            const std::size_t before = out.items.size();
+            read_line(raw, one_line ? std::string_view(cell_key) : std::string_view(), mode, names, out);
+            line_items = out.items.size() - before;
+        }
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }

@@ -341,6 +341,8 @@ private:
         on_call_.assign(s.days.size(), 0);
         const cells::Mode mode = jobs_ ? cells::Mode::People : cells::Mode::Sites;
         for (std::size_t i = 0; i < s.days.size(); ++i) {
+            // The hours of one day's time slot close no day: a slot left blank is an hour free.
+            if (s.days[i].span) continue;
             std::size_t holidays = 0, cells = 0, merged = 0, on_call = 0;
             std::optional<uint32_t> one_text;  // the text id of every filled cell, while they agree
             std::optional<uint32_t> merged_text;  // the text merged down the day, while there is one
@@ -997,6 +999,7 @@ private:
         } else if (facts.start) {
             facts.lone_start = times::parse_single(*facts.start);
         }
+        if (!facts.span) facts.span = d.span;
 
         for (const SubColumn& sub : d.subs) {
             if (!is_entry_role(sub.role)) continue;
