@@ -43,7 +43,9 @@ constexpr Named kLeaveWords[] = {
     {"maladie", Status::Sick},     {"ferie", Status::Holiday},    {"baja", Status::Sick},
     {"sickness", Status::Sick},    {"illness", Status::Sick},     {"holidays", Status::Holiday},
     {"vacations", Status::Vacation}, {"day off", Status::Off},   {"days off", Status::Off},
-    {"time off", Status::Off},     {"rdo", Status::Off},          {"off", Status::Off}};
+    {"time off", Status::Off},     {"rdo", Status::Off},          {"off", Status::Off},
+    // People released for a day they were on call for.
+    {"stood down", Status::Off},   {"stand down", Status::Off},   {"stood-down", Status::Off}};
 // A text that says when someone comes back («back Jan 3», «de retour le 2 juillet») names the days
 // they work again, not the days they are away.
 constexpr std::string_view kReturnWords[] = {"back", "returns", "return", "returning", "retour", "regresa",
@@ -676,6 +678,27 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
         if (whole) return whole_twice ? std::nullopt : whole;
         return own_twice ? std::nullopt : own;
     };
+    // The people a statement lists after its status and days, each by a word of their own alone
+    // between commas («STOOD DOWN Thu: Lapointe, Brooks, Cyr»): none unless it names two or more so.
+    auto listed = [&](const AbsenceStatement& s) {
+        std::vector<std::size_t> out;
+        if (s.text.find(',') == std::string::npos) return out;
+        std::vector<std::string> pieces;
+        for (std::size_t from = 0; from <= s.text.size();) {
+            const std::size_t comma = std::min(s.text.find_first_of(",:", from), s.text.size());
+            auto words = text::tokens(std::string_view(s.text).substr(from, comma - from));
+            if (words.size() == 1) pieces.push_back(std::move(words.front()));
+            from = comma + 1;
+        }
+        std::sort(pieces.begin(), pieces.end());
+        for (std::size_t p = 0; p < people.size(); ++p)
+            if (one_person[p] && std::any_of(words[p].begin(), words[p].end(), [&](const std::string& w) {
+                    return w.size() >= 2 && word_count[w] == 1 && std::binary_search(pieces.begin(), pieces.end(), w);
+                }))
+                out.push_back(p);
+        if (out.size() < 2) out.clear();
+        return out;
+    };
 
     std::vector<model::Assignment> added;
     std::set<std::size_t> dropped;  // entries of a statement's own cell that its status replaces
@@ -717,6 +740,20 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
                 if (!person) continue;
             } else if (!person && own_row != rows.end() && own_row->second.first.size() == 1) {
                 person = *own_row->second.first.begin();
+            }
+            if (!person && own_entries.empty()) {
+                for (const std::size_t p : listed(s))
+                    for (const Date d : dates_named(s.days, week, all_dates)) {
+                        if (!with_status.emplace(p, d).second) continue;
+                        model::Assignment a;
+                        a.person = people[p];
+                        a.date = d;
+                        a.status = s.status;
+                        a.note = s.text;
+                        a.cell = ref;
+                        added.push_back(std::move(a));
+                    }
+                continue;
             }
             if (!person) continue;
             const std::string said = text::key(s.text);

@@ -469,7 +469,7 @@ std::vector<std::string> offered_sheets(const std::vector<std::string>& names, c
 
 model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vector<std::string>& sheet_names,
                             const std::vector<std::string>& workbook_notes, const model::Answers& answers,
-                            const SheetDefault& by) {
+                            const SheetDefault& by, const JoinedTabs& joined) {
     model::Reading reading;
     if (sheets.empty()) {
         reading.notes = workbook_notes;
@@ -586,6 +586,12 @@ model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vecto
         Candidate& part = order[parts[k]].sheet.candidate;
         hours_after_jobs(part);
         add_tab(c, std::move(part));
+    }
+    if (parts.size() > 1 && joined) {
+        std::vector<uint16_t> tabs;
+        tabs.push_back(chosen.sheet);
+        for (std::size_t k = 1; k < parts.size(); ++k) tabs.push_back(order[parts[k]].sheet.sheet);
+        joined(c, tabs);
     }
 
     reading.sheet = parts.size() > 1 ? tabs_label(tab_names) : name_of(chosen);
@@ -794,7 +800,17 @@ model::Reading read_workbook(const read::Workbook& workbook, const settings::Set
         for (auto& s : found) add_absences(s.candidate, notes, true);
     }
     fold_leave_registers(found, grids);
-    return choose_sheet(std::move(found), names, workbook.notes, answers, {settings.today, workbook.active_sheet});
+    // What one tab says of someone off (a footer standing people down) holds for the people the other
+    // tabs of the schedule name: once the tabs are one, each tab's statements are heard again.
+    const JoinedTabs joined = [&](Candidate& c, const std::vector<uint16_t>& tabs) {
+        for (const uint16_t t : tabs) {
+            const SheetCtx ctx(grids[t], stated[t].value_or(settings.today), answers, tiebreaker, facts[t],
+                               settings.today);
+            add_absences(c, ctx, true);
+        }
+    };
+    return choose_sheet(std::move(found), names, workbook.notes, answers, {settings.today, workbook.active_sheet},
+                        joined);
 }
 
 }  // namespace crewlark::layout

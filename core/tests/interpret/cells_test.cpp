@@ -313,6 +313,9 @@ TEST(CellsParse, LinesNotesAndParts) {
         {"Tony M.\nMike D.\n(wall lift)", Mode::People, "item{Tony M.} item{Mike D.} note:wall lift"},
         {"(wall lift)", Mode::People, "note:wall lift"},
         {"NEED 3 FRAMERS", Mode::People, "open"},
+        // Under a job, a line wholly in brackets remarks on the job above it, never a second job.
+        {"Brooks - no cool\n(callback)", Mode::Sites, "item{Brooks,note:no cool; callback}"},
+        {"Oak St\n(day 1 of 2)\nElm Rd", Mode::Sites, "item{Oak St,note:day 1 of 2} item{Elm Rd}"},
     };
     for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, c.mode)), c.want) << c.text;
 }
@@ -485,6 +488,12 @@ TEST(CellsParse, NamesWrittenSurnameFirst) {
         {"Lopez, Maria & Rosa", &export_sheet, "item{Lopez} item{Maria} item{Rosa}"},
         {"Lopez, Maria, Ana", &none, "item{Lopez} item{Maria} item{Ana}"},
         {"Ng, Ana, Tom, Luis", &none, "item{Ng} item{Ana} item{Tom} item{Luis}"},
+        // A surname and the initial of the first name, as dispatch sheets write operators.
+        {"Proulx, D.", &none, "item{Proulx, D.}"},
+        {"Lee, J", &none, "item{Lee, J}"},
+        {"Cyr, M., Roy, Y.", &none, "item{Cyr, M.} item{Roy, Y.}"},
+        {"Tom, J.P.", &none, "item{Tom, J.P.}"},
+        {"Crew A, B.", &none, "item{Crew A} item{B.}"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(describe(cells::parse_cell(c.text, Mode::People, *c.sheet)), c.want) << c.text;

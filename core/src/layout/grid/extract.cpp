@@ -249,11 +249,13 @@ private:
     // roster. Beside people, a bare figure («8», «7.5») is no job: a row of them holds no day's work.
     // A banner merged down a day («RAINED OUT» over every row) is no row's own data: a section's
     // heading row («MOW CREW A») it runs through stays a heading.
-    bool has_data(const Section& s, std::size_t r) const {
+    bool has_data(const Section& s, std::size_t r) {
+        // On a tab named by its site, a figure under a day is the hours the row's person works there.
+        const bool figures_worked = s.place || (!jobs_ && site_tab());
         for (const Day& d : s.days)
             for (const SubColumn& sub : d.subs)
                 if (g_.filled_inside(r, sub.column) && !ctx_.is_used(r, sub.column) &&
-                    (jobs_ || s.place || !is_bare_figure(g_.text_or_empty(r, sub.column))) && !in_banner(r, sub.column))
+                    (jobs_ || figures_worked || !is_bare_figure(g_.text_or_empty(r, sub.column))) && !in_banner(r, sub.column))
                     return true;
         return false;
     }
@@ -1040,7 +1042,7 @@ private:
                 ++sink_.cells_read;
                 return;
             }
-        if (section_->place && is_bare_figure(t)) {
+        if ((section_->place || site_tab()) && is_bare_figure(t)) {
             hours_cell(t, d, label, start, ref, r);
             return;
         }
@@ -1328,6 +1330,12 @@ private:
     const Section* section_ = nullptr;  // the section being read
     std::unordered_map<std::size_t, std::string> places_;  // per row of the section: where its shifts are worked
     std::optional<bool> ticks_;  // whether some cell of the sheet is a tick, worked out once
+    // Whether the sheet is a tab of a workbook kept a tab per site, named by its site; worked out once.
+    std::optional<bool> site_tab_;
+    bool site_tab() {
+        if (!site_tab_) site_tab_ = layout::tab_names_site(g_);
+        return *site_tab_;
+    }
     std::optional<std::string> outside_;  // the row's word that its person is an outside firm
     // The rows of the section's headings over people (label, no day filled), with the words when the
     // heading says its people are from outside the staff, else empty.
