@@ -679,14 +679,15 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
         return own_twice ? std::nullopt : own;
     };
     // The people a statement lists after its status and days, each by a word of their own alone
-    // between commas («STOOD DOWN Thu: Lapointe, Brooks, Cyr»): none unless it names two or more so.
-    auto listed = [&](const AbsenceStatement& s) {
+    // between commas («STOOD DOWN Thu: Lapointe, Brooks, Cyr», brackets too: «crew 3 (Lavoie, Reid)»):
+    // none unless it names two or more so. `said` is the statement's whole text.
+    auto listed = [&](std::string_view said) {
         std::vector<std::size_t> out;
-        if (s.text.find(',') == std::string::npos) return out;
+        if (said.find(',') == std::string_view::npos) return out;
         std::vector<std::string> pieces;
-        for (std::size_t from = 0; from <= s.text.size();) {
-            const std::size_t comma = std::min(s.text.find_first_of(",:", from), s.text.size());
-            auto words = text::tokens(std::string_view(s.text).substr(from, comma - from));
+        for (std::size_t from = 0; from <= said.size();) {
+            const std::size_t comma = std::min(said.find_first_of(",:()", from), said.size());
+            auto words = text::tokens(said.substr(from, comma - from));
             if (words.size() == 1) pieces.push_back(std::move(words.front()));
             from = comma + 1;
         }
@@ -742,7 +743,12 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
                 person = *own_row->second.first.begin();
             }
             if (!person && own_entries.empty()) {
-                for (const std::size_t p : listed(s))
+                // A cell that is one statement and nothing more lists its people in its brackets too.
+                const std::string_view own = g.text_or_empty(cell.row, cell.column);
+                const bool one_part = cell.statements.size() == 1 && own.find(". ") == std::string_view::npos &&
+                                      own.find(';') == std::string_view::npos && own.find('\n') == std::string_view::npos;
+                const std::string_view whole = one_part ? own : std::string_view(s.text);
+                for (const std::size_t p : listed(whole))
                     for (const Date d : dates_named(s.days, week, all_dates)) {
                         if (!with_status.emplace(p, d).second) continue;
                         model::Assignment a;

@@ -188,7 +188,8 @@ private:
         if (jobs_ || !s.label || s.days.empty() || s.days.front().subs.empty()) return;
         if (!ticks_)
             ticks_ = std::any_of(g_.texts().begin(), g_.texts().end(), [](const std::string& t) { return is_tick(t); });
-        if (!*ticks_ && !std::any_of(ctx_.codes.by_key.begin(), ctx_.codes.by_key.end(), [](const auto& c) {
+        // Hours under the days of a site's tab are worked at the site, as ticks are.
+        if (!*ticks_ && !site_tab() && !std::any_of(ctx_.codes.by_key.begin(), ctx_.codes.by_key.end(), [](const auto& c) {
                 return c.second.kind == layout::CodeMeaning::Kind::Shift;
             }))
             return;
