@@ -705,8 +705,6 @@ bool all_weekday_kind(const Run& run) {
     return std::all_of(run.tokens.begin(), run.tokens.end(), [](const DayTok& t) { return dates::is_weekday_kind(t); });
 }
 
-}  // namespace
-
 // On a tab kept for one day, the longest row of three or more hour spans side by side, each later
 // than the one before («8-10 | 10-12 | 12-2»), heads the day's time slots: each column is the tab's
 // day at those hours. None on other sheets, or when no row holds such headers.
@@ -742,6 +740,8 @@ std::optional<Run> slot_run(const layout::SheetCtx& ctx) {
     best->by_place.assign(best->cols.size(), 0);
     return best;
 }
+
+}  // namespace
 
 std::vector<Run> find_runs(const layout::SheetCtx& ctx) {
     std::vector<Run> runs;
