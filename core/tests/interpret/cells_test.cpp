@@ -316,6 +316,9 @@ TEST(CellsParse, LinesNotesAndParts) {
         // Under a job, a line wholly in brackets remarks on the job above it, never a second job.
         {"Brooks - no cool\n(callback)", Mode::Sites, "item{Brooks,note:no cool; callback}"},
         {"Oak St\n(day 1 of 2)\nElm Rd", Mode::Sites, "item{Oak St,note:day 1 of 2} item{Elm Rd}"},
+        // A street address alone under a job named otherwise is where the job is; two addresses are two jobs.
+        {"Henderson - no cool\n4112 Belt Line Rd", Mode::Sites, "item{Henderson,note:no cool; 4112 Belt Line Rd}"},
+        {"12 Oak St\n14 Elm Rd", Mode::Sites, "item{12 Oak St} item{14 Elm Rd}"},
     };
     for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, c.mode)), c.want) << c.text;
 }
