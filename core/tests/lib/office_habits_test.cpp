@@ -268,6 +268,11 @@ TEST(OfficeHabits, TabsOfOneWeekAreReadAsOneSchedule) {
              {"Arrizabalaga, Iker is at Harbor and Mill Lane on Wed 3/4."},
              "Harbor + Mill Lane + Oak Ridge",
              {"Harbor", "Mill Lane", "Oak Ridge"}},
+            // A site's tab that gives the hours planned under each day: the hours are worked at the site.
+            {"office_tabs_hours.xlsx",
+             {"Tom Hale is at Harbor and Oak Ridge on Wed 3/4.", "Lou Park has nothing on Fri 3/6."},
+             "Harbor + Oak Ridge",
+             {"Harbor", "Oak Ridge"}},
     };
     for (const auto& c : cases) {
         for (const Date today : {ymd(2026, 3, 2), ymd(2026, 3, 4)}) {
