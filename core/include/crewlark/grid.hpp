@@ -193,6 +193,9 @@ struct Grid {
     // Another tab of the workbook opens with the same headings: the tabs are one table split by what
     // each tab's name says (a site, a crew, a person).
     bool twin_tab = false;
+    // The day the tab holds, when the workbook keeps a tab per day named by its day («Tue 13 Jan»,
+    // «Mon 7-14»): what the sheet writes without a date of its own is that day's.
+    std::optional<Date> tab_day;
 
     Grid() = default;
     // The upright grid of a sheet (the sheet is only read). Never fails; a sheet with no filled

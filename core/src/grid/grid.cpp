@@ -350,6 +350,7 @@ Grid Grid::transposed() const {
     t.sheet = sheet;
     t.is_transposed = !is_transposed;
     t.named_tab = named_tab;
+    t.tab_day = tab_day;
     t.distinct = distinct;
     const std::size_t n_rows = columns();
     t.cell_ids = cell_ids.transposed();

@@ -349,6 +349,14 @@ Views people_segments(std::string_view s, const SurnameFirst& names) {
     return trimmed_non_empty(pieces);
 }
 
+// Whether a line is a street address alone: a house number, then words, the last a street's
+// («4112 Belt Line Rd»).
+bool is_street_line(std::string_view line) {
+    const auto words = text::tokens(line);
+    if (words.size() < 3 || words.front().find_first_not_of("0123456789") != std::string::npos) return false;
+    return lexicon::STREET_SUFFIXES.contains(words.back());
+}
+
 // A piece after the first that only continues an address: «TX 787», «Springfield».
 bool is_address_tail(std::string_view k) {
     if (std::none_of(k.begin(), k.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
@@ -1002,10 +1010,29 @@ Parsed parse_cell(std::string_view text, Mode mode, const SurnameFirst& names) {
 
     const bool one_line = !contains(text, "\n");
     std::size_t start = 0;
+    std::size_t line_items = 0;  // the items of the line before
+    bool after_street = false;   // the line before is a street address
     while (true) {
         const std::size_t nl = text.find('\n', start);
-        read_line(text.substr(start, nl == std::string_view::npos ? text.npos : nl - start),
-                  one_line ? std::string_view(cell_key) : std::string_view(), mode, names, out);
+        const std::string_view raw = text.substr(start, nl == std::string_view::npos ? text.npos : nl - start);
+        // A line wholly in brackets under the line of a job («(day 1 of 2)») is a remark on that job, and
+        // a street address alone under a job named otherwise is where the job is.
+        const std::string_view t = trim(raw);
+        const bool bracketed =
+                t.size() > 2 && t.front() == '(' && t.back() == ')' && t.find_first_of("()", 1) == t.size() - 1;
+        const bool street = !bracketed && !after_street && is_street_line(t);
+        after_street = street;
+        if (mode == Mode::Sites && line_items > 0 && (bracketed || street)) {
+            const std::string remark = text::clean(bracketed ? t.substr(1, t.size() - 2) : t);
+            for (std::size_t i = out.items.size() - line_items; i < out.items.size(); ++i) {
+                auto& note = out.items[i].note;
+                note = note ? *note + "; " + remark : remark;
+            }
+        } else {
+            const std::size_t before = out.items.size();
+            read_line(raw, one_line ? std::string_view(cell_key) : std::string_view(), mode, names, out);
+            line_items = out.items.size() - before;
+        }
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }

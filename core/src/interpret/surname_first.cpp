@@ -33,6 +33,18 @@ std::string first_name_of(std::string_view piece) {
     return lexicon::is_first_name(word) ? word : std::string();
 }
 
+// Whether a piece after a comma is a first name's initials alone («D.», «J.P.», «D»): with a word
+// before the comma it is a surname and the initial of its first name, as dispatch sheets write them.
+bool is_initials(std::string_view piece) {
+    piece = trim_spaces(piece);
+    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (piece.size() == 1) return letter(piece[0]);
+    if (piece.size() != 2 && piece.size() != 4) return false;
+    for (std::size_t i = 0; i < piece.size(); i += 2)
+        if (!letter(piece[i]) || piece[i + 1] != '.') return false;
+    return true;
+}
+
 bool is_word_byte(char c) {
     const auto u = static_cast<unsigned char>(c);
     return u >= 0x80 || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '\'';
@@ -98,6 +110,11 @@ std::optional<std::vector<std::string_view>> surname_first_names(std::string_vie
     bool plain_surname = false;  // some pair begins with a word that is only a surname
     for (std::size_t i = 0; i < pieces.size(); i += 2) {
         const std::string surname = one_word(pieces[i]);
+        if (surname.size() >= 2 && !(surname[0] >= '0' && surname[0] <= '9') && is_initials(pieces[i + 1])) {
+            plain_surname = true;
+            pairs.push_back({LeftWord::Surname, false});
+            continue;
+        }
         const std::string first = first_name_of(pieces[i + 1]);
         if (surname.empty() || first.empty()) return std::nullopt;
         const LeftWord left = left_word(surname);

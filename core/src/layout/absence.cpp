@@ -44,7 +44,9 @@ constexpr Named kLeaveWords[] = {
     {"maladie", Status::Sick},     {"ferie", Status::Holiday},    {"baja", Status::Sick},
     {"sickness", Status::Sick},    {"illness", Status::Sick},     {"holidays", Status::Holiday},
     {"vacations", Status::Vacation}, {"day off", Status::Off},   {"days off", Status::Off},
-    {"time off", Status::Off},     {"rdo", Status::Off},          {"off", Status::Off}};
+    {"time off", Status::Off},     {"rdo", Status::Off},          {"off", Status::Off},
+    // People released for a day they were on call for.
+    {"stood down", Status::Off},   {"stand down", Status::Off},   {"stood-down", Status::Off}};
 // A text that says when someone comes back («back Jan 3», «de retour le 2 juillet») names the days
 // they work again, not the days they are away.
 constexpr std::string_view kReturnWords[] = {"back", "returns", "return", "returning", "retour", "regresa",
@@ -681,6 +683,28 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
         if (whole) return whole_twice ? std::nullopt : whole;
         return own_twice ? std::nullopt : own;
     };
+    // The people a statement lists after its status and days, each by a word of their own alone
+    // between commas («STOOD DOWN Thu: Lapointe, Brooks, Cyr», brackets too: «crew 3 (Lavoie, Reid)»):
+    // none unless it names two or more so. `said` is the statement's whole text.
+    auto listed = [&](std::string_view said) {
+        std::vector<std::size_t> out;
+        if (said.find(',') == std::string_view::npos) return out;
+        std::vector<std::string> pieces;
+        for (std::size_t from = 0; from <= said.size();) {
+            const std::size_t comma = std::min(said.find_first_of(",:()", from), said.size());
+            auto words = text::tokens(said.substr(from, comma - from));
+            if (words.size() == 1) pieces.push_back(std::move(words.front()));
+            from = comma + 1;
+        }
+        std::sort(pieces.begin(), pieces.end());
+        for (std::size_t p = 0; p < people.size(); ++p)
+            if (one_person[p] && std::any_of(words[p].begin(), words[p].end(), [&](const std::string& w) {
+                    return w.size() >= 2 && word_count[w] == 1 && std::binary_search(pieces.begin(), pieces.end(), w);
+                }))
+                out.push_back(p);
+        if (out.size() < 2) out.clear();
+        return out;
+    };
 
     std::vector<model::Assignment> added;
     std::set<std::size_t> dropped;  // entries of a statement's own cell that its status replaces
@@ -722,6 +746,25 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
                 if (!person) continue;
             } else if (!person && own_row != rows.end() && own_row->second.first.size() == 1) {
                 person = *own_row->second.first.begin();
+            }
+            if (!person && own_entries.empty()) {
+                // A cell that is one statement and nothing more lists its people in its brackets too.
+                const std::string_view own = g.text_or_empty(cell.row, cell.column);
+                const bool one_part = cell.statements.size() == 1 && own.find(". ") == std::string_view::npos &&
+                                      own.find(';') == std::string_view::npos && own.find('\n') == std::string_view::npos;
+                const std::string_view whole = one_part ? own : std::string_view(s.text);
+                for (const std::size_t p : listed(whole))
+                    for (const Date d : dates_named(s.days, week, all_dates)) {
+                        if (!with_status.emplace(p, d).second) continue;
+                        model::Assignment a;
+                        a.person = people[p];
+                        a.date = d;
+                        a.status = s.status;
+                        a.note = s.text;
+                        a.cell = ref;
+                        added.push_back(std::move(a));
+                    }
+                continue;
             }
             if (!person) continue;
             const std::string said = text::key(s.text);

@@ -469,7 +469,7 @@ std::vector<std::string> offered_sheets(const std::vector<std::string>& names, c
 
 model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vector<std::string>& sheet_names,
                             const std::vector<std::string>& workbook_notes, const model::Answers& answers,
-                            const SheetDefault& by) {
+                            const SheetDefault& by, const JoinedTabs& joined) {
     model::Reading reading;
     if (sheets.empty()) {
         reading.notes = workbook_notes;
@@ -587,6 +587,12 @@ model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vecto
         hours_after_jobs(part);
         add_tab(c, std::move(part));
     }
+    if (parts.size() > 1 && joined) {
+        std::vector<uint16_t> tabs;
+        tabs.push_back(chosen.sheet);
+        for (std::size_t k = 1; k < parts.size(); ++k) tabs.push_back(order[parts[k]].sheet.sheet);
+        joined(c, tabs);
+    }
 
     reading.sheet = parts.size() > 1 ? tabs_label(tab_names) : name_of(chosen);
     if (sheet_names.size() > 1) reading.sheets = offered_sheets(sheet_names, schedule_like);
@@ -652,6 +658,45 @@ void mark_twin_tabs(std::vector<grid::Grid>& grids) {
     }
 }
 
+// The day a tab's name names, in the year nearest `near`: the whole name is one date («Tue 13 Jan»,
+// «Mon 7-14»). A weekday written beside it must fall on it, and so decides how «3-4» reads; a name that
+// still reads as two days names none.
+std::optional<Date> named_day(std::string_view name, Date near) {
+    const auto tok = dates::parse(name);
+    if (!tok || !dates::is_dated(*tok) || std::holds_alternative<dates::SerialDay>(*tok)) return std::nullopt;
+    const auto weekday = dates::written_weekday(*tok);
+    std::optional<Date> found;
+    for (const bool day_first : {false, true}) {
+        const auto d = dates::resolve(*tok, day_first, near);
+        if (!d || (weekday && calendar::weekday(*d) != dates::number(*weekday))) continue;
+        if (found && *found != *d) return std::nullopt;
+        found = d;
+    }
+    return found;
+}
+
+// Gives each tab of a workbook kept a tab per day its day: two or more tabs each named by a different
+// day, two of them less than a week apart. Tabs named a week apart («10 Mar», «17 Mar») are a tab per
+// week named by its first day, whose dates their own headers give.
+void mark_tab_days(std::vector<grid::Grid>& grids, const std::vector<std::optional<Date>>& stated, Date today) {
+    std::vector<std::optional<Date>> days(grids.size());
+    std::set<Date> seen;
+    std::size_t named = 0;
+    for (std::size_t i = 0; i < grids.size(); ++i) {
+        if (!grids[i].named_tab || grids[i].rows() == 0) continue;
+        days[i] = named_day(grids[i].name, stated[i].value_or(today));
+        if (!days[i]) continue;
+        ++named;
+        if (!seen.insert(*days[i]).second) return;  // two tabs of one day: versions, not a tab per day
+    }
+    if (named < 2) return;
+    bool near = false;
+    for (auto it = seen.begin(); std::next(it) != seen.end(); ++it)
+        near = near || calendar::days_between(*it, *std::next(it)) < 7;
+    if (!near || calendar::days_between(*seen.begin(), *seen.rbegin()) > kMaxPartDays) return;
+    for (std::size_t i = 0; i < grids.size(); ++i) grids[i].tab_day = days[i];
+}
+
 }  // namespace
 
 model::Reading read_workbook(const read::Workbook& workbook, const settings::Settings& settings,
@@ -714,6 +759,7 @@ model::Reading read_workbook(const read::Workbook& workbook, const settings::Set
     if (first_stated != stated.end())
         for (auto& d : stated)
             if (!d) d = *first_stated;
+    mark_tab_days(grids, stated, settings.today);
     for (std::size_t i = 0; i < count; ++i) {
         if (grids[i].rows() == 0) continue;
         facts[i] = text_facts(grids[i].texts(), stated[i].value_or(settings.today));
@@ -754,7 +800,17 @@ model::Reading read_workbook(const read::Workbook& workbook, const settings::Set
         for (auto& s : found) add_absences(s.candidate, notes, true);
     }
     fold_leave_registers(found, grids);
-    return choose_sheet(std::move(found), names, workbook.notes, answers, {settings.today, workbook.active_sheet});
+    // What one tab says of someone off (a footer standing people down) holds for the people the other
+    // tabs of the schedule name: once the tabs are one, each tab's statements are heard again.
+    const JoinedTabs joined = [&](Candidate& c, const std::vector<uint16_t>& tabs) {
+        for (const uint16_t t : tabs) {
+            const SheetCtx ctx(grids[t], stated[t].value_or(settings.today), answers, tiebreaker, facts[t],
+                               settings.today);
+            add_absences(c, ctx, true);
+        }
+    };
+    return choose_sheet(std::move(found), names, workbook.notes, answers, {settings.today, workbook.active_sheet},
+                        joined);
 }
 
 }  // namespace crewlark::layout

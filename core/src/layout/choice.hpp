@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,8 +84,11 @@ struct SheetDefault {
 // sheet question when two or more sheets are plausible and no single one is named as the schedule;
 // among those, the sheet whose week holds today, else the nearest coming week, else the active tab.
 // `sheet_names` are the names of all sheets of the workbook, in order.
+// `joined`, when given, finishes a schedule read from several tabs once they are one: it is handed
+// the joined reading and the tabs' sheet indices.
+using JoinedTabs = std::function<void(Candidate&, const std::vector<uint16_t>&)>;
 model::Reading choose_sheet(std::vector<SheetCandidate> sheets, const std::vector<std::string>& sheet_names,
                             const std::vector<std::string>& workbook_notes, const model::Answers& answers,
-                            const SheetDefault& by = {});
+                            const SheetDefault& by = {}, const JoinedTabs& joined = {});
 
 }  // namespace crewlark::layout

@@ -318,6 +318,12 @@ TEST(CellsParse, LinesNotesAndParts) {
         {"Pancho, Chente, Dave (PM walk-thru)", Mode::People,
          "item{Pancho,note:walk-thru} item{Chente,note:walk-thru} item{Dave,note:walk-thru} part:Pm"},
         {"Stuart (site visit pm)", Mode::People, "item{Stuart,note:site visit,part:Pm}"},
+        // Under a job, a line wholly in brackets remarks on the job above it, never a second job.
+        {"Brooks - no cool\n(callback)", Mode::Sites, "item{Brooks,note:no cool; callback}"},
+        {"Oak St\n(day 1 of 2)\nElm Rd", Mode::Sites, "item{Oak St,note:day 1 of 2} item{Elm Rd}"},
+        // A street address alone under a job named otherwise is where the job is; two addresses are two jobs.
+        {"Henderson - no cool\n4112 Belt Line Rd", Mode::Sites, "item{Henderson,note:no cool; 4112 Belt Line Rd}"},
+        {"12 Oak St\n14 Elm Rd", Mode::Sites, "item{12 Oak St} item{14 Elm Rd}"},
     };
     for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, c.mode)), c.want) << c.text;
 }
@@ -490,6 +496,12 @@ TEST(CellsParse, NamesWrittenSurnameFirst) {
         {"Lopez, Maria & Rosa", &export_sheet, "item{Lopez} item{Maria} item{Rosa}"},
         {"Lopez, Maria, Ana", &none, "item{Lopez} item{Maria} item{Ana}"},
         {"Ng, Ana, Tom, Luis", &none, "item{Ng} item{Ana} item{Tom} item{Luis}"},
+        // A surname and the initial of the first name, as dispatch sheets write operators.
+        {"Proulx, D.", &none, "item{Proulx, D.}"},
+        {"Lee, J", &none, "item{Lee, J}"},
+        {"Cyr, M., Roy, Y.", &none, "item{Cyr, M.} item{Roy, Y.}"},
+        {"Tom, J.P.", &none, "item{Tom, J.P.}"},
+        {"Crew A, B.", &none, "item{Crew A} item{B.}"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(describe(cells::parse_cell(c.text, Mode::People, *c.sheet)), c.want) << c.text;

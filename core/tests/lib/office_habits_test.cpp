@@ -268,6 +268,11 @@ TEST(OfficeHabits, TabsOfOneWeekAreReadAsOneSchedule) {
              {"Arrizabalaga, Iker is at Harbor and Mill Lane on Wed 3/4."},
              "Harbor + Mill Lane + Oak Ridge",
              {"Harbor", "Mill Lane", "Oak Ridge"}},
+            // A site's tab that gives the hours planned under each day: the hours are worked at the site.
+            {"office_tabs_hours.xlsx",
+             {"Tom Hale is at Harbor and Oak Ridge on Wed 3/4.", "Lou Park has nothing on Fri 3/6."},
+             "Harbor + Oak Ridge",
+             {"Harbor", "Oak Ridge"}},
     };
     for (const auto& c : cases) {
         for (const Date today : {ymd(2026, 3, 2), ymd(2026, 3, 4)}) {
@@ -308,6 +313,49 @@ TEST(OfficeHabits, TabsOfOneWeekAreReadAsOneSchedule) {
 // A tick under a day is the person at the site their row names (a code the key spells out); a site's
 // code in the cell sends them there instead, and beside a tick sends them there as well. A row whose
 // trade says agency is not expected on the days it leaves blank.
+// A workbook kept a tab per day names each tab by its day alone («Tue 13 Jan», «Mon 7-14»): a tab
+// whose table writes no date is that day's, and time slots headed by their hours («8-10», «10-12») are
+// hours of that day, not dates. The tabs are one schedule, read alike whatever the day of the check.
+TEST(OfficeHabits, TabsNamedByTheirDayHoldThatDay) {
+    struct Case {
+        const char* fixture;
+        std::vector<Date> todays;
+        std::vector<Date> dates;
+        Strings flags;
+    };
+    const std::vector<Case> cases = {
+            {"office_tabs_day_names.xlsx",
+             {ymd(2026, 1, 12), ymd(2026, 1, 15), ymd(2026, 7, 1)},
+             {ymd(2026, 1, 13), ymd(2026, 1, 14), ymd(2026, 1, 15)},
+             {"Gauthier, M. is at P-05 and P-06 on Tue 1/13.", "Lee, J. has nothing on Tue 1/13."}},
+            {"office_tabs_slots.xlsx",
+             {ymd(2025, 7, 14), ymd(2025, 7, 16), ymd(2026, 3, 1)},
+             {ymd(2025, 7, 14), ymd(2025, 7, 15), ymd(2025, 7, 16)},
+             {"JAVIER is at Ibarra - maint and Reyes on Tue 7/15.", "JAVIER has nothing on Wed 7/16."}},
+    };
+    for (const auto& c : cases)
+        for (const Date today : c.todays) {
+            SCOPED_TRACE(std::string(c.fixture) + " on " + calendar::format(today, "%Y-%m-%d"));
+            auto s = session_of(c.fixture);
+            s.settings.today = today;
+            const auto r = check_of(s);
+            ASSERT_FALSE(r.error);
+            EXPECT_EQ(r.reading.dates, c.dates);
+            // A check made in another year writes the year in its sentences: the findings are the same.
+            if (today.year() == c.dates.front().year()) EXPECT_EQ(messages(r.flags), c.flags);
+            else EXPECT_EQ(r.flags.size(), c.flags.size());
+        }
+    // Two calls one after the other are no double booking; a line in brackets under a call remarks on it.
+    const auto slots = check_fixture("office_tabs_slots.xlsx");
+    EXPECT_EQ(week_row(slots, "MIKE").at(0), (Strings{"Henderson 8a\u201310a", "Okafor 10a\u201312p"}));
+    EXPECT_EQ(week_row(slots, "JAVIER").at(0), (Strings{"Brooks 8a\u201310a"}));
+    // Operators written «Surname, I.» are one person each, and those stood down for the day are off.
+    const auto storm = check_fixture("office_tabs_day_names.xlsx");
+    Strings people;
+    for (const auto& row : storm.week_view.people) people.push_back(row.name);
+    EXPECT_EQ(people, (Strings{"Proulx, D.", "Murray, K.", "Cyr, M.", "Kelly, A.", "Gauthier, M.", "Lee, J."}));
+}
+
 TEST(OfficeHabits, TicksAreTheRowsOwnSite) {
     for (const Date today : {ymd(2026, 3, 2), ymd(2027, 6, 2)}) {
         auto s = session_of("office_ticks_site_column.xlsx");

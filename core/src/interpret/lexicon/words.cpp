@@ -554,11 +554,11 @@ bool is_unstaffed_marker(std::string_view key) {
         const std::size_t rest = key.find_first_not_of("? ");
         if (rest != std::string_view::npos && rest > 0) return is_unstaffed_marker(key.substr(rest));
     }
-    // Nobody, said of the crew or of the hands still wanting: «NO CREW», «sin gente», «FALTA GENTE»,
-    // «faltan 2».
+    // Nobody, said of the crew, of the one who runs the work or of the hands still wanting: «NO CREW»,
+    // «NO OPERATOR», «sin gente», «FALTA GENTE», «faltan 2».
     if (key.starts_with("no ") || key.starts_with("sin ") || key.starts_with("falta")) {
         static const pattern::Regex NOBODY(
-            R"(^(no|sin)\s+(crew|crews|staff|people|men|guys|techs|cover|gente|personal|cuadrilla|nadie)$|^faltan?\s+(gente|personal|\d{1,2}|uno|una|dos|tres|cuatro)(\s+\p{L}+)?$)");
+            R"(^(no|sin)\s+(crew|crews|staff|people|men|guys|techs?|cover|operators?|drivers?|workers?|hands|labou?rers?|foreman|gente|personal|cuadrilla|nadie|operarios?|conductor)$|^faltan?\s+(gente|personal|\d{1,2}|uno|una|dos|tres|cuatro)(\s+\p{L}+)?$)");
         return NOBODY.search(key);
     }
     if (!key.starts_with("need")) return false;  // spares the pattern for nearly every cell

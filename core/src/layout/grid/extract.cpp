@@ -229,7 +229,8 @@ private:
         if (jobs_ || !s.label || s.days.empty() || s.days.front().subs.empty()) return;
         if (!ticks_)
             ticks_ = std::any_of(g_.texts().begin(), g_.texts().end(), [](const std::string& t) { return is_tick(t); });
-        if (!*ticks_ && !std::any_of(ctx_.codes.by_key.begin(), ctx_.codes.by_key.end(), [](const auto& c) {
+        // Hours under the days of a site's tab are worked at the site, as ticks are.
+        if (!*ticks_ && !site_tab() && !std::any_of(ctx_.codes.by_key.begin(), ctx_.codes.by_key.end(), [](const auto& c) {
                 return c.second.kind == layout::CodeMeaning::Kind::Shift;
             }))
             return;
@@ -290,11 +291,13 @@ private:
     // roster. Beside people, a bare figure («8», «7.5») is no job: a row of them holds no day's work.
     // A banner merged down a day («RAINED OUT» over every row) is no row's own data: a section's
     // heading row («MOW CREW A») it runs through stays a heading.
-    bool has_data(const Section& s, std::size_t r) const {
+    bool has_data(const Section& s, std::size_t r) {
+        // On a tab named by its site, a figure under a day is the hours the row's person works there.
+        const bool figures_worked = s.place || (!jobs_ && site_tab());
         for (const Day& d : s.days)
             for (const SubColumn& sub : d.subs)
                 if (g_.filled_inside(r, sub.column) && !ctx_.is_used(r, sub.column) &&
-                    (jobs_ || s.place || !is_bare_figure(g_.text_or_empty(r, sub.column))) && !in_banner(r, sub.column))
+                    (jobs_ || figures_worked || !is_bare_figure(g_.text_or_empty(r, sub.column))) && !in_banner(r, sub.column))
                     return true;
         return false;
     }
@@ -454,6 +457,8 @@ private:
         on_call_.assign(s.days.size(), 0);
         const cells::Mode mode = jobs_ ? cells::Mode::People : cells::Mode::Sites;
         for (std::size_t i = 0; i < s.days.size(); ++i) {
+            // The hours of one day's time slot close no day: a slot left blank is an hour free.
+            if (s.days[i].span) continue;
             std::size_t holidays = 0, cells = 0, merged = 0, on_call = 0;
             std::optional<uint32_t> one_text;  // the text id of every filled cell, while they agree
             std::optional<uint32_t> merged_text;  // the text merged down the day, while there is one
@@ -1125,6 +1130,7 @@ private:
         } else if (facts.start) {
             facts.lone_start = times::parse_single(*facts.start);
         }
+        if (!facts.span) facts.span = d.span;
 
         for (const SubColumn& sub : d.subs) {
             if (!is_entry_role(sub.role)) continue;
@@ -1165,7 +1171,7 @@ private:
                 ++sink_.cells_read;
                 return;
             }
-        if (section_->place && is_bare_figure(t)) {
+        if ((section_->place || site_tab()) && is_bare_figure(t)) {
             hours_cell(t, d, label, start, ref, r);
             return;
         }
@@ -1468,6 +1474,12 @@ private:
     const Section* section_ = nullptr;  // the section being read
     std::unordered_map<std::size_t, std::string> places_;  // per row of the section: where its shifts are worked
     std::optional<bool> ticks_;  // whether some cell of the sheet is a tick, worked out once
+    // Whether the sheet is a tab of a workbook kept a tab per site, named by its site; worked out once.
+    std::optional<bool> site_tab_;
+    bool site_tab() {
+        if (!site_tab_) site_tab_ = layout::tab_names_site(g_);
+        return *site_tab_;
+    }
     std::optional<std::string> outside_;  // the row's word that its person is an outside firm
     // The rows of the section's headings over people (label, no day filled), with the words when the
     // heading says its people are from outside the staff, else empty.

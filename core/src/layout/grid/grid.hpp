@@ -16,6 +16,7 @@
 #include "crewlark/dates.hpp"
 #include "layout/internal.hpp"
 #include "crewlark/model.hpp"
+#include "crewlark/times.hpp"
 
 namespace crewlark::layout_grid {
 
@@ -32,6 +33,8 @@ struct Run {
     // For a run of weekdays: the week title that placed them (none: the week of the check did).
     const layout::Anchor* placed_by = nullptr;
     bool weekdays_only = false;
+    // For the time slots of a tab kept for one day: per header, the hours it heads; every date the tab's.
+    std::vector<std::optional<times::Span>> spans;
     bool operator==(const Run&) const = default;
 };
 
@@ -49,6 +52,7 @@ struct SubColumn {
 struct Day {
     std::vector<SubColumn> subs;
     Date date;
+    std::optional<times::Span> span;  // the hours of a time slot's header, for entries that write none
     bool operator==(const Day&) const = default;
 };
 

@@ -715,13 +715,60 @@ bool all_weekday_kind(const Run& run) {
     return std::all_of(run.tokens.begin(), run.tokens.end(), [](const DayTok& t) { return dates::is_weekday_kind(t); });
 }
 
+// On a tab kept for one day, the longest row of three or more hour spans side by side, each later
+// than the one before («8-10 | 10-12 | 12-2»), heads the day's time slots: each column is the tab's
+// day at those hours. None on other sheets, or when no row holds such headers.
+std::optional<Run> slot_run(const layout::SheetCtx& ctx) {
+    const grid::Grid& g = ctx.grid;
+    if (!g.tab_day) return std::nullopt;
+    std::optional<Run> best;
+    for (std::size_t r = 0; r < g.rows(); ++r) {
+        if (g.filled_counts[r] < 3) continue;
+        Run open;
+        auto close = [&] {
+            if (open.cols.size() >= 3 && (!best || open.cols.size() > best->cols.size())) best = open;
+            open = Run{};
+        };
+        for (std::size_t c = 0; c < g.columns(); ++c) {
+            if (!g.is_filled_at(r, c) || g.merged_copy_of_left(r, c)) continue;
+            const auto span = times::parse_range(g.text_or_empty(r, c));
+            if (!span || (!open.spans.empty() && !(open.spans.back()->start < span->start))) close();
+            if (!span) continue;
+            open.row = r;
+            open.cols.push_back(c);
+            open.spans.push_back(span);
+        }
+        close();
+    }
+    if (!best) return std::nullopt;
+    const Date day = *g.tab_day;
+    const dates::DayTok tok = dates::Calendar{static_cast<int32_t>(day.year()), static_cast<uint32_t>(day.month()),
+                                              static_cast<uint32_t>(day.day()), std::nullopt};
+    best->tokens.assign(best->cols.size(), tok);
+    best->dates.assign(best->cols.size(), day);
+    best->resolved = best->dates;
+    best->by_place.assign(best->cols.size(), 0);
+    return best;
+}
+
 }  // namespace
 
 std::vector<Run> find_runs(const layout::SheetCtx& ctx) {
     std::vector<Run> runs;
+    const std::optional<Run> slots = slot_run(ctx);
     for (Run& run : gather(ctx)) {
+        // Hour spans that head a day's slots are no dates («10-12» is no 12 October).
+        if (slots && run.row == slots->row &&
+            std::any_of(run.cols.begin(), run.cols.end(), [&](std::size_t c) {
+                return std::binary_search(slots->cols.begin(), slots->cols.end(), c);
+            }))
+            continue;
         if (!date_run(ctx, run)) continue;
         for (Run& piece : cut_side_by_side(ctx, std::move(run))) runs.push_back(std::move(piece));
+    }
+    if (slots) {
+        const auto at = std::find_if(runs.begin(), runs.end(), [&](const Run& x) { return x.row > slots->row; });
+        runs.insert(at, *slots);
     }
 
     // A block headed by weekdays alone, below or beside an earlier one, is the week after it.

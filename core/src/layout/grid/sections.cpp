@@ -335,6 +335,7 @@ std::vector<Section> detail::build_sections(const layout::SheetCtx& ctx, const s
             }
             Day day;
             day.date = run.dates[k];
+            if (k < run.spans.size()) day.span = run.spans[k];
             std::size_t number = 0;
             for (std::size_t x = c; x < end; ++x) {
                 if (s.label && *s.label == x) continue;

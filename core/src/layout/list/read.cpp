@@ -258,6 +258,8 @@ private:
 
     // A row whose only filled cell is a date can date the rows below it.
     bool has_heading_date() const {
+        // A tab of a workbook kept a tab per day heads its rows with its day.
+        if (g_.tab_day) return true;
         std::size_t weekday_headings = 0;
         for (std::size_t r = 0; r < g_.rows(); ++r) {
             if (heading_day(r)) return true;
@@ -521,7 +523,7 @@ private:
         const std::size_t width = g_.columns();
         const std::vector<dates::Day> weekdays = list_weekdays();
         std::optional<layout::Anchor> title_row;  // the current week title written in a row of its own
-        std::optional<Date> heading;              // the current heading date
+        std::optional<Date> heading = g_.tab_day;  // the current heading date: at first, the tab's day
         // The title that governs row r: the title row above it, else the sheet's titles.
         auto governing = [&](std::size_t r) -> const layout::Anchor* {
             return title_row ? &*title_row : ctx_.governing(r, 0, width);
