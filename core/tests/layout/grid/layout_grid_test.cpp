@@ -583,6 +583,32 @@ TEST(GridRows, CrewNamesWithACrewListAreExpanded) {
                                         "Joe Smith @ Lee kitchen 2025-03-03", "Joe Smith @ Lee kitchen 2025-03-04"}));
 }
 
+TEST(GridRows, ACrewColumnWithItsMembersBesideItStandsForThemOnEachDay) {
+    // The crew's label is whatever the office calls it; the column beside it lists its people, the
+    // day cells its work. A crew of one stands for its one member.
+    const Rows rows{{"Cuadrilla", "Integrantes", "Lun 3", "Mar 4"},
+                    {"C1 Colados", "Efrain Ramirez (cabo), Luciano Torres", "TMC", "CR"},
+                    {"C2 Albanileria", "Tomas Campos, Eusebio Ruiz", "CR", "descanso"},
+                    {"Chofer", "Pancracio Lugo", "Almacen", ""}};
+    const auto got = read_grid_rows(rows);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0].layout, Layout::PersonByDay);
+    EXPECT_EQ(entries(got[0]),
+              (std::vector<std::string>{"Efrain Ramirez @ TMC 2025-03-03", "Luciano Torres @ TMC 2025-03-03",
+                                        "Efrain Ramirez @ CR 2025-03-04", "Luciano Torres @ CR 2025-03-04",
+                                        "Tomas Campos @ CR 2025-03-03", "Eusebio Ruiz @ CR 2025-03-03",
+                                        "Tomas Campos @ - 2025-03-04 Off", "Eusebio Ruiz @ - 2025-03-04 Off",
+                                        "Pancracio Lugo @ Almacen 2025-03-03"}));
+
+    // One person a row beside a crew column says who is in which crew: the people are the rows.
+    const Rows members{{"Crew", "Name", "Mon 3/3", "Tue 3/4"},
+                       {"Framers", "Joe Smith", "Smith house", ""},
+                       {"Roofers", "Ann Lee", "Smith house", "Lee kitchen"}};
+    auto s = context_of(sheet_of(members), kToday);
+    EXPECT_EQ(s->ctx->crews.members("Framers"), nullptr);
+    EXPECT_EQ(s->ctx->crews.members("Roofers"), nullptr);
+}
+
 TEST(GridRows, AnOpenSlotRowGivesOpenSlots) {
     const Rows rows{{"Name", "Mon 3/3", "Tue 3/4"},
                     {"Joe Smith", "Lee kitchen", ""},
