@@ -347,6 +347,7 @@ private:
             return;
         }
         if (named.any) {
+            if (asked_slot(t, named.days, ref)) return;
             if (dated_apart(t, ref) || absences(t, b.date, ref) > 0) return;
             // «Toñito el viernes se va … a la Central de Abastos» under Friday: a line that names only
             // the day it is read under is that day's work.
@@ -406,7 +407,7 @@ private:
             }
         }
         if (everyone_line(t, ref)) return;
-        if (open_slot_line(t, ref)) return;
+        if (open_slot_line(t, ref) || asked_slot(t, {b.date}, ref)) return;
         // «OFF: Tadhg (hospital appt - all day)», «Sick: Mia»: a status label before a colon heads the
         // people it is given to; a dash in their note splits no job from them.
         if (const auto colon = t.find(':'); colon != std::string::npos && colon < 20 &&
@@ -537,6 +538,32 @@ private:
         if (rest.empty()) return false;
         pending_all_.push_back({std::string(rest), current_->date, ref});
         current_->work = true;
+        ++sink_.cells_read;
+        return true;
+    }
+
+    // «Colegio San Lázaro goteras -> hay que mandar a alguien!!», «Colegio: hay que volver, ¿quién
+    // puede?»: a job, then words that ask for someone and name nobody the document knows. The job is
+    // what stands before the first separator; the job has nobody yet on each of `days`.
+    bool asked_slot(std::string_view t, const std::vector<Date>& days, model::CellRef ref) {
+        if (days.empty() || !asks_for_someone(t)) return false;
+        std::size_t at = std::string_view::npos, width = 0;
+        for (std::string_view sep : {" -> ", " \u2192 ", ": ", " - ", " \u2013 ", " \u2014 "})
+            if (const auto found = t.find(sep); found < at) {
+                at = found;
+                width = sep.size();
+            }
+        if (at == std::string_view::npos) return false;
+        const std::string_view job = unicode::trim(t.substr(0, at));
+        const std::string_view asked = t.substr(at + width);
+        if (!has_letter(job) || !asks_for_someone(asked) || people_likeness(job, known_) >= 0.5f) return false;
+        std::string asked_key = " ";
+        for (const std::string& word : text::tokens(asked)) asked_key += word + " ";
+        for (const std::string& person : known_)
+            if (asked_key.find(" " + person + " ") != std::string::npos) return false;
+        const cells::Parsed site = cells::parse_cell(job, cells::Mode::Sites);
+        const std::string name = site.items.empty() ? text::clean(job) : site.items.front().text;
+        for (const Date d : days) sink_.open_slot(name, d, ref);
         ++sink_.cells_read;
         return true;
     }
@@ -777,6 +804,11 @@ private:
                     if (plain) people_.insert(text::key(p.text));
                     p.text.erase(0, article.size());
                 }
+        // «Llanera - Pelayo, ¿quién más?», «Oak St - Dana + someone»: a part that asks for someone names
+        // nobody; with nobody else named, the job has nobody yet.
+        if (std::erase_if(people.items, [](const cells::Item& p) { return asks_for_someone(p.text); }) > 0 &&
+            people.items.empty())
+            people.open_slot = true;
         // «Rob - not needed»: nothing for them that day.
         if (bool holiday = false; !who.status && says_no_work(job, &holiday) && !holiday) {
             ++sink_.cells_read;

@@ -276,6 +276,28 @@ TEST(HeadingsReader, LinesThatNameADayStillGiveTheWorkOfTheirOtherParts) {
                    }));
 }
 
+TEST(HeadingsReader, AJobThatAsksForSomeoneHasNobodyYet) {
+    const Rows rows = typed({
+        "Semana 9-13 diciembre 2024",
+        "Martes 10",
+        "Xuan y Pelayo -> Gascona 12",
+        "Nave Llanera -> hay que mandar a alguien!!",
+        "Miércoles 11",
+        "Xuan -> Gascona 12",
+        "Colegio: hay que volver el miércoles a terminar, ¿quién puede?",
+        "Jueves 12",
+        "Xuan y Pelayo -> Gascona 12",
+        "Llanera - Pelayo, ¿quién más?",
+    });
+    const auto got = read_headings(rows, ymd(2024, 12, 5));
+    EXPECT_EQ(got, (std::vector<std::string>{
+                       "Xuan @ Gascona 12 2024-12-10", "Pelayo @ Gascona 12 2024-12-10",
+                       "- @ Nave Llanera 2024-12-10 open", "Xuan @ Gascona 12 2024-12-11",
+                       "- @ Colegio 2024-12-11 open", "Xuan @ Gascona 12 2024-12-12", "Pelayo @ Gascona 12 2024-12-12",
+                       // a line that names someone the document knows is theirs, whatever it asks
+                       "Pelayo @ Llanera 2024-12-12"}));
+}
+
 TEST(HeadingsReader, ATableUnderEachHeading) {
     const Rows rows = {
         {"WORK SHEET - w/c Monday 8th March 2027"},
