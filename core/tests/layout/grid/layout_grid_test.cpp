@@ -449,6 +449,20 @@ TEST(GridOrientation, JobsDownTheSideWithAStatusRow) {
     EXPECT_EQ(got[0].columns[1], (model::ColumnReading{"Mon 3/3", "Day Mon 3/3", 1}));
 }
 
+// A job's cell that says what the day lacks («sin colegio», «without the van») names nobody.
+TEST(GridOrientation, AJobCellThatSaysWithoutNamesNobody) {
+    const Rows rows{{"Obra", "Mar 4", "Mie 5"},
+                    {"Colegio Santa Ana", "Andres, Pili", "sin colegio (jornada de puertas abiertas)"},
+                    {"Smith house", "Joe Smith, without the van", "Joe Smith (without the van)"}};
+    const auto got = read_grid_rows(rows);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0].layout, Layout::JobByDay);
+    EXPECT_EQ(entries(got[0]),
+              (std::vector<std::string>{"Andres @ Colegio Santa Ana 2025-03-04", "Pili @ Colegio Santa Ana 2025-03-04",
+                                        "Joe Smith @ Smith house 2025-03-04",
+                                        "Joe Smith @ Smith house 2025-03-05 [without the van]"}));
+}
+
 // The row of those out, as an office heads it, with each person's own reason beside the name; and
 // an absence written under the table in the job column, which is no job with nobody on it.
 TEST(GridOrientation, JobsDownTheSideWithAnOutRowAndALeaveLine) {
