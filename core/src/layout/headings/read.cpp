@@ -204,6 +204,10 @@ public:
     layout::Candidate read() {
         const std::size_t end = notes_start();
         for (std::size_t i = 0; i < headings_.size(); ++i) block(i, end);
+        // «Muchachos, aquí va la semana. Pepe pidió el miércoles»: a word above the plan on a day of it.
+        std::size_t first = end;
+        for (const Found& h : headings_) first = std::min(first, h.row);
+        notes(0, first);
         notes(end);
         for (std::size_t i = 0; i < blocks_.size(); ++i) repeat(i);
         everyone();
@@ -1020,10 +1024,10 @@ private:
         return key;
     }
 
-    // Lines below the last block: absences on the days they name.
-    void notes(std::size_t from) {
+    // Lines below the last block (or between `from` and `to`): absences on the days they name.
+    void notes(std::size_t from, std::optional<std::size_t> to = std::nullopt) {
         std::optional<model::Status> title_status;
-        for (std::size_t r = from; r < g_.rows(); ++r) {
+        for (std::size_t r = from; r < to.value_or(g_.rows()); ++r) {
             for (std::size_t c = 0; c < g_.columns(); ++c) {
                 if (!g_.is_filled_at(r, c) || ctx_.is_used(r, c)) continue;
                 const model::CellRef ref = g_.cell_ref(r, c);

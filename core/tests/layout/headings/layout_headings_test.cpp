@@ -220,6 +220,25 @@ TEST(HeadingsReader, NotesBelowThePlanGiveAbsencesOnTheDaysTheyName) {
     EXPECT_TRUE(of(got, "Hove").empty());  // the side the document writes its people on settles «Hove - Baz»
 }
 
+TEST(HeadingsReader, AWordAboveThePlanGivesAbsencesOnTheDaysItNames) {
+    const Rows rows = typed({
+        "PINTURAS TENA - Programa del 14 al 16 de abril 2025",
+        "Muchachos, aquí va la semana. Pepe pidió el miércoles para ir a Uruapan. Cualquier cosa me hablan.",
+        "Lunes 14",
+        "Pepe y Nico - Hotel Posada Guadiana",
+        "Martes 15",
+        "Pepe y Nico - Hotel Posada Guadiana",
+        "Miércoles 16",
+        "Pepe y Nico - Hotel Posada Guadiana",
+    });
+    const auto got = read_headings(rows, ymd(2025, 4, 11));
+    EXPECT_EQ(of(got, "Pepe"), (std::vector<std::string>{
+                                   "- 2025-04-16 [Pepe pidió el miércoles para ir a Uruapan] Pto",
+                                   "Hotel Posada Guadiana 2025-04-14", "Hotel Posada Guadiana 2025-04-15",
+                                   "Hotel Posada Guadiana 2025-04-16"}));
+    EXPECT_EQ(of(got, "Nico").size(), 3u);
+}
+
 TEST(HeadingsReader, JobsNamedAmongThePeopleAndNotesBesideThem) {
     const Rows rows = typed({
         "Decorating jobs w/c 07/07/25",
