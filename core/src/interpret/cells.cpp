@@ -710,6 +710,14 @@ std::optional<LeadingStart> leading_start(std::string_view body) {
     return LeadingStart{*minutes, rest};
 }
 
+// «Pili (16:00)», «Andrés, Pili (4pm)»: a time of day alone in brackets is when the work begins.
+std::optional<times::Minutes> bracketed_start(std::string_view inside) {
+    inside = trim(inside);
+    if (inside.empty() || !std::isdigit(static_cast<unsigned char>(inside.front()))) return std::nullopt;
+    const bool marked = inside.find(':') != std::string_view::npos || std::isalpha(static_cast<unsigned char>(inside.back()));
+    return marked ? times::parse_single(inside) : std::nullopt;
+}
+
 // `known_key` is the key of `segment` when the caller has it already (empty otherwise).
 void read_segment(std::string_view segment, std::string_view known_key, bool own_spans,
                   const std::optional<std::string>& line_note, Mode mode, Parsed& out) {
@@ -757,6 +765,8 @@ void read_segment(std::string_view segment, std::string_view known_key, bool own
     if (auto p = paren_view(body); p && !is_site_job_number(p->inside, mode)) {
         if (auto part = lexicon::part_word(text::key(p->inside)))
             paren_part = part;
+        else if (const auto start = bracketed_start(p->inside); start && !item.start && !item.span)
+            item.start = start;
         else
             item.note = std::string(p->inside);
         body = p->before;
@@ -867,9 +877,15 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
     }
 
     std::optional<std::string> line_note;
+    std::optional<times::Minutes> line_start;
     if (auto p = paren_view(line); p && !is_site_job_number(p->inside, mode)) {
         if (auto part = lexicon::part_word(text::key(p->inside))) {
             set_once(out.part, part);
+            line.resize(p->before.size());
+            line_cut = true;
+        } else if (const auto start = bracketed_start(p->inside);
+                   start && !line_span && mode == Mode::People && segments(p->before, mode, names).size() > 1) {
+            line_start = start;
             line.resize(p->before.size());
             line_cut = true;
         } else if (mode == Mode::Sites || segments(p->before, mode, names).size() > 1) {
@@ -923,6 +939,9 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
         read_segment(seg, whole_line ? line_key : std::string_view(), several_spans, line_note, mode, out);
     }
     const bool added = out.items.size() > first_item;
+    if (line_start)
+        for (std::size_t i = first_item; i < out.items.size(); ++i)
+            if (!out.items[i].span && !out.items[i].start) out.items[i].start = line_start;
 
     if (line_span) {
         if (added) {
