@@ -215,6 +215,7 @@ public:
         others_off();
         several_jobs();
         short_names();
+        after_other_jobs();
         closed_days();
         // Statuses outside the schedule's days are dropped; its days are its headings' dates.
         std::erase_if(sink_.assignments, [&](const model::Assignment& a) {
@@ -1284,6 +1285,31 @@ private:
         if (prefix.empty() || key.size() <= prefix.size() || !key.starts_with(prefix)) return false;
         const char next = key[prefix.size()];
         return next == ' ' || next == ',' || next == '(' || next == '-' || next == '.' || next == ':' || next == ';';
+    }
+
+    // «Consultorio – 4 pm, al salir de Las Camelias», «Oak St after Hove»: work whose note puts it after
+    // another job of the same person that day follows it, and that job is the morning's.
+    void after_other_jobs() {
+        static constexpr std::string_view kAfter[] = {"al salir de ", "al salir del ", "despues de ", "despues del ",
+                                                      "tras ", "after "};
+        for (const auto& a : sink_.assignments) {
+            if (!a.note || !a.person || !a.job || a.status) continue;
+            const std::string note = text::key(*a.note);
+            std::string place;
+            for (std::string_view w : kAfter)
+                if (const auto at = note.find(w); at != std::string::npos && (at == 0 || note[at - 1] == ' ' || note[at - 1] == ',')) {
+                    place = std::string(text::strip(std::string_view(note).substr(at + w.size()), " .,;"));
+                    break;
+                }
+            if (place.empty()) continue;
+            const std::string person = text::key(*a.person);
+            for (auto& b : sink_.assignments) {
+                if (&b == &a || b.date != a.date || !b.person || !b.job || b.status || b.start || b.end || b.part) continue;
+                if (text::key(*b.person) != person) continue;
+                const std::string job = " " + text::key(*b.job) + " ";
+                if (job.find(" " + place + " ") != std::string::npos) b.part = model::Part::Am;
+            }
+        }
     }
 
     // «Tom - Cambridge, Ohaupo»: a job text whose parts each name a job written elsewhere is those jobs.

@@ -239,6 +239,24 @@ TEST(HeadingsReader, AWordAboveThePlanGivesAbsencesOnTheDaysItNames) {
     EXPECT_EQ(of(got, "Nico").size(), 3u);
 }
 
+TEST(HeadingsReader, WorkNotedAsAfterAnotherJobFollowsIt) {
+    const Rows rows = typed({
+        "Programa del 14 al 15 de abril 2025",
+        "Lunes 14",
+        "Rubén - Salón Las Camelias",
+        "Rubén - Consultorio Dr. Pardo, al salir de Las Camelias",
+        "Martes 15",
+        "Rubén - Salón Las Camelias",
+        "Rubén - Consultorio Dr. Pardo, al salir de la Casa Villicaña",
+    });
+    const auto got = read_headings(rows, ymd(2025, 4, 11));
+    // The job it follows is the morning's; a job the note does not name is left as written.
+    EXPECT_EQ(of(got, "Rubén"), (std::vector<std::string>{
+                                    "Consultorio Dr. Pardo 2025-04-14 [al salir de Las Camelias]",
+                                    "Consultorio Dr. Pardo 2025-04-15",
+                                    "Salón Las Camelias 2025-04-14 am", "Salón Las Camelias 2025-04-15"}));
+}
+
 TEST(HeadingsReader, JobsNamedAmongThePeopleAndNotesBesideThem) {
     const Rows rows = typed({
         "Decorating jobs w/c 07/07/25",
