@@ -733,6 +733,14 @@ std::optional<LeadingStart> leading_start(std::string_view body) {
     return LeadingStart{*minutes, rest};
 }
 
+// «Pili (16:00)», «Andrés, Pili (4pm)»: a time of day alone in brackets is when the work begins.
+std::optional<times::Minutes> bracketed_start(std::string_view inside) {
+    inside = trim(inside);
+    if (inside.empty() || !std::isdigit(static_cast<unsigned char>(inside.front()))) return std::nullopt;
+    const bool marked = inside.find(':') != std::string_view::npos || std::isalpha(static_cast<unsigned char>(inside.back()));
+    return marked ? times::parse_single(inside) : std::nullopt;
+}
+
 // `known_key` is the key of `segment` when the caller has it already (empty otherwise).
 void read_segment(std::string_view segment, std::string_view known_key, bool own_spans,
                   const std::optional<std::string>& line_note, Mode mode, Parsed& out) {
@@ -789,6 +797,8 @@ void read_segment(std::string_view segment, std::string_view known_key, bool own
             // «(am, finish gloss)»: the part, a comma, and what is done in it.
             paren_part = with_remark->part;
             item.note = std::string(with_remark->remark);
+        } else if (const auto start = bracketed_start(p->inside); start && !item.start && !item.span) {
+            item.start = start;
         } else {
             item.note = std::string(p->inside);
         }
@@ -900,6 +910,7 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
     }
 
     std::optional<std::string> line_note;
+    std::optional<times::Minutes> line_start;
     if (auto p = paren_view(line); p && !is_site_job_number(p->inside, mode)) {
         const std::string inside_key = text::key(p->inside);
         const StrippedView remark = strip_part_keyed(p->inside, inside_key);
@@ -918,6 +929,11 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
             // «Baz, Shaz (am, finish gloss)»: the part and the remark are the whole line's.
             set_once(out.part, with_remark->part);
             line_note = std::string(with_remark->remark);
+            line.resize(p->before.size());
+            line_cut = true;
+        } else if (const auto start = bracketed_start(p->inside);
+                   start && !line_span && mode == Mode::People && segments(p->before, mode, names).size() > 1) {
+            line_start = start;
             line.resize(p->before.size());
             line_cut = true;
         } else if (mode == Mode::Sites || segments(p->before, mode, names).size() > 1) {
@@ -971,6 +987,9 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
         read_segment(seg, whole_line ? line_key : std::string_view(), several_spans, line_note, mode, out);
     }
     const bool added = out.items.size() > first_item;
+    if (line_start)
+        for (std::size_t i = first_item; i < out.items.size(); ++i)
+            if (!out.items[i].span && !out.items[i].start) out.items[i].start = line_start;
 
     if (line_span) {
         if (added) {

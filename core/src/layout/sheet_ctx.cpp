@@ -147,6 +147,7 @@ public:
         find_legend_lines();
         find_crews();
         find_legend_crews();
+        find_member_columns();
         if (!find_titled_roster()) find_headed_roster();
         find_absences();
     }
@@ -532,6 +533,44 @@ private:
                     kept = true;
                 }
                 if (kept) use(r, c);
+            }
+    }
+
+    // A table whose crew column is followed by a column of each crew's people («Cuadrilla | Integrantes
+    // | Lun 12 …» over «C1 Colados | Efraín Ramírez (cabo), Luciano Torres | TMC …»): each row's label
+    // names a crew of the people beside it, and the row's other cells are that crew's work. It takes
+    // two such rows, most of them listing two people or more: a list of one person a row beside a
+    // crew column names who is in which crew, not crews that stand for their people.
+    void find_member_columns() {
+        if (!some_text([](const TextFacts& f) { return f.role == HeaderRole::Crew; })) return;
+        for (std::size_t r = 0; r + 1 < rows_; ++r)
+            for (std::size_t c = 0; c + 1 < cols_; ++c) {
+                const auto beside = facts(r, c + 1).role;
+                if (facts(r, c).role != HeaderRole::Crew || has_token(r, c + 1) || (beside && *beside != HeaderRole::Person))
+                    continue;
+                if (g_.column_numbers[c + 1] != g_.column_numbers[c] + 1) continue;
+                std::vector<std::pair<std::size_t, std::vector<std::string>>> crews;
+                std::size_t several = 0;
+                for (std::size_t below = r + 1; below < rows_; ++below) {
+                    if (g_.row_numbers[below] != g_.row_numbers[below - 1] + 1) break;
+                    if (!filled(below, c) || !filled(below, c + 1) || has_token(below, c) || has_token(below, c + 1)) break;
+                    const auto parsed = people_in(ctx_, text(below, c + 1));
+                    if (parsed.items.empty() || parsed.status) break;
+                    std::vector<std::string> members;
+                    for (const auto& item : parsed.items) {
+                        if (!looks_like_person(item.text) || lexicon::crew_name(text::key(item.text))) break;
+                        members.push_back(item.text);
+                    }
+                    if (members.size() != parsed.items.size()) break;
+                    several += members.size() >= 2 ? 1 : 0;
+                    crews.emplace_back(below, std::move(members));
+                }
+                if (crews.size() < 2 || several * 2 < crews.size()) continue;
+                for (const auto& [row, members] : crews) {
+                    register_crew(text(row, c), members);
+                    use(row, c + 1);
+                }
+                use(r, c + 1);
             }
     }
 

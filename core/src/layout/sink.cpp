@@ -290,6 +290,15 @@ namespace {
 constexpr float kNamedBesideWant = 0.45f;
 
 bool hands_wanted(std::string_view note) { return lexicon::says_hands_wanted(text::key(note)); }
+
+// «sin colegio (jornada de puertas abiertas)», «without the van»: a part of a job's cell that opens
+// with a word for "without" says what the day lacks, and names nobody.
+bool says_without(std::string_view item) {
+    static constexpr std::string_view kWithout[] = {"sin ", "without ", "sans ", "sense ", "w/o "};
+    std::string head(item.substr(0, 8));
+    for (char& c : head) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    return std::any_of(std::begin(kWithout), std::end(kWithout), [&](std::string_view w) { return head.starts_with(w); });
+}
 }  // namespace
 
 void job_cell(Sink& sink, const Crews& crews, std::string_view job, Date date, const cells::Parsed& cell,
@@ -308,6 +317,7 @@ void job_cell(Sink& sink, const Crews& crews, std::string_view job, Date date, c
         for (const auto& item : cell.items) {
             // «boiler startup - NEED 2» among a job's people: the work of the day and the hands it
             // still wants. What stands before the remark is a person only when it reads as a name.
+            if (says_without(item.text)) continue;
             if (item.note && hands_wanted(*item.note)) {
                 ++wanted;
                 if (classify::person_score(item.text) < kNamedBesideWant) continue;

@@ -266,6 +266,11 @@ TEST(CellsParse, AStartTimeBeforeTheName) {
         {"3rd St garage", Mode::Sites, "item{3rd St garage}"},
         {"7:00-3:30 Oak St", Mode::Sites, "item{Oak St,span:420-930}"},
         {"then Oak St", Mode::Sites, "item{then Oak St}"},
+        // A time alone in brackets after the names is when they begin; a bracket of words stays a note.
+        {"Pili (16:00)", Mode::People, "item{Pili,start:960}"},
+        {"Andrés, Pili (4pm)", Mode::People, "item{Andrés,start:960} item{Pili,start:960}"},
+        {"Andrés, Pili (16)", Mode::People, "item{Andrés,note:16} item{Pili,note:16}"},
+        {"Pili (after 16:00)", Mode::People, "item{Pili,note:after 16:00}"},
     };
     for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, c.mode)), c.want) << c.text;
 }

@@ -224,6 +224,10 @@ TEST(LexiconWordTests, WholeWordsAndPrefixes) {
         {T(is_internal_location), "the office", true},
         {T(is_internal_location), "the the yard", true},
         {T(is_internal_location), "yard/shop", true},
+        // the company's own warehouse, in each language the lexicon reads
+        {T(is_internal_location), "almacen", true},
+        {T(is_internal_location), "depot", true},
+        {T(is_internal_location), "almacen norte", false},
         {T(is_internal_location), "shop 2", false},
         {T(is_internal_location), "the", false},
         {T(is_internal_location), "", false},

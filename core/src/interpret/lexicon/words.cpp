@@ -348,7 +348,7 @@ constexpr std::string_view kWholeWeekWords[] = {
 
 constexpr std::string_view kInternalLocations[] = {
     "shop", "yard", "office", "taller", "bodega", "oficina", "storage", "the yard", "warehouse", "shop/yard",
-    "yard/shop", "main office", "home office"};
+    "yard/shop", "main office", "home office", "almacen", "magatzem", "entrepot", "depot"};
 
 // Marks that repeat another cell, in the forms offices type them: quotes of every kind, the word
 // in English and Spanish, and the phrases that point at the line above or the day before.
@@ -435,7 +435,7 @@ static_assert(std::size(kLegalSuffixes) == 9);
 static_assert(std::size(kRosterTitles) == 19);
 static_assert(std::size(kCrewRosterTitles) == 9);
 static_assert(std::size(kInactiveMarkers) == 22);
-static_assert(std::size(kInternalLocations) == 13);
+static_assert(std::size(kInternalLocations) == 17);
 static_assert(std::size(kWholeWeekWords) == 18);
 static_assert(std::size(kDittoMarks) == 40);
 static_assert(std::size(kHeaderWords) == 186);

@@ -106,6 +106,10 @@ bool says_no_work(std::string_view remark, bool* holiday = nullptr);
 // «cambio: Rafa a Store», «update»): what follows it, or the remark itself when it opens with no such word.
 std::string_view after_change_word(std::string_view remark);
 
+// Whether a text asks for a person it does not name: «hay que mandar a alguien», «need someone»,
+// «¿quién puede?», «who's free?».
+bool asks_for_someone(std::string_view text);
+
 // Whether a sentence opens by agreeing to what was asked («ok Jo off Tue», «no worries», «vale»): in a
 // chat, the office granting it.
 bool opens_with_assent(std::string_view sentence);

@@ -468,6 +468,19 @@ std::string_view after_change_word(std::string_view remark) {
     return unicode::trim(text::strip(t.substr(end), " :-,>"));
 }
 
+bool asks_for_someone(std::string_view text) {
+    // A person not named: «someone», «alguien», «quelqu'un»; or asked for: «who?», «¿quién puede?».
+    static constexpr std::string_view kSomeone[] = {"someone", "somebody", "anyone", "anybody", "alguien",
+                                                    "quelquun", "algu"};
+    static constexpr std::string_view kWho[] = {"who", "whos", "quien", "quienes", "qui"};
+    const bool question = text.find('?') != std::string_view::npos;
+    for (const std::string& word : text::tokens(text)) {
+        if (std::find(std::begin(kSomeone), std::end(kSomeone), word) != std::end(kSomeone)) return true;
+        if (question && std::find(std::begin(kWho), std::end(kWho), word) != std::end(kWho)) return true;
+    }
+    return false;
+}
+
 bool opens_with_assent(std::string_view sentence) {
     static constexpr std::string_view kAssent[] = {
         "ok", "okay", "k", "kk", "sure", "fine", "no worries", "no problem", "no probs", "got it", "understood",

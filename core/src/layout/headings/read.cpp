@@ -204,6 +204,10 @@ public:
     layout::Candidate read() {
         const std::size_t end = notes_start();
         for (std::size_t i = 0; i < headings_.size(); ++i) block(i, end);
+        // «Muchachos, aquí va la semana. Pepe pidió el miércoles»: a word above the plan on a day of it.
+        std::size_t first = end;
+        for (const Found& h : headings_) first = std::min(first, h.row);
+        notes(0, first);
         notes(end);
         for (std::size_t i = 0; i < blocks_.size(); ++i) repeat(i);
         everyone();
@@ -211,6 +215,7 @@ public:
         others_off();
         several_jobs();
         short_names();
+        after_other_jobs();
         closed_days();
         // Statuses outside the schedule's days are dropped; its days are its headings' dates.
         std::erase_if(sink_.assignments, [&](const model::Assignment& a) {
@@ -352,6 +357,7 @@ private:
             return;
         }
         if (named.any) {
+            if (asked_slot(t, named.days, ref)) return;
             if (dated_apart(t, ref) || absences(t, b.date, ref) > 0) return;
             // «Toñito el viernes se va … a la Central de Abastos» under Friday: a line that names only
             // the day it is read under is that day's work.
@@ -411,7 +417,7 @@ private:
             }
         }
         if (everyone_line(t, ref)) return;
-        if (open_slot_line(t, ref)) return;
+        if (open_slot_line(t, ref) || asked_slot(t, {b.date}, ref)) return;
         // «OFF: Tadhg (hospital appt - all day)», «Sick: Mia»: a status label before a colon heads the
         // people it is given to; a dash in their note splits no job from them.
         if (const auto colon = t.find(':'); colon != std::string::npos && colon < 20 &&
@@ -542,6 +548,32 @@ private:
         if (rest.empty()) return false;
         pending_all_.push_back({std::string(rest), current_->date, ref});
         current_->work = true;
+        ++sink_.cells_read;
+        return true;
+    }
+
+    // «Colegio San Lázaro goteras -> hay que mandar a alguien!!», «Colegio: hay que volver, ¿quién
+    // puede?»: a job, then words that ask for someone and name nobody the document knows. The job is
+    // what stands before the first separator; the job has nobody yet on each of `days`.
+    bool asked_slot(std::string_view t, const std::vector<Date>& days, model::CellRef ref) {
+        if (days.empty() || !asks_for_someone(t)) return false;
+        std::size_t at = std::string_view::npos, width = 0;
+        for (std::string_view sep : {" -> ", " \u2192 ", ": ", " - ", " \u2013 ", " \u2014 "})
+            if (const auto found = t.find(sep); found < at) {
+                at = found;
+                width = sep.size();
+            }
+        if (at == std::string_view::npos) return false;
+        const std::string_view job = unicode::trim(t.substr(0, at));
+        const std::string_view asked = t.substr(at + width);
+        if (!has_letter(job) || !asks_for_someone(asked) || people_likeness(job, known_) >= 0.5f) return false;
+        std::string asked_key = " ";
+        for (const std::string& word : text::tokens(asked)) asked_key += word + " ";
+        for (const std::string& person : known_)
+            if (asked_key.find(" " + person + " ") != std::string::npos) return false;
+        const cells::Parsed site = cells::parse_cell(job, cells::Mode::Sites);
+        const std::string name = site.items.empty() ? text::clean(job) : site.items.front().text;
+        for (const Date d : days) sink_.open_slot(name, d, ref);
         ++sink_.cells_read;
         return true;
     }
@@ -787,6 +819,11 @@ private:
                     if (plain) people_.insert(text::key(p.text));
                     p.text.erase(0, article.size());
                 }
+        // «Llanera - Pelayo, ¿quién más?», «Oak St - Dana + someone»: a part that asks for someone names
+        // nobody; with nobody else named, the job has nobody yet.
+        if (std::erase_if(people.items, [](const cells::Item& p) { return asks_for_someone(p.text); }) > 0 &&
+            people.items.empty())
+            people.open_slot = true;
         // «Rob - not needed»: nothing for them that day.
         if (bool holiday = false; !who.status && says_no_work(job, &holiday) && !holiday) {
             ++sink_.cells_read;
@@ -998,10 +1035,10 @@ private:
         return key;
     }
 
-    // Lines below the last block: absences on the days they name.
-    void notes(std::size_t from) {
+    // Lines below the last block (or between `from` and `to`): absences on the days they name.
+    void notes(std::size_t from, std::optional<std::size_t> to = std::nullopt) {
         std::optional<model::Status> title_status;
-        for (std::size_t r = from; r < g_.rows(); ++r) {
+        for (std::size_t r = from; r < to.value_or(g_.rows()); ++r) {
             for (std::size_t c = 0; c < g_.columns(); ++c) {
                 if (!g_.is_filled_at(r, c) || ctx_.is_used(r, c)) continue;
                 const model::CellRef ref = g_.cell_ref(r, c);
@@ -1258,6 +1295,31 @@ private:
         if (prefix.empty() || key.size() <= prefix.size() || !key.starts_with(prefix)) return false;
         const char next = key[prefix.size()];
         return next == ' ' || next == ',' || next == '(' || next == '-' || next == '.' || next == ':' || next == ';';
+    }
+
+    // «Consultorio – 4 pm, al salir de Las Camelias», «Oak St after Hove»: work whose note puts it after
+    // another job of the same person that day follows it, and that job is the morning's.
+    void after_other_jobs() {
+        static constexpr std::string_view kAfter[] = {"al salir de ", "al salir del ", "despues de ", "despues del ",
+                                                      "tras ", "after "};
+        for (const auto& a : sink_.assignments) {
+            if (!a.note || !a.person || !a.job || a.status) continue;
+            const std::string note = text::key(*a.note);
+            std::string place;
+            for (std::string_view w : kAfter)
+                if (const auto at = note.find(w); at != std::string::npos && (at == 0 || note[at - 1] == ' ' || note[at - 1] == ',')) {
+                    place = std::string(text::strip(std::string_view(note).substr(at + w.size()), " .,;"));
+                    break;
+                }
+            if (place.empty()) continue;
+            const std::string person = text::key(*a.person);
+            for (auto& b : sink_.assignments) {
+                if (&b == &a || b.date != a.date || !b.person || !b.job || b.status || b.start || b.end || b.part) continue;
+                if (text::key(*b.person) != person) continue;
+                const std::string job = " " + text::key(*b.job) + " ";
+                if (job.find(" " + place + " ") != std::string::npos) b.part = model::Part::Am;
+            }
+        }
     }
 
     // «Tom - Cambridge, Ohaupo»: a job text whose parts each name a job written elsewhere is those jobs.

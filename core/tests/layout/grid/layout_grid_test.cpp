@@ -472,6 +472,20 @@ TEST(GridOrientation, JobsDownTheSideWithAStatusRow) {
     EXPECT_EQ(got[0].columns[1], (model::ColumnReading{"Mon 3/3", "Day Mon 3/3", 1}));
 }
 
+// A job's cell that says what the day lacks («sin colegio», «without the van») names nobody.
+TEST(GridOrientation, AJobCellThatSaysWithoutNamesNobody) {
+    const Rows rows{{"Obra", "Mar 4", "Mie 5"},
+                    {"Colegio Santa Ana", "Andres, Pili", "sin colegio (jornada de puertas abiertas)"},
+                    {"Smith house", "Joe Smith, without the van", "Joe Smith (without the van)"}};
+    const auto got = read_grid_rows(rows);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0].layout, Layout::JobByDay);
+    EXPECT_EQ(entries(got[0]),
+              (std::vector<std::string>{"Andres @ Colegio Santa Ana 2025-03-04", "Pili @ Colegio Santa Ana 2025-03-04",
+                                        "Joe Smith @ Smith house 2025-03-04",
+                                        "Joe Smith @ Smith house 2025-03-05 [without the van]"}));
+}
+
 // The row of those out, as an office heads it, with each person's own reason beside the name; and
 // an absence written under the table in the job column, which is no job with nobody on it.
 TEST(GridOrientation, JobsDownTheSideWithAnOutRowAndALeaveLine) {
@@ -604,6 +618,32 @@ TEST(GridRows, CrewNamesWithACrewListAreExpanded) {
     EXPECT_EQ(entries(got[0]),
               (std::vector<std::string>{"Dana Cruz @ Smith house 2025-03-03", "Ben Ortiz @ Smith house 2025-03-03",
                                         "Joe Smith @ Lee kitchen 2025-03-03", "Joe Smith @ Lee kitchen 2025-03-04"}));
+}
+
+TEST(GridRows, ACrewColumnWithItsMembersBesideItStandsForThemOnEachDay) {
+    // The crew's label is whatever the office calls it; the column beside it lists its people, the
+    // day cells its work. A crew of one stands for its one member.
+    const Rows rows{{"Cuadrilla", "Integrantes", "Lun 3", "Mar 4"},
+                    {"C1 Colados", "Efrain Ramirez (cabo), Luciano Torres", "TMC", "CR"},
+                    {"C2 Albanileria", "Tomas Campos, Eusebio Ruiz", "CR", "descanso"},
+                    {"Chofer", "Pancracio Lugo", "Almacen", ""}};
+    const auto got = read_grid_rows(rows);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0].layout, Layout::PersonByDay);
+    EXPECT_EQ(entries(got[0]),
+              (std::vector<std::string>{"Efrain Ramirez @ TMC 2025-03-03", "Luciano Torres @ TMC 2025-03-03",
+                                        "Efrain Ramirez @ CR 2025-03-04", "Luciano Torres @ CR 2025-03-04",
+                                        "Tomas Campos @ CR 2025-03-03", "Eusebio Ruiz @ CR 2025-03-03",
+                                        "Tomas Campos @ - 2025-03-04 Off", "Eusebio Ruiz @ - 2025-03-04 Off",
+                                        "Pancracio Lugo @ Almacen 2025-03-03"}));
+
+    // One person a row beside a crew column says who is in which crew: the people are the rows.
+    const Rows members{{"Crew", "Name", "Mon 3/3", "Tue 3/4"},
+                       {"Framers", "Joe Smith", "Smith house", ""},
+                       {"Roofers", "Ann Lee", "Smith house", "Lee kitchen"}};
+    auto s = context_of(sheet_of(members), kToday);
+    EXPECT_EQ(s->ctx->crews.members("Framers"), nullptr);
+    EXPECT_EQ(s->ctx->crews.members("Roofers"), nullptr);
 }
 
 TEST(GridRows, AnOpenSlotRowGivesOpenSlots) {

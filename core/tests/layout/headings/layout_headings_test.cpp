@@ -220,6 +220,43 @@ TEST(HeadingsReader, NotesBelowThePlanGiveAbsencesOnTheDaysTheyName) {
     EXPECT_TRUE(of(got, "Hove").empty());  // the side the document writes its people on settles «Hove - Baz»
 }
 
+TEST(HeadingsReader, AWordAboveThePlanGivesAbsencesOnTheDaysItNames) {
+    const Rows rows = typed({
+        "PINTURAS TENA - Programa del 14 al 16 de abril 2025",
+        "Muchachos, aquí va la semana. Pepe pidió el miércoles para ir a Uruapan. Cualquier cosa me hablan.",
+        "Lunes 14",
+        "Pepe y Nico - Hotel Posada Guadiana",
+        "Martes 15",
+        "Pepe y Nico - Hotel Posada Guadiana",
+        "Miércoles 16",
+        "Pepe y Nico - Hotel Posada Guadiana",
+    });
+    const auto got = read_headings(rows, ymd(2025, 4, 11));
+    EXPECT_EQ(of(got, "Pepe"), (std::vector<std::string>{
+                                   "- 2025-04-16 [Pepe pidió el miércoles para ir a Uruapan] Pto",
+                                   "Hotel Posada Guadiana 2025-04-14", "Hotel Posada Guadiana 2025-04-15",
+                                   "Hotel Posada Guadiana 2025-04-16"}));
+    EXPECT_EQ(of(got, "Nico").size(), 3u);
+}
+
+TEST(HeadingsReader, WorkNotedAsAfterAnotherJobFollowsIt) {
+    const Rows rows = typed({
+        "Programa del 14 al 15 de abril 2025",
+        "Lunes 14",
+        "Rubén - Salón Las Camelias",
+        "Rubén - Consultorio Dr. Pardo, al salir de Las Camelias",
+        "Martes 15",
+        "Rubén - Salón Las Camelias",
+        "Rubén - Consultorio Dr. Pardo, al salir de la Casa Villicaña",
+    });
+    const auto got = read_headings(rows, ymd(2025, 4, 11));
+    // The job it follows is the morning's; a job the note does not name is left as written.
+    EXPECT_EQ(of(got, "Rubén"), (std::vector<std::string>{
+                                    "Consultorio Dr. Pardo 2025-04-14 [al salir de Las Camelias]",
+                                    "Consultorio Dr. Pardo 2025-04-15",
+                                    "Salón Las Camelias 2025-04-14 am", "Salón Las Camelias 2025-04-15"}));
+}
+
 TEST(HeadingsReader, JobsNamedAmongThePeopleAndNotesBesideThem) {
     const Rows rows = typed({
         "Decorating jobs w/c 07/07/25",
@@ -293,6 +330,28 @@ TEST(HeadingsReader, LinesThatNameADayStillGiveTheWorkOfTheirOtherParts) {
                        "Pedro @ Tule 2026-11-04",
                        "Pedro @ - 2026-11-05 [Crosby tiling, Pedro off] Off",
                    }));
+}
+
+TEST(HeadingsReader, AJobThatAsksForSomeoneHasNobodyYet) {
+    const Rows rows = typed({
+        "Semana 9-13 diciembre 2024",
+        "Martes 10",
+        "Xuan y Pelayo -> Gascona 12",
+        "Nave Llanera -> hay que mandar a alguien!!",
+        "Miércoles 11",
+        "Xuan -> Gascona 12",
+        "Colegio: hay que volver el miércoles a terminar, ¿quién puede?",
+        "Jueves 12",
+        "Xuan y Pelayo -> Gascona 12",
+        "Llanera - Pelayo, ¿quién más?",
+    });
+    const auto got = read_headings(rows, ymd(2024, 12, 5));
+    EXPECT_EQ(got, (std::vector<std::string>{
+                       "Xuan @ Gascona 12 2024-12-10", "Pelayo @ Gascona 12 2024-12-10",
+                       "- @ Nave Llanera 2024-12-10 open", "Xuan @ Gascona 12 2024-12-11",
+                       "- @ Colegio 2024-12-11 open", "Xuan @ Gascona 12 2024-12-12", "Pelayo @ Gascona 12 2024-12-12",
+                       // a line that names someone the document knows is theirs, whatever it asks
+                       "Pelayo @ Llanera 2024-12-12"}));
 }
 
 TEST(HeadingsReader, ATableUnderEachHeading) {
