@@ -305,7 +305,7 @@ private:
     // A label of many words whose days hold entries names its row, as a job headed with its customer
     // and address («Wash Park Remodel (Keller) – 1108 S Gaylord St»): only a remark's opening word or
     // a sentence's length makes such a row a remark.
-    bool long_name_of_a_row(const Section& s, std::size_t r, std::string_view label) const {
+    bool long_name_of_a_row(const Section& s, std::size_t r, std::string_view label) {
         if (label.size() >= 71 || !has_data(s, r)) return false;
         std::size_t words = 0, end = 0;
         while (end < label.size() && words < 8) {
