@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "crewlark/classify.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
+#include "interpret/classify.hpp"
 #include "interpret/surname_first.hpp"
 
 namespace crewlark::cells {
@@ -388,6 +391,21 @@ void join_number_tails(std::string_view s, Views& pieces) {
     pieces.swap(out);
 }
 
+// Whether a key holds exactly one word with a letter in it, and that word no digit: «ruiz», «7:30 ruiz».
+bool one_worded(std::string_view k) {
+    std::size_t worded = 0;
+    for (std::size_t at = 0; at < k.size();) {
+        const std::size_t end = std::min(k.find(' ', at), k.size());
+        const std::string_view word = k.substr(at, end - at);
+        at = end + 1;
+        const bool letter = std::any_of(word.begin(), word.end(), [](char c) { return c < '0' || c > ':'; });
+        const bool digit = std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (letter && digit) return false;
+        worded += letter;
+    }
+    return worded == 1;
+}
+
 Views split_sites_view(std::string_view s, std::string_view sep, float threshold) {
     if (!contains(s, sep)) return {s};
     Views pieces{s};
@@ -429,6 +447,11 @@ Views split_sites_view(std::string_view s, std::string_view sep, float threshold
             tails_only = !marker[i] && is_address_tail(keys[i]) && score(i) < kClearlySite;
         if (tails_only) return {s};
     }
+    // «Hinojosa, 1142 W Mistletoe», «7:30 Ruiz, 8810 Datapoint»: a customer named in one word (after
+    // the time, if any), then the street address of the job.
+    if (sep == "," && pieces.size() == 2 && !marker[0] && !marker[1] && one_worded(keys[0]) &&
+        classify::HOUSE_NUMBER.search(keys[1]))
+        return {s};
     return pieces;
 }
 
@@ -680,6 +703,14 @@ bool is_next_word(std::string_view w) {
     });
 }
 
+// The minutes of a text that is one time of day written like a clock («1:30 PM», «10am»), not a
+// bare number.
+std::optional<times::Minutes> clock_time_alone(std::string_view s) {
+    if (s.empty() || !std::isdigit(static_cast<unsigned char>(s.front()))) return std::nullopt;
+    if (s.find(':') == std::string_view::npos && !std::isalpha(static_cast<unsigned char>(s.back()))) return std::nullopt;
+    return times::parse_single(s);
+}
+
 // A clock time that opens a name, and the name after it: «7:00 Summerlin Hosp», «10am Oak»,
 // «then 1:00 Red Rock». The time is written with minutes or a half of the day, so that a house
 // number («12 Oak St») or a count stays in the name.
@@ -889,6 +920,13 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
         const std::string_view before = trim(std::string_view(line).substr(0, pos));
         if (before.empty() || after.empty()) continue;
         if (is_site_job_number(after, mode) || is_site_job_number(before, mode)) break;
+        // «1:30 PM - Garza res»: a time of day alone before the dash is when the work after it starts.
+        if (const auto at = clock_time_alone(before);
+            at && unicode::is_alphabetic(unicode::decode_at(after, 0).cp)) {
+            line = fmt::format("{}:{:02} {}", *at / 60, *at % 60, after);
+            line_cut = true;
+            break;
+        }
         const std::string after_key = text::key(after);
         // «1/2 day - Oak AM»: a part of the day before the dash marks what follows it, the day's job.
         if (!lexicon::part_word(after_key) && !lexicon::status_word(after_key))

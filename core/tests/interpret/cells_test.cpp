@@ -266,6 +266,14 @@ TEST(CellsParse, AStartTimeBeforeTheName) {
         {"3rd St garage", Mode::Sites, "item{3rd St garage}"},
         {"7:00-3:30 Oak St", Mode::Sites, "item{Oak St,span:420-930}"},
         {"then Oak St", Mode::Sites, "item{then Oak St}"},
+        // A time alone before a dash starts the job after it.
+        {"1:30 PM - Garza res faucet", Mode::Sites, "item{Garza res faucet,start:810}"},
+        {"10am - Oak St", Mode::Sites, "item{Oak St,start:600}"},
+        {"12 - Oak St", Mode::Sites, "item{12,note:Oak St}"},
+        // A customer in one word, then the street address of the job: one job.
+        {"7:30 Hinojosa, 1142 W Mistletoe - WH leaking", Mode::Sites,
+         "item{Hinojosa, 1142 W Mistletoe,start:450,note:WH leaking}"},
+        {"Ruiz, 8810 Datapoint", Mode::Sites, "item{Ruiz, 8810 Datapoint}"},
     };
     for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, c.mode)), c.want) << c.text;
 }

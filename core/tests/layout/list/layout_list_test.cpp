@@ -1127,3 +1127,39 @@ TEST(ListRows, ANumberPerPersonIsReadAsWhoIsWho) {
     ASSERT_EQ(b.candidates.size(), 1u);
     EXPECT_TRUE(b.only().person_ids.empty());
 }
+
+// A day's dispatch with a slot per call («1ST | 2ND | 3RD»): every slot holds a job of the row, each
+// starting at the time written before it; a blank slot takes nothing from above, and an appointment
+// at a time of day in one slot leaves the jobs in the others standing.
+TEST(ListRead, NumberedJobColumnsAreSlotsOfOneRow) {
+    const auto read =
+            read_rows({{"Thursday, May 13, 2027", "", "", "", ""},
+                       {"TECH", "1ST", "2ND", "3RD", "NOTES"},
+                       {"Ray Garza", "7:30 Hinojosa - WH leaking", "10:00 Pearl lofts - toilet", "1:30 PM - Garza res", ""},
+                       {"Dan Whitaker", "7:30 Leon Springs Elem", "9:00 Ruiz", "9:00 Salinas Tacos", ""},
+                       {"Oscar Medina", "OFF - sick", "10:30 Olmos Park", "", "called in 6:15"},
+                       {"Beto Flores", "Dentist 8:00 - in by 10", "10:30 Kim res", "", ""},
+                       {"Kelsey Brandt", "7:30 Brooks City Base bldg 12 - backflow tests", "", "", ""},
+                       {"Tony Ybarra", "", "", "", "(no calls yet)"}},
+                      {}, kNoModel, ymd(2027, 5, 12));
+    const auto& c = read.only();
+    EXPECT_EQ(lines(c), (Lines{"2027-05-13 Ray Garza Hinojosa r2", "2027-05-13 Ray Garza Pearl lofts r2",
+                               "2027-05-13 Ray Garza Garza res r2", "2027-05-13 Dan Whitaker Leon Springs Elem r3",
+                               "2027-05-13 Dan Whitaker Ruiz r3", "2027-05-13 Dan Whitaker Salinas Tacos r3",
+                               "2027-05-13 Oscar Medina status 3 r4", "2027-05-13 Oscar Medina Olmos Park r4",
+                               "2027-05-13 Beto Flores Kim res r5", "2027-05-13 Kelsey Brandt Brooks City Base bldg 12 r6"}));
+    std::vector<std::optional<uint16_t>> starts;
+    for (const auto& a : c.assignments) starts.push_back(a.start);
+    EXPECT_EQ(starts, (std::vector<std::optional<uint16_t>>{450, 600, 810, 450, 540, 540, std::nullopt, 630, 630, 450}));
+    EXPECT_EQ(c.assignments[8].note, "Dentist 8:00 - in by 10");
+    EXPECT_TRUE(c.questions.empty());
+    // Numbered headings that skip a number, or a job column with none, are no series.
+    for (const auto& heads : {std::vector<std::string>{"TECH", "1ST", "2ND", "4TH"},
+                              std::vector<std::string>{"TECH", "JOB", "2ND", "3RD"}}) {
+        const auto roles = roles_of({{heads[0], heads[1], heads[2], heads[3], "NOTES"},
+                                     {"Ray Garza", "Hinojosa res", "Pearl lofts", "Garza res", ""},
+                                     {"Dan Whitaker", "Leon Springs Elem", "Ruiz res", "Salinas Tacos", ""}});
+        ASSERT_TRUE(roles);
+        EXPECT_EQ(std::count(roles->begin(), roles->end(), Role::Job), 1) << heads[3];
+    }
+}
