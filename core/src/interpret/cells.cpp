@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -703,6 +704,36 @@ bool is_next_word(std::string_view w) {
     });
 }
 
+// Whether a bracket after several people says the last of them is outside labour («(sub)») and that
+// last one is a firm, not a person like those before it: the bracket is the firm's alone.
+bool outside_firm_last(std::string_view before, std::string_view inside, const SurnameFirst& names) {
+    if (!lexicon::marks_outside_worker(text::key(inside))) return false;
+    const Views people = segments(before, Mode::People, names);
+    if (people.size() < 2) return false;
+    if (classify::is_company(people.back())) return true;
+    // A name that reads as no person («Mid Canterbury Post Driving») after names that read as people
+    // or are shorter.
+    constexpr float kPerson = 0.5f;
+    const auto words = [](std::string_view p) { return static_cast<std::size_t>(std::count(p.begin(), p.end(), ' ')) + 1; };
+    const float last = classify::person_score(people.back());
+    // «Tubos y Conexiones Angelópolis (sub)»: a firm whose name joins words by «y», «and» may have
+    // been cut at it, and its first part is no person either.
+    const std::string_view previous = people[people.size() - 2];
+    const auto inside_before = [&](std::string_view v) {
+        return std::less_equal<>()(before.data(), v.data()) &&
+               std::less_equal<>()(v.data() + v.size(), before.data() + before.size());
+    };
+    if (!inside_before(previous) || !inside_before(people.back()) || previous.data() > people.back().data()) return false;
+    const std::size_t gap_from = static_cast<std::size_t>(previous.data() + previous.size() - before.data());
+    const std::size_t gap_to = static_cast<std::size_t>(people.back().data() - before.data());
+    const std::string_view gap = trim(before.substr(gap_from, gap_to - gap_from));
+    if (std::any_of(gap.begin(), gap.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '&'; }))
+        return false;
+    return last < kPerson && std::all_of(people.begin(), people.end() - 1, [&](std::string_view p) {
+               return words(p) < words(people.back()) || classify::person_score(p) >= kPerson;
+           });
+}
+
 // The minutes of a text that is one time of day written like a clock («1:30 PM», «10am»), not a
 // bare number.
 std::optional<times::Minutes> clock_time_alone(std::string_view s) {
@@ -903,6 +934,9 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
             set_once(out.part, part);
             line.resize(p->before.size());
             line_cut = true;
+        } else if (mode == Mode::People && outside_firm_last(p->before, p->inside, names)) {
+            // «Hamish + Tyson + Mid Canterbury Post Driving (sub)»: a firm named last is the one
+            // brought in, and the bracket stays with it.
         } else if (mode == Mode::Sites || segments(p->before, mode, names).size() > 1) {
             // A parenthesis after several names, or after a site, speaks for the whole line.
             line_note = std::string(p->inside);

@@ -300,6 +300,13 @@ TEST(CellsParse, LinesNotesAndParts) {
         {"Carlos - bring ladder", Mode::People, "item{Carlos,note:bring ladder}"},
         {"Oak St (call first) — gate code 1234", Mode::Sites, "item{Oak St,note:call first; gate code 1234}"},
         {"Lopez (late) -- after lunch", Mode::People, "item{Lopez,note:late; after lunch}"},
+        // A bracket after several names is the line's, but «(sub)» after a firm named last is the firm's.
+        {"Wayne, Ash (360)", Mode::People, "item{Wayne,note:360} item{Ash,note:360}"},
+        {"Hamish + Tyson + Mid Canterbury Post Driving (sub)", Mode::People,
+         "item{Hamish} item{Tyson} item{Mid Canterbury Post Driving,note:sub}"},
+        {"Dylan, Lewis, Wiltshire Kerbing (sub)", Mode::People,
+         "item{Dylan} item{Lewis} item{Wiltshire Kerbing,note:sub}"},
+        {"Tom, Dan (agency)", Mode::People, "item{Tom,note:agency} item{Dan,note:agency}"},
         {"Lopez - off", Mode::People, "item{Lopez} status:Off"},
         // A line that names nobody keeps its note for the cell; a later such line wins.
         {"Off - sick kid\nPTO - dentist", Mode::People, "status:Pto note:dentist"},
