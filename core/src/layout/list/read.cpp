@@ -1307,11 +1307,58 @@ private:
         return false;
     }
 
+    // A line above the table that gives one of the list's people their days of work («Dermot works
+    // Tue-Thu only», «Aoife: Mon-Wed»): on the list's other days that person is off, where no row says
+    // otherwise. The line begins with the name as the list writes it and holds a range of weekdays.
+    void stated_working_days() {
+        if (!header_ || sink_.assignments.empty()) return;
+        struct Stated {
+            std::string key;  // the line's key; the name is looked for at its start
+            std::vector<dates::Day> days;
+            std::string line;
+            model::CellRef cell;
+        };
+        std::vector<Stated> stated;
+        for (std::size_t r = 0; r < *header_; ++r)
+            for (std::size_t c = 0; c < g_.columns(); ++c) {
+                const std::string& t = g_.cell(r, c).text;
+                if (t.empty() || t.size() > 80) continue;
+                const std::string key = text::key(t);
+                for (std::size_t at = key.find(' '); at != std::string::npos; at = key.find(' ', at + 1)) {
+                    const std::size_t end = std::min(key.find(' ', at + 1), key.size());
+                    const auto days = weekday_range_of_key(key.substr(at + 1, end - at - 1));
+                    if (days && days->size() >= 2 && days->size() < 5) {
+                        stated.push_back({key, *days, text::clean(t), g_.cell_ref(r, c)});
+                        break;
+                    }
+                }
+            }
+        if (stated.empty()) return;
+        std::map<std::string, std::set<Date>> busy;  // per person: the days rows give them
+        for (const auto& a : sink_.assignments)
+            if (a.person) busy[*a.person].insert(a.date);
+        for (const auto& line : stated)
+            for (const auto& [person, days] : busy) {
+                const std::string name = text::key(person);
+                if (!line.key.starts_with(name) || line.key.size() <= name.size() ||
+                    (line.key[name.size()] != ' ' && line.key[name.size()] != ':'))
+                    continue;
+                for (const Date d : sink_.dates) {
+                    const int wd = calendar::weekday(d);
+                    const bool works = std::find(line.days.begin(), line.days.end(), static_cast<dates::Day>(wd)) !=
+                                       line.days.end();
+                    if (works || days.contains(d) || (wd >= 5 && !weekend_worked_[static_cast<std::size_t>(wd)])) continue;
+                    sink_.status(ctx_.crews, person, d, model::Status::Off, std::nullopt, line.line, line.cell);
+                }
+            }
+    }
+
     void finish() {
         sink_.give_everyone(ctx_.crews);
         write_weekday_year_note();
         week_notes_.write(sink_, ctx_);
         sink_.cover_dates();
+        stated_working_days();
         const std::size_t title_row = header_.value_or(0);
         for (std::size_t c = 0; c < roles_.size(); ++c) {
             if (roles_[c] == Role::Ignore && stats_[c].counted == 0) continue;

@@ -1163,3 +1163,19 @@ TEST(ListRead, NumberedJobColumnsAreSlotsOfOneRow) {
         EXPECT_EQ(std::count(roles->begin(), roles->end(), Role::Job), 1) << heads[3];
     }
 }
+
+// A line above the list that gives one person their days («Dermot works Tue-Thu only») makes that
+// person off on the list's other working days, but where a row books them; others are untouched.
+TEST(ListRead, APersonsStatedDaysOfWorkLeaveTheOtherDaysOff) {
+    const auto read = read_rows({{"Allocations", "", ""},
+                                 {"Dermot works Tue-Thu only", "", ""},
+                                 {"Electrician", "Job", "Date"},
+                                 {"Dermot", "Annacotty", "20/10/2025"},
+                                 {"Dermot", "Annacotty", "22/10/2025"},
+                                 {"Kevin", "Raheen", "20/10/2025"},
+                                 {"Kevin", "Raheen", "24/10/2025"}},
+                                {}, kNoModel, ymd(2025, 10, 20));
+    EXPECT_EQ(lines(read.only()),
+              (Lines{"2025-10-20 Dermot Annacotty r3", "2025-10-22 Dermot Annacotty r4", "2025-10-20 Kevin Raheen r5",
+                     "2025-10-24 Kevin Raheen r6", "2025-10-24 Dermot status 0 r1"}));
+}
