@@ -217,6 +217,8 @@ constexpr Entry<Status> kStatusWords[] = {
     {"off", Status::Off}, {"\u2014", Status::Off}, {"\u2013", Status::Off}, {"n/a", Status::Off},
     {"rdo", Status::Off}, {"libre", Status::Off}, {"dayoff", Status::Off}, {"day off", Status::Off},
     {"no work", Status::Off}, {"descanso", Status::Off}, {"dia libre", Status::Off},
+    {"descansa", Status::Off}, {"descansan", Status::Off}, {"descansar", Status::Off}, {"no labora", Status::Off},
+    {"no laboran", Status::Off},
     {"not working", Status::Off}, {"time off", Status::Off}, {"time-off", Status::Off},
     {"pto", Status::Pto}, {"p.t.o", Status::Pto}, {"permiso", Status::Pto}, {"personal", Status::Pto},
     {"personal day", Status::Pto},
@@ -426,7 +428,7 @@ static_assert(std::size(kStreetSuffixes) == 37);
 static_assert(std::size(kJobWords) == 147);
 static_assert(std::size(kUnstaffedWords) == 64);
 static_assert(std::size(kNicknames) == 98);
-static_assert(std::size(kStatusWords) == 140);
+static_assert(std::size(kStatusWords) == 145);
 static_assert(std::size(kPartWords) == 34);
 static_assert(std::size(kMonthWords) == 68);
 static_assert(std::size(kTradeWords) == 29);

@@ -1179,3 +1179,17 @@ TEST(ListRead, APersonsStatedDaysOfWorkLeaveTheOtherDaysOff) {
               (Lines{"2025-10-20 Dermot Annacotty r3", "2025-10-22 Dermot Annacotty r4", "2025-10-20 Kevin Raheen r5",
                      "2025-10-24 Kevin Raheen r6", "2025-10-24 Dermot status 0 r1"}));
 }
+
+// «RESTO DEL PERSONAL | descansa»: the rest of the crew rests that day; a name written with an
+// initial for someone who works that day («J. César Ramírez») is that person, and is not given the rest.
+TEST(ListRead, TheRestOfTheCrewRestsButWhoWorksUnderAnotherSpelling) {
+    const auto read = read_rows({{"Fecha", "Técnico", "Obra"},
+                                 {"20/03/2026", "J. César Ramírez", "Nave 14"},
+                                 {"20/03/2026", "Ricardo Olvera", "Oficina"},
+                                 {"21/03/2026", "Julio César Ramírez", "Nave 14"},
+                                 {"21/03/2026", "RESTO DEL PERSONAL", "descansa (sábado)"}},
+                                {}, kNoModel, ymd(2026, 3, 16));
+    EXPECT_EQ(lines(read.only()), (Lines{"2026-03-20 J. César Ramírez Nave 14 r1", "2026-03-20 Ricardo Olvera Oficina r2",
+                                         "2026-03-21 Julio César Ramírez Nave 14 r3",
+                                         "2026-03-21 Ricardo Olvera status 0 r4"}));
+}
