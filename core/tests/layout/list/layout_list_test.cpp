@@ -896,6 +896,14 @@ TEST(ListRead, APeopleColumnOfNamesWrittenSurnameFirstHoldsOneAPerCell) {
                                          "2024-10-14 Yoandy Hernández Kendall Town Center r3",
                                          "2024-10-15 Yunior García Doral Logistics Center r4"}));
     EXPECT_EQ(rare.only().assignments[1].note, "Rey");
+    // Among names all written surname first, a surname that is also a first name is no list of two.
+    const auto ibrahim = read_rows({{"Date", "Assigned To", "Building"},
+                                    {"4/20/26", "Alvarez, Rosa", "Chem Bldg"},
+                                    {"4/20/26", "Baker, Tom", "North Quad"},
+                                    {"4/20/26", "Ibrahim, Sami", "Chem Bldg"},
+                                    {"4/21/26", "Chen, Wei", "Rec Center"},
+                                    {"4/21/26", "Dunn, Patrick", "Hatcher Library"}});
+    EXPECT_EQ(lines(ibrahim.only())[2], "2026-04-20 Sami Ibrahim Chem Bldg r3");
     const auto crews = read_rows({{"Date", "Crew", "Job"},
                                   {"3/3/2025", "Tom, Luis", "Oak St"},
                                   {"3/4/2025", "Ana, Ben", "Elm St"}});
