@@ -3,11 +3,15 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+
+#include <fmt/format.h>
 
 #include "crewlark/classify.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
+#include "interpret/classify.hpp"
 #include "interpret/surname_first.hpp"
 
 namespace crewlark::cells {
@@ -411,6 +415,21 @@ void join_number_tails(std::string_view s, Views& pieces) {
     pieces.swap(out);
 }
 
+// Whether a key holds exactly one word with a letter in it, and that word no digit: «ruiz», «7:30 ruiz».
+bool one_worded(std::string_view k) {
+    std::size_t worded = 0;
+    for (std::size_t at = 0; at < k.size();) {
+        const std::size_t end = std::min(k.find(' ', at), k.size());
+        const std::string_view word = k.substr(at, end - at);
+        at = end + 1;
+        const bool letter = std::any_of(word.begin(), word.end(), [](char c) { return c < '0' || c > ':'; });
+        const bool digit = std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (letter && digit) return false;
+        worded += letter;
+    }
+    return worded == 1;
+}
+
 Views split_sites_view(std::string_view s, std::string_view sep, float threshold) {
     if (!contains(s, sep)) return {s};
     Views pieces{s};
@@ -452,6 +471,11 @@ Views split_sites_view(std::string_view s, std::string_view sep, float threshold
             tails_only = !marker[i] && is_address_tail(keys[i]) && score(i) < kClearlySite;
         if (tails_only) return {s};
     }
+    // «Hinojosa, 1142 W Mistletoe», «7:30 Ruiz, 8810 Datapoint»: a customer named in one word (after
+    // the time, if any), then the street address of the job.
+    if (sep == "," && pieces.size() == 2 && !marker[0] && !marker[1] && one_worded(keys[0]) &&
+        classify::HOUSE_NUMBER.search(keys[1]))
+        return {s};
     return pieces;
 }
 
@@ -703,6 +727,44 @@ bool is_next_word(std::string_view w) {
     });
 }
 
+// Whether a bracket after several people says the last of them is outside labour («(sub)») and that
+// last one is a firm, not a person like those before it: the bracket is the firm's alone.
+bool outside_firm_last(std::string_view before, std::string_view inside, const SurnameFirst& names) {
+    if (!lexicon::marks_outside_worker(text::key(inside))) return false;
+    const Views people = segments(before, Mode::People, names);
+    if (people.size() < 2) return false;
+    if (classify::is_company(people.back())) return true;
+    // A name that reads as no person («Mid Canterbury Post Driving») after names that read as people
+    // or are shorter.
+    constexpr float kPerson = 0.5f;
+    const auto words = [](std::string_view p) { return static_cast<std::size_t>(std::count(p.begin(), p.end(), ' ')) + 1; };
+    const float last = classify::person_score(people.back());
+    // «Tubos y Conexiones Angelópolis (sub)»: a firm whose name joins words by «y», «and» may have
+    // been cut at it, and its first part is no person either.
+    const std::string_view previous = people[people.size() - 2];
+    const auto inside_before = [&](std::string_view v) {
+        return std::less_equal<>()(before.data(), v.data()) &&
+               std::less_equal<>()(v.data() + v.size(), before.data() + before.size());
+    };
+    if (!inside_before(previous) || !inside_before(people.back()) || previous.data() > people.back().data()) return false;
+    const std::size_t gap_from = static_cast<std::size_t>(previous.data() + previous.size() - before.data());
+    const std::size_t gap_to = static_cast<std::size_t>(people.back().data() - before.data());
+    const std::string_view gap = trim(before.substr(gap_from, gap_to - gap_from));
+    if (std::any_of(gap.begin(), gap.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '&'; }))
+        return false;
+    return last < kPerson && std::all_of(people.begin(), people.end() - 1, [&](std::string_view p) {
+               return words(p) < words(people.back()) || classify::person_score(p) >= kPerson;
+           });
+}
+
+// The minutes of a text that is one time of day written like a clock («1:30 PM», «10am»), not a
+// bare number.
+std::optional<times::Minutes> clock_time_alone(std::string_view s) {
+    if (s.empty() || !std::isdigit(static_cast<unsigned char>(s.front()))) return std::nullopt;
+    if (s.find(':') == std::string_view::npos && !std::isalpha(static_cast<unsigned char>(s.back()))) return std::nullopt;
+    return times::parse_single(s);
+}
+
 // A clock time that opens a name, and the name after it: «7:00 Summerlin Hosp», «10am Oak»,
 // «then 1:00 Red Rock». The time is written with minutes or a half of the day, so that a house
 // number («12 Oak St») or a count stays in the name.
@@ -936,6 +998,9 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
             line_start = start;
             line.resize(p->before.size());
             line_cut = true;
+        } else if (mode == Mode::People && outside_firm_last(p->before, p->inside, names)) {
+            // «Hamish + Tyson + Mid Canterbury Post Driving (sub)»: a firm named last is the one
+            // brought in, and the bracket stays with it.
         } else if (mode == Mode::Sites || segments(p->before, mode, names).size() > 1) {
             // A parenthesis after several names, or after a site, speaks for the whole line.
             line_note = std::string(p->inside);
@@ -953,6 +1018,13 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
         const std::string_view before = trim(std::string_view(line).substr(0, pos));
         if (before.empty() || after.empty()) continue;
         if (is_site_job_number(after, mode) || is_site_job_number(before, mode)) break;
+        // «1:30 PM - Garza res»: a time of day alone before the dash is when the work after it starts.
+        if (const auto at = clock_time_alone(before);
+            at && unicode::is_alphabetic(unicode::decode_at(after, 0).cp)) {
+            line = fmt::format("{}:{:02} {}", *at / 60, *at % 60, after);
+            line_cut = true;
+            break;
+        }
         const std::string after_key = text::key(after);
         // «1/2 day - Oak AM»: a part of the day before the dash marks what follows it, the day's job.
         if (!lexicon::part_word(after_key) && !lexicon::status_word(after_key))

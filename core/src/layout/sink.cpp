@@ -197,6 +197,23 @@ bool leaves_out(const std::vector<std::string>& except, std::string_view person_
         });
     });
 }
+
+// Whether a name is written with initials for one of `names` («J. César Ramírez», «Julio C. Ramírez»
+// for «Julio César Ramírez»): as many words, each the same or an initial of the other's.
+bool initials_of_one(const std::vector<std::string>& names, std::string_view person_key) {
+    const std::vector<std::string> words = text::tokens(person_key);
+    const auto initial_of = [](std::string_view a, std::string_view b) {
+        if (a.ends_with('.')) a.remove_suffix(1);
+        return a.size() == 1 && !b.empty() && b.front() == a.front();
+    };
+    return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+        const std::vector<std::string> other = text::tokens(name);
+        if (other.size() != words.size() || other.size() < 2 || name == person_key) return false;
+        for (std::size_t i = 0; i < words.size(); ++i)
+            if (words[i] != other[i] && !initial_of(words[i], other[i]) && !initial_of(other[i], words[i])) return false;
+        return true;
+    });
+}
 }  // namespace
 
 void Sink::give_everyone(const Crews& crews) {
@@ -221,7 +238,7 @@ void Sink::give_everyone(const Crews& crews) {
             if (d == day.date) that_day.push_back(key);
         for (std::size_t i = 0; i < people.size(); ++i)
             if (!busy.contains({keys[i], day.date}) && !leaves_out(that_day, keys[i]) &&
-                !leaves_out(day.except, keys[i])) {
+                !initials_of_one(that_day, keys[i]) && !leaves_out(day.except, keys[i])) {
                 if (!day.job) {
                     status(crews, people[i], day.date, day.status, std::nullopt, day.note, day.cell);
                     continue;

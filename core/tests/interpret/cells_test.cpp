@@ -271,6 +271,14 @@ TEST(CellsParse, AStartTimeBeforeTheName) {
         {"Andrés, Pili (4pm)", Mode::People, "item{Andrés,start:960} item{Pili,start:960}"},
         {"Andrés, Pili (16)", Mode::People, "item{Andrés,note:16} item{Pili,note:16}"},
         {"Pili (after 16:00)", Mode::People, "item{Pili,note:after 16:00}"},
+        // A time alone before a dash starts the job after it.
+        {"1:30 PM - Garza res faucet", Mode::Sites, "item{Garza res faucet,start:810}"},
+        {"10am - Oak St", Mode::Sites, "item{Oak St,start:600}"},
+        {"12 - Oak St", Mode::Sites, "item{12,note:Oak St}"},
+        // A customer in one word, then the street address of the job: one job.
+        {"7:30 Hinojosa, 1142 W Mistletoe - WH leaking", Mode::Sites,
+         "item{Hinojosa, 1142 W Mistletoe,start:450,note:WH leaking}"},
+        {"Ruiz, 8810 Datapoint", Mode::Sites, "item{Ruiz, 8810 Datapoint}"},
     };
     for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, c.mode)), c.want) << c.text;
 }
@@ -297,6 +305,13 @@ TEST(CellsParse, LinesNotesAndParts) {
         {"Carlos - bring ladder", Mode::People, "item{Carlos,note:bring ladder}"},
         {"Oak St (call first) — gate code 1234", Mode::Sites, "item{Oak St,note:call first; gate code 1234}"},
         {"Lopez (late) -- after lunch", Mode::People, "item{Lopez,note:late; after lunch}"},
+        // A bracket after several names is the line's, but «(sub)» after a firm named last is the firm's.
+        {"Wayne, Ash (360)", Mode::People, "item{Wayne,note:360} item{Ash,note:360}"},
+        {"Hamish + Tyson + Mid Canterbury Post Driving (sub)", Mode::People,
+         "item{Hamish} item{Tyson} item{Mid Canterbury Post Driving,note:sub}"},
+        {"Dylan, Lewis, Wiltshire Kerbing (sub)", Mode::People,
+         "item{Dylan} item{Lewis} item{Wiltshire Kerbing,note:sub}"},
+        {"Tom, Dan (agency)", Mode::People, "item{Tom,note:agency} item{Dan,note:agency}"},
         {"Lopez - off", Mode::People, "item{Lopez} status:Off"},
         // A line that names nobody keeps its note for the cell; a later such line wins.
         {"Off - sick kid\nPTO - dentist", Mode::People, "status:Pto note:dentist"},

@@ -43,6 +43,9 @@ TEST(LexiconStatusWord, WholeWordsAfterStrippingBangStarDot) {
         {"rostered day off", Status::Off},
         {"leave of absence", Status::Out},
         {"sickness", Status::Sick},
+        {"descansa", Status::Off},
+        {"school day", Status::Out},
+        {"school", std::nullopt},  // a site: «Hinds School»
         {" off", std::nullopt},  // not a key: white space is not stripped here
         {"Off", std::nullopt},   // not a key: the test never lower-cases
         {"off?", std::nullopt},

@@ -217,6 +217,8 @@ constexpr Entry<Status> kStatusWords[] = {
     {"off", Status::Off}, {"\u2014", Status::Off}, {"\u2013", Status::Off}, {"n/a", Status::Off},
     {"rdo", Status::Off}, {"libre", Status::Off}, {"dayoff", Status::Off}, {"day off", Status::Off},
     {"no work", Status::Off}, {"descanso", Status::Off}, {"dia libre", Status::Off},
+    {"descansa", Status::Off}, {"descansan", Status::Off}, {"descansar", Status::Off}, {"no labora", Status::Off},
+    {"no laboran", Status::Off},
     {"not working", Status::Off}, {"time off", Status::Off}, {"time-off", Status::Off},
     {"pto", Status::Pto}, {"p.t.o", Status::Pto}, {"permiso", Status::Pto}, {"personal", Status::Pto},
     {"personal day", Status::Pto},
@@ -240,6 +242,9 @@ constexpr Entry<Status> kStatusWords[] = {
     {"training", Status::Out}, {"tafe", Status::Out}, {"bereavement", Status::Out},
     // An apprentice's day at college, as British and Irish offices write it.
     {"college", Status::Out}, {"day release", Status::Out}, {"block release", Status::Out},
+    // The same day as American and Mexican offices write it.
+    {"school day", Status::Out}, {"trade school", Status::Out}, {"apprentice school", Status::Out},
+    {"clase de aprendiz", Status::Out}, {"escuela de aprendices", Status::Out},
     {"bereavement leave", Status::Out}, {"compassionate leave", Status::Out}, {"parental leave", Status::Out},
     {"maternity leave", Status::Out}, {"paternity leave", Status::Out}, {"long service leave", Status::Out},
     {"unpaid leave", Status::Out}, {"lwop", Status::Out}, {"capacitacion", Status::Out}, {"lsl", Status::Out},
@@ -426,7 +431,7 @@ static_assert(std::size(kStreetSuffixes) == 37);
 static_assert(std::size(kJobWords) == 147);
 static_assert(std::size(kUnstaffedWords) == 64);
 static_assert(std::size(kNicknames) == 98);
-static_assert(std::size(kStatusWords) == 140);
+static_assert(std::size(kStatusWords) == 150);
 static_assert(std::size(kPartWords) == 34);
 static_assert(std::size(kMonthWords) == 68);
 static_assert(std::size(kTradeWords) == 29);

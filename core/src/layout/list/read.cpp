@@ -136,6 +136,8 @@ public:
         date_col_ = first_with(roles_, Role::Date);
         day_col_ = first_with(roles_, Role::Day);
         job_col_ = first_with(roles_, Role::Job);
+        for (std::size_t c = job_col_ ? *job_col_ + 1 : roles_.size(); c < roles_.size(); ++c)
+            if (roles_[c] == Role::Job) more_job_cols_.push_back(c);
         for (std::size_t c = 0; c < roles_.size(); ++c)
             if (roles_[c] == Role::Person) person_cols_.push_back(c);
         if (!date_col_ && !day_col_ && !has_heading_date()) return {};
@@ -183,6 +185,7 @@ private:
     std::vector<char> heading_rows_;         // per grid row, whether it heads a block of one person's rows
     std::map<std::size_t, cells::Parsed> heading_people_;  // per heading row, the people it names
     std::vector<std::size_t> person_cols_;
+    std::vector<std::size_t> more_job_cols_;  // the job column's further slots («2nd», «3rd»)
     // The job of every row of a tab whose table names no job: the tab itself is the site.
     std::optional<std::string> tab_job_;
     // The person of every row of a tab whose table names nobody (a timesheet of one engineer).
@@ -677,7 +680,10 @@ private:
             const bool blank = texts_.cleaned(texts_.id(row.row, *job_col_)).empty();
             // People who are off never take the job from the row above. Only a row without a job
             // can take one, so only such a row is searched for a status word.
-            slots.push_back({blank, blank && row.has_person && !row_says_status(row.row) && !own_place_in(row.row)});
+            // A row of several job slots writes each of its jobs in its own: a blank first slot is
+            // no ditto.
+            slots.push_back({blank, blank && more_job_cols_.empty() && row.has_person && !row_says_status(row.row) &&
+                                            !own_place_in(row.row)});
         }
         const auto sources = layout::fill_down_sources(slots, label_name(*job_col_, "Job"), sink_,
                                                        sheet_row(rows_.front().row), ctx_.answers);
@@ -914,6 +920,73 @@ private:
         return it->second;
     }
 
+    // What a row says besides its jobs, for reading each of its job cells.
+    struct RowFacts {
+        std::size_t row = 0;
+        Date date;
+        const std::vector<PeopleItem>& people;
+        std::optional<std::size_t> marked;  // the cell that says the job still needs someone
+        bool status = false;                // a status or people cell says the row's people are off
+        std::optional<std::string> note;
+        std::optional<times::Span> span;
+        std::optional<model::Part> part;
+        std::optional<uint16_t> lone_start;
+    };
+
+    // Whether a text writes a clock time among its words («Dentist 8:00 - in by 10»).
+    bool writes_clock_time(uint32_t id) {
+        const std::string& t = texts_.cleaned(id);
+        for (std::size_t at = 0; at < t.size();) {
+            const std::size_t end = std::min(t.find(' ', at), t.size());
+            if (clock_like(std::string_view(t).substr(at, end - at))) return true;
+            at = end + 1;
+        }
+        return false;
+    }
+
+    // The entries of one job cell of a row, read as `job`: its people at each of its jobs, or off
+    // when the cell says so. Whether it made any.
+    bool read_jobs(const cells::Parsed& job, std::size_t column, const RowFacts& row) {
+        const std::size_t r = row.row;
+        bool made = false;
+        const layout::EntryDefaults defaults{layout::join_notes(job.note, row.note, kRowNotes),
+                                             row.span ? row.span : job.span, row.part ? row.part : job.part,
+                                             row.lone_start};
+        if (job.items.empty() && job.status) {
+            // The job cell itself says the people are off.
+            for (const auto& person : row.people) {
+                sink_.status(ctx_.crews, person.item.text, row.date, job.status->status,
+                             job.status->part ? job.status->part : person.item.part, defaults.note,
+                             g_.cell_ref(r, person.column));
+                made = true;
+            }
+            return made;
+        }
+        for (const auto& site : job.items) {
+            for (const auto& person : row.people) {
+                // A time written before the job («7:30 Hinojosa») is when the work there begins.
+                const cells::Item item{person.item.text, layout::join_notes(person.item.note, site.note, kRowNotes),
+                                       person.item.span ? person.item.span : site.span,
+                                       person.item.part ? person.item.part : site.part,
+                                       person.item.start ? person.item.start : site.start};
+                sink_.work(ctx_.crews, person.item.text, site.text, row.date, item, defaults,
+                           g_.cell_ref(r, person.column));
+                made = true;
+            }
+            if (row.marked) {
+                sink_.open_slot(site.text, row.date, g_.cell_ref(r, *row.marked));
+                made = true;
+            }
+        }
+        // A job on a date with its crew left empty is a job nobody is on that day.
+        if (row.people.empty() && !row.marked && !row.status && !job.status)
+            for (const auto& site : job.items) {
+                sink_.nobody_on(site.text, row.date, g_.cell_ref(r, column));
+                made = true;
+            }
+        return made;
+    }
+
     void read_row(std::size_t i) {
         const Row& row = rows_[i];
         if (!row.date) {
@@ -1034,40 +1107,25 @@ private:
 
         bool made = false;
         if (job_col_) {
-            const cells::Parsed& job = job_of(i);
-            const layout::EntryDefaults defaults{layout::join_notes(job.note, row_note, kRowNotes),
-                                                 span ? span : job.span, part ? part : job.part, lone_start};
-            if (!job.items.empty() || !job.status) {
-                for (const auto& site : job.items) {
-                    for (const auto& person : people) {
-                        const cells::Item item{person.item.text,
-                                               layout::join_notes(person.item.note, site.note, kRowNotes),
-                                               person.item.span ? person.item.span : site.span,
-                                               person.item.part ? person.item.part : site.part};
-                        sink_.work(ctx_.crews, person.item.text, site.text, date, item, defaults,
-                                   g_.cell_ref(r, person.column));
-                        made = true;
-                    }
-                    if (marked) {
-                        sink_.open_slot(site.text, date, g_.cell_ref(r, *marked));
-                        made = true;
-                    }
-                }
-                // A job on a date with its crew left empty is a job nobody is on that day.
-                if (people.empty() && !marked && !column_status && !people_status && !job.status)
-                    for (const auto& site : job.items) {
-                        sink_.nobody_on(site.text, date, g_.cell_ref(r, *job_col_));
-                        made = true;
-                    }
-            } else {
-                // The job cell itself says the people are off.
-                for (const auto& person : people) {
-                    sink_.status(ctx_.crews, person.item.text, date, job.status->status,
-                                 job.status->part ? job.status->part : person.item.part, defaults.note,
-                                 g_.cell_ref(r, person.column));
-                    made = true;
-                }
+            // The further slots of a row of numbered job columns are read as written: a blank slot
+            // takes nothing from above.
+            std::vector<std::pair<const cells::Parsed*, std::size_t>> slots{{&job_of(i), *job_col_}};
+            for (std::size_t c : more_job_cols_)
+                if (const uint32_t id = texts_.id(r, c); !texts_.blank(id)) slots.emplace_back(&texts_.parsed_label(id), c);
+            RowFacts facts{r, date, people, marked, column_status || people_status, row_note, span, part, lone_start};
+            // An absence at a time of day in one slot («Dentist 8:00 - in by 10») beside jobs in the
+            // others takes only part of the day: the jobs stand, and say it in their note.
+            const bool jobs_in_slots = slots.size() > 1 && std::any_of(slots.begin(), slots.end(), [](const auto& s) {
+                return !s.first->items.empty();
+            });
+            for (auto& [job, c] : slots) {
+                if (!jobs_in_slots || !job->items.empty() || !job->status || !writes_clock_time(texts_.id(r, c)))
+                    continue;
+                facts.note = layout::join_notes(facts.note, texts_.cleaned(texts_.id(r, c)), kRowNotes);
+                job = nullptr;
             }
+            for (const auto& [job, c] : slots)
+                if (job) made = read_jobs(*job, c, facts) || made;
         }
 
         if (tab_job_ && !column_status && !people_status) {
@@ -1251,11 +1309,58 @@ private:
         return false;
     }
 
+    // A line above the table that gives one of the list's people their days of work («Dermot works
+    // Tue-Thu only», «Aoife: Mon-Wed»): on the list's other days that person is off, where no row says
+    // otherwise. The line begins with the name as the list writes it and holds a range of weekdays.
+    void stated_working_days() {
+        if (!header_ || sink_.assignments.empty()) return;
+        struct Stated {
+            std::string key;  // the line's key; the name is looked for at its start
+            std::vector<dates::Day> days;
+            std::string line;
+            model::CellRef cell;
+        };
+        std::vector<Stated> stated;
+        for (std::size_t r = 0; r < *header_; ++r)
+            for (std::size_t c = 0; c < g_.columns(); ++c) {
+                const std::string& t = g_.cell(r, c).text;
+                if (t.empty() || t.size() > 80) continue;
+                const std::string key = text::key(t);
+                for (std::size_t at = key.find(' '); at != std::string::npos; at = key.find(' ', at + 1)) {
+                    const std::size_t end = std::min(key.find(' ', at + 1), key.size());
+                    const auto days = weekday_range_of_key(key.substr(at + 1, end - at - 1));
+                    if (days && days->size() >= 2 && days->size() < 5) {
+                        stated.push_back({key, *days, text::clean(t), g_.cell_ref(r, c)});
+                        break;
+                    }
+                }
+            }
+        if (stated.empty()) return;
+        std::map<std::string, std::set<Date>> busy;  // per person: the days rows give them
+        for (const auto& a : sink_.assignments)
+            if (a.person) busy[*a.person].insert(a.date);
+        for (const auto& line : stated)
+            for (const auto& [person, days] : busy) {
+                const std::string name = text::key(person);
+                if (!line.key.starts_with(name) || line.key.size() <= name.size() ||
+                    (line.key[name.size()] != ' ' && line.key[name.size()] != ':'))
+                    continue;
+                for (const Date d : sink_.dates) {
+                    const int wd = calendar::weekday(d);
+                    const bool works = std::find(line.days.begin(), line.days.end(), static_cast<dates::Day>(wd)) !=
+                                       line.days.end();
+                    if (works || days.contains(d) || (wd >= 5 && !weekend_worked_[static_cast<std::size_t>(wd)])) continue;
+                    sink_.status(ctx_.crews, person, d, model::Status::Off, std::nullopt, line.line, line.cell);
+                }
+            }
+    }
+
     void finish() {
         sink_.give_everyone(ctx_.crews);
         write_weekday_year_note();
         week_notes_.write(sink_, ctx_);
         sink_.cover_dates();
+        stated_working_days();
         const std::size_t title_row = header_.value_or(0);
         for (std::size_t c = 0; c < roles_.size(); ++c) {
             if (roles_[c] == Role::Ignore && stats_[c].counted == 0) continue;

@@ -88,6 +88,44 @@ Role role_by_header(std::optional<HeaderRole> header, const Evidence& evidence) 
     }
 }
 
+// A heading that numbers one of a series of like columns («1st», «2nd», «Job 1», «Call #2», «2º
+// servicio»): the words around the number, and the number. One number only, of one or two digits,
+// with at most an ordinal ending after it or a «#» before it.
+struct Numbered {
+    std::string words;
+    int number = 0;
+};
+
+std::optional<Numbered> numbered_heading(std::string_view key) {
+    std::optional<Numbered> out;
+    std::string words;
+    std::size_t i = 0;
+    while (i < key.size()) {
+        const std::size_t end = std::min(key.find(' ', i), key.size());
+        std::string_view word = key.substr(i, end - i);
+        i = end + 1;
+        if (word.empty()) continue;
+        std::string_view rest = word;
+        if (rest.front() == '#') rest.remove_prefix(1);
+        std::size_t digits = 0;
+        while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
+        const std::string_view ending = rest.substr(digits);
+        // «st», «nd», «er», «º» (two bytes), «.»: a short ending, no more digits after it.
+        const bool ordinal_ending = ending.size() <= 3 && std::none_of(ending.begin(), ending.end(), [](char ch) {
+            return (ch >= '0' && ch <= '9') || ch == ':' || ch == '/' || ch == '-';
+        });
+        if (digits >= 1 && digits <= 2 && ordinal_ending) {
+            if (out) return std::nullopt;  // two numbers: no one place in a series
+            out = Numbered{{}, std::stoi(std::string(rest.substr(0, digits)))};
+            continue;
+        }
+        if (!words.empty()) words += ' ';
+        words += word;
+    }
+    if (out) out->words = std::move(words);
+    return out;
+}
+
 // A column that may hold the job: its lead of site likeness over person likeness, or settled as
 // the job by the user or the assistant, which puts it before every other.
 struct JobColumn {
@@ -417,6 +455,30 @@ private:
         person_cols_ = std::move(kept);
     }
 
+    // A job column headed by a number of a series («1st | 2nd | 3rd», «Job 1 | Job 2») is one slot of
+    // several: each row writes its jobs of the day one to a slot, so every free column of the series
+    // holds jobs as well. The series runs without a gap and the job column is in it.
+    void numbered_job_columns(std::size_t job) {
+        if (!header_row_) return;
+        const auto heading = [&](std::size_t c) { return numbered_heading(text::key(g_.cell(*header_row_, c).text)); };
+        const auto mine = heading(job);
+        if (!mine) return;
+        std::vector<std::size_t> series;
+        std::vector<int> numbers{mine->number};
+        for (std::size_t c = 0; c < width_; ++c) {
+            if (c == job || !free(c) || answers_[c]) continue;
+            const auto other = heading(c);
+            if (!other || other->words != mine->words) continue;
+            if (std::find(numbers.begin(), numbers.end(), other->number) != numbers.end()) return;
+            series.push_back(c);
+            numbers.push_back(other->number);
+        }
+        if (series.empty()) return;
+        std::sort(numbers.begin(), numbers.end());
+        if (numbers.back() - numbers.front() + 1 != static_cast<int>(numbers.size())) return;
+        for (std::size_t c : series) roles_[c] = Role::Job;
+    }
+
     // 7 and 8. The people columns take their role; the job is the settled column first, else the
     // first headed by the job or its client (an address beside it only says where that job is, and
     // reads more like a site; a later «Job» beside a «Customer» is the kind of work), else the one
@@ -444,6 +506,7 @@ private:
         if (!job_cols_.empty()) {
             roles_[job_cols_.front().column] = Role::Job;
             drop_job_detail_columns(job_cols_.front().column);
+            numbered_job_columns(job_cols_.front().column);
             return;
         }
         for (std::size_t c = 0; c < width_; ++c)

@@ -207,7 +207,8 @@ const cells::Parsed& CellTexts::parsed_surname_first(uint32_t id) {
         const auto text_id = static_cast<uint32_t>(i);
         // A name the cell reader already reads whole («Williams, Joe») stays as it reads it.
         const cells::Parsed& plain = parsed(text_id, cells::Mode::People);
-        if (surname_shape(text_id) == SurnameShape::None || plain.items.size() == 1) return plain;
+        if (surname_first_shape(words(text_id).key, true) == SurnameShape::None || plain.items.size() == 1)
+            return plain;
         std::string name = cleaned(text_id);
         cells::Parsed p;
         cells::Item item;
@@ -224,7 +225,9 @@ const cells::Parsed& CellTexts::parsed_surname_first(uint32_t id) {
     });
 }
 
-SurnameShape surname_first_shape(std::string_view key) {
+SurnameShape surname_first_shape(std::string_view key) { return surname_first_shape(key, false); }
+
+SurnameShape surname_first_shape(std::string_view key, bool in_surname_first_column) {
     constexpr std::size_t kMostWords = 3;
     if (const auto open = key.rfind('('); open != std::string_view::npos && key.ends_with(')')) key = key.substr(0, open);
     const auto comma = key.find(',');
@@ -243,8 +246,13 @@ SurnameShape surname_first_shape(std::string_view key) {
     const auto left = words_of(key.substr(0, comma));
     const auto right = words_of(key.substr(comma + 1));
     // «Tom, Luis» and «Tom Baker, Luis» begin with a first name: people written first name first.
-    if (left.empty() || left.size() > kMostWords || right.empty() || right.size() > kMostWords ||
-        cells::left_word(left.front()) == cells::LeftWord::FirstName)
+    if (left.empty() || left.size() > kMostWords || right.empty() || right.size() > kMostWords)
+        return SurnameShape::None;
+    // A surname that is also a first name («Ibrahim, Sami») is one person in a column whose names
+    // are all written surname first, unless what follows the comma is a first name of its own
+    // («Ana, Ben»: two people).
+    if (cells::left_word(left.front()) == cells::LeftWord::FirstName &&
+        (!in_surname_first_column || lexicon::is_first_name(right.front())))
         return SurnameShape::None;
     return lexicon::is_first_name(right.front()) || cells::left_word(left.back()) == cells::LeftWord::Surname
                    ? SurnameShape::Name

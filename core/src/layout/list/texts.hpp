@@ -72,6 +72,9 @@ std::optional<std::vector<dates::Day>> weekday_range_of_key(std::string key);
 // («postigo jurado, rafael», «vega nunez, jose carlos»). «Tom, Luis» is neither.
 enum class SurnameShape : uint8_t { None, Shape, Name };
 SurnameShape surname_first_shape(std::string_view key);
+// The same in a column that writes its names surname first, where a surname that is also a first name
+// («Ibrahim, Sami») before a word that is no first name is one person too.
+SurnameShape surname_first_shape(std::string_view key, bool in_surname_first_column);
 
 class CellTexts {
 public:

@@ -896,6 +896,14 @@ TEST(ListRead, APeopleColumnOfNamesWrittenSurnameFirstHoldsOneAPerCell) {
                                          "2024-10-14 Yoandy Hernández Kendall Town Center r3",
                                          "2024-10-15 Yunior García Doral Logistics Center r4"}));
     EXPECT_EQ(rare.only().assignments[1].note, "Rey");
+    // Among names all written surname first, a surname that is also a first name is no list of two.
+    const auto ibrahim = read_rows({{"Date", "Assigned To", "Building"},
+                                    {"4/20/26", "Alvarez, Rosa", "Chem Bldg"},
+                                    {"4/20/26", "Baker, Tom", "North Quad"},
+                                    {"4/20/26", "Ibrahim, Sami", "Chem Bldg"},
+                                    {"4/21/26", "Chen, Wei", "Rec Center"},
+                                    {"4/21/26", "Dunn, Patrick", "Hatcher Library"}});
+    EXPECT_EQ(lines(ibrahim.only())[2], "2026-04-20 Sami Ibrahim Chem Bldg r3");
     const auto crews = read_rows({{"Date", "Crew", "Job"},
                                   {"3/3/2025", "Tom, Luis", "Oak St"},
                                   {"3/4/2025", "Ana, Ben", "Elm St"}});
@@ -1126,4 +1134,70 @@ TEST(ListRows, ANumberPerPersonIsReadAsWhoIsWho) {
     const auto b = read_rows(bare);
     ASSERT_EQ(b.candidates.size(), 1u);
     EXPECT_TRUE(b.only().person_ids.empty());
+}
+
+// A day's dispatch with a slot per call («1ST | 2ND | 3RD»): every slot holds a job of the row, each
+// starting at the time written before it; a blank slot takes nothing from above, and an appointment
+// at a time of day in one slot leaves the jobs in the others standing.
+TEST(ListRead, NumberedJobColumnsAreSlotsOfOneRow) {
+    const auto read =
+            read_rows({{"Thursday, May 13, 2027", "", "", "", ""},
+                       {"TECH", "1ST", "2ND", "3RD", "NOTES"},
+                       {"Ray Garza", "7:30 Hinojosa - WH leaking", "10:00 Pearl lofts - toilet", "1:30 PM - Garza res", ""},
+                       {"Dan Whitaker", "7:30 Leon Springs Elem", "9:00 Ruiz", "9:00 Salinas Tacos", ""},
+                       {"Oscar Medina", "OFF - sick", "10:30 Olmos Park", "", "called in 6:15"},
+                       {"Beto Flores", "Dentist 8:00 - in by 10", "10:30 Kim res", "", ""},
+                       {"Kelsey Brandt", "7:30 Brooks City Base bldg 12 - backflow tests", "", "", ""},
+                       {"Tony Ybarra", "", "", "", "(no calls yet)"}},
+                      {}, kNoModel, ymd(2027, 5, 12));
+    const auto& c = read.only();
+    EXPECT_EQ(lines(c), (Lines{"2027-05-13 Ray Garza Hinojosa r2", "2027-05-13 Ray Garza Pearl lofts r2",
+                               "2027-05-13 Ray Garza Garza res r2", "2027-05-13 Dan Whitaker Leon Springs Elem r3",
+                               "2027-05-13 Dan Whitaker Ruiz r3", "2027-05-13 Dan Whitaker Salinas Tacos r3",
+                               "2027-05-13 Oscar Medina status 3 r4", "2027-05-13 Oscar Medina Olmos Park r4",
+                               "2027-05-13 Beto Flores Kim res r5", "2027-05-13 Kelsey Brandt Brooks City Base bldg 12 r6"}));
+    std::vector<std::optional<uint16_t>> starts;
+    for (const auto& a : c.assignments) starts.push_back(a.start);
+    EXPECT_EQ(starts, (std::vector<std::optional<uint16_t>>{450, 600, 810, 450, 540, 540, std::nullopt, 630, 630, 450}));
+    EXPECT_EQ(c.assignments[8].note, "Dentist 8:00 - in by 10");
+    EXPECT_TRUE(c.questions.empty());
+    // Numbered headings that skip a number, or a job column with none, are no series.
+    for (const auto& heads : {std::vector<std::string>{"TECH", "1ST", "2ND", "4TH"},
+                              std::vector<std::string>{"TECH", "JOB", "2ND", "3RD"}}) {
+        const auto roles = roles_of({{heads[0], heads[1], heads[2], heads[3], "NOTES"},
+                                     {"Ray Garza", "Hinojosa res", "Pearl lofts", "Garza res", ""},
+                                     {"Dan Whitaker", "Leon Springs Elem", "Ruiz res", "Salinas Tacos", ""}});
+        ASSERT_TRUE(roles);
+        EXPECT_EQ(std::count(roles->begin(), roles->end(), Role::Job), 1) << heads[3];
+    }
+}
+
+// A line above the list that gives one person their days («Dermot works Tue-Thu only») makes that
+// person off on the list's other working days, but where a row books them; others are untouched.
+TEST(ListRead, APersonsStatedDaysOfWorkLeaveTheOtherDaysOff) {
+    const auto read = read_rows({{"Allocations", "", ""},
+                                 {"Dermot works Tue-Thu only", "", ""},
+                                 {"Electrician", "Job", "Date"},
+                                 {"Dermot", "Annacotty", "20/10/2025"},
+                                 {"Dermot", "Annacotty", "22/10/2025"},
+                                 {"Kevin", "Raheen", "20/10/2025"},
+                                 {"Kevin", "Raheen", "24/10/2025"}},
+                                {}, kNoModel, ymd(2025, 10, 20));
+    EXPECT_EQ(lines(read.only()),
+              (Lines{"2025-10-20 Dermot Annacotty r3", "2025-10-22 Dermot Annacotty r4", "2025-10-20 Kevin Raheen r5",
+                     "2025-10-24 Kevin Raheen r6", "2025-10-24 Dermot status 0 r1"}));
+}
+
+// «RESTO DEL PERSONAL | descansa»: the rest of the crew rests that day; a name written with an
+// initial for someone who works that day («J. César Ramírez») is that person, and is not given the rest.
+TEST(ListRead, TheRestOfTheCrewRestsButWhoWorksUnderAnotherSpelling) {
+    const auto read = read_rows({{"Fecha", "Técnico", "Obra"},
+                                 {"20/03/2026", "J. César Ramírez", "Nave 14"},
+                                 {"20/03/2026", "Ricardo Olvera", "Oficina"},
+                                 {"21/03/2026", "Julio César Ramírez", "Nave 14"},
+                                 {"21/03/2026", "RESTO DEL PERSONAL", "descansa (sábado)"}},
+                                {}, kNoModel, ymd(2026, 3, 16));
+    EXPECT_EQ(lines(read.only()), (Lines{"2026-03-20 J. César Ramírez Nave 14 r1", "2026-03-20 Ricardo Olvera Oficina r2",
+                                         "2026-03-21 Julio César Ramírez Nave 14 r3",
+                                         "2026-03-21 Ricardo Olvera status 0 r4"}));
 }
