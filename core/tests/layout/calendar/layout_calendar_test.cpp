@@ -481,6 +481,26 @@ TEST(CalendarLines, ACrewLabelledInItsOwnWordsAmongTheKeyedCrews) {
     }
 }
 
+// A key line under the calendar spelling out its initials without a title («D = Dwayne   T = Tasha»):
+// each box line books the person the initials stand for, also where the initials read as a weekday
+// (T, M); a code whose words are no name («Sat = on call») spells out nobody.
+TEST(CalendarLines, InitialsSpelledOutByAKeyLineWithoutATitle) {
+    auto rows = month_calendar("RIVER CITY PLUMBING     FEBRUARY 2027", 2027, 2, false,
+                               {{1, "D - Ellis res repipe\nT - Carytown Deli\nM - Shockoe Lofts\nK - service"},
+                                {6, "K - on call"}});
+    rows.push_back({});
+    rows.push_back({"D = Dwayne   T = Tasha   M = Miguel   K = Kurt        Sat = on call / customer requests only"});
+    const auto got = entries(read_calendar_rows(rows, ymd(2027, 2, 3)));
+    const std::vector<std::string> want = {"Dwayne @ Ellis res repipe 2027-02-01", "Kurt @ service 2027-02-01",
+                                           "Miguel @ Shockoe Lofts 2027-02-01", "Tasha @ Carytown Deli 2027-02-01"};
+    std::vector<std::string> on_1st;
+    for (const auto& e : got)
+        if (e.find("2027-02-01") != std::string::npos) on_1st.push_back(e);
+    std::sort(on_1st.begin(), on_1st.end());
+    EXPECT_EQ(on_1st, want) << ::testing::PrintToString(got);
+    for (const auto& e : got) EXPECT_EQ(e.find("Sat"), std::string::npos) << e;
+}
+
 // Day boxes two columns wide under weekdays merged across both: initials in one, the site in the
 // other, one line a row. August 2025 begins on a Friday, alone in its week.
 TEST(CalendarLines, ABoxTwoColumnsWide) {
