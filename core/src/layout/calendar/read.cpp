@@ -819,6 +819,16 @@ private:
                 sides.site = joined_site;
             }
         }
+        // «C3 Highton - Hayden», «C: Rubén – Monteclaro (riego)»: a crew's line whose job names, beside a
+        // dash, only members of that crew books those members alone.
+        std::string members_only;
+        if (sides.person_mean == 1.0f)
+            if (auto split = members_beside_job(sides.person, sides.site)) {
+                members_only = std::move(split->first);
+                joined_site = std::move(split->second);
+                sides.person = members_only;
+                sides.site = joined_site;
+            }
         // «Ahmed - not on Royal Oak today»: where someone is not is no job of theirs.
         if (sides.person_mean < 0 || text::key(sides.site).starts_with("not ")) {
             ++sink_.cells_unplaced;
@@ -872,6 +882,36 @@ private:
                 sink_.work(ctx_.crews, person.text, site.text, date, item, defaults, ref);
             }
         ++sink_.cells_read;
+    }
+
+    // The members a crew's job side names beside a dash («Highton - Hayden» for C3 of Hayden and Kai)
+    // and the job without them; none when a part of it names anyone but the crew's members.
+    std::optional<std::pair<std::string, std::string>> members_beside_job(std::string_view crew,
+                                                                           std::string_view site) const {
+        const auto use = layout::crew_people(ctx_.crews, crew);
+        if (!use || !use->members || use->people.size() < 2) return std::nullopt;
+        const auto only_members = [&](std::string_view part) {
+            const auto items = layout::people_in(ctx_, part).items;
+            return !items.empty() && items.size() <= use->people.size() &&
+                   std::all_of(items.begin(), items.end(), [&](const cells::Item& item) {
+                       const std::string k = text::key(item.text);
+                       return std::any_of(use->people.begin(), use->people.end(), [&](const std::string& m) {
+                           const std::string mk = text::key(m);
+                           return mk == k || (mk.size() > k.size() && mk.starts_with(k) && mk[k.size()] == ' ');
+                       });
+                   });
+        };
+        for (const std::string_view dash : {std::string_view(" - "), std::string_view(" \u2013 "), std::string_view(" \u2014 ")}) {
+            const std::size_t at = site.find(dash);
+            if (at == std::string_view::npos) continue;
+            const std::string_view before = unicode::trim(site.substr(0, at));
+            const std::string_view after = unicode::trim(site.substr(at + dash.size()));
+            if (before.empty() || after.empty()) return std::nullopt;
+            if (only_members(after) && !only_members(before)) return std::pair{std::string(after), std::string(before)};
+            if (only_members(before) && !only_members(after)) return std::pair{std::string(before), std::string(after)};
+            return std::nullopt;
+        }
+        return std::nullopt;
     }
 
     // «Ash - A/L 9-11 Oct», «Sophie - vacation Jan 11-15»: a leave written on its first day with the

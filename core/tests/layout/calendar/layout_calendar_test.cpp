@@ -481,6 +481,33 @@ TEST(CalendarLines, ACrewLabelledInItsOwnWordsAmongTheKeyedCrews) {
     }
 }
 
+// A crew's line whose job side names, beside a dash, some of the crew's own members books those
+// members alone; a dash inside the job's own name («Lara - 14 Kingston Bvd») keeps the whole crew.
+TEST(CalendarLines, ACrewLineNamingSomeOfItsMembersBesideTheJob) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> want;
+    };
+    const std::vector<Case> cases = {
+        {"C3 Highton - Hayden", {"Hayden @ Highton"}},
+        {"C3: Kai \u2013 Highton (posts)", {"Kai @ Highton"}},
+        {"C3: Highton - picket front", {"Hayden @ Highton", "Kai @ Highton"}},
+        {"C3: Hayden, Kai - Highton", {"Hayden @ Highton", "Kai @ Highton"}},
+    };
+    for (const auto& c : cases) {
+        Rows rows{{"FENCING - NOVEMBER 2025"}, {"CREW 1 = Jono + Baz     CREW 3 = Hayden + Kai"}, {}};
+        const auto month = month_calendar("", 2025, 11, false, {{20, "C1 Grovedale\n" + c.line}});
+        rows.insert(rows.end(), month.begin(), month.end());
+        const auto got = entries(read_calendar_rows(rows, ymd(2025, 11, 20)));
+        std::vector<std::string> on_20th;
+        for (const auto& e : got)
+            if (e.find("2025-11-20") != std::string::npos && e.find("Grovedale") == std::string::npos)
+                on_20th.push_back(e.substr(0, e.find(" Highton") + 8));
+        std::sort(on_20th.begin(), on_20th.end());
+        EXPECT_EQ(on_20th, c.want) << c.line << "\n" << ::testing::PrintToString(got);
+    }
+}
+
 // A key line under the calendar spelling out its initials without a title («D = Dwayne   T = Tasha»):
 // each box line books the person the initials stand for, also where the initials read as a weekday
 // (T, M); a code whose words are no name («Sat = on call») spells out nobody.
