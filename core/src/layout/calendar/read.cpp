@@ -386,6 +386,7 @@ public:
                                      g_.own_column(wc.column)});
         }
         read_reaching();
+        apply_not_on();
         sink_.give_everyone(ctx_.crews);
         sink_.cover_dates();
 
@@ -829,8 +830,10 @@ private:
                 sides.person = members_only;
                 sides.site = joined_site;
             }
-        // «Ahmed - not on Royal Oak today»: where someone is not is no job of theirs.
+        // «Ahmed - not on Royal Oak today»: where someone is not is no job of theirs, and takes them off
+        // that job where their crew is booked on it that day.
         if (sides.person_mean < 0 || text::key(sides.site).starts_with("not ")) {
+            if (sides.person_mean >= 0) not_on(sides.person, sides.site, date);
             ++sink_.cells_unplaced;
             return;
         }
@@ -882,6 +885,38 @@ private:
                 sink_.work(ctx_.crews, person.text, site.text, date, item, defaults, ref);
             }
         ++sink_.cells_read;
+    }
+
+    // «not on Royal Oak today», «not at Oak St»: the words of the job, kept for that day's people.
+    void not_on(std::string_view people, std::string_view side, Date date) {
+        std::vector<std::string> words = text::tokens(side.substr(0, side.find('(')));
+        std::size_t from = 1;
+        while (from < words.size() && (words[from] == "on" || words[from] == "at" || words[from] == "with")) ++from;
+        words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(std::min(from, words.size())));
+        if (words.empty()) return;
+        for (const cells::Item& person : layout::people_in(ctx_, people).items)
+            not_on_.push_back({text::key(person.text), words, date});
+    }
+
+    // Takes each person off the job their crew is booked on where a line of the day says they are not
+    // on it: a crew's job whose first words are those the line writes («Royal Oak - Main St» for «not
+    // on Royal Oak today»).
+    void apply_not_on() {
+        if (not_on_.empty()) return;
+        std::erase_if(sink_.assignments, [this](const model::Assignment& a) {
+            if (a.status || !a.job || !a.person) return false;
+            const std::string who = text::key(*a.person);
+            const std::vector<std::string> job = text::tokens(*a.job);
+            return std::any_of(not_on_.begin(), not_on_.end(), [&](const NotOn& n) {
+                if (n.date != a.date) return false;
+                if (!(who == n.person || (who.size() > n.person.size() && who.starts_with(n.person) &&
+                                          who[n.person.size()] == ' ')))
+                    return false;
+                std::size_t same = 0;
+                while (same < job.size() && same < n.words.size() && job[same] == n.words[same]) ++same;
+                return same >= std::min<std::size_t>(2, std::min(job.size(), n.words.size())) && same > 0;
+            });
+        });
     }
 
     // The members a crew's job side names beside a dash («Highton - Hayden» for C3 of Hayden and Kai)
@@ -1187,6 +1222,12 @@ private:
                            [&](const std::string& k) { return k.size() > key.size() && k.starts_with(key + " "); });
     }
 
+    struct NotOn {
+        std::string person;               // the key of the person as the line writes them
+        std::vector<std::string> words;   // the words of the job they are not on
+        Date date;
+    };
+    std::vector<NotOn> not_on_;
     std::set<Date> days_;  // the dates the calendar shows
     std::vector<Reaching> reaching_;
     std::map<std::string, std::string, std::less<>> lanes_;

@@ -508,6 +508,34 @@ TEST(CalendarLines, ACrewLineNamingSomeOfItsMembersBesideTheJob) {
     }
 }
 
+// «Ahmed - not on Royal Oak today» takes Ahmed off the job his crew is booked on that day, and only
+// that job; a line about another job leaves the crew whole.
+TEST(CalendarLines, AMemberNotOnHisCrewsJobThatDay) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> want;
+    };
+    const std::vector<Case> cases = {
+        {"Ahmed - not on Royal Oak today (no lift cert)", {"Rosa Jimenez"}},
+        {"Ahmed: not on Royal Oak", {"Rosa Jimenez"}},
+        {"Ahmed - not on Belmont today", {"Ahmed Saleh", "Rosa Jimenez"}},
+    };
+    for (const auto& c : cases) {
+        Rows rows{{"CREW CALENDAR - JUNE 2025"}, {"Crew 2: Rosa Jimenez, Ahmed Saleh"}, {}};
+        const auto month = month_calendar("", 2025, 6, true, {{4, "Crew 2 - Royal Oak - Main St storefronts\n" + c.line}});
+        rows.insert(rows.end(), month.begin(), month.end());
+        const auto got = entries(read_calendar_rows(rows, ymd(2025, 6, 4)));
+        std::vector<std::string> on_4th;
+        for (const auto& e : got)
+            if (e.find("2025-06-04") != std::string::npos) {
+                EXPECT_NE(e.find(" @ Royal Oak"), std::string::npos) << e;
+                on_4th.push_back(e.substr(0, e.find(" @ ")));
+            }
+        std::sort(on_4th.begin(), on_4th.end());
+        EXPECT_EQ(on_4th, c.want) << c.line << "\n" << ::testing::PrintToString(got);
+    }
+}
+
 // A key line under the calendar spelling out its initials without a title («D = Dwayne   T = Tasha»):
 // each box line books the person the initials stand for, also where the initials read as a weekday
 // (T, M); a code whose words are no name («Sat = on call») spells out nobody.
