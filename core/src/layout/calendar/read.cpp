@@ -547,7 +547,9 @@ private:
         if (carried) {
             const auto it = lanes_.find(key);
             if (it == lanes_.end()) return true;
+            const std::size_t before = sink_.assignments.size();
             one_line(*label + " - " + it->second, date, ref);
+            named_in_remark(rest, before);
             // «-> done»: the job's last day.
             if (lexicon::job_life(text::key(rest)).has_value() || lexicon::is_inactive_marker(text::key(rest)))
                 lanes_.erase(it);
@@ -559,6 +561,22 @@ private:
         lanes_[key] = line;
         one_line(*label + " - " + line, date, ref);
         return true;
+    }
+
+    // «-> (Paulo run the sprayer)»: a remark on a crew's day that begins with one of its members names
+    // that member on the crew's job in the office's own words, so time off that day does not take
+    // them off it. The crew's entries are those from `from` on.
+    void named_in_remark(std::string_view remark, std::size_t from) {
+        const std::vector<std::string> words = text::tokens(remark);
+        if (words.empty()) return;
+        const std::size_t end = sink_.assignments.size();
+        for (std::size_t i = from; i < end; ++i) {
+            const model::Assignment& a = sink_.assignments[i];
+            if (!a.person || a.status) continue;
+            const std::string who = text::key(*a.person);
+            if (who == words.front() || (who.starts_with(words.front()) && who[words.front().size()] == ' '))
+                sink_.assignments.push_back(model::Assignment(a));
+        }
     }
 
     // The label of a lane: the text left of the day columns on row r, naming a crew of the sheet.

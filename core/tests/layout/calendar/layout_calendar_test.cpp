@@ -11,6 +11,7 @@
 
 #include "layout/calendar/calendar.hpp"
 #include "crewlark/layout_choice.hpp"
+#include "crewlark/lib.hpp"
 #include "crewlark/read.hpp"
 #include "crewlark/settings.hpp"
 #include "support/layout_grid_test_support.hpp"
@@ -534,6 +535,43 @@ TEST(CalendarLines, AMemberNotOnHisCrewsJobThatDay) {
         std::sort(on_4th.begin(), on_4th.end());
         EXPECT_EQ(on_4th, c.want) << c.line << "\n" << ::testing::PrintToString(got);
     }
+}
+
+// A remark on a crew's carried day that names a member («-> (Paulo run the sprayer)») books that member
+// on the crew's job in the office's own words: time off the same day stands beside it, where on a
+// plain day of the crew the time off takes the member off the crew.
+TEST(CalendarLines, AMemberNamedOnHisCrewsDayStaysOnItWhenOff) {
+    const std::vector<std::vector<std::string>> rows{
+        {"JUNE 2025"},
+        {"", "MON", "TUE", "WED", "THU", "FRI"},
+        {"WEEK 3", "16", "17", "18", "19", "20"},
+        {"Crew 1 (Jim)", "Greektown lofts", "->", "-> (Paulo run the sprayer)", "->", "-> done"},
+        {"OUT / NOTES", "", "Paulo - PTO", "Paulo - PTO", "", ""},
+        {"WEEK 4", "23", "24", "25", "26", "27"},
+        {"Crew 1 (Jim)", "Dearborn Library", "", "", "", ""},
+        {},
+        {"CREWS"},
+        {"Crew 1: Jim Novak (lead), Paulo Silva"}};
+    std::string csv;
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) csv += (i ? ",\"" : "\"") + row[i] + "\"";
+        csv += "\n";
+    }
+    settings::Settings s;
+    s.today = ymd(2025, 6, 16);
+    const auto result = read_schedule_with(model::FileInput{"June 2025.csv", csv}, s, {}, matching::NoModel{});
+    ASSERT_TRUE(std::holds_alternative<model::Reading>(result));
+    std::vector<std::string> paulo;
+    for (const auto& a : std::get<model::Reading>(result).assignments)
+        if (a.person && a.person->starts_with("Paulo"))
+            paulo.push_back((a.status ? std::string("off") : a.job.value_or("-")) + " " + calendar::iso(a.date));
+    std::sort(paulo.begin(), paulo.end());
+    paulo.erase(std::unique(paulo.begin(), paulo.end()), paulo.end());
+    const std::vector<std::string> want = {"Dearborn Library 2025-06-23", "Greektown lofts 2025-06-16",
+                                           "Greektown lofts 2025-06-18",  "Greektown lofts 2025-06-19",
+                                           "Greektown lofts 2025-06-20",  "off 2025-06-17",
+                                           "off 2025-06-18"};
+    EXPECT_EQ(paulo, want);
 }
 
 // A key line under the calendar spelling out its initials without a title («D = Dwayne   T = Tasha»):
