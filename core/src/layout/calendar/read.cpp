@@ -388,6 +388,7 @@ public:
         read_reaching();
         apply_not_on();
         sink_.give_everyone(ctx_.crews);
+        standing_notes();
         sink_.cover_dates();
 
         layout::Candidate c;
@@ -863,6 +864,7 @@ private:
                 if (end == person_side.size() || person_side[end] == ' ' || person_side[end] == '(')
                     person_side.erase(at, word.size());
             }
+        if (auto same = same_people_as(person_side, sides.site, date)) person_side = std::move(*same);
         const cells::Parsed people = layout::people_in(ctx_, person_side);
         const cells::Parsed sites = cells::parse_cell(sides.site, cells::Mode::Sites);
         // «Trina - dr (off)»: a bracket closing the place side that holds a status word alone says the
@@ -903,6 +905,114 @@ private:
                 sink_.work(ctx_.crews, person.text, site.text, date, item, defaults, ref);
             }
         ++sink_.cells_read;
+    }
+
+    // A standing note above the calendar («Tony & Bev - Colmore Plaza days (Mon-Fri) unless shown»):
+    // the people are at that job on each day of those weekdays (Monday to Friday when it names none)
+    // on which the calendar gives them nothing else, and nobody has the day off.
+    void standing_notes() {
+        for (std::size_t r = 0; r < header_ && r < g_.rows(); ++r)
+            for (std::size_t c = 0; c < g_.columns(); ++c) {
+                const std::string& t = g_.text_or_empty(r, c);
+                if (t.empty()) continue;
+                const std::string k = text::key(t);
+                const std::size_t unless = k.find("unless ");
+                if (unless == std::string::npos) continue;
+                const std::string line = text::clean(t);
+                if (const auto split = split_line(line)) standing_note(*split, g_.cell_ref(r, c));
+            }
+    }
+
+    void standing_note(const Split& split, model::CellRef ref) {
+        std::string_view job = split.b;
+        std::string_view bracket;
+        if (const std::size_t open = job.find('('); open != std::string_view::npos) {
+            const std::size_t close = job.find(')', open);
+            if (close == std::string_view::npos) return;
+            bracket = job.substr(open + 1, close - open - 1);
+            job = job.substr(0, open);
+        }
+        if (const std::size_t unless = text::key(job).find("unless"); unless != std::string::npos)
+            job = job.substr(0, std::min(unless, job.size()));
+        std::vector<std::string> words = text::tokens(job);
+        // «Colmore Plaza days»: the word for every day is no part of the job's name.
+        while (!words.empty() && (words.back() == "days" || words.back() == "daily" || words.back() == "every"))
+            words.pop_back();
+        if (words.empty()) return;
+        const std::string_view site = unicode::trim(job);
+        std::string name(site.substr(0, site.size()));
+        // Cut the job's written words to those kept.
+        for (std::size_t kept = 0, at = 0; at <= name.size(); ++at)
+            if (at == name.size() || name[at] == ' ') {
+                if (++kept == words.size()) {
+                    name.resize(at);
+                    break;
+                }
+            }
+        int first = 0, last = 4;
+        if (!bracket.empty()) {
+            const auto dash = bracket.find_first_of("-\u2013");
+            if (dash == std::string_view::npos) return;
+            const auto from = dates::weekday_word(text::key(unicode::trim(bracket.substr(0, dash))));
+            const auto to = dates::weekday_word(text::key(text::strip(unicode::trim(bracket.substr(dash + 1)), "-\x80\x93")));
+            if (!from || !to) return;
+            first = dates::number(*from);
+            last = dates::number(*to);
+        }
+        // «Tony & Bev»: two people, as a note writes them.
+        std::string who(split.a);
+        for (std::size_t at = who.find(" & "); at != std::string::npos; at = who.find(" & ", at)) who.replace(at, 3, ", ");
+        const auto people = layout::people_in(ctx_, who).items;
+        if (people.empty() || names_nobody(who)) return;
+        std::set<std::pair<std::string, Date>> busy;
+        for (const model::Assignment& a : sink_.assignments)
+            if (a.person) busy.emplace(text::key(*a.person), a.date);
+        const auto is_busy = [&](const std::string& who, Date d) {
+            for (const auto& [key, day] : busy)
+                if (day == d && (key == who || key.starts_with(who + " ") || who.starts_with(key + " "))) return true;
+            return false;
+        };
+        for (const Date d : days_) {
+            const int wd = calendar::weekday(d);
+            if (wd < first || wd > last) continue;
+            for (const cells::Item& person : people)
+                if (!is_busy(text::key(person.text), d))
+                    sink_.work(ctx_.crews, person.text, name, d, person, {}, ref);
+        }
+    }
+
+    // «same as Wed + Dwayne», «same as yesterday»: the people that day of the week had on the same job,
+    // and those the line adds after «+», as one people text; none when the side says no such thing.
+    std::optional<std::string> same_people_as(std::string_view side, std::string_view site, Date date) const {
+        const std::string k = text::key(side);
+        if (!k.starts_with("same as ")) return std::nullopt;
+        std::string_view rest = std::string_view(k).substr(8);
+        const std::size_t plus = side.find('+');
+        const std::string_view day_word = unicode::trim(rest.substr(0, rest.find_first_of(" +")));
+        std::optional<Date> then;
+        if (day_word == "yesterday") {
+            const auto it = days_.lower_bound(date);
+            if (it != days_.begin()) then = *std::prev(it);
+        } else if (const auto wd = dates::weekday_word(day_word)) {
+            const Date d = calendar::add_days(calendar::monday_of(date), dates::number(*wd));
+            if (d < date) then = d;
+        }
+        if (!then) return std::nullopt;
+        const cells::Parsed sites = cells::parse_cell(site, cells::Mode::Sites);
+        if (sites.items.size() != 1) return std::nullopt;
+        const std::string job = text::key(sites.items.front().text);
+        std::string out;
+        for (const model::Assignment& a : sink_.assignments) {
+            if (a.date != *then || a.status || !a.job || !a.person || text::key(*a.job) != job) continue;
+            if (!out.empty()) out += ", ";
+            out += *a.person;
+        }
+        if (out.empty()) return std::nullopt;
+        if (plus != std::string_view::npos) {
+            const std::string_view more = unicode::trim(side.substr(plus + 1));
+            if (!more.empty()) out += ", " + std::string(more);
+        }
+        return out;
     }
 
     // «not on Royal Oak today», «not at Oak St»: the words of the job, kept for that day's people.

@@ -574,6 +574,51 @@ TEST(CalendarLines, AMemberNamedOnHisCrewsDayStaysOnItWhenOff) {
     EXPECT_EQ(paulo, want);
 }
 
+// A standing note under the title («Tony & Bev - Colmore Plaza days (Mon-Fri) unless shown») puts its
+// people at the job on each of those weekdays the calendar gives them nothing else: not on a day
+// they are off, not at the weekend, and not on a day nobody works.
+TEST(CalendarLines, AStandingNoteBooksItsPeopleWhereTheBoxesSayNothingElse) {
+    auto rows = month_calendar("", 2025, 4, false,
+                               {{1, "Aston Uni Halls - Jo"},
+                                {2, "Aston Uni Halls - Jo\nBev - Sick"},
+                                {3, "Digbeth offices - Tony"},
+                                {18, "GOOD FRIDAY - BANK HOL"}});
+    rows.insert(rows.begin(), {"Tony & Bev - Colmore Plaza days (Mon-Fri) unless shown"});
+    rows.insert(rows.begin(), {"CLEANING - APRIL 2025"});
+    const auto got = entries(read_calendar_rows(rows, ymd(2025, 4, 1)));
+    const auto on = [&](const std::string& who, const std::string& date) {
+        std::vector<std::string> out;
+        for (const auto& e : got)
+            if (e.starts_with(who + " @ ") && e.find(date) != std::string::npos) out.push_back(e);
+        return out;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(on("Tony", "2025-04-01"), V{"Tony @ Colmore Plaza 2025-04-01"}) << ::testing::PrintToString(got);
+    EXPECT_EQ(on("Bev", "2025-04-02"), V{"Bev @ - 2025-04-02 Sick"});
+    EXPECT_EQ(on("Tony", "2025-04-03"), V{"Tony @ Digbeth offices 2025-04-03"});
+    EXPECT_EQ(on("Bev", "2025-04-05"), V{});
+    EXPECT_EQ(on("Bev", "2025-04-18").size(), 1u);
+    for (const auto& e : on("Bev", "2025-04-18")) EXPECT_EQ(e.find("Colmore"), std::string::npos) << e;
+}
+
+// «Aston Uni Halls - same as Wed + Dwayne»: the people that weekday had on the same job, and those
+// the line adds.
+TEST(CalendarLines, TheSamePeopleAsAnEarlierDayOfTheWeek) {
+    const auto rows = month_calendar("CLEANING - APRIL 2025", 2025, 4, false,
+                                     {{9, "Aston Uni Halls - Jo, Marek\nDigbeth offices - Sam Reid"},
+                                      {10, "Aston Uni Halls - same as Wed + Dwayne\nDigbeth offices - Sam Reid"},
+                                      {11, "Digbeth offices - same as yesterday"}});
+    const auto got = entries(read_calendar_rows(rows, ymd(2025, 4, 9)));
+    std::vector<std::string> later;
+    for (const auto& e : got)
+        if (e.find("2025-04-10") != std::string::npos || e.find("2025-04-11") != std::string::npos) later.push_back(e);
+    std::sort(later.begin(), later.end());
+    const std::vector<std::string> want = {"Dwayne @ Aston Uni Halls 2025-04-10", "Jo @ Aston Uni Halls 2025-04-10",
+                                           "Marek @ Aston Uni Halls 2025-04-10", "Sam Reid @ Digbeth offices 2025-04-10",
+                                           "Sam Reid @ Digbeth offices 2025-04-11"};
+    EXPECT_EQ(later, want) << ::testing::PrintToString(got);
+}
+
 // A key line under the calendar spelling out its initials without a title («D = Dwayne   T = Tasha»):
 // each box line books the person the initials stand for, also where the initials read as a weekday
 // (T, M); a code whose words are no name («Sat = on call») spells out nobody.
