@@ -932,15 +932,17 @@ private:
             bracket = job.substr(open + 1, close - open - 1);
             job = job.substr(0, open);
         }
-        if (const std::size_t unless = text::key(job).find("unless"); unless != std::string::npos)
-            job = job.substr(0, std::min(unless, job.size()));
+        // Lower-cased byte for byte, so that a place in it is a place in the job's own text.
+        std::string lower(job);
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; });
+        if (const std::size_t unless = lower.find("unless"); unless != std::string::npos) job = job.substr(0, unless);
         std::vector<std::string> words = text::tokens(job);
         // «Colmore Plaza days»: the word for every day is no part of the job's name.
         while (!words.empty() && (words.back() == "days" || words.back() == "daily" || words.back() == "every"))
             words.pop_back();
         if (words.empty()) return;
-        const std::string_view site = unicode::trim(job);
-        std::string name(site.substr(0, site.size()));
+        std::string name(unicode::trim(job));
         // Cut the job's written words to those kept.
         for (std::size_t kept = 0, at = 0; at <= name.size(); ++at)
             if (at == name.size() || name[at] == ' ') {
