@@ -186,10 +186,10 @@ std::optional<LeadingStatus> leading_status(std::string_view line) {
     return std::nullopt;
 }
 
-// Whether some word of a key begins an on-call phrase («Wayne on call 07700 900811»).
+// Whether some word of a key begins an on-call phrase («Wayne on call 07700 900811», «(standby: Dev)»).
 bool says_on_call(std::string_view key) {
     for (std::size_t at = 0; at < key.size(); ++at)
-        if ((at == 0 || key[at - 1] == ' ') && lexicon::is_on_call(key.substr(at))) return true;
+        if ((at == 0 || key[at - 1] == ' ' || key[at - 1] == '(') && lexicon::is_on_call(key.substr(at))) return true;
     return false;
 }
 

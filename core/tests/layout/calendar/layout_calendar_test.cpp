@@ -379,7 +379,7 @@ TEST(CalendarLines, AJobDrawnAsABarAcrossItsDays) {
 
 TEST(CalendarLines, WhoIsOnCallIsNoBooking) {
     for (const std::string text : {"Emergency cover: Ray Diaz on call 07700 900811", "On call - Ray Diaz",
-                                   "Ray Diaz @ standby"}) {
+                                   "Ray Diaz @ standby", "(standby: Ray Diaz, Lou)"}) {
         const auto got = read_calendar_rows(
             month_calendar("March 2026", 2026, 3, true, {{14, "Dana Cruz @ Oak St\n" + text}}), ymd(2026, 3, 1));
         EXPECT_EQ(entries(got), (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-14"})) << text;
