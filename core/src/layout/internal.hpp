@@ -116,6 +116,7 @@ struct TextFacts {
     bool named_crew_before_colon = false;     // «Crew 2: ...»: the key before the first colon names a crew
     bool key_title = false;                   // «Key», «Legend:»: the title of a block explaining marks
     bool legend_line = false;                 // «Legend: D = Day; N = Night»: a title and codes in one text
+    bool initials_line = false;               // «D = Dwayne   T = Tasha»: initials and names, no title
     bool ditto = false;                       // a ditto mark: the cell repeats another («"», «same»)
 };
 // The facts of a grid's texts, by text id. Both orientations of a sheet number their texts alike,
@@ -342,7 +343,9 @@ private:
         std::optional<std::string> outside;    // a bracket saying the person is not on the staff («(sub)»)
     };
     const Judged& judge(std::string_view text);
-    static bool refuses_person(const Judged& j);
+    // `keyed`: the sheet's key spells the text out as a crew or initials («T = Tasha»), so a text that
+    // reads as a weekday («T», «M») names the person it spells.
+    static bool refuses_person(const Judged& j, bool keyed);
     bool refused_job(std::string_view text);
 
     // For grid_job and judge: the keys of jobs[0 .. job_keys_seen_), so that grid_job

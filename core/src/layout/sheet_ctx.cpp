@@ -80,6 +80,13 @@ bool is_key_title(std::string_view key) {
            std::any_of(std::begin(kFirst), std::end(kFirst), [k](std::string_view w) { return k.starts_with(w); });
 }
 
+// Initials are one to four capitals, dots allowed («MB», «J.R.»).
+bool initials_form(std::string_view code) {
+    const std::string_view c = unicode::trim(text::strip(unicode::trim(code), ".:=-"));
+    return !c.empty() && c.size() <= 4 &&
+           std::all_of(c.begin(), c.end(), [](char ch) { return (ch >= 'A' && ch <= 'Z') || ch == '.'; });
+}
+
 TextFacts facts_of(const std::string& text, Date today) {
     TextFacts f;
     if (text.empty()) {
@@ -117,6 +124,14 @@ TextFacts facts_of(const std::string& text, Date today) {
                             const auto kind = code_meaning(code.second).kind;
                             return kind != CodeMeaning::Kind::Work;
                         });
+        // «D = Dwayne   T = Tasha   M = Miguel»: two names at least, each behind its capitals, and most
+        // of the line's codes such, spell out the board's initials without a title.
+        if (!f.legend_line) {
+            const auto names = std::count_if(codes.begin(), codes.end(), [](const auto& code) {
+                return initials_form(code.first) && classify::person_score(code.second) >= kInitialsName;
+            });
+            f.initials_line = names >= 2 && static_cast<std::size_t>(names) * 2 > codes.size();
+        }
     }
     f.ditto = lexicon::is_ditto_mark(f.key);
     if (const auto colon = text.find(':'); colon != std::string::npos)
@@ -145,6 +160,7 @@ public:
         find_anchors();
         find_key_blocks();
         find_legend_lines();
+        find_initials_lines();
         find_crews();
         find_legend_crews();
         find_member_columns();
@@ -302,6 +318,18 @@ private:
             }
     }
 
+    // «D = Dwayne   T = Tasha» alone on the sheet: the initials it spells out.
+    void find_initials_lines() {
+        if (!some_text([](const TextFacts& f) { return f.initials_line; })) return;
+        for (std::size_t r = 0; r < rows_; ++r)
+            for (std::size_t c = 0; c < cols_; ++c) {
+                if (!facts(r, c).initials_line) continue;
+                bool any = false;
+                for (const auto& [code, meaning] : legend_codes(text(r, c))) any = add_initials(code, meaning) || any;
+                if (any) use(r, c);
+            }
+    }
+
     // A code and what its words make of it; a code whose words pass as a person's name is initials.
     bool define_code(std::string_view code, std::string_view meaning) {
         const std::string_view c = unicode::trim(code);
@@ -352,9 +380,7 @@ private:
     bool add_initials(std::string_view code, std::string_view meaning) {
         const std::string_view c = unicode::trim(text::strip(unicode::trim(code), ".:=-"));
         const std::string_view m = unicode::trim(text::strip(unicode::trim(meaning), ":=-"));
-        if (c.empty() || c.size() > 4 || m.empty()) return false;
-        for (char ch : c)
-            if (!((ch >= 'A' && ch <= 'Z') || ch == '.')) return false;
+        if (!initials_form(c) || m.empty()) return false;
         const std::string_view name = named_before_remark(m);
         if (!looks_like_person(name) || text::key(name) == text::key(c)) return false;
         ctx_.crews.initials.try_emplace(text::key(c), person_text(name));

@@ -87,7 +87,7 @@ const Sink::Judged& Sink::judge(std::string_view text) {
     });
 }
 
-bool Sink::refuses_person(const Judged& j) { return j.day || j.number || j.no_word; }
+bool Sink::refuses_person(const Judged& j, bool keyed) { return (j.day && !keyed) || j.number || j.no_word; }
 
 // A bare number where a job belongs is the job's number when it is long enough to be one; hours,
 // days of the month and decimals are not.
@@ -107,10 +107,10 @@ void Sink::work(const Crews& crews, std::string_view person, std::string_view jo
                 const EntryDefaults& defaults, model::CellRef cell) {
     bool named_crew = false;
     const Judged& who = judge(person);
-    const bool person_refused = refuses_person(who);
     bool members = false;
     // The cell's reading puts a bracket after the label in the item's note: «B (solo David)».
     std::vector<std::string> persons = persons_of(crews, person, who.bare_name, named_crew, &members, item.note);
+    const bool person_refused = refuses_person(who, named_crew || crews.name_for(person));
     // Set before the checks: the sheet used a crew name even when this entry is refused.
     if (named_crew) crew_expanded = true;
     if (named_crew && !members) crew_adjusted = true;
@@ -140,7 +140,7 @@ void Sink::booked(const Crews& crews, std::string_view person, Date date, const 
     const Judged& who = judge(person);
     std::vector<std::string> persons = persons_of(crews, person, who.bare_name, named_crew);
     if (named_crew) crew_expanded = true;
-    if (refuses_person(who)) {
+    if (refuses_person(who, named_crew || crews.name_for(person))) {
         ++cells_unplaced;
         return;
     }

@@ -186,10 +186,10 @@ std::optional<LeadingStatus> leading_status(std::string_view line) {
     return std::nullopt;
 }
 
-// Whether some word of a key begins an on-call phrase («Wayne on call 07700 900811»).
+// Whether some word of a key begins an on-call phrase («Wayne on call 07700 900811», «(standby: Dev)»).
 bool says_on_call(std::string_view key) {
     for (std::size_t at = 0; at < key.size(); ++at)
-        if ((at == 0 || key[at - 1] == ' ') && lexicon::is_on_call(key.substr(at))) return true;
+        if ((at == 0 || key[at - 1] == ' ' || key[at - 1] == '(') && lexicon::is_on_call(key.substr(at))) return true;
     return false;
 }
 
@@ -386,7 +386,9 @@ public:
                                      g_.own_column(wc.column)});
         }
         read_reaching();
+        apply_not_on();
         sink_.give_everyone(ctx_.crews);
+        standing_notes();
         sink_.cover_dates();
 
         layout::Candidate c;
@@ -546,7 +548,9 @@ private:
         if (carried) {
             const auto it = lanes_.find(key);
             if (it == lanes_.end()) return true;
+            const std::size_t before = sink_.assignments.size();
             one_line(*label + " - " + it->second, date, ref);
+            named_in_remark(rest, before);
             // «-> done»: the job's last day.
             if (lexicon::job_life(text::key(rest)).has_value() || lexicon::is_inactive_marker(text::key(rest)))
                 lanes_.erase(it);
@@ -558,6 +562,22 @@ private:
         lanes_[key] = line;
         one_line(*label + " - " + line, date, ref);
         return true;
+    }
+
+    // «-> (Paulo run the sprayer)»: a remark on a crew's day that begins with one of its members names
+    // that member on the crew's job in the office's own words, so time off that day does not take
+    // them off it. The crew's entries are those from `from` on.
+    void named_in_remark(std::string_view remark, std::size_t from) {
+        const std::vector<std::string> words = text::tokens(remark);
+        if (words.empty()) return;
+        const std::size_t end = sink_.assignments.size();
+        for (std::size_t i = from; i < end; ++i) {
+            const model::Assignment& a = sink_.assignments[i];
+            if (!a.person || a.status) continue;
+            const std::string who = text::key(*a.person);
+            if (who == words.front() || (who.starts_with(words.front()) && who[words.front().size()] == ' '))
+                sink_.assignments.push_back(model::Assignment(a));
+        }
     }
 
     // The label of a lane: the text left of the day columns on row r, naming a crew of the sheet.
@@ -819,8 +839,20 @@ private:
                 sides.site = joined_site;
             }
         }
-        // «Ahmed - not on Royal Oak today»: where someone is not is no job of theirs.
+        // «C3 Highton - Hayden», «C: Rubén – Monteclaro (riego)»: a crew's line whose job names, beside a
+        // dash, only members of that crew books those members alone.
+        std::string members_only;
+        if (sides.person_mean == 1.0f)
+            if (auto split = members_beside_job(sides.person, sides.site)) {
+                members_only = std::move(split->first);
+                joined_site = std::move(split->second);
+                sides.person = members_only;
+                sides.site = joined_site;
+            }
+        // «Ahmed - not on Royal Oak today»: where someone is not is no job of theirs, and takes them off
+        // that job where their crew is booked on it that day.
         if (sides.person_mean < 0 || text::key(sides.site).starts_with("not ")) {
+            if (sides.person_mean >= 0) not_on(sides.person, sides.site, date);
             ++sink_.cells_unplaced;
             return;
         }
@@ -832,6 +864,7 @@ private:
                 if (end == person_side.size() || person_side[end] == ' ' || person_side[end] == '(')
                     person_side.erase(at, word.size());
             }
+        if (auto same = same_people_as(person_side, sides.site, date)) person_side = std::move(*same);
         const cells::Parsed people = layout::people_in(ctx_, person_side);
         const cells::Parsed sites = cells::parse_cell(sides.site, cells::Mode::Sites);
         // «Trina - dr (off)»: a bracket closing the place side that holds a status word alone says the
@@ -872,6 +905,178 @@ private:
                 sink_.work(ctx_.crews, person.text, site.text, date, item, defaults, ref);
             }
         ++sink_.cells_read;
+    }
+
+    // A standing note above the calendar («Tony & Bev - Colmore Plaza days (Mon-Fri) unless shown»):
+    // the people are at that job on each day of those weekdays (Monday to Friday when it names none)
+    // on which the calendar gives them nothing else, and nobody has the day off.
+    void standing_notes() {
+        for (std::size_t r = 0; r < header_ && r < g_.rows(); ++r)
+            for (std::size_t c = 0; c < g_.columns(); ++c) {
+                const std::string& t = g_.text_or_empty(r, c);
+                if (t.empty()) continue;
+                const std::string k = text::key(t);
+                const std::size_t unless = k.find("unless ");
+                if (unless == std::string::npos) continue;
+                const std::string line = text::clean(t);
+                if (const auto split = split_line(line)) standing_note(*split, g_.cell_ref(r, c));
+            }
+    }
+
+    void standing_note(const Split& split, model::CellRef ref) {
+        std::string_view job = split.b;
+        std::string_view bracket;
+        if (const std::size_t open = job.find('('); open != std::string_view::npos) {
+            const std::size_t close = job.find(')', open);
+            if (close == std::string_view::npos) return;
+            bracket = job.substr(open + 1, close - open - 1);
+            job = job.substr(0, open);
+        }
+        // Lower-cased byte for byte, so that a place in it is a place in the job's own text.
+        std::string lower(job);
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; });
+        if (const std::size_t unless = lower.find("unless"); unless != std::string::npos) job = job.substr(0, unless);
+        std::vector<std::string> words = text::tokens(job);
+        // «Colmore Plaza days»: the word for every day is no part of the job's name.
+        while (!words.empty() && (words.back() == "days" || words.back() == "daily" || words.back() == "every"))
+            words.pop_back();
+        if (words.empty()) return;
+        std::string name(unicode::trim(job));
+        // Cut the job's written words to those kept.
+        for (std::size_t kept = 0, at = 0; at <= name.size(); ++at)
+            if (at == name.size() || name[at] == ' ') {
+                if (++kept == words.size()) {
+                    name.resize(at);
+                    break;
+                }
+            }
+        int first = 0, last = 4;
+        if (!bracket.empty()) {
+            const auto dash = bracket.find_first_of("-\u2013");
+            if (dash == std::string_view::npos) return;
+            const auto from = dates::weekday_word(text::key(unicode::trim(bracket.substr(0, dash))));
+            const auto to = dates::weekday_word(text::key(text::strip(unicode::trim(bracket.substr(dash + 1)), "-\x80\x93")));
+            if (!from || !to) return;
+            first = dates::number(*from);
+            last = dates::number(*to);
+        }
+        // «Tony & Bev»: two people, as a note writes them.
+        std::string who(split.a);
+        for (std::size_t at = who.find(" & "); at != std::string::npos; at = who.find(" & ", at)) who.replace(at, 3, ", ");
+        const auto people = layout::people_in(ctx_, who).items;
+        if (people.empty() || names_nobody(who)) return;
+        std::set<std::pair<std::string, Date>> busy;
+        for (const model::Assignment& a : sink_.assignments)
+            if (a.person) busy.emplace(text::key(*a.person), a.date);
+        const auto is_busy = [&](const std::string& who, Date d) {
+            for (const auto& [key, day] : busy)
+                if (day == d && (key == who || key.starts_with(who + " ") || who.starts_with(key + " "))) return true;
+            return false;
+        };
+        for (const Date d : days_) {
+            const int wd = calendar::weekday(d);
+            if (wd < first || wd > last) continue;
+            for (const cells::Item& person : people)
+                if (!is_busy(text::key(person.text), d))
+                    sink_.work(ctx_.crews, person.text, name, d, person, {}, ref);
+        }
+    }
+
+    // «same as Wed + Dwayne», «same as yesterday»: the people that day of the week had on the same job,
+    // and those the line adds after «+», as one people text; none when the side says no such thing.
+    std::optional<std::string> same_people_as(std::string_view side, std::string_view site, Date date) const {
+        const std::string k = text::key(side);
+        if (!k.starts_with("same as ")) return std::nullopt;
+        std::string_view rest = std::string_view(k).substr(8);
+        const std::size_t plus = side.find('+');
+        const std::string_view day_word = unicode::trim(rest.substr(0, rest.find_first_of(" +")));
+        std::optional<Date> then;
+        if (day_word == "yesterday") {
+            const auto it = days_.lower_bound(date);
+            if (it != days_.begin()) then = *std::prev(it);
+        } else if (const auto wd = dates::weekday_word(day_word)) {
+            const Date d = calendar::add_days(calendar::monday_of(date), dates::number(*wd));
+            if (d < date) then = d;
+        }
+        if (!then) return std::nullopt;
+        const cells::Parsed sites = cells::parse_cell(site, cells::Mode::Sites);
+        if (sites.items.size() != 1) return std::nullopt;
+        const std::string job = text::key(sites.items.front().text);
+        std::string out;
+        for (const model::Assignment& a : sink_.assignments) {
+            if (a.date != *then || a.status || !a.job || !a.person || text::key(*a.job) != job) continue;
+            if (!out.empty()) out += ", ";
+            out += *a.person;
+        }
+        if (out.empty()) return std::nullopt;
+        if (plus != std::string_view::npos) {
+            const std::string_view more = unicode::trim(side.substr(plus + 1));
+            if (!more.empty()) out += ", " + std::string(more);
+        }
+        return out;
+    }
+
+    // «not on Royal Oak today», «not at Oak St»: the words of the job, kept for that day's people.
+    void not_on(std::string_view people, std::string_view side, Date date) {
+        std::vector<std::string> words = text::tokens(side.substr(0, side.find('(')));
+        std::size_t from = 1;
+        while (from < words.size() && (words[from] == "on" || words[from] == "at" || words[from] == "with")) ++from;
+        words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(std::min(from, words.size())));
+        if (words.empty()) return;
+        for (const cells::Item& person : layout::people_in(ctx_, people).items)
+            not_on_.push_back({text::key(person.text), words, date});
+    }
+
+    // Takes each person off the job their crew is booked on where a line of the day says they are not
+    // on it: a crew's job whose first words are those the line writes («Royal Oak - Main St» for «not
+    // on Royal Oak today»).
+    void apply_not_on() {
+        if (not_on_.empty()) return;
+        std::erase_if(sink_.assignments, [this](const model::Assignment& a) {
+            if (a.status || !a.job || !a.person) return false;
+            const std::string who = text::key(*a.person);
+            const std::vector<std::string> job = text::tokens(*a.job);
+            return std::any_of(not_on_.begin(), not_on_.end(), [&](const NotOn& n) {
+                if (n.date != a.date) return false;
+                if (!(who == n.person || (who.size() > n.person.size() && who.starts_with(n.person) &&
+                                          who[n.person.size()] == ' ')))
+                    return false;
+                std::size_t same = 0;
+                while (same < job.size() && same < n.words.size() && job[same] == n.words[same]) ++same;
+                return same >= std::min<std::size_t>(2, std::min(job.size(), n.words.size())) && same > 0;
+            });
+        });
+    }
+
+    // The members a crew's job side names beside a dash («Highton - Hayden» for C3 of Hayden and Kai)
+    // and the job without them; none when a part of it names anyone but the crew's members.
+    std::optional<std::pair<std::string, std::string>> members_beside_job(std::string_view crew,
+                                                                           std::string_view site) const {
+        const auto use = layout::crew_people(ctx_.crews, crew);
+        if (!use || !use->members || use->people.size() < 2) return std::nullopt;
+        const auto only_members = [&](std::string_view part) {
+            const auto items = layout::people_in(ctx_, part).items;
+            return !items.empty() && items.size() <= use->people.size() &&
+                   std::all_of(items.begin(), items.end(), [&](const cells::Item& item) {
+                       const std::string k = text::key(item.text);
+                       return std::any_of(use->people.begin(), use->people.end(), [&](const std::string& m) {
+                           const std::string mk = text::key(m);
+                           return mk == k || (mk.size() > k.size() && mk.starts_with(k) && mk[k.size()] == ' ');
+                       });
+                   });
+        };
+        for (const std::string_view dash : {std::string_view(" - "), std::string_view(" \u2013 "), std::string_view(" \u2014 ")}) {
+            const std::size_t at = site.find(dash);
+            if (at == std::string_view::npos) continue;
+            const std::string_view before = unicode::trim(site.substr(0, at));
+            const std::string_view after = unicode::trim(site.substr(at + dash.size()));
+            if (before.empty() || after.empty()) return std::nullopt;
+            if (only_members(after) && !only_members(before)) return std::pair{std::string(after), std::string(before)};
+            if (only_members(before) && !only_members(after)) return std::pair{std::string(before), std::string(after)};
+            return std::nullopt;
+        }
+        return std::nullopt;
     }
 
     // «Ash - A/L 9-11 Oct», «Sophie - vacation Jan 11-15»: a leave written on its first day with the
@@ -1147,6 +1352,12 @@ private:
                            [&](const std::string& k) { return k.size() > key.size() && k.starts_with(key + " "); });
     }
 
+    struct NotOn {
+        std::string person;               // the key of the person as the line writes them
+        std::vector<std::string> words;   // the words of the job they are not on
+        Date date;
+    };
+    std::vector<NotOn> not_on_;
     std::set<Date> days_;  // the dates the calendar shows
     std::vector<Reaching> reaching_;
     std::map<std::string, std::string, std::less<>> lanes_;

@@ -11,6 +11,7 @@
 
 #include "layout/calendar/calendar.hpp"
 #include "crewlark/layout_choice.hpp"
+#include "crewlark/lib.hpp"
 #include "crewlark/read.hpp"
 #include "crewlark/settings.hpp"
 #include "support/layout_grid_test_support.hpp"
@@ -378,7 +379,7 @@ TEST(CalendarLines, AJobDrawnAsABarAcrossItsDays) {
 
 TEST(CalendarLines, WhoIsOnCallIsNoBooking) {
     for (const std::string text : {"Emergency cover: Ray Diaz on call 07700 900811", "On call - Ray Diaz",
-                                   "Ray Diaz @ standby"}) {
+                                   "Ray Diaz @ standby", "(standby: Ray Diaz, Lou)"}) {
         const auto got = read_calendar_rows(
             month_calendar("March 2026", 2026, 3, true, {{14, "Dana Cruz @ Oak St\n" + text}}), ymd(2026, 3, 1));
         EXPECT_EQ(entries(got), (std::vector<std::string>{"Dana Cruz @ Oak St 2026-03-14"})) << text;
@@ -479,6 +480,163 @@ TEST(CalendarLines, ACrewLabelledInItsOwnWordsAmongTheKeyedCrews) {
         std::sort(on_4th.begin(), on_4th.end());
         EXPECT_EQ(on_4th, c.want) << c.line << "\n" << ::testing::PrintToString(got);
     }
+}
+
+// A crew's line whose job side names, beside a dash, some of the crew's own members books those
+// members alone; a dash inside the job's own name («Lara - 14 Kingston Bvd») keeps the whole crew.
+TEST(CalendarLines, ACrewLineNamingSomeOfItsMembersBesideTheJob) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> want;
+    };
+    const std::vector<Case> cases = {
+        {"C3 Highton - Hayden", {"Hayden @ Highton"}},
+        {"C3: Kai \u2013 Highton (posts)", {"Kai @ Highton"}},
+        {"C3: Highton - picket front", {"Hayden @ Highton", "Kai @ Highton"}},
+        {"C3: Hayden, Kai - Highton", {"Hayden @ Highton", "Kai @ Highton"}},
+    };
+    for (const auto& c : cases) {
+        Rows rows{{"FENCING - NOVEMBER 2025"}, {"CREW 1 = Jono + Baz     CREW 3 = Hayden + Kai"}, {}};
+        const auto month = month_calendar("", 2025, 11, false, {{20, "C1 Grovedale\n" + c.line}});
+        rows.insert(rows.end(), month.begin(), month.end());
+        const auto got = entries(read_calendar_rows(rows, ymd(2025, 11, 20)));
+        std::vector<std::string> on_20th;
+        for (const auto& e : got)
+            if (e.find("2025-11-20") != std::string::npos && e.find("Grovedale") == std::string::npos)
+                on_20th.push_back(e.substr(0, e.find(" Highton") + 8));
+        std::sort(on_20th.begin(), on_20th.end());
+        EXPECT_EQ(on_20th, c.want) << c.line << "\n" << ::testing::PrintToString(got);
+    }
+}
+
+// «Ahmed - not on Royal Oak today» takes Ahmed off the job his crew is booked on that day, and only
+// that job; a line about another job leaves the crew whole.
+TEST(CalendarLines, AMemberNotOnHisCrewsJobThatDay) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> want;
+    };
+    const std::vector<Case> cases = {
+        {"Ahmed - not on Royal Oak today (no lift cert)", {"Rosa Jimenez"}},
+        {"Ahmed: not on Royal Oak", {"Rosa Jimenez"}},
+        {"Ahmed - not on Belmont today", {"Ahmed Saleh", "Rosa Jimenez"}},
+    };
+    for (const auto& c : cases) {
+        Rows rows{{"CREW CALENDAR - JUNE 2025"}, {"Crew 2: Rosa Jimenez, Ahmed Saleh"}, {}};
+        const auto month = month_calendar("", 2025, 6, true, {{4, "Crew 2 - Royal Oak - Main St storefronts\n" + c.line}});
+        rows.insert(rows.end(), month.begin(), month.end());
+        const auto got = entries(read_calendar_rows(rows, ymd(2025, 6, 4)));
+        std::vector<std::string> on_4th;
+        for (const auto& e : got)
+            if (e.find("2025-06-04") != std::string::npos) {
+                EXPECT_NE(e.find(" @ Royal Oak"), std::string::npos) << e;
+                on_4th.push_back(e.substr(0, e.find(" @ ")));
+            }
+        std::sort(on_4th.begin(), on_4th.end());
+        EXPECT_EQ(on_4th, c.want) << c.line << "\n" << ::testing::PrintToString(got);
+    }
+}
+
+// A remark on a crew's carried day that names a member («-> (Paulo run the sprayer)») books that member
+// on the crew's job in the office's own words: time off the same day stands beside it, where on a
+// plain day of the crew the time off takes the member off the crew.
+TEST(CalendarLines, AMemberNamedOnHisCrewsDayStaysOnItWhenOff) {
+    const std::vector<std::vector<std::string>> rows{
+        {"JUNE 2025"},
+        {"", "MON", "TUE", "WED", "THU", "FRI"},
+        {"WEEK 3", "16", "17", "18", "19", "20"},
+        {"Crew 1 (Jim)", "Greektown lofts", "->", "-> (Paulo run the sprayer)", "->", "-> done"},
+        {"OUT / NOTES", "", "Paulo - PTO", "Paulo - PTO", "", ""},
+        {"WEEK 4", "23", "24", "25", "26", "27"},
+        {"Crew 1 (Jim)", "Dearborn Library", "", "", "", ""},
+        {},
+        {"CREWS"},
+        {"Crew 1: Jim Novak (lead), Paulo Silva"}};
+    std::string csv;
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) csv += (i ? ",\"" : "\"") + row[i] + "\"";
+        csv += "\n";
+    }
+    settings::Settings s;
+    s.today = ymd(2025, 6, 16);
+    const auto result = read_schedule_with(model::FileInput{"June 2025.csv", csv}, s, {}, matching::NoModel{});
+    ASSERT_TRUE(std::holds_alternative<model::Reading>(result));
+    std::vector<std::string> paulo;
+    for (const auto& a : std::get<model::Reading>(result).assignments)
+        if (a.person && a.person->starts_with("Paulo"))
+            paulo.push_back((a.status ? std::string("off") : a.job.value_or("-")) + " " + calendar::iso(a.date));
+    std::sort(paulo.begin(), paulo.end());
+    paulo.erase(std::unique(paulo.begin(), paulo.end()), paulo.end());
+    const std::vector<std::string> want = {"Dearborn Library 2025-06-23", "Greektown lofts 2025-06-16",
+                                           "Greektown lofts 2025-06-18",  "Greektown lofts 2025-06-19",
+                                           "Greektown lofts 2025-06-20",  "off 2025-06-17",
+                                           "off 2025-06-18"};
+    EXPECT_EQ(paulo, want);
+}
+
+// A standing note under the title («Tony & Bev - Colmore Plaza days (Mon-Fri) unless shown») puts its
+// people at the job on each of those weekdays the calendar gives them nothing else: not on a day
+// they are off, not at the weekend, and not on a day nobody works.
+TEST(CalendarLines, AStandingNoteBooksItsPeopleWhereTheBoxesSayNothingElse) {
+    auto rows = month_calendar("", 2025, 4, false,
+                               {{1, "Aston Uni Halls - Jo"},
+                                {2, "Aston Uni Halls - Jo\nBev - Sick"},
+                                {3, "Digbeth offices - Tony"},
+                                {18, "GOOD FRIDAY - BANK HOL"}});
+    rows.insert(rows.begin(), {"Tony & Bev - Colmore Plaza days (Mon-Fri) unless shown"});
+    rows.insert(rows.begin(), {"CLEANING - APRIL 2025"});
+    const auto got = entries(read_calendar_rows(rows, ymd(2025, 4, 1)));
+    const auto on = [&](const std::string& who, const std::string& date) {
+        std::vector<std::string> out;
+        for (const auto& e : got)
+            if (e.starts_with(who + " @ ") && e.find(date) != std::string::npos) out.push_back(e);
+        return out;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(on("Tony", "2025-04-01"), V{"Tony @ Colmore Plaza 2025-04-01"}) << ::testing::PrintToString(got);
+    EXPECT_EQ(on("Bev", "2025-04-02"), V{"Bev @ - 2025-04-02 Sick"});
+    EXPECT_EQ(on("Tony", "2025-04-03"), V{"Tony @ Digbeth offices 2025-04-03"});
+    EXPECT_EQ(on("Bev", "2025-04-05"), V{});
+    EXPECT_EQ(on("Bev", "2025-04-18").size(), 1u);
+    for (const auto& e : on("Bev", "2025-04-18")) EXPECT_EQ(e.find("Colmore"), std::string::npos) << e;
+}
+
+// «Aston Uni Halls - same as Wed + Dwayne»: the people that weekday had on the same job, and those
+// the line adds.
+TEST(CalendarLines, TheSamePeopleAsAnEarlierDayOfTheWeek) {
+    const auto rows = month_calendar("CLEANING - APRIL 2025", 2025, 4, false,
+                                     {{9, "Aston Uni Halls - Jo, Marek\nDigbeth offices - Sam Reid"},
+                                      {10, "Aston Uni Halls - same as Wed + Dwayne\nDigbeth offices - Sam Reid"},
+                                      {11, "Digbeth offices - same as yesterday"}});
+    const auto got = entries(read_calendar_rows(rows, ymd(2025, 4, 9)));
+    std::vector<std::string> later;
+    for (const auto& e : got)
+        if (e.find("2025-04-10") != std::string::npos || e.find("2025-04-11") != std::string::npos) later.push_back(e);
+    std::sort(later.begin(), later.end());
+    const std::vector<std::string> want = {"Dwayne @ Aston Uni Halls 2025-04-10", "Jo @ Aston Uni Halls 2025-04-10",
+                                           "Marek @ Aston Uni Halls 2025-04-10", "Sam Reid @ Digbeth offices 2025-04-10",
+                                           "Sam Reid @ Digbeth offices 2025-04-11"};
+    EXPECT_EQ(later, want) << ::testing::PrintToString(got);
+}
+
+// A key line under the calendar spelling out its initials without a title («D = Dwayne   T = Tasha»):
+// each box line books the person the initials stand for, also where the initials read as a weekday
+// (T, M); a code whose words are no name («Sat = on call») spells out nobody.
+TEST(CalendarLines, InitialsSpelledOutByAKeyLineWithoutATitle) {
+    auto rows = month_calendar("RIVER CITY PLUMBING     FEBRUARY 2027", 2027, 2, false,
+                               {{1, "D - Ellis res repipe\nT - Carytown Deli\nM - Shockoe Lofts\nK - service"},
+                                {6, "K - on call"}});
+    rows.push_back({});
+    rows.push_back({"D = Dwayne   T = Tasha   M = Miguel   K = Kurt        Sat = on call / customer requests only"});
+    const auto got = entries(read_calendar_rows(rows, ymd(2027, 2, 3)));
+    const std::vector<std::string> want = {"Dwayne @ Ellis res repipe 2027-02-01", "Kurt @ service 2027-02-01",
+                                           "Miguel @ Shockoe Lofts 2027-02-01", "Tasha @ Carytown Deli 2027-02-01"};
+    std::vector<std::string> on_1st;
+    for (const auto& e : got)
+        if (e.find("2027-02-01") != std::string::npos) on_1st.push_back(e);
+    std::sort(on_1st.begin(), on_1st.end());
+    EXPECT_EQ(on_1st, want) << ::testing::PrintToString(got);
+    for (const auto& e : got) EXPECT_EQ(e.find("Sat"), std::string::npos) << e;
 }
 
 // Day boxes two columns wide under weekdays merged across both: initials in one, the site in the
