@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "crewlark/flat_index.hpp"
+#include "crewlark/text.hpp"
 #include "crewlark/times.hpp"
 #include "crewlark/unicode.hpp"
 
@@ -411,6 +412,65 @@ std::optional<dates::DayTok> serial_day(double number) {
     return dates::SerialDay{static_cast<int64_t>(number)};
 }
 
+namespace {
+
+// Whether a remark after a day header's date holds no other day: no digit outside brackets and no
+// weekday word, so that a range («Mon 3/10 - Fri 3/14») is never read as its first day.
+bool is_plain_remark(std::string_view rest) {
+    if (rest.empty()) return false;
+    // A bracketed remark is the whole rest («(salida 14:00)»); a bare one holds no number.
+    const bool bracketed = (rest.front() == '(' && rest.back() == ')') || (rest.front() == '[' && rest.back() == ']');
+    // Names after a colon or a list after a comma make the cell an entry that starts with its day.
+    if (!bracketed && std::any_of(rest.begin(), rest.end(), [](char c) {
+            return (c >= '0' && c <= '9') || c == '(' || c == '[' || c == ':' || c == ',';
+        }))
+        return false;
+    const std::string key = text::key(rest);
+    std::string_view words = key;
+    while (!words.empty()) {
+        const std::size_t begin = words.find_first_not_of(" ,-/()[].");
+        if (begin == std::string_view::npos) break;
+        words.remove_prefix(begin);
+        const std::size_t end = std::min(words.find_first_of(" ,-/()[]."), words.size());
+        if (dates::weekday_word(words.substr(0, end))) return false;
+        words.remove_prefix(end);
+    }
+    return true;
+}
+
+// A day header of one line may carry a remark after its weekday and date («Thu 11/27 THANKSGIVING»,
+// «Sáb 08/02 (medio día)»): the day is the weekday and date it starts with. Only a start that names
+// both counts, so a job or a note that merely mentions a date stays text.
+std::optional<dates::DayTok> weekday_date_with_remark(std::string_view text) {
+    constexpr std::size_t kLongest = 60;  // a header's remark is a few words
+    constexpr std::size_t kDateWithin = 14;
+    if (text.size() > kLongest || text.empty() || (text.front() >= '0' && text.front() <= '9')) return std::nullopt;
+    const std::string_view head = text.substr(0, std::min(text.size(), kDateWithin));
+    if (std::none_of(head.begin(), head.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    // The ends of the first two to four words, longest first, so that a written year stays with its date.
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 0; i < text.size() && ends.size() < 4; ++i) {
+        if (text[i] == '(' || text[i] == '[') { ends.push_back(i); break; }
+        if (text[i] == ' ' && i > 0 && text[i - 1] != ' ') ends.push_back(i);
+    }
+    for (auto it = ends.rbegin(); it != ends.rend(); ++it) {
+        const std::string_view start = trim_white(text.substr(0, *it));
+        const std::string_view rest = trim_white(text.substr(*it));
+        if (start.find(' ') == std::string_view::npos || !is_plain_remark(rest)) continue;
+        const auto tok = dates::parse(start);
+        if (!tok) continue;
+        const bool dated = (std::holds_alternative<dates::Calendar>(*tok) && std::get<dates::Calendar>(*tok).weekday) ||
+                           (std::holds_alternative<dates::NumericPair>(*tok) && std::get<dates::NumericPair>(*tok).weekday);
+        // «Sat 7-12 (OT)»: two numbers joined by a dash beside a weekday are as often hours as a date.
+        const bool dashed_pair = std::holds_alternative<dates::NumericPair>(*tok) &&
+                                 !std::get<dates::NumericPair>(*tok).year && start.find('-') != std::string_view::npos;
+        if (dated && !dashed_pair) return tok;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<dates::DayTok> text_day_token(std::string_view text) {
     const std::string_view trimmed = trim_white(text);
     // A text that reads as a number is judged as a number and never offered to the date reader.
@@ -428,7 +488,7 @@ std::optional<dates::DayTok> text_day_token(std::string_view text) {
         if (rest.find('\n') != std::string_view::npos || dates::parse(trim_white(rest))) return std::nullopt;
         return dates::parse(trim_white(trimmed.substr(0, nl)));
     }
-    return std::nullopt;
+    return weekday_date_with_remark(trimmed);
 }
 
 std::optional<dates::DayTok> day_token(const read::Cell& cell) {

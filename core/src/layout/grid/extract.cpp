@@ -1346,6 +1346,11 @@ private:
         for (const cells::Item& item : cell.items) {
             const auto [name, status] = name_and_status(item.text);
             const model::Status own = status.value_or(cell.status ? cell.status->status : *row_status);
+            // «ALL - holiday» among the others off: the whole crew has the status written beside it.
+            if (const auto group = lexicon::names_everyone(text::key(name))) {
+                sink_.everyone(date, own, group->except, item.note, ref);
+                continue;
+            }
             sink_.status(ctx_.crews, std::string(name), date, own,
                          item.part ? item.part : start.part, item.note, ref);
         }

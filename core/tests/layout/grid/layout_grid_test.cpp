@@ -122,8 +122,9 @@ TEST(GridRuns, WhichHeaderRowsMakeRuns) {
     }
 }
 
-TEST(GridRuns, ARemarkUnderADayHeaderKeepsItsDay) {
-    // Offices note a holiday or a short day on a second line under the day; the day is the first line's.
+TEST(GridRuns, ARemarkUnderOrBesideADayHeaderKeepsItsDay) {
+    // Offices note a holiday or a short day on a second line under the day, or after it on its line;
+    // the day is the one the header starts with.
     struct Case {
         std::vector<std::string> header;
         std::vector<Date> dates;  // empty: the remark breaks the run before its column
@@ -134,6 +135,13 @@ TEST(GridRuns, ARemarkUnderADayHeaderKeepsItsDay) {
         {{"Name", "Lun 3", "Mar 4\nFESTIVO", "Mié 5\r\n(salida 14:00)"}, {ymd(2025, 3, 3), ymd(2025, 3, 4), ymd(2025, 3, 5)}},
         {{"Name", "Mon 3/3", "Tue 3/4\n3/11", "Wed 3/5"}, {}},                // two dates in one cell: no day of its own
         {{"Name", "Mon 3/3", "Tue 3/4\nshort\nday", "Wed 3/5"}, {}},         // three lines: read whole
+        // A remark on the same line after the weekday and date.
+        {{"Name", "Wed 11/26", "Thu 11/27 THANKSGIVING", "Fri 11/28 HOLIDAY"},
+         {ymd(2025, 11, 26), ymd(2025, 11, 27), ymd(2025, 11, 28)}},
+        {{"Nombre", "Jue 06/02", "Vie 07/02", "S\u00e1b 08/02 (medio d\u00eda)"}, {ymd(2025, 2, 6), ymd(2025, 2, 7), ymd(2025, 2, 8)}},
+        {{"Name", "Mon 3/3", "Tue 3/4 - Fri 3/7", "Wed 3/5"}, {}},  // a range names no one day
+        {{"Name", "Mon 3/3", "Sat 7-12 (OT)", "Wed 3/5"}, {}},      // hours beside a weekday, not a date
+        {{"Name", "Mon 3/3", "Tue 3/4 (OT): Joe, Ann", "Wed 3/5"}, {}},  // more after the bracket: an entry
     };
     for (const auto& c : cases) {
         auto s = context_of(sheet_of({c.header, {"Joe Smith", "Oak St", "Oak St", "Oak St", "Oak St"}}), kToday);
@@ -504,6 +512,19 @@ TEST(GridOrientation, JobsDownTheSideWithAnOutRowAndALeaveLine) {
                   "Joe Smith @ Smith house 2025-03-05", "Ann Lee @ - 2025-03-04 Pto", "Ann Lee @ - 2025-03-05 Pto",
                   "Bo Diaz @ - 2025-03-05 Sick", "Bo Diaz @ 1420 Oak St 2025-03-03", "Bo Diaz @ 1420 Oak St 2025-03-04"}));
     EXPECT_EQ(got[0].jobs, (std::vector<std::string>{"Smith house", "1420 Oak St"}));
+}
+
+// «ALL - holiday» among the names in the row of those out: the whole crew has the day off.
+TEST(GridOrientation, EveryoneWithAReasonInTheOutRow) {
+    const Rows rows{{"Site", "Mon 3/3", "Tue 3/4", "Wed 3/5"},
+                    {"Smith house", "Joe Smith, Ann Lee", "Joe Smith", ""},
+                    {"OUT (PTO / sick)", "", "Ann Lee - sick", "ALL - holiday"}};
+    const auto got = read_grid_rows(rows);
+    ASSERT_EQ(got.size(), 1u);
+    const auto e = entries(got[0]);
+    for (const char* expected : {"Joe Smith @ - 2025-03-05 Holiday", "Ann Lee @ - 2025-03-05 Holiday", "Ann Lee @ - 2025-03-04 Sick"})
+        EXPECT_NE(std::find(e.begin(), e.end(), expected), e.end()) << expected;
+    for (const auto& line : e) EXPECT_EQ(line.find("ALL"), std::string::npos) << line;
 }
 
 // An appointment with its hours in the row of those off is a late start: the person works the day,
