@@ -973,7 +973,10 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
 
     std::optional<std::string> line_note;
     std::optional<times::Minutes> line_start;
-    if (auto p = paren_view(line); p && !is_site_job_number(p->inside, mode)) {
+    // «Marc T (training), Dylan (exam), Jenn (dr appt AM)»: where names before it carry brackets of
+    // their own, the last bracket is its name's too, not the whole line's.
+    if (auto p = paren_view(line); p && !is_site_job_number(p->inside, mode) &&
+                                   !(mode == Mode::People && p->before.find(')') != std::string_view::npos)) {
         const std::string inside_key = text::key(p->inside);
         const StrippedView remark = strip_part_keyed(p->inside, inside_key);
         if (auto part = lexicon::part_word(inside_key)) {

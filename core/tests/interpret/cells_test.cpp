@@ -312,6 +312,10 @@ TEST(CellsParse, LinesNotesAndParts) {
         {"Dylan, Lewis, Wiltshire Kerbing (sub)", Mode::People,
          "item{Dylan} item{Lewis} item{Wiltshire Kerbing,note:sub}"},
         {"Tom, Dan (agency)", Mode::People, "item{Tom,note:agency} item{Dan,note:agency}"},
+        // Where names before it carry brackets of their own, the last bracket is its own name's.
+        {"Marc T (training), Dylan (exam), Jenn (dr appt AM)", Mode::People,
+         "item{Marc T,note:training} item{Dylan,note:exam} item{Jenn,note:dr appt,part:Am}"},
+        {"Joe (lead), Ann, Bo (pm)", Mode::People, "item{Joe,note:lead} item{Ann} item{Bo,part:Pm}"},
         {"Lopez - off", Mode::People, "item{Lopez} status:Off"},
         // A line that names nobody keeps its note for the cell; a later such line wins.
         {"Off - sick kid\nPTO - dentist", Mode::People, "status:Pto note:dentist"},

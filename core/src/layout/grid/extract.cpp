@@ -1344,6 +1344,9 @@ private:
             return;
         }
         for (const cells::Item& item : cell.items) {
+            // «Jenn (dr appt AM)»: an appointment for a morning or an afternoon is a late start or an
+            // early finish, as one with its hours is; the person works the rest of the day.
+            if (appointment_in_part(item)) continue;
             const auto [name, status] = name_and_status(item.text);
             const model::Status own = status.value_or(cell.status ? cell.status->status : *row_status);
             // «ALL - holiday» among the others off: the whole crew has the status written beside it.
@@ -1376,6 +1379,11 @@ private:
             kept += line;
         }
         return dropped;
+    }
+
+    static bool appointment_in_part(const cells::Item& item) {
+        return item.note && (item.part == model::Part::Am || item.part == model::Part::Pm) &&
+               lexicon::is_appointment(text::key(*item.note));
     }
 
     static bool late_start_line(std::string_view line) {

@@ -543,6 +543,20 @@ TEST(GridOrientation, AnAppointmentWithItsHoursInTheOffRowIsALateStart) {
                                         "Ann Lee @ - 2025-03-05 [dentist] Off"}));
 }
 
+// An appointment for a morning among others off for the day: the person works the rest of it, while
+// those beside it keep their own reasons.
+TEST(GridOrientation, AnAppointmentForAMorningInTheOffRowIsALateStart) {
+    const Rows rows{{"Job", "Mon 3/3", "Tue 3/4"},
+                    {"Smith house", "Joe Smith, Ann Lee", "Joe Smith, Ann Lee"},
+                    {"OFF / VAC", "", "Bo Diaz (training), Ann Lee (dr appt AM)"}};
+    const auto got = read_grid_rows(rows);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(entries(got[0]),
+              (std::vector<std::string>{"Joe Smith @ Smith house 2025-03-03", "Ann Lee @ Smith house 2025-03-03",
+                                        "Joe Smith @ Smith house 2025-03-04", "Ann Lee @ Smith house 2025-03-04",
+                                        "Bo Diaz @ - 2025-03-04 [training] Off"}));
+}
+
 TEST(GridOrientation, DaysDownTheSideReadTransposed) {
     const Rows rows{{"", "Joe Smith", "Ann Lee"},
                     {"Mon 3/3", "Smith house", ""},
