@@ -729,6 +729,16 @@ bool is_next_word(std::string_view w) {
 
 // Whether a bracket after several people says the last of them is outside labour («(sub)») and that
 // last one is a firm, not a person like those before it: the bracket is the firm's alone.
+// Whether the text before a dash is work written in lower case and the text after it a person's name
+// («snag - Tommy», «touch up - Ana»): names are capitalised, a task mostly is not.
+bool task_before_name(std::string_view before, std::string_view after) {
+    const auto lower_word = [](char c) { return (c >= 'a' && c <= 'z') || c == ' '; };
+    if (before.empty() || !std::all_of(before.begin(), before.end(), lower_word)) return false;
+    if (after.empty() || !(after.front() >= 'A' && after.front() <= 'Z')) return false;
+    constexpr float kPerson = 0.5f;
+    return classify::person_score(after) >= kPerson && classify::person_score(before) < kPerson;
+}
+
 bool outside_firm_last(std::string_view before, std::string_view inside, const SurnameFirst& names) {
     if (!lexicon::marks_outside_worker(text::key(inside))) return false;
     const Views people = segments(before, Mode::People, names);
@@ -1048,6 +1058,12 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
                 break;
             }
             if (!out.status) out.status = StatusPart{*status, std::nullopt};
+        } else if (mode == Mode::People && task_before_name(before, after)) {
+            // «snag - Tommy»: the work in lower case, then who does it.
+            line_note = std::string(before);
+            line = std::string(after);
+            line_cut = true;
+            break;
         } else {
             line_note = std::string(after);
         }

@@ -303,6 +303,9 @@ TEST(CellsParse, LinesNotesAndParts) {
         {"Lopez ½ day", Mode::People, "item{Lopez,part:HalfDay}"},
         // A note after a dash belongs to the line; with items it lives in their notes.
         {"Carlos - bring ladder", Mode::People, "item{Carlos,note:bring ladder}"},
+        // Work in lower case before the dash and a name after it: the name is the person.
+        {"snag - Tommy", Mode::People, "item{Tommy,note:snag}"},
+        {"touch up - Ana Ruiz", Mode::People, "item{Ana Ruiz,note:touch up}"},
         {"Oak St (call first) — gate code 1234", Mode::Sites, "item{Oak St,note:call first; gate code 1234}"},
         {"Lopez (late) -- after lunch", Mode::People, "item{Lopez,note:late; after lunch}"},
         // A bracket after several names is the line's, but «(sub)» after a firm named last is the firm's.
