@@ -279,6 +279,19 @@ private:
         return text::clean(label);
     }
 
+    // The place the nearest heading above the row names within its section (a row with a label and
+    // no day filled), or nothing.
+    std::string heading_above(const Section& s, std::size_t r) {
+        if (!s.label) return {};
+        for (std::size_t above = r; above-- > s.first_row;) {
+            const std::string& label = g_.text_or_empty(above, *s.label);
+            if (label.empty() || ctx_.is_used(above, *s.label) || has_data(s, above)) continue;
+            if (lexicon::is_total_label(text::key(label))) return {};
+            return heading_place(label);
+        }
+        return {};
+    }
+
     // A place written in a column of its own: what the legend calls it when it is a code the legend
     // gives a place, so that it and the cells that write the code are one job.
     std::string coded_place(std::string_view t) const {
@@ -1094,6 +1107,13 @@ private:
                 if (t.empty() || ctx_.is_used(r, sub.column)) continue;
                 const cells::Parsed& parsed = texts_.parse(t, cells::Mode::Sites);
                 const auto place = places_.find(r);
+                // A cell that only says how many are wanted («NEED 1») names no job: the slot is open
+                // where the row's shifts are worked, the heading of its block («PLB — Pasadena Law
+                // Building»).
+                if (parsed.items.empty() && parsed.open_slot) {
+                    const std::string where = place != places_.end() ? place->second : heading_above(s, r);
+                    if (!where.empty()) sink_.open_slot(where, d.date, g_.cell_ref(r, sub.column));
+                }
                 for (const cells::Item& item : parsed.items) {
                     // An open shift the legend names by its time of day is open at the row's place.
                     const bool at_place = place != places_.end() && layout::shift_code(ctx_.codes, item.text);

@@ -695,6 +695,30 @@ TEST(GridRows, AnOpenSlotRowGivesOpenSlots) {
               1);
 }
 
+// A cell of an open-slot row that only says how many are wanted names no job: the slot is open at
+// the heading of the block the row stands in, and a block without a heading gives none.
+TEST(GridRows, AHeadcountUnderABlockHeadingIsOpenThere) {
+    const Rows rows{{"Name", "Mon 3/3", "Tue 3/4", "Wed 3/5"},
+                    {"Harbour Lofts", "", "", ""},
+                    {"Joe Smith", "Harbour Lofts", "Harbour Lofts", "off"},
+                    {"OPEN / VACANTE", "", "NEED 1", "need 2"},
+                    {"Mill Yard", "", "", ""},
+                    {"Ann Lee", "Mill Yard", "Mill Yard", "Mill Yard"}};
+    const auto got = read_grid_rows(rows);
+    ASSERT_FALSE(got.empty());
+    std::vector<std::string> open;
+    for (const std::string& e : entries(got[0]))
+        if (e.ends_with(" open")) open.push_back(e);
+    EXPECT_EQ(open, (std::vector<std::string>{"- @ Harbour Lofts 2025-03-04 open", "- @ Harbour Lofts 2025-03-05 open"}));
+
+    const Rows headless{{"Name", "Mon 3/3", "Tue 3/4"}, {"Joe Smith", "Oak St", "Oak St"}, {"TBD", "", "NEED 1"}};
+    const auto bare = read_grid_rows(headless);
+    ASSERT_FALSE(bare.empty());
+    EXPECT_EQ(std::count_if(bare[0].assignments.begin(), bare[0].assignments.end(),
+                            [](const model::Assignment& a) { return a.unstaffed; }),
+              0);
+}
+
 TEST(GridRows, StatusCellsUnderAPerson) {
     const Rows rows{{"Name", "Mon 3/3", "Tue 3/4", "Wed 3/5"},
                     {"Joe Smith", "off", "PTO am", "Smith house"},
