@@ -69,6 +69,35 @@ TEST(ChatLog, StampLinesWithoutYearsDateTheThreadUnderThem) {
         EXPECT_EQ(chat_entries("thread.txt", text, today), want) << calendar::format(today, "%Y-%m-%d");
 }
 
+// «Tomorrow», «hoy», «mañana» in a later message count from the day that message was sent, and what it
+// gives a person the plan knows replaces the plan for that day; talk around it («running late», a reply
+// that agrees) books nobody.
+TEST(ChatLog, TodayAndTomorrowInALaterMessageChangeThatDaysPlan) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> entries;
+    };
+    const Case cases[] = {
+        {"[15/02/2026, 19:02:14] Steve: Mon - Carl, Jonno: Crosby\n"
+         "[15/02/2026, 19:03:20] Steve: Tue - Carl, Jonno: Crosby\n"
+         "[15/02/2026, 19:03:42] Steve: Wed - Carl, Jonno: Crosby\n"
+         "[16/02/2026, 16:45:09] Steve: Change for tomorrow - Jonno go to Aigburth\n"
+         "[17/02/2026, 07:02:40] Carl: running late 20 mins\n"
+         "[17/02/2026, 18:30:22] Steve: Tomorrow - Carl: Woolton\n"
+         "[17/02/2026, 18:31:05] Jonno: ok Carl Woolton then\n",
+         {"Carl Crosby 2026-02-16", "Carl Crosby 2026-02-17", "Carl Woolton 2026-02-18", "Jonno Aigburth 2026-02-17",
+          "Jonno Crosby 2026-02-16", "Jonno Crosby 2026-02-18"}},
+        {"[30/10/26, 18:25:41] Chucho: Martes 3: Lalo y Pedro al hotel\n"
+         "[30/10/26, 18:26:02] Chucho: Miércoles 4: Lalo y Pedro al hotel\n"
+         "[03/11/26, 07:12:30] Chucho: Cambio hoy: Lalo se va a lo de la Sra. Ramírez\n"
+         "[03/11/26, 07:13:30] Pedro: ok Lalo al Tule\n",
+         {"Lalo hotel 2026-11-04", "Lalo lo de la Sra. Ramírez 2026-11-03", "Pedro hotel 2026-11-03", "Pedro hotel 2026-11-04"}},
+    };
+    for (const auto& c : cases)
+        for (const Date today : {ymd(2026, 2, 18), ymd(2026, 12, 17), ymd(2028, 6, 1)})
+            EXPECT_EQ(chat_entries("chat.txt", c.text, today), c.entries) << c.text << calendar::format(today, "%Y-%m-%d");
+}
+
 // What an attacker types never hangs the reader: a huge message, thousands of stamps, stamps whose
 // numbers are no date or time.
 TEST(ChatLog, HostileLogsAreReadOrRefusedInBoundedTime) {

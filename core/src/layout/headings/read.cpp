@@ -36,7 +36,8 @@ struct Found {
     Lead lead;
     std::vector<std::string> lines;
     Date date;
-    bool change = false;  // a later message of a chat log heads a day the plan already headed
+    bool change = false;    // a later message of a chat log heads a day the plan already headed
+    bool relative = false;  // a chat message heads its day by the word for today or tomorrow alone
 };
 
 // A line's text split at line feeds, first line first.
@@ -52,18 +53,45 @@ std::vector<std::string_view> lines_of(std::string_view text) {
     return out;
 }
 
-// «Mañana lunes: …», «Tomorrow (Thu) - …» in a chat: the weekday after the word for today or tomorrow
-// leads the line, the message's own day telling which.
-std::optional<Lead> after_relative_day(std::string_view line) {
-    static constexpr std::string_view kRelative[] = {"manana", "tomorrow", "tomoz", "tmrw", "hoy", "today",
-                                                     "demain", "aujourd'hui", "dema", "avui"};
-    const std::string_view t = unicode::trim(line);
-    const std::size_t space = t.find(' ');
-    if (space == std::string_view::npos) return std::nullopt;
-    const std::string first(text::strip(text::key(t.substr(0, space)), ",:-"));
-    if (std::find(std::begin(kRelative), std::end(kRelative), first) == std::end(kRelative)) return std::nullopt;
-    auto lead = lead_day(unicode::trim(text::strip(t.substr(space), " ,(")));
-    if (!lead || !lead->weekday || lead->dated || lead->number) return std::nullopt;
+// «Mañana lunes: …», «Tomorrow (Thu) - …», «Tomoz Micky meet them at Aigburth», «Change for tomorrow -
+// …», «Cambio hoy: …» in a chat: the day after the word for today or tomorrow, counted from the day
+// the message was sent, leads the line. A weekday written after the word must be that day.
+// `implied` is set when no weekday is written after the word.
+std::optional<Lead> after_relative_day(std::string_view line, Date sent, bool& implied) {
+    struct Relative {
+        std::string_view word;
+        int days;
+    };
+    static constexpr Relative kRelative[] = {{"manana", 1}, {"tomorrow", 1}, {"tomoz", 1}, {"tmrw", 1}, {"tmw", 1},
+                                             {"hoy", 0},    {"today", 0},    {"demain", 1}, {"aujourd'hui", 0},
+                                             {"dema", 1},   {"avui", 0}};
+    std::string_view t = unicode::trim(line);
+    // «Change for tomorrow», «Cambio para mañana», «Cambio hoy»: the word that opens a change first.
+    if (const std::string_view after = after_change_word(t); after.size() < t.size()) {
+        t = after;
+        const std::size_t space = t.find(' ');
+        const std::string link = text::key(t.substr(0, space));
+        if (space != std::string_view::npos && (link == "for" || link == "para" || link == "pour" || link == "per"))
+            t = unicode::trim(t.substr(space));
+    }
+    std::size_t end = 0;
+    while (end < t.size() && t[end] != ' ' && t[end] != ':' && t[end] != ',' && t[end] != '-') ++end;
+    const std::string first = text::key(t.substr(0, end));
+    const auto* relative = std::find_if(std::begin(kRelative), std::end(kRelative),
+                                        [&](const Relative& r) { return r.word == first; });
+    if (relative == std::end(kRelative)) return std::nullopt;
+    const std::string_view rest = unicode::trim(text::strip(t.substr(end), " ,:-("));
+    if (rest.empty()) return std::nullopt;
+    const Date day = calendar::add_days(sent, relative->days);
+    if (auto lead = lead_day(rest)) {
+        if (!lead->weekday || lead->dated || lead->number) return std::nullopt;
+        if (dates::number(*lead->weekday) != calendar::weekday(day)) return std::nullopt;
+        return lead;
+    }
+    Lead lead;
+    implied = true;
+    lead.weekday = dates::day_of_number(calendar::weekday(day));
+    lead.rest = std::string(rest);
     return lead;
 }
 
@@ -80,17 +108,19 @@ std::vector<Found> heading_rows(const grid::Grid& g) {
         if (c == g.columns()) continue;
         const std::string_view text = g.cell(r, c).text;
         auto& known = leads[g.text_id(r, c)];
-        if (!known) {
-            known = lead_day(text.substr(0, text.find('\n')));
-            if (!*known && !g.sent.empty()) known = after_relative_day(text.substr(0, text.find('\n')));
-        }
-        if (!*known) continue;
+        if (!known) known = lead_day(text.substr(0, text.find('\n')));
+        // A word for today or tomorrow counts from its own message's day, so it is read row by row.
+        std::optional<Lead> relative;
+        bool implied = false;
+        if (!*known && r < g.sent.size() && g.sent[r])
+            relative = after_relative_day(text.substr(0, text.find('\n')), *g.sent[r], implied);
+        if (!*known && !relative) continue;
         // A typed line split at its commas («TUE 07/10  Oak St ..... Daz, Mitch»): a day with work
         // after it, its further cells the rest of the line. A day alone in a cell with others beside
         // it is a dated row of a table, not a heading.
-        if (g.filled_counts[r] > 1 && ((*known)->rest.empty() || text.find('\n') != std::string_view::npos)) continue;
+        auto lead = relative ? relative : *known;
+        if (g.filled_counts[r] > 1 && (lead->rest.empty() || text.find('\n') != std::string_view::npos)) continue;
         const auto lines = lines_of(text);
-        auto lead = *known;
         if (g.filled_counts[r] > 1) {
             for (std::size_t more = c + 1; more < g.columns(); ++more)
                 if (g.is_filled_at(r, more)) lead->rest += ", " + std::string(unicode::trim(g.cell(r, more).text));
@@ -110,7 +140,7 @@ std::vector<Found> heading_rows(const grid::Grid& g) {
             out.push_back({r, c, *lead, {}, {}});
             out.push_back({r, c, std::move(*second), std::move(more), {}});
         } else {
-            out.push_back({r, c, std::move(*lead), std::move(more), {}});
+            out.push_back({r, c, std::move(*lead), std::move(more), {}, false, implied});
         }
     }
     return out;
@@ -255,6 +285,7 @@ private:
         std::size_t first = 0, end = 0;  // its entries in sink_.assignments
         Date date;
         bool work = false;                     // some line put someone to work
+        bool relative = false;                 // a chat message's «tomorrow»: it moves only people already known
         std::optional<bool> no_work;           // a remark says nobody works: true when a holiday or a closure
         std::optional<Repeat> repeat;          // «same as Mon»
         model::CellRef repeat_ref;
@@ -292,6 +323,7 @@ private:
         const Found& h = headings_[i];
         Block b;
         b.date = h.date;
+        b.relative = h.relative && h.change;
         b.first = sink_.assignments.size();
         current_ = &b;
         const model::CellRef ref = g_.cell_ref(h.row, h.column);
@@ -316,7 +348,7 @@ private:
         // A heading with a remark and nothing under it («Jueves 17 y Viernes 18 — JUEVES Y VIERNES SANTO»)
         // names a day nobody works.
         // A later message's change that reads as nothing says no such thing.
-        if (!h.lead.rest.empty() && b.first == b.end && !b.repeat && !shares && !b.no_work && !h.change)
+        if (!h.lead.rest.empty() && b.first == b.end && !b.repeat && !shares && !b.no_work && !h.change && !h.relative)
             b.no_work = true;
         current_ = nullptr;
         blocks_.push_back(std::move(b));
@@ -376,6 +408,12 @@ private:
             }
             return;
         }
+        // «ok Saúl. Güicho solo a Mesquite entonces»: in a chat, a reply that agrees to the message before
+        // it answers that message; it puts nobody to work on the day headed above, only its absences count.
+        if (!g_.sent.empty() && !b.relative && opens_with_assent(t)) {
+            absences(t, b.date, ref);
+            return;
+        }
         // «Dale, Tucker: Pine St. Jo + Reggie: 88th & Q»: sentences that are each an entry are read apart.
         if (const auto parts = sentences_of(t); parts.size() > 1) {
             const auto entries = std::count_if(parts.begin(), parts.end(), [&](const std::string& p) {
@@ -433,6 +471,10 @@ private:
             ++sink_.cells_read;
             return;
         }
+        if (b.relative) {
+            moved(t, ref);
+            return;
+        }
         if (split) {
             entry(split->people, split->job, ref, split->margin >= kPlainMargin);
             return;
@@ -440,6 +482,42 @@ private:
         if (absences(t, b.date, ref) > 0) return;
         // A remark in a sentence is a note, which no layout reads; a short line is a cell left unread.
         if (!layout::is_footer_text(t)) ++sink_.cells_unplaced;
+    }
+
+    // A message that moves the crew for today or tomorrow («Jonno go Aigburth with me, Micky go with Carl
+    // to Crosby», «Tino se va conmigo a Frisco»): each clause that opens with a person the plan knows
+    // sends that person to its place; anything else in it is talk, or an absence.
+    void moved(std::string_view t, model::CellRef ref) {
+        const auto all_known = [&](const Split& s) {
+            const cells::Parsed who = layout::people_in(ctx_, s.people);
+            return !who.items.empty() && std::all_of(who.items.begin(), who.items.end(), [&](const cells::Item& p) {
+                return knows(text::key(p.text));
+            });
+        };
+        const auto opens_with_known = [&](std::string_view c) {
+            const std::size_t space = c.find(' ');
+            return space != std::string_view::npos && knows(text::key(text::strip(c.substr(0, space), ",:;")));
+        };
+        bool any = false;
+        for (const auto& sentence : sentences_of(t)) {
+            const std::string whole = tidy_line(sentence);
+            if (!opens_with_known(whole)) continue;
+            if (const auto split = split_entry(whole, known_, people_last_); split && all_known(*split)) {
+                entry(split->people, split->job, ref, false);
+                any = true;
+                continue;
+            }
+            for (const auto& clause : clauses_of(whole)) {
+                const std::string c = tidy_line(clause);
+                if (!opens_with_known(c)) continue;
+                auto split = split_entry(c, known_, people_last_);
+                if (!split || !all_known(*split)) split = goes_to(c);
+                if (!split || !all_known(*split)) continue;
+                entry(split->people, split->job, ref, false);
+                any = true;
+            }
+        }
+        if (!any) absences(t, current_->date, ref);
     }
 
     // «Toñito se va por material a la Central de Abastos», «Dale heads over to the Vogel job»: the name
