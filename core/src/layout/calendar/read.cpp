@@ -824,6 +824,16 @@ private:
         }
         // «Tile Hill EICR - re-test TBC», «St Thomas - TBC (starts 31st)»: the marker among other words.
         if (marks_open(split->b) && !marks_open(split->a)) {
+            // «Tear-off: Belmar Plaza unit 12 - crew??» in a calendar that writes its people first: the
+            // words where the people go say the work, and the job is on the job's side, before the
+            // question («BM - cabinet delivery - ???» where the job comes first is job BM).
+            if (const auto inner = split_line(split->b);
+                way_ > 0 && inner && marks_open(inner->b) && !marks_open(inner->a) && !names_known(split->a) &&
+                !names_crew(split->a)) {
+                sink_.open_slot(inner->a, date, ref);
+                ++sink_.cells_read;
+                return;
+            }
             sink_.open_slot(split->a, date, ref);
             ++sink_.cells_read;
             return;
@@ -865,6 +875,16 @@ private:
                     person_side.erase(at, word.size());
             }
         if (auto same = same_people_as(person_side, sides.site, date)) person_side = std::move(*same);
+        // «Ben w/ C1 - Hampden»: Ben goes with the crew; its members are booked by the crew's own line,
+        // and the place is the crew's job that day, however short the line writes it.
+        std::string crew_site;
+        if (auto joined = joins_crew(person_side, sides.site, date)) {
+            person_side = std::move(joined->first);
+            if (!joined->second.empty()) {
+                crew_site = std::move(joined->second);
+                sides.site = crew_site;
+            }
+        }
         const cells::Parsed people = layout::people_in(ctx_, person_side);
         const cells::Parsed sites = cells::parse_cell(sides.site, cells::Mode::Sites);
         // «Trina - dr (off)»: a bracket closing the place side that holds a status word alone says the
@@ -1015,6 +1035,41 @@ private:
             if (!more.empty()) out += ", " + std::string(more);
         }
         return out;
+    }
+
+    // «Ben w/ C1»: the person who goes with a crew of the sheet, and the crew's job that day whose
+    // first words are those the line writes for the place («Hampden Dental» for «Hampden»; empty when
+    // the crew has no such job yet); none when the side puts nobody with a crew.
+    std::optional<std::pair<std::string, std::string>> joins_crew(std::string_view side, std::string_view site,
+                                                                  Date date) const {
+        const auto use = layout::crew_people(ctx_.crews, side);
+        if (!use || use->members || !use->label.empty() || use->people.size() != 1) return std::nullopt;
+        const std::string whole = text::clean(side);
+        std::string low = whole;
+        std::transform(low.begin(), low.end(), low.begin(),
+                       [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; });
+        std::optional<layout::CrewUse> crew;
+        for (const std::string_view with : {std::string_view(" w/ "), std::string_view(" with "),
+                                            std::string_view(" con "), std::string_view(" avec ")})
+            if (const std::size_t at = low.find(with); at != std::string::npos) {
+                crew = layout::crew_people(ctx_.crews, unicode::trim(std::string_view(whole).substr(at + with.size())));
+                break;
+            }
+        std::string job;
+        const std::string written = text::key(site);
+        if (crew && crew->members && !written.empty()) {
+            std::set<std::string> members;
+            for (const std::string& m : crew->people) members.insert(text::key(m));
+            for (const model::Assignment& a : sink_.assignments) {
+                if (a.date != date || a.status || !a.job || !a.person || !members.contains(text::key(*a.person))) continue;
+                const std::string k = text::key(*a.job);
+                if (k == written || (k.starts_with(written) && k[written.size()] == ' ')) {
+                    job = *a.job;
+                    break;
+                }
+            }
+        }
+        return std::pair{use->people.front(), std::move(job)};
     }
 
     // «not on Royal Oak today», «not at Oak St»: the words of the job, kept for that day's people.
@@ -1251,9 +1306,13 @@ private:
             from = end + 1;
         }
         // «desbroce urgente (¿quién?)», «TBC, who's free?»: asking who will go.
+        // «Belmar Plaza - crew??», «guys?»: asking for the people of the job by the word for them.
         if (!marked && side.find('?') != std::string_view::npos)
             for (const std::string& w : text::tokens(side))
-                if (w == "who" || w == "whos" || w == "quien" || w == "qui" || w == "quem") marked = true;
+                if (w == "who" || w == "whos" || w == "quien" || w == "qui" || w == "quem" || w == "crew" ||
+                    w == "guys" || w == "anyone" || w == "someone" || w == "somebody" || w == "equipo" ||
+                    w == "cuadrilla" || w == "alguien")
+                    marked = true;
         return marked && !names_known(side);
     }
 

@@ -314,6 +314,8 @@ TEST(CalendarLines, EachLineOfADay) {
         {"Colegio Los Pe\u00f1ascales \u2013 desbroce urgente (\u00bfqui\u00e9n?)",
          {"- @ Colegio Los Pe\u00f1ascales 2026-03-14 open"}, 1, 0},
         {"TBD @ Oak St", {"- @ Oak St 2026-03-14 open"}, 1, 0},
+        {"Oak St - crew??", {"- @ Oak St 2026-03-14 open"}, 1, 0},
+        {"Oak St - need 2 guys?", {"- @ Oak St 2026-03-14 open"}, 1, 0},
         {"Dana Cruz", {}, 0, 1},
         {"Oak St", {}, 0, 1},
         {"Dana Cruz @ Oak St\n\nBen Ortiz off", {"Dana Cruz @ Oak St 2026-03-14", "Ben Ortiz @ - 2026-03-14 Off"}, 2, 0},
@@ -324,6 +326,33 @@ TEST(CalendarLines, EachLineOfADay) {
         EXPECT_EQ(describe(got[0].assignments), c.entries) << c.text;
         EXPECT_EQ(got[0].cells_read, c.read) << c.text;
         EXPECT_EQ(got[0].cells_unplaced, c.unplaced) << c.text;
+    }
+}
+
+// A line of three parts that asks for its people («Tear-off: Belmar Plaza - crew??») leaves open the
+// job on the side where the calendar writes its jobs: the place, where the people come first, and the
+// first part where the jobs come first.
+TEST(CalendarLines, AnOpenJobBetweenTheWorkAndTheQuestion) {
+    struct Case {
+        std::string usual;  // the calendar's own lines, on the days before
+        std::string line;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Dana Cruz: Oak St\nRay Diaz: Elm St", "Tear-off: Belmar Plaza unit 12 - crew??",
+         "- @ Belmar Plaza unit 12 2026-03-14 open"},
+        {"Dana Cruz: Oak St\nRay Diaz: Elm St", "Belmar Plaza unit 12 - who?", "- @ Belmar Plaza unit 12 2026-03-14 open"},
+        {"Oak St: Dana Cruz\nElm St: Ray Diaz", "BM: cabinet delivery 8am - crew??", "- @ BM 2026-03-14 open"},
+    };
+    for (const auto& c : cases) {
+        std::map<int, std::string> boxes;
+        for (int d = 9; d <= 13; ++d) boxes[d] = c.usual;
+        boxes[14] = c.line;
+        const auto got = entries(read_calendar_rows(month_calendar("March 2026", 2026, 3, true, boxes), ymd(2026, 3, 1)));
+        std::vector<std::string> on_14th;
+        for (const auto& e : got)
+            if (e.find("2026-03-14") != std::string::npos) on_14th.push_back(e);
+        EXPECT_EQ(on_14th, std::vector<std::string>{c.want}) << c.line << "\n" << ::testing::PrintToString(got);
     }
 }
 
@@ -506,6 +535,37 @@ TEST(CalendarLines, ACrewLineNamingSomeOfItsMembersBesideTheJob) {
                 on_20th.push_back(e.substr(0, e.find(" Highton") + 8));
         std::sort(on_20th.begin(), on_20th.end());
         EXPECT_EQ(on_20th, c.want) << c.line << "\n" << ::testing::PrintToString(got);
+    }
+}
+
+// «Ben w/ C1 - Hampden»: the one person goes with the crew, whose members are booked by the crew's own
+// line; the place is the crew's job that day when the line writes its first words, and stays as written
+// otherwise.
+TEST(CalendarLines, APersonSentWithACrew) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> want;  // the entries of the 20th beside the crews' own
+    };
+    const std::vector<Case> cases = {
+        {"Ben w/ C1 - Hampden", {"Ben @ Hampden Dental"}},
+        {"Ben with C1: Hampden Dental", {"Ben @ Hampden Dental"}},
+        {"Ben w/ C1 - Golden Storage", {"Ben @ Golden Storage"}},
+        {"Ben w/ C1 - Hampden Annex", {"Ben @ Hampden Annex"}},
+    };
+    for (const auto& c : cases) {
+        Rows rows{{"CREW CALENDAR"}, {"C1 - Hector Ruiz, Luis Campos"}, {"C2 - Dale Jensen, Cody Marsh"}, {}};
+        const auto month = month_calendar("MAY 2025", 2025, 5, true, {{20, "C1: Hampden Dental\nC2: Aurora Bldg 5\n" + c.line}});
+        rows.insert(rows.end(), month.begin(), month.end());
+        const auto got = entries(read_calendar_rows(rows, ymd(2025, 5, 20)));
+        std::vector<std::string> on_20th;
+        for (const auto& e : got)
+            if (e.find("2025-05-20") != std::string::npos) on_20th.push_back(e.substr(0, e.find(" 2025-05-20")));
+        std::sort(on_20th.begin(), on_20th.end());
+        std::vector<std::string> want = {"Cody Marsh @ Aurora Bldg 5", "Dale Jensen @ Aurora Bldg 5",
+                                         "Hector Ruiz @ Hampden Dental", "Luis Campos @ Hampden Dental"};
+        want.insert(want.end(), c.want.begin(), c.want.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(on_20th, want) << c.line << "\n" << ::testing::PrintToString(got);
     }
 }
 
