@@ -387,6 +387,7 @@ public:
         }
         read_reaching();
         apply_not_on();
+        apply_moved();
         sink_.give_everyone(ctx_.crews);
         standing_notes();
         sink_.cover_dates();
@@ -789,6 +790,7 @@ private:
                 ++sink_.cells_read;
                 return;
             }
+            if (joins_crew_job(line, date, ref)) return;
             if ((banner && names_nobody(line)) || capital_banner(line))
                 sink_.everyone(date, model::Status::Holiday, {}, line, ref, true);
             ++sink_.cells_unplaced;
@@ -1072,6 +1074,68 @@ private:
         return std::pair{use->people.front(), std::move(job)};
     }
 
+    // «Sergio también a poda (Alcobendas)», «Ray also with Crew 2»: a person of the calendar sent to
+    // a crew of the sheet, with no separator, is at that crew's job of the day (the one holding the
+    // bracket's words, when it writes some), beside whatever else the day gives him. Whether a line
+    // was such.
+    bool joins_crew_job(std::string_view line, Date date, model::CellRef ref) {
+        if (ctx_.crews.empty()) return false;
+        std::string_view body = line;
+        std::string_view bracket;
+        if (const std::size_t open = line.find('('); open != std::string_view::npos) {
+            const std::size_t close = line.find(')', open);
+            if (close == std::string_view::npos) return false;
+            bracket = line.substr(open + 1, close - open - 1);
+            body = unicode::trim(line.substr(0, open));
+        }
+        static constexpr std::string_view kJoining[] = {"a", "al", "to", "with", "w/", "con", "avec", "too", "also",
+                                                        "tambien", "aussi", "joins", "helps", "ayuda"};
+        const auto joining = [](std::string_view word) {
+            const std::string k = word == "w/" ? std::string(word) : text::key(word);
+            return std::find(std::begin(kJoining), std::end(kJoining), k) != std::end(kJoining);
+        };
+        for (std::size_t space = body.find(' '); space != std::string_view::npos; space = body.find(' ', space + 1)) {
+            const std::string_view crew_text = unicode::trim(body.substr(space + 1));
+            const auto crew = layout::crew_people(ctx_.crews, crew_text);
+            if (!crew || !crew->members || !crew->rest.empty()) continue;
+            // The words before the crew: the person, then at least one word that sends him.
+            std::string_view who = unicode::trim(body.substr(0, space));
+            bool sent = false;
+            for (std::size_t last = who.rfind(' '); last != std::string_view::npos && joining(who.substr(last + 1));
+                 last = who.rfind(' ')) {
+                who = unicode::trim(who.substr(0, last));
+                sent = true;
+            }
+            if (!sent || !names_known(who) || names_crew(who)) return false;
+            // «también», «also»: beside his own work; without such a word he goes instead of it.
+            bool besides = false;
+            for (const std::string& w : text::tokens(body.substr(who.size())))
+                besides = besides || w == "too" || w == "also" || w == "tambien" || w == "aussi";
+            std::set<std::string> members;
+            for (const std::string& m : crew->people) members.insert(text::key(m));
+            const std::vector<std::string> wanted = text::tokens(bracket);
+            std::optional<std::string> job;
+            for (const model::Assignment& a : sink_.assignments) {
+                if (a.date != date || a.status || !a.job || !a.person || !members.contains(text::key(*a.person))) continue;
+                const std::vector<std::string> words = text::tokens(*a.job);
+                const bool holds = std::all_of(wanted.begin(), wanted.end(), [&](const std::string& w) {
+                    return std::find(words.begin(), words.end(), w) != words.end();
+                });
+                if (holds || !job) job = *a.job;
+                if (holds) break;
+            }
+            if (!job && !bracket.empty()) job = std::string(unicode::trim(bracket));
+            if (!job) return false;
+            for (const cells::Item& person : layout::people_in(ctx_, who).items) {
+                sink_.work(ctx_.crews, person.text, *job, date, person, {}, ref);
+                if (!besides) moved_.push_back({text::key(person.text), text::key(*job), date});
+            }
+            ++sink_.cells_read;
+            return true;
+        }
+        return false;
+    }
+
     // «not on Royal Oak today», «not at Oak St»: the words of the job, kept for that day's people.
     void not_on(std::string_view people, std::string_view side, Date date) {
         std::vector<std::string> words = text::tokens(side.substr(0, side.find('(')));
@@ -1081,6 +1145,20 @@ private:
         if (words.empty()) return;
         for (const cells::Item& person : layout::people_in(ctx_, people).items)
             not_on_.push_back({text::key(person.text), words, date});
+    }
+
+    // Takes each person sent with another crew («Iván con C») off the other work of that day.
+    void apply_moved() {
+        if (moved_.empty()) return;
+        std::erase_if(sink_.assignments, [this](const model::Assignment& a) {
+            if (a.status || !a.job || !a.person) return false;
+            const std::string who = text::key(*a.person);
+            return std::any_of(moved_.begin(), moved_.end(), [&](const Moved& m) {
+                return m.date == a.date && text::key(*a.job) != m.job &&
+                       (who == m.person ||
+                        (who.size() > m.person.size() && who.starts_with(m.person) && who[m.person.size()] == ' '));
+            });
+        });
     }
 
     // Takes each person off the job their crew is booked on where a line of the day says they are not
@@ -1417,6 +1495,12 @@ private:
         Date date;
     };
     std::vector<NotOn> not_on_;
+    struct Moved {
+        std::string person;  // the key of the person as the line writes them
+        std::string job;     // the key of the crew's job he goes to
+        Date date;
+    };
+    std::vector<Moved> moved_;
     std::set<Date> days_;  // the dates the calendar shows
     std::vector<Reaching> reaching_;
     std::map<std::string, std::string, std::less<>> lanes_;

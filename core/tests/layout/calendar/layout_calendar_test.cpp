@@ -511,6 +511,41 @@ TEST(CalendarLines, ACrewLabelledInItsOwnWordsAmongTheKeyedCrews) {
     }
 }
 
+// A person sent to another crew in a line of its own («Sergio también a poda (Alcobendas)», «Sergio con
+// Poda») is at that crew's job of the day; a word of «also» keeps his own crew's job beside it, and
+// without one he goes instead. Someone the calendar does not name is no such line.
+TEST(CalendarLines, APersonSentToAnotherCrewsJob) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> want;  // Sergio's entries of the 4th
+    };
+    const std::vector<Case> cases = {
+        {"Sergio también a poda (Alcobendas)", {"Sergio @ Ayto. Alcobendas", "Sergio Blanco @ Urb. Monteclaro"}},
+        {"Sergio also with Poda", {"Sergio @ Ayto. Alcobendas", "Sergio Blanco @ Urb. Monteclaro"}},
+        {"Sergio con Poda", {"Sergio @ Ayto. Alcobendas"}},
+        {"Sergio w/ Poda (Pozuelo)", {"Sergio @ Ayto. Alcobendas"}},
+        {"Hugo con Poda", {"Sergio Blanco @ Urb. Monteclaro"}},
+    };
+    for (const auto& c : cases) {
+        Rows rows{{"Planificación MAYO 2026"},
+                  {"Equipo A (mantenimiento): Luis Moreno, Sergio Blanco"},
+                  {"Poda (arbolado): Jesús Prieto, Marcos León"},
+                  {}};
+        std::map<int, std::string> boxes;
+        for (int d = 4; d <= 8; ++d) boxes[d] = "Equipo A: Urb. Monteclaro\nPoda: Ayto. Alcobendas";
+        boxes[4] += "\n" + c.line;
+        const auto month = month_calendar("", 2026, 5, false, boxes);
+        rows.insert(rows.end(), month.begin(), month.end());
+        const auto got = entries(read_calendar_rows(rows, ymd(2026, 5, 1)));
+        std::vector<std::string> sergio;
+        for (const auto& e : got)
+            if (e.find("2026-05-04") != std::string::npos && e.starts_with("Sergio"))
+                sergio.push_back(e.substr(0, e.find(" 2026-05-04")));
+        std::sort(sergio.begin(), sergio.end());
+        EXPECT_EQ(sergio, c.want) << c.line << "\n" << ::testing::PrintToString(got);
+    }
+}
+
 // A crew's line whose job side names, beside a dash, some of the crew's own members books those
 // members alone; a dash inside the job's own name («Lara - 14 Kingston Bvd») keeps the whole crew.
 TEST(CalendarLines, ACrewLineNamingSomeOfItsMembersBesideTheJob) {
