@@ -24,6 +24,7 @@
 #include "layout/crew_legend.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
+#include "crewlark/times.hpp"
 #include "crewlark/unicode.hpp"
 
 namespace crewlark::layout_calendar {
@@ -388,6 +389,7 @@ public:
         read_reaching();
         apply_not_on();
         apply_moved();
+        apply_appointments();
         sink_.give_everyone(ctx_.crews);
         standing_notes();
         sink_.cover_dates();
@@ -904,6 +906,15 @@ private:
                 }
             }
         }
+        // «Matt - dentist 10am»: an appointment at one time of the day, held until the day's work is
+        // known: beside work that day it is a note on that work, else the person is out.
+        if (!people.items.empty() && sites.items.empty() && sites.status &&
+            sites.status->status == model::Status::Out && !sites.status->part && sites.note && at_one_time(*sites.note)) {
+            for (const cells::Item& person : people.items)
+                appointments_.push_back({std::string(person.text), *sites.note, date, ref});
+            ++sink_.cells_read;
+            return;
+        }
         // «Ana - dentist 2pm», «Ben: PTO am»: the place side says the people are away.
         if (!people.items.empty() && sites.items.empty() && sites.status) {
             for (const cells::Item& person : people.items)
@@ -1145,6 +1156,38 @@ private:
         if (words.empty()) return;
         for (const cells::Item& person : layout::people_in(ctx_, people).items)
             not_on_.push_back({text::key(person.text), words, date});
+    }
+
+    // Whether a note names one time of the day and no span («dentist 10am», «dr 2:30»).
+    static bool at_one_time(std::string_view note) {
+        if (times::find_range(note)) return false;
+        for (std::size_t from = 0; from < note.size();) {
+            std::size_t end = note.find(' ', from);
+            if (end == std::string_view::npos) end = note.size();
+            const std::string_view word = note.substr(from, end - from);
+            from = end + 1;
+            const bool clock = word.find(':') != std::string_view::npos || word.ends_with("am") || word.ends_with("pm");
+            if (clock && times::parse_single(word)) return true;
+        }
+        return false;
+    }
+
+    // Each appointment held by one_line: a note on the person's work of that day, or the person out.
+    void apply_appointments() {
+        for (const Appointment& ap : appointments_) {
+            const std::string who = text::key(ap.person);
+            bool beside = false;
+            for (model::Assignment& a : sink_.assignments) {
+                if (a.date != ap.date || a.status || !a.job || !a.person) continue;
+                const std::string k = text::key(*a.person);
+                if (!(k == who || (k.size() > who.size() && k.starts_with(who) && k[who.size()] == ' '))) continue;
+                beside = true;
+                a.note = a.note ? *a.note + "; " + ap.note : ap.note;
+            }
+            if (!beside)
+                sink_.status(ctx_.crews, ap.person, ap.date, model::Status::Out, std::nullopt, ap.note, ap.ref);
+        }
+        appointments_.clear();
     }
 
     // Takes each person sent with another crew («Iván con C») off the other work of that day.
@@ -1501,6 +1544,13 @@ private:
         Date date;
     };
     std::vector<Moved> moved_;
+    struct Appointment {
+        std::string person;
+        std::string note;
+        Date date;
+        model::CellRef ref;
+    };
+    std::vector<Appointment> appointments_;
     std::set<Date> days_;  // the dates the calendar shows
     std::vector<Reaching> reaching_;
     std::map<std::string, std::string, std::less<>> lanes_;

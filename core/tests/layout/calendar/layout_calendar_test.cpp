@@ -292,6 +292,11 @@ TEST(CalendarLines, EachLineOfADay) {
           "Ray Diaz @ Elm St 2026-03-14", "Ben Ortiz @ Pine Rd 2026-03-14", "Dana Cruz @ Pine Rd 2026-03-14",
           "Ben Ortiz @ - 2026-03-14 Out", "Dana Cruz @ Castle College 2026-03-14"},
          5, 0},
+        // An appointment at one time of the day is a note on the person's work that day, wherever the
+        // box writes it, and time out only on a day without work.
+        {"Dana Cruz - Oak St\nDana Cruz - dentist 10am", {"Dana Cruz @ Oak St 2026-03-14 [dentist 10am]"}, 2, 0},
+        {"Dana Cruz - dentist 2:30pm\nDana Cruz - Oak St", {"Dana Cruz @ Oak St 2026-03-14 [dentist 2:30pm]"}, 2, 0},
+        {"Dana Cruz - dentist 10am", {"Dana Cruz @ - 2026-03-14 [dentist 10am] Out"}, 1, 0},
         // ... but any other bracket stays the job's note.
         {"Dana Cruz - Oak St (2nd coat)", {"Dana Cruz @ Oak St 2026-03-14 [2nd coat]"}, 1, 0},
         // A status word may come first, one word or two, before one person or several.
