@@ -24,6 +24,7 @@
 #include "layout/crew_legend.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
+#include "crewlark/times.hpp"
 #include "crewlark/unicode.hpp"
 
 namespace crewlark::layout_calendar {
@@ -387,6 +388,8 @@ public:
         }
         read_reaching();
         apply_not_on();
+        apply_moved();
+        apply_appointments();
         sink_.give_everyone(ctx_.crews);
         standing_notes();
         sink_.cover_dates();
@@ -789,6 +792,7 @@ private:
                 ++sink_.cells_read;
                 return;
             }
+            if (joins_crew_job(line, date, ref)) return;
             if ((banner && names_nobody(line)) || capital_banner(line))
                 sink_.everyone(date, model::Status::Holiday, {}, line, ref, true);
             ++sink_.cells_unplaced;
@@ -824,6 +828,16 @@ private:
         }
         // «Tile Hill EICR - re-test TBC», «St Thomas - TBC (starts 31st)»: the marker among other words.
         if (marks_open(split->b) && !marks_open(split->a)) {
+            // «Tear-off: Belmar Plaza unit 12 - crew??» in a calendar that writes its people first: the
+            // words where the people go say the work, and the job is on the job's side, before the
+            // question («BM - cabinet delivery - ???» where the job comes first is job BM).
+            if (const auto inner = split_line(split->b);
+                way_ > 0 && inner && marks_open(inner->b) && !marks_open(inner->a) && !names_known(split->a) &&
+                !names_crew(split->a)) {
+                sink_.open_slot(inner->a, date, ref);
+                ++sink_.cells_read;
+                return;
+            }
             sink_.open_slot(split->a, date, ref);
             ++sink_.cells_read;
             return;
@@ -865,6 +879,16 @@ private:
                     person_side.erase(at, word.size());
             }
         if (auto same = same_people_as(person_side, sides.site, date)) person_side = std::move(*same);
+        // «Ben w/ C1 - Hampden»: Ben goes with the crew; its members are booked by the crew's own line,
+        // and the place is the crew's job that day, however short the line writes it.
+        std::string crew_site;
+        if (auto joined = joins_crew(person_side, sides.site, date)) {
+            person_side = std::move(joined->first);
+            if (!joined->second.empty()) {
+                crew_site = std::move(joined->second);
+                sides.site = crew_site;
+            }
+        }
         const cells::Parsed people = layout::people_in(ctx_, person_side);
         const cells::Parsed sites = cells::parse_cell(sides.site, cells::Mode::Sites);
         // «Trina - dr (off)»: a bracket closing the place side that holds a status word alone says the
@@ -881,6 +905,15 @@ private:
                     return;
                 }
             }
+        }
+        // «Matt - dentist 10am»: an appointment at one time of the day, held until the day's work is
+        // known: beside work that day it is a note on that work, else the person is out.
+        if (!people.items.empty() && sites.items.empty() && sites.status &&
+            sites.status->status == model::Status::Out && !sites.status->part && sites.note && at_one_time(*sites.note)) {
+            for (const cells::Item& person : people.items)
+                appointments_.push_back({std::string(person.text), *sites.note, date, ref});
+            ++sink_.cells_read;
+            return;
         }
         // «Ana - dentist 2pm», «Ben: PTO am»: the place side says the people are away.
         if (!people.items.empty() && sites.items.empty() && sites.status) {
@@ -1017,6 +1050,103 @@ private:
         return out;
     }
 
+    // «Ben w/ C1»: the person who goes with a crew of the sheet, and the crew's job that day whose
+    // first words are those the line writes for the place («Hampden Dental» for «Hampden»; empty when
+    // the crew has no such job yet); none when the side puts nobody with a crew.
+    std::optional<std::pair<std::string, std::string>> joins_crew(std::string_view side, std::string_view site,
+                                                                  Date date) const {
+        const auto use = layout::crew_people(ctx_.crews, side);
+        if (!use || use->members || !use->label.empty() || use->people.size() != 1) return std::nullopt;
+        const std::string whole = text::clean(side);
+        std::string low = whole;
+        std::transform(low.begin(), low.end(), low.begin(),
+                       [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; });
+        std::optional<layout::CrewUse> crew;
+        for (const std::string_view with : {std::string_view(" w/ "), std::string_view(" with "),
+                                            std::string_view(" con "), std::string_view(" avec ")})
+            if (const std::size_t at = low.find(with); at != std::string::npos) {
+                crew = layout::crew_people(ctx_.crews, unicode::trim(std::string_view(whole).substr(at + with.size())));
+                break;
+            }
+        std::string job;
+        const std::string written = text::key(site);
+        if (crew && crew->members && !written.empty()) {
+            std::set<std::string> members;
+            for (const std::string& m : crew->people) members.insert(text::key(m));
+            for (const model::Assignment& a : sink_.assignments) {
+                if (a.date != date || a.status || !a.job || !a.person || !members.contains(text::key(*a.person))) continue;
+                const std::string k = text::key(*a.job);
+                if (k == written || (k.starts_with(written) && k[written.size()] == ' ')) {
+                    job = *a.job;
+                    break;
+                }
+            }
+        }
+        return std::pair{use->people.front(), std::move(job)};
+    }
+
+    // «Sergio también a poda (Alcobendas)», «Ray also with Crew 2»: a person of the calendar sent to
+    // a crew of the sheet, with no separator, is at that crew's job of the day (the one holding the
+    // bracket's words, when it writes some), beside whatever else the day gives him. Whether a line
+    // was such.
+    bool joins_crew_job(std::string_view line, Date date, model::CellRef ref) {
+        if (ctx_.crews.empty()) return false;
+        std::string_view body = line;
+        std::string_view bracket;
+        if (const std::size_t open = line.find('('); open != std::string_view::npos) {
+            const std::size_t close = line.find(')', open);
+            if (close == std::string_view::npos) return false;
+            bracket = line.substr(open + 1, close - open - 1);
+            body = unicode::trim(line.substr(0, open));
+        }
+        static constexpr std::string_view kJoining[] = {"a", "al", "to", "with", "w/", "con", "avec", "too", "also",
+                                                        "tambien", "aussi", "joins", "helps", "ayuda"};
+        const auto joining = [](std::string_view word) {
+            const std::string k = word == "w/" ? std::string(word) : text::key(word);
+            return std::find(std::begin(kJoining), std::end(kJoining), k) != std::end(kJoining);
+        };
+        for (std::size_t space = body.find(' '); space != std::string_view::npos; space = body.find(' ', space + 1)) {
+            const std::string_view crew_text = unicode::trim(body.substr(space + 1));
+            const auto crew = layout::crew_people(ctx_.crews, crew_text);
+            if (!crew || !crew->members || !crew->rest.empty()) continue;
+            // The words before the crew: the person, then at least one word that sends him.
+            std::string_view who = unicode::trim(body.substr(0, space));
+            bool sent = false;
+            for (std::size_t last = who.rfind(' '); last != std::string_view::npos && joining(who.substr(last + 1));
+                 last = who.rfind(' ')) {
+                who = unicode::trim(who.substr(0, last));
+                sent = true;
+            }
+            if (!sent || !names_known(who) || names_crew(who)) return false;
+            // «también», «also»: beside his own work; without such a word he goes instead of it.
+            bool besides = false;
+            for (const std::string& w : text::tokens(body.substr(who.size())))
+                besides = besides || w == "too" || w == "also" || w == "tambien" || w == "aussi";
+            std::set<std::string> members;
+            for (const std::string& m : crew->people) members.insert(text::key(m));
+            const std::vector<std::string> wanted = text::tokens(bracket);
+            std::optional<std::string> job;
+            for (const model::Assignment& a : sink_.assignments) {
+                if (a.date != date || a.status || !a.job || !a.person || !members.contains(text::key(*a.person))) continue;
+                const std::vector<std::string> words = text::tokens(*a.job);
+                const bool holds = std::all_of(wanted.begin(), wanted.end(), [&](const std::string& w) {
+                    return std::find(words.begin(), words.end(), w) != words.end();
+                });
+                if (holds || !job) job = *a.job;
+                if (holds) break;
+            }
+            if (!job && !bracket.empty()) job = std::string(unicode::trim(bracket));
+            if (!job) return false;
+            for (const cells::Item& person : layout::people_in(ctx_, who).items) {
+                sink_.work(ctx_.crews, person.text, *job, date, person, {}, ref);
+                if (!besides) moved_.push_back({text::key(person.text), text::key(*job), date});
+            }
+            ++sink_.cells_read;
+            return true;
+        }
+        return false;
+    }
+
     // «not on Royal Oak today», «not at Oak St»: the words of the job, kept for that day's people.
     void not_on(std::string_view people, std::string_view side, Date date) {
         std::vector<std::string> words = text::tokens(side.substr(0, side.find('(')));
@@ -1026,6 +1156,52 @@ private:
         if (words.empty()) return;
         for (const cells::Item& person : layout::people_in(ctx_, people).items)
             not_on_.push_back({text::key(person.text), words, date});
+    }
+
+    // Whether a note names one time of the day and no span («dentist 10am», «dr 2:30»).
+    static bool at_one_time(std::string_view note) {
+        if (times::find_range(note)) return false;
+        for (std::size_t from = 0; from < note.size();) {
+            std::size_t end = note.find(' ', from);
+            if (end == std::string_view::npos) end = note.size();
+            const std::string_view word = note.substr(from, end - from);
+            from = end + 1;
+            const bool clock = word.find(':') != std::string_view::npos || word.ends_with("am") || word.ends_with("pm");
+            if (clock && times::parse_single(word)) return true;
+        }
+        return false;
+    }
+
+    // Each appointment held by one_line: a note on the person's work of that day, or the person out.
+    void apply_appointments() {
+        for (const Appointment& ap : appointments_) {
+            const std::string who = text::key(ap.person);
+            bool beside = false;
+            for (model::Assignment& a : sink_.assignments) {
+                if (a.date != ap.date || a.status || !a.job || !a.person) continue;
+                const std::string k = text::key(*a.person);
+                if (!(k == who || (k.size() > who.size() && k.starts_with(who) && k[who.size()] == ' '))) continue;
+                beside = true;
+                a.note = a.note ? *a.note + "; " + ap.note : ap.note;
+            }
+            if (!beside)
+                sink_.status(ctx_.crews, ap.person, ap.date, model::Status::Out, std::nullopt, ap.note, ap.ref);
+        }
+        appointments_.clear();
+    }
+
+    // Takes each person sent with another crew («Iván con C») off the other work of that day.
+    void apply_moved() {
+        if (moved_.empty()) return;
+        std::erase_if(sink_.assignments, [this](const model::Assignment& a) {
+            if (a.status || !a.job || !a.person) return false;
+            const std::string who = text::key(*a.person);
+            return std::any_of(moved_.begin(), moved_.end(), [&](const Moved& m) {
+                return m.date == a.date && text::key(*a.job) != m.job &&
+                       (who == m.person ||
+                        (who.size() > m.person.size() && who.starts_with(m.person) && who[m.person.size()] == ' '));
+            });
+        });
     }
 
     // Takes each person off the job their crew is booked on where a line of the day says they are not
@@ -1251,9 +1427,13 @@ private:
             from = end + 1;
         }
         // «desbroce urgente (¿quién?)», «TBC, who's free?»: asking who will go.
+        // «Belmar Plaza - crew??», «guys?»: asking for the people of the job by the word for them.
         if (!marked && side.find('?') != std::string_view::npos)
             for (const std::string& w : text::tokens(side))
-                if (w == "who" || w == "whos" || w == "quien" || w == "qui" || w == "quem") marked = true;
+                if (w == "who" || w == "whos" || w == "quien" || w == "qui" || w == "quem" || w == "crew" ||
+                    w == "guys" || w == "anyone" || w == "someone" || w == "somebody" || w == "equipo" ||
+                    w == "cuadrilla" || w == "alguien")
+                    marked = true;
         return marked && !names_known(side);
     }
 
@@ -1358,6 +1538,19 @@ private:
         Date date;
     };
     std::vector<NotOn> not_on_;
+    struct Moved {
+        std::string person;  // the key of the person as the line writes them
+        std::string job;     // the key of the crew's job he goes to
+        Date date;
+    };
+    std::vector<Moved> moved_;
+    struct Appointment {
+        std::string person;
+        std::string note;
+        Date date;
+        model::CellRef ref;
+    };
+    std::vector<Appointment> appointments_;
     std::set<Date> days_;  // the dates the calendar shows
     std::vector<Reaching> reaching_;
     std::map<std::string, std::string, std::less<>> lanes_;

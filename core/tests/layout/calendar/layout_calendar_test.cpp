@@ -292,6 +292,11 @@ TEST(CalendarLines, EachLineOfADay) {
           "Ray Diaz @ Elm St 2026-03-14", "Ben Ortiz @ Pine Rd 2026-03-14", "Dana Cruz @ Pine Rd 2026-03-14",
           "Ben Ortiz @ - 2026-03-14 Out", "Dana Cruz @ Castle College 2026-03-14"},
          5, 0},
+        // An appointment at one time of the day is a note on the person's work that day, wherever the
+        // box writes it, and time out only on a day without work.
+        {"Dana Cruz - Oak St\nDana Cruz - dentist 10am", {"Dana Cruz @ Oak St 2026-03-14 [dentist 10am]"}, 2, 0},
+        {"Dana Cruz - dentist 2:30pm\nDana Cruz - Oak St", {"Dana Cruz @ Oak St 2026-03-14 [dentist 2:30pm]"}, 2, 0},
+        {"Dana Cruz - dentist 10am", {"Dana Cruz @ - 2026-03-14 [dentist 10am] Out"}, 1, 0},
         // ... but any other bracket stays the job's note.
         {"Dana Cruz - Oak St (2nd coat)", {"Dana Cruz @ Oak St 2026-03-14 [2nd coat]"}, 1, 0},
         // A status word may come first, one word or two, before one person or several.
@@ -314,6 +319,8 @@ TEST(CalendarLines, EachLineOfADay) {
         {"Colegio Los Pe\u00f1ascales \u2013 desbroce urgente (\u00bfqui\u00e9n?)",
          {"- @ Colegio Los Pe\u00f1ascales 2026-03-14 open"}, 1, 0},
         {"TBD @ Oak St", {"- @ Oak St 2026-03-14 open"}, 1, 0},
+        {"Oak St - crew??", {"- @ Oak St 2026-03-14 open"}, 1, 0},
+        {"Oak St - need 2 guys?", {"- @ Oak St 2026-03-14 open"}, 1, 0},
         {"Dana Cruz", {}, 0, 1},
         {"Oak St", {}, 0, 1},
         {"Dana Cruz @ Oak St\n\nBen Ortiz off", {"Dana Cruz @ Oak St 2026-03-14", "Ben Ortiz @ - 2026-03-14 Off"}, 2, 0},
@@ -324,6 +331,33 @@ TEST(CalendarLines, EachLineOfADay) {
         EXPECT_EQ(describe(got[0].assignments), c.entries) << c.text;
         EXPECT_EQ(got[0].cells_read, c.read) << c.text;
         EXPECT_EQ(got[0].cells_unplaced, c.unplaced) << c.text;
+    }
+}
+
+// A line of three parts that asks for its people («Tear-off: Belmar Plaza - crew??») leaves open the
+// job on the side where the calendar writes its jobs: the place, where the people come first, and the
+// first part where the jobs come first.
+TEST(CalendarLines, AnOpenJobBetweenTheWorkAndTheQuestion) {
+    struct Case {
+        std::string usual;  // the calendar's own lines, on the days before
+        std::string line;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Dana Cruz: Oak St\nRay Diaz: Elm St", "Tear-off: Belmar Plaza unit 12 - crew??",
+         "- @ Belmar Plaza unit 12 2026-03-14 open"},
+        {"Dana Cruz: Oak St\nRay Diaz: Elm St", "Belmar Plaza unit 12 - who?", "- @ Belmar Plaza unit 12 2026-03-14 open"},
+        {"Oak St: Dana Cruz\nElm St: Ray Diaz", "BM: cabinet delivery 8am - crew??", "- @ BM 2026-03-14 open"},
+    };
+    for (const auto& c : cases) {
+        std::map<int, std::string> boxes;
+        for (int d = 9; d <= 13; ++d) boxes[d] = c.usual;
+        boxes[14] = c.line;
+        const auto got = entries(read_calendar_rows(month_calendar("March 2026", 2026, 3, true, boxes), ymd(2026, 3, 1)));
+        std::vector<std::string> on_14th;
+        for (const auto& e : got)
+            if (e.find("2026-03-14") != std::string::npos) on_14th.push_back(e);
+        EXPECT_EQ(on_14th, std::vector<std::string>{c.want}) << c.line << "\n" << ::testing::PrintToString(got);
     }
 }
 
@@ -482,6 +516,41 @@ TEST(CalendarLines, ACrewLabelledInItsOwnWordsAmongTheKeyedCrews) {
     }
 }
 
+// A person sent to another crew in a line of its own («Sergio también a poda (Alcobendas)», «Sergio con
+// Poda») is at that crew's job of the day; a word of «also» keeps his own crew's job beside it, and
+// without one he goes instead. Someone the calendar does not name is no such line.
+TEST(CalendarLines, APersonSentToAnotherCrewsJob) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> want;  // Sergio's entries of the 4th
+    };
+    const std::vector<Case> cases = {
+        {"Sergio también a poda (Alcobendas)", {"Sergio @ Ayto. Alcobendas", "Sergio Blanco @ Urb. Monteclaro"}},
+        {"Sergio also with Poda", {"Sergio @ Ayto. Alcobendas", "Sergio Blanco @ Urb. Monteclaro"}},
+        {"Sergio con Poda", {"Sergio @ Ayto. Alcobendas"}},
+        {"Sergio w/ Poda (Pozuelo)", {"Sergio @ Ayto. Alcobendas"}},
+        {"Hugo con Poda", {"Sergio Blanco @ Urb. Monteclaro"}},
+    };
+    for (const auto& c : cases) {
+        Rows rows{{"Planificación MAYO 2026"},
+                  {"Equipo A (mantenimiento): Luis Moreno, Sergio Blanco"},
+                  {"Poda (arbolado): Jesús Prieto, Marcos León"},
+                  {}};
+        std::map<int, std::string> boxes;
+        for (int d = 4; d <= 8; ++d) boxes[d] = "Equipo A: Urb. Monteclaro\nPoda: Ayto. Alcobendas";
+        boxes[4] += "\n" + c.line;
+        const auto month = month_calendar("", 2026, 5, false, boxes);
+        rows.insert(rows.end(), month.begin(), month.end());
+        const auto got = entries(read_calendar_rows(rows, ymd(2026, 5, 1)));
+        std::vector<std::string> sergio;
+        for (const auto& e : got)
+            if (e.find("2026-05-04") != std::string::npos && e.starts_with("Sergio"))
+                sergio.push_back(e.substr(0, e.find(" 2026-05-04")));
+        std::sort(sergio.begin(), sergio.end());
+        EXPECT_EQ(sergio, c.want) << c.line << "\n" << ::testing::PrintToString(got);
+    }
+}
+
 // A crew's line whose job side names, beside a dash, some of the crew's own members books those
 // members alone; a dash inside the job's own name («Lara - 14 Kingston Bvd») keeps the whole crew.
 TEST(CalendarLines, ACrewLineNamingSomeOfItsMembersBesideTheJob) {
@@ -506,6 +575,37 @@ TEST(CalendarLines, ACrewLineNamingSomeOfItsMembersBesideTheJob) {
                 on_20th.push_back(e.substr(0, e.find(" Highton") + 8));
         std::sort(on_20th.begin(), on_20th.end());
         EXPECT_EQ(on_20th, c.want) << c.line << "\n" << ::testing::PrintToString(got);
+    }
+}
+
+// «Ben w/ C1 - Hampden»: the one person goes with the crew, whose members are booked by the crew's own
+// line; the place is the crew's job that day when the line writes its first words, and stays as written
+// otherwise.
+TEST(CalendarLines, APersonSentWithACrew) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> want;  // the entries of the 20th beside the crews' own
+    };
+    const std::vector<Case> cases = {
+        {"Ben w/ C1 - Hampden", {"Ben @ Hampden Dental"}},
+        {"Ben with C1: Hampden Dental", {"Ben @ Hampden Dental"}},
+        {"Ben w/ C1 - Golden Storage", {"Ben @ Golden Storage"}},
+        {"Ben w/ C1 - Hampden Annex", {"Ben @ Hampden Annex"}},
+    };
+    for (const auto& c : cases) {
+        Rows rows{{"CREW CALENDAR"}, {"C1 - Hector Ruiz, Luis Campos"}, {"C2 - Dale Jensen, Cody Marsh"}, {}};
+        const auto month = month_calendar("MAY 2025", 2025, 5, true, {{20, "C1: Hampden Dental\nC2: Aurora Bldg 5\n" + c.line}});
+        rows.insert(rows.end(), month.begin(), month.end());
+        const auto got = entries(read_calendar_rows(rows, ymd(2025, 5, 20)));
+        std::vector<std::string> on_20th;
+        for (const auto& e : got)
+            if (e.find("2025-05-20") != std::string::npos) on_20th.push_back(e.substr(0, e.find(" 2025-05-20")));
+        std::sort(on_20th.begin(), on_20th.end());
+        std::vector<std::string> want = {"Cody Marsh @ Aurora Bldg 5", "Dale Jensen @ Aurora Bldg 5",
+                                         "Hector Ruiz @ Hampden Dental", "Luis Campos @ Hampden Dental"};
+        want.insert(want.end(), c.want.begin(), c.want.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(on_20th, want) << c.line << "\n" << ::testing::PrintToString(got);
     }
 }
 
