@@ -8,7 +8,6 @@
 #include <optional>
 #include <set>
 #include <unordered_map>
-#include <unordered_set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -338,21 +337,7 @@ private:
         if (cut == std::string_view::npos) return false;
         const std::string code = text::key(unicode::trim(label.substr(0, cut)));
         if (code.empty() || code.size() > 4 || code.find(' ') != std::string::npos) return false;
-        if (!cell_codes_) {
-            cell_codes_.emplace();
-            for (std::size_t r = s.first_row; r < s.end_row; ++r)
-                for (const Day& d : s.days)
-                    for (const SubColumn& sub : d.subs) {
-                        if (!is_entry_role(sub.role)) continue;
-                        const std::string& t = g_.text_or_empty(r, sub.column);
-                        if (t.empty() || ctx_.is_used(r, sub.column)) continue;
-                        for (const cells::Item& item : texts_.parse(t, cells::Mode::People).items) {
-                            const std::string key = text::key(item.text);
-                            if (key.size() <= 4 && key.find(' ') == std::string::npos) cell_codes_->insert(key);
-                        }
-                    }
-        }
-        return cell_codes_->contains(code);
+        return board_people(s).contains(code);
     }
 
     // A phone list typed beside or under the grid («Gord | 250-555-0164», «Ray cell 704-555-0177 / shop
@@ -430,8 +415,8 @@ private:
         });
     }
 
-    // How many cells of the section's days name each person, by key; counted once per section, when a
-    // banner first asks.
+    // How many cells of the section's days name each person, by key; counted once per section's labels
+    // and once per its days, when a key line or a banner first asks.
     std::unordered_map<std::string, std::size_t>& board_people(const Section& s) {
         if (board_people_) return *board_people_;
         board_people_.emplace();
@@ -731,7 +716,7 @@ private:
     std::vector<layout::LabelEntry> label_entries(const Section& s) {
         std::vector<layout::LabelEntry> out;
         headings_.clear();
-        cell_codes_.reset();
+        board_people_.reset();
         for (std::size_t r = s.first_row; r < s.end_row; ++r) {
             const std::string& label = s.label ? row_label(s, r) : kEmpty;
             const std::string key = text::key(label);
@@ -1518,7 +1503,6 @@ private:
     // heading says its people are from outside the staff, else empty.
     std::vector<std::pair<std::size_t, std::string>> headings_;
     // The short codes (initials) the day cells of the section being read write as people, once asked.
-    std::optional<std::unordered_set<std::string>> cell_codes_;
     std::optional<std::unordered_map<std::string, std::size_t>> board_people_;  // see board_people()
     // A timesheet section's work read from hours: the entry and its hours.
     struct Worked {
