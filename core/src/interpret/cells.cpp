@@ -655,15 +655,30 @@ std::optional<std::string> take_appointments(std::string& line, bool& mixed) {
     const std::string_view all = line;
     std::size_t start = 0;
     std::string_view sep_before;
+    // A separator inside a remark in brackets («Tomás (in 11am - dentist), Ángel») is the remark's own.
+    const auto bracketed = [&](std::size_t at) {
+        return std::count(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(at), '(') >
+               std::count(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(at), ')');
+    };
     while (true) {
         std::size_t best = std::string_view::npos;
         std::string_view best_sep;
-        for (std::string_view sep : kAppointmentCuts) {
-            const std::size_t at = sep == "/" ? parting_slash(all, start) : all.find(sep, start);
-            if (at < best) {
-                best = at;
-                best_sep = sep;
+        for (std::size_t from = start; best == std::string_view::npos && from < all.size();) {
+            std::size_t next = std::string_view::npos;
+            std::string_view next_sep;
+            for (std::string_view sep : kAppointmentCuts) {
+                const std::size_t at = sep == "/" ? parting_slash(all, from) : all.find(sep, from);
+                if (at < next) {
+                    next = at;
+                    next_sep = sep;
+                }
             }
+            if (next == std::string_view::npos) break;
+            if (!bracketed(next)) {
+                best = next;
+                best_sep = next_sep;
+            }
+            from = next + next_sep.size();
         }
         pieces.push_back({sep_before, all.substr(start, best == std::string_view::npos ? all.npos : best - start)});
         if (best == std::string_view::npos) break;
@@ -1027,6 +1042,10 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
         if (line.find(sep[1]) == std::string::npos) continue;
         const std::size_t pos = line.rfind(sep);
         if (pos == std::string::npos) continue;
+        // A dash inside a remark in brackets is the remark's own.
+        if (std::count(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(pos), '(') >
+            std::count(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(pos), ')'))
+            continue;
         const std::string_view after = trim(std::string_view(line).substr(pos + sep.size()));
         const std::string_view before = trim(std::string_view(line).substr(0, pos));
         if (before.empty() || after.empty()) continue;

@@ -402,6 +402,23 @@ std::optional<Candidate> read_sheet(const grid::Grid& grid, const settings::Sett
         std::erase_if(candidates, [](const Candidate& c) {
             return model::layout_family(c.layout) == model::LayoutFamily::JobsByDays;
         });
+    // A board whose every job is a heading word («Crew», «Job 1», «Job 2») has read the fields of a list
+    // as its jobs: where a list reading of the same sheet heads its columns with those words, it wins.
+    const auto heading_word = [](std::string_view t) {
+        const std::string key = text::key(t);
+        return lexicon::header_role(key) || lexicon::header_role(text::strip_back(key, " 0123456789#"));
+    };
+    const auto fields_as_jobs = [&](const Candidate& c) {
+        return model::layout_family(c.layout) == model::LayoutFamily::JobsByDays && !c.jobs.empty() &&
+               std::all_of(c.jobs.begin(), c.jobs.end(), heading_word);
+    };
+    if (std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& c) {
+            return !c.assignments.empty() && !fields_as_jobs(c) &&
+                   std::count_if(c.columns.begin(), c.columns.end(), [&](const model::ColumnReading& col) {
+                       return (col.role == "Person" || col.role == "Job") && heading_word(col.header);
+                   }) >= 2;
+        }))
+        std::erase_if(candidates, fields_as_jobs);
     auto chosen = choose_layout(std::move(candidates), answers,
                                 grid.is_transposed ? kNoRoster : upright.roster);
     if (chosen) add_absences(*chosen, upright);

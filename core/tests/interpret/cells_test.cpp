@@ -443,6 +443,9 @@ TEST(CellsParse, AppointmentsLeaveAndHalfDays) {
         {"Comp day", Mode::Sites, "status:Off"},
         {"Bereavement", Mode::Sites, "status:Out"},
         {"Cita médica", Mode::Sites, "status:Out note:Cita médica"},
+        // A dash or a comma inside a remark in brackets is the remark's own: the names around it stand.
+        {"Danny, Tomás (llega 11am - dentista), Ángel", Mode::People,
+         "item{Danny} item{Tomás,note:llega 11am - dentista} item{Ángel}"},
         // Words that only look alike stay what they were.
         {"Casa/Loma", Mode::Sites, "item{Casa} item{Loma}"},
         {"Training Center remodel", Mode::Sites, "item{Training Center remodel}"},

@@ -299,6 +299,8 @@ TEST(LexiconPatterns, PlaceholderUnstaffedAndCrew) {
         {T(is_unstaffed_marker), "falta gente", true},
         {T(is_unstaffed_marker), "faltan 2 albaniles", true},
         {T(is_unstaffed_marker), "sin gente", true},
+        {T(is_unstaffed_marker), "tbd / por confirmar", true},
+        {T(is_unstaffed_marker), "to be confirmed", true},
         {T(is_unstaffed_marker), "no operator", true},
         {T(is_unstaffed_marker), "no driver", true},
         {T(is_unstaffed_marker), "no operator hours", false},
@@ -374,7 +376,7 @@ TEST(LexiconPatterns, PlaceholderUnstaffedAndCrew) {
 TEST(LexiconTables, SizesOrderAndNicknames) {
     EXPECT_EQ(lexicon::STREET_SUFFIXES.get().size(), 37u);
     EXPECT_EQ(lexicon::JOB_WORDS.get().size(), 147u);
-    EXPECT_EQ(lexicon::UNSTAFFED_WORDS.get().size(), 64u);
+    EXPECT_EQ(lexicon::UNSTAFFED_WORDS.get().size(), 71u);
     EXPECT_TRUE(lexicon::STREET_SUFFIXES.contains("calle"));
     EXPECT_TRUE(lexicon::JOB_WORDS.contains("remodel"));
     EXPECT_FALSE(lexicon::JOB_WORDS.contains("Remodel"));

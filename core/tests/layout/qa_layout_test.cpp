@@ -2,6 +2,7 @@
 // blocks, blank separator rows, notes and footers around the table.
 
 #include <gtest/gtest.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <string>
@@ -139,3 +140,26 @@ TEST(QaLayout, RealisticSheetsReadAsTheirOwnersMeantThem) {
 }
 
 }  // namespace
+
+// A crew's tab written on its side: the crew and its jobs of the day in numbered rows down the side,
+// a column per day. The crew works the day's jobs one after the other, the first in the morning; a slot
+// that says the rain stopped the work holds no job, and a remark about rain on a job keeps the job.
+TEST(QaLayout, ACrewAndItsJobsDownTheSideAreAListOnItsSide) {
+    const auto r = read_fixture("crew_tab_on_its_side.xlsx");
+    ASSERT_TRUE(r.layout.has_value());
+    EXPECT_EQ(*r.layout, model::Layout::JobByDay);
+    std::vector<std::string> got;
+    for (const auto& a : r.assignments)
+        if (a.person && a.job)
+            got.push_back(fmt::format("{} {} {}{}", calendar::iso(a.date), *a.person, *a.job,
+                                      a.part == model::Part::Am   ? " am"
+                                      : a.part == model::Part::Pm ? " pm"
+                                                                  : ""));
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<std::string>{
+                           "2025-03-10 Ben Ortiz Oak St am", "2025-03-10 Ben Ortiz Pine Rd pm",
+                           "2025-03-10 Dana Reyes Oak St am", "2025-03-10 Dana Reyes Pine Rd pm",
+                           "2025-03-11 Ben Ortiz Yard", "2025-03-11 Dana Reyes Yard",
+                           "2025-03-12 Dana Reyes Ash Ct pm", "2025-03-12 Dana Reyes Elm St am",
+                           "2025-03-13 Dana Reyes Oak St", "2025-03-14 Ben Ortiz Elm St"}));
+}

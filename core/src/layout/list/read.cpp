@@ -933,6 +933,18 @@ private:
         std::optional<uint16_t> lone_start;
     };
 
+    // A text with its remarks in brackets left out.
+    static std::string outside_brackets(std::string_view t) {
+        std::string out;
+        int depth = 0;
+        for (char ch : t) {
+            if (ch == '(') ++depth;
+            else if (ch == ')' && depth > 0) --depth;
+            else if (depth == 0) out += ch;
+        }
+        return out;
+    }
+
     // Whether a text writes a clock time among its words («Dentist 8:00 - in by 10»).
     bool writes_clock_time(uint32_t id) {
         const std::string& t = texts_.cleaned(id);
@@ -1124,8 +1136,38 @@ private:
                 facts.note = layout::join_notes(facts.note, texts_.cleaned(texts_.id(r, c)), kRowNotes);
                 job = nullptr;
             }
-            for (const auto& [job, c] : slots)
-                if (job) made = read_jobs(*job, c, facts) || made;
+            // A slot that says the weather stopped the work («RAINED OUT / LLUVIA») beside a slot with a job
+            // holds no job: the crew's day is the work written in the others. A remark in brackets on a job
+            // («Smith res. (rain makeup)») is about that job.
+            if (slots.size() > 1) {
+                std::vector<bool> weather(slots.size());
+                bool other_job = false;
+                for (std::size_t k = 0; k < slots.size(); ++k) {
+                    weather[k] = lexicon::says_weather(text::key(outside_brackets(texts_.cleaned(texts_.id(r, slots[k].second)))));
+                    other_job = other_job || (!weather[k] && slots[k].first && !slots[k].first->items.empty());
+                }
+                if (other_job)
+                    for (std::size_t k = 0; k < slots.size(); ++k)
+                        if (weather[k]) slots[k].first = nullptr;
+                std::erase_if(slots, [](const auto& s) { return s.first == nullptr; });
+            }
+            // Two jobs written in the first two slots, one each and neither saying when, are done one
+            // after the other: the first takes the morning and the second what follows.
+            const auto untimed_one = [&](const cells::Parsed* job) {
+                return job && job->items.size() == 1 && !job->span && !job->part && !job->items.front().span &&
+                       !job->items.front().part && !job->items.front().start;
+            };
+            const bool two_stops = !facts.span && !facts.part && !facts.lone_start && slots.size() == 2 &&
+                                   untimed_one(slots[0].first) && untimed_one(slots[1].first) &&
+                                   std::none_of(people.begin(), people.end(), [](const PeopleItem& p) {
+                                       return p.item.span || p.item.part || p.item.start;
+                                   });
+            for (std::size_t k = 0; k < slots.size(); ++k) {
+                if (!slots[k].first) continue;
+                RowFacts one = facts;
+                if (two_stops) one.part = k == 0 ? model::Part::Am : model::Part::Pm;
+                made = read_jobs(*slots[k].first, slots[k].second, one) || made;
+            }
         }
 
         if (tab_job_ && !column_status && !people_status) {
