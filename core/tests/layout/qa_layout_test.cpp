@@ -142,7 +142,8 @@ TEST(QaLayout, RealisticSheetsReadAsTheirOwnersMeantThem) {
 }  // namespace
 
 // A crew's tab written on its side: the crew and its jobs of the day in numbered rows down the side,
-// a column per day. The crew works the day's jobs one after the other, the first in the morning; a slot
+// a column per day. The crew works the day's jobs one after the other, each a part of the day (the sheet
+// says the order, not the hours, so neither is called morning or afternoon); a slot
 // that says the rain stopped the work holds no job, and a remark about rain on a job keeps the job.
 TEST(QaLayout, ACrewAndItsJobsDownTheSideAreAListOnItsSide) {
     const auto r = read_fixture("crew_tab_on_its_side.xlsx");
@@ -152,14 +153,15 @@ TEST(QaLayout, ACrewAndItsJobsDownTheSideAreAListOnItsSide) {
     for (const auto& a : r.assignments)
         if (a.person && a.job)
             got.push_back(fmt::format("{} {} {}{}", calendar::iso(a.date), *a.person, *a.job,
-                                      a.part == model::Part::Am   ? " am"
-                                      : a.part == model::Part::Pm ? " pm"
-                                                                  : ""));
+                                      a.part == model::Part::Am        ? " am"
+                                      : a.part == model::Part::Pm      ? " pm"
+                                      : a.part == model::Part::HalfDay ? " part"
+                                                                       : ""));
     std::sort(got.begin(), got.end());
     EXPECT_EQ(got, (std::vector<std::string>{
-                           "2025-03-10 Ben Ortiz Oak St am", "2025-03-10 Ben Ortiz Pine Rd pm",
-                           "2025-03-10 Dana Reyes Oak St am", "2025-03-10 Dana Reyes Pine Rd pm",
+                           "2025-03-10 Ben Ortiz Oak St part", "2025-03-10 Ben Ortiz Pine Rd part",
+                           "2025-03-10 Dana Reyes Oak St part", "2025-03-10 Dana Reyes Pine Rd part",
                            "2025-03-11 Ben Ortiz Yard", "2025-03-11 Dana Reyes Yard",
-                           "2025-03-12 Dana Reyes Ash Ct pm", "2025-03-12 Dana Reyes Elm St am",
+                           "2025-03-12 Dana Reyes Ash Ct part", "2025-03-12 Dana Reyes Elm St part",
                            "2025-03-13 Dana Reyes Oak St", "2025-03-14 Ben Ortiz Elm St"}));
 }

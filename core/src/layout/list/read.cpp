@@ -1152,7 +1152,8 @@ private:
                 std::erase_if(slots, [](const auto& s) { return s.first == nullptr; });
             }
             // Two jobs written in the first two slots, one each and neither saying when, are done one
-            // after the other: the first takes the morning and the second what follows.
+            // after the other: each is a part of the day. The slots give their order, not their hours, so
+            // neither is called the morning.
             const auto untimed_one = [&](const cells::Parsed* job) {
                 return job && job->items.size() == 1 && !job->span && !job->part && !job->items.front().span &&
                        !job->items.front().part && !job->items.front().start;
@@ -1165,7 +1166,7 @@ private:
             for (std::size_t k = 0; k < slots.size(); ++k) {
                 if (!slots[k].first) continue;
                 RowFacts one = facts;
-                if (two_stops) one.part = k == 0 ? model::Part::Am : model::Part::Pm;
+                if (two_stops) one.part = model::Part::HalfDay;
                 made = read_jobs(*slots[k].first, slots[k].second, one) || made;
             }
         }
