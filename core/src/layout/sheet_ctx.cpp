@@ -307,25 +307,20 @@ private:
     }
 
     // «Legend: D = Day 06:00-14:00; E = Evening …» in one cell, anywhere on the sheet.
-    void find_legend_lines() {
-        if (!some_text([](const TextFacts& f) { return f.legend_line; })) return;
-        for (std::size_t r = 0; r < rows_; ++r)
-            for (std::size_t c = 0; c < cols_; ++c) {
-                if (!facts(r, c).legend_line) continue;
-                bool any = false;
-                for (const auto& [code, meaning] : legend_codes(text(r, c))) any = define_code(code, meaning) || any;
-                if (any) use(r, c);
-            }
-    }
+    void find_legend_lines() { read_code_lines(&TextFacts::legend_line, &Builder::define_code); }
 
     // «D = Dwayne   T = Tasha» alone on the sheet: the initials it spells out.
-    void find_initials_lines() {
-        if (!some_text([](const TextFacts& f) { return f.initials_line; })) return;
+    void find_initials_lines() { read_code_lines(&TextFacts::initials_line, &Builder::add_initials); }
+
+    // Every cell the flag marks as a line of codes gives each code to `define`; a line of which one
+    // code is taken is used.
+    void read_code_lines(bool TextFacts::*flag, bool (Builder::*define)(std::string_view, std::string_view)) {
+        if (!some_text([flag](const TextFacts& f) { return f.*flag; })) return;
         for (std::size_t r = 0; r < rows_; ++r)
             for (std::size_t c = 0; c < cols_; ++c) {
-                if (!facts(r, c).initials_line) continue;
+                if (!(facts(r, c).*flag)) continue;
                 bool any = false;
-                for (const auto& [code, meaning] : legend_codes(text(r, c))) any = add_initials(code, meaning) || any;
+                for (const auto& [code, meaning] : legend_codes(text(r, c))) any = (this->*define)(code, meaning) || any;
                 if (any) use(r, c);
             }
     }
