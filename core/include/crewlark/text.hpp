@@ -26,4 +26,8 @@ std::string_view strip_front(std::string_view s, std::string_view chars);
 std::string_view strip_back(std::string_view s, std::string_view chars);
 std::string_view strip(std::string_view s, std::string_view chars);
 
+// The text without its parts in round or square brackets, nested ones included; an unmatched closing
+// bracket is kept.
+std::string without_brackets(std::string_view s);
+
 }  // namespace crewlark::text

@@ -114,4 +114,15 @@ std::string_view strip_back(std::string_view s, std::string_view chars) {
 
 std::string_view strip(std::string_view s, std::string_view chars) { return strip_back(strip_front(s, chars), chars); }
 
+std::string without_brackets(std::string_view s) {
+    std::string out;
+    int depth = 0;
+    for (char ch : s) {
+        if (ch == '(' || ch == '[') ++depth;
+        else if ((ch == ')' || ch == ']') && depth > 0) --depth;
+        else if (depth == 0) out.push_back(ch);
+    }
+    return out;
+}
+
 }  // namespace crewlark::text

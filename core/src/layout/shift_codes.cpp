@@ -120,18 +120,6 @@ std::string job_name(std::string_view words) {
     return job;
 }
 
-// The text without its parenthesised parts.
-std::string without_brackets(std::string_view t) {
-    std::string out;
-    int depth = 0;
-    for (char ch : t) {
-        if (ch == '(' || ch == '[') ++depth;
-        else if ((ch == ')' || ch == ']') && depth > 0) --depth;
-        else if (depth == 0) out.push_back(ch);
-    }
-    return out;
-}
-
 // One piece: a code, a sign («=», «:», a dash) or a space, and its words.
 std::optional<std::pair<std::string, std::string>> one_code(std::string_view piece) {
     piece = unicode::trim(piece);
@@ -240,7 +228,7 @@ CodeMeaning code_meaning(std::string_view meaning) {
     out.meaning = text::clean(meaning);
     if (auto found = times::find_range(out.meaning); found && written_as_hours(out.meaning, *found))
         out.span = found->span();
-    std::string rest = without_brackets(out.meaning);
+    std::string rest = text::without_brackets(out.meaning);
     if (auto found = times::find_range(rest); found && written_as_hours(rest, *found))
         rest.erase(found->from, found->to - found->from);
     const std::string key(text::strip(text::key(rest), " -,.:;/"));

@@ -933,18 +933,6 @@ private:
         std::optional<uint16_t> lone_start;
     };
 
-    // A text with its remarks in brackets left out.
-    static std::string outside_brackets(std::string_view t) {
-        std::string out;
-        int depth = 0;
-        for (char ch : t) {
-            if (ch == '(') ++depth;
-            else if (ch == ')' && depth > 0) --depth;
-            else if (depth == 0) out += ch;
-        }
-        return out;
-    }
-
     // Whether a text writes a clock time among its words («Dentist 8:00 - in by 10»).
     bool writes_clock_time(uint32_t id) {
         const std::string& t = texts_.cleaned(id);
@@ -1143,7 +1131,8 @@ private:
                 std::vector<bool> weather(slots.size());
                 bool other_job = false;
                 for (std::size_t k = 0; k < slots.size(); ++k) {
-                    weather[k] = lexicon::says_weather(text::key(outside_brackets(texts_.cleaned(texts_.id(r, slots[k].second)))));
+                    const std::string& slot = texts_.cleaned(texts_.id(r, slots[k].second));
+                    weather[k] = lexicon::says_weather(text::key(text::without_brackets(slot)));
                     other_job = other_job || (!weather[k] && slots[k].first && !slots[k].first->items.empty());
                 }
                 if (other_job)
