@@ -173,13 +173,15 @@ std::optional<ParenView> paren_view(std::string_view s) {
     return ParenView{before, inside};
 }
 
-// A bracket that opens with a part of the day and goes on with a remark («(am, finish gloss)»): the
-// part, and the remark.
+// A bracket that opens or closes with a part of the day and says what is done in it («(visit am)»,
+// «(PM walk-thru)», «(am, finish gloss)»): the part, and the remark. `inside_key` is the key of `inside`.
 struct PartRemark {
     Part part;
     std::string_view remark;
 };
-std::optional<PartRemark> part_then_remark(std::string_view inside) {
+std::optional<PartRemark> part_with_remark(std::string_view inside, std::string_view inside_key) {
+    if (const StrippedView stripped = strip_part_keyed(inside, inside_key); stripped.part)
+        return PartRemark{*stripped.part, stripped.text};
     const std::size_t comma = inside.find_first_of(",;");
     if (comma == std::string_view::npos) return std::nullopt;
     const auto part = lexicon::part_word(text::key(inside.substr(0, comma)));
@@ -876,12 +878,7 @@ void read_segment(std::string_view segment, std::string_view known_key, bool own
         const std::string inside_key = text::key(p->inside);
         if (auto part = lexicon::part_word(inside_key)) {
             paren_part = part;
-        } else if (const StrippedView remark = strip_part_keyed(p->inside, inside_key); remark.part) {
-            // «(visit am)», «(PM walk-thru)»: the part of the day and what is done in it.
-            paren_part = remark.part;
-            item.note = std::string(remark.text);
-        } else if (auto with_remark = part_then_remark(p->inside)) {
-            // «(am, finish gloss)»: the part, a comma, and what is done in it.
+        } else if (const auto with_remark = part_with_remark(p->inside, inside_key)) {
             paren_part = with_remark->part;
             item.note = std::string(with_remark->remark);
         } else if (const auto start = bracketed_start(p->inside); start && !item.start && !item.span) {
@@ -1003,20 +1000,14 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
     if (auto p = paren_view(line); p && !is_site_job_number(p->inside, mode) &&
                                    !(mode == Mode::People && p->before.find(')') != std::string_view::npos)) {
         const std::string inside_key = text::key(p->inside);
-        const StrippedView remark = strip_part_keyed(p->inside, inside_key);
         if (auto part = lexicon::part_word(inside_key)) {
             set_once(out.part, part);
             line.resize(p->before.size());
             line_cut = true;
-        } else if (remark.part && (mode == Mode::Sites || segments(p->before, mode, names).size() > 1)) {
-            // «Pancho, Chente, Dave (PM walk-thru)»: the remark after several names, with its part of the day.
-            set_once(out.part, remark.part);
-            line_note = std::string(remark.text);
-            line.resize(p->before.size());
-            line_cut = true;
-        } else if (auto with_remark = part_then_remark(p->inside);
+        } else if (const auto with_remark = part_with_remark(p->inside, inside_key);
                    with_remark && (mode == Mode::Sites || segments(p->before, mode, names).size() > 1)) {
-            // «Baz, Shaz (am, finish gloss)»: the part and the remark are the whole line's.
+            // «Pancho, Chente, Dave (PM walk-thru)», «Baz, Shaz (am, finish gloss)»: the part and the
+            // remark are the whole line's.
             set_once(out.part, with_remark->part);
             line_note = std::string(with_remark->remark);
             line.resize(p->before.size());
