@@ -137,6 +137,9 @@ bool is_ditto_mark(std::string_view key);
 // The name a key puts its cell's person beside («w/ Rob», «with Rob», «con Rob»): the person shares
 // the named person's work that day. None when the key says more than the name.
 std::optional<std::string_view> companion_of(std::string_view key);
+// Whether two keys name the same kind of work in two languages («tournee» and «rounds», «taller»
+// and «shop»): a bilingual office writes one job so, «Tournée / Rounds».
+bool same_work_in_two_languages(std::string_view a, std::string_view b);
 // Whether a key says work written there is not done that day after all: cancelled or postponed
 // («CXL», «Oak St (cancelled)», «Cancelado», «aplazado al 15/09»), put on hold, or moved to another
 // day («moved to Thu», «RESCHED to 3/30»); not when it is moved to another place or person.

@@ -281,10 +281,17 @@ bool initials_slash(std::string_view s, std::size_t at) {
            (at + 2 == s.size() || apart(s[at + 2])) && trim(s).size() > 3;
 }
 
+// Whether the slash at `at` joins one job's name written in two languages («Tournée / Rounds»,
+// «Taller / Shop»), as bilingual offices write every word of their sheets.
+bool two_language_slash(std::string_view s, std::size_t at) {
+    const std::string before = text::key(s.substr(0, at)), after = text::key(s.substr(at + 1));
+    return lexicon::same_work_in_two_languages(before, after);
+}
+
 // Replaces every site by its parts at every slash that parts two sites.
 void cut_site_slashes(Views& pieces) {
     cut_where(pieces, "/", [](std::string_view p, std::size_t at) {
-        return !address_slash(p, at) && !word_slash(p, at) && !initials_slash(p, at);
+        return !address_slash(p, at) && !word_slash(p, at) && !initials_slash(p, at) && !two_language_slash(p, at);
     });
 }
 
@@ -913,6 +920,37 @@ void read_segment(std::string_view segment, std::string_view known_key, bool own
 
 // `cell_key` is the key of `raw` when the line is the whole cell (empty otherwise): a key depends only
 // on the cleaned text, so the line's own key is the cell's.
+// «Bishopthorpe Rd w/ Craig», «Oak St with Dave», «Obra Norte con Paco», «Chantier Laval avec Luc»: a
+// crew-mate named after a job says whom the person works beside that day, never a second job; the
+// words leave the job's name and stay as its note. Only a name may follow: «with the crane at the
+// back» or «con andamio» is the job's own wording. Answers the words taken, none when there are none.
+std::optional<std::string> take_companion_tail(std::string& line) {
+    static constexpr std::string_view kLeads[] = {"w/", "with ", "con ", "avec "};
+    const auto starts_here = [&](std::size_t at, std::string_view lead) {
+        if (line.size() - at < lead.size()) return false;
+        for (std::size_t i = 0; i < lead.size(); ++i)
+            if (static_cast<char>(line[at + i] | 0x20) != lead[i] && !(lead[i] == '/' && line[at + i] == '/'))
+                return false;
+        return true;
+    };
+    for (std::size_t at = line.find(' '); at != std::string::npos; at = line.find(' ', at + 1)) {
+        const std::size_t from = at + 1;
+        for (std::string_view lead : kLeads) {
+            if (!starts_here(from, lead)) continue;
+            const std::string_view before = trim(std::string_view(line).substr(0, at));
+            const std::string_view tail = trim(std::string_view(line).substr(from));
+            if (before.empty() || !lexicon::companion_of(text::key(tail))) continue;
+            // Only «w/» is plainly "with"; after a word a name is written with its capital.
+            const std::string_view name = trim(tail.substr(lead.size()));
+            if (lead != "w/" && (name.empty() || (name.front() >= 'a' && name.front() <= 'z'))) continue;
+            std::string taken(tail);
+            line = std::string(before);
+            return taken;
+        }
+    }
+    return std::nullopt;
+}
+
 void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const SurnameFirst& names, Parsed& out) {
     const bool has_half = contains(raw, "1/2") || contains(raw, "\u00BD");
     std::string line = has_half ? text::clean(spell_half_day(raw)) : text::clean(raw);
@@ -1027,6 +1065,12 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
             line_cut = true;
         }
     }
+
+    if (mode == Mode::Sites)
+        if (auto companion = take_companion_tail(line)) {
+            line_note = line_note ? *line_note + "; " + *companion : std::move(*companion);
+            line_cut = true;
+        }
 
     for (std::string_view sep : kNoteSeparators) {
         // Every separator's second byte is a dash or the lead byte of one; most lines have none.

@@ -421,6 +421,34 @@ TEST(CellsParse, MendedFaults) {
     }
 }
 
+// A crew-mate named after a job says who the person works beside, and a job written in two
+// languages is still one job: neither is a second job.
+TEST(CellsParse, CompanionsAndTwoLanguageNamesKeepOneJob) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {"Bishopthorpe Rd w/ Craig", "item{Bishopthorpe Rd,note:w/ Craig}"},
+        {"Oak St with Dave", "item{Oak St,note:with Dave}"},
+        {"Obra Norte con Paco", "item{Obra Norte,note:con Paco}"},
+        {"Chantier Laval avec Luc", "item{Chantier Laval,note:avec Luc}"},
+        {"Oak St w/ dave", "item{Oak St,note:w/ dave}"},
+        {"Oak St w/ Dave (bring ladder)", "item{Oak St,note:bring ladder; w/ Dave}"},
+        // Two sites still part at a slash; a phrase after «with» is no crew-mate.
+        {"Oak St / Pine Rd", "item{Oak St} item{Pine Rd}"},
+        {"Oak St with the crane at the back", "item{Oak St with the crane at the back}"},
+        {"Reparación con andamio", "item{Reparación con andamio}"},
+        // The same work word in two languages, as bilingual offices write their sheets.
+        {"Tourn\u00e9e / Rounds (PO, TP, CH)", "item{Tourn\u00e9e / Rounds,note:PO, TP, CH}"},
+        {"Entrep\u00f4t / Warehouse", "item{Entrep\u00f4t / Warehouse}"},
+        {"Taller / Shop", "item{Taller / Shop}"},
+        {"Bureau / Office", "item{Bureau / Office}"},
+        {"Yard / Oak St", "item{Yard} item{Oak St}"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, Mode::Sites)), c.want) << c.text;
+}
+
 // Appointments, leave and half days are what the day holds besides its job, never a second job.
 TEST(CellsParse, AppointmentsLeaveAndHalfDays) {
     struct Case {

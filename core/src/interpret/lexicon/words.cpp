@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <cctype>
 #include <cstring>
 #include <type_traits>
@@ -806,7 +807,7 @@ bool is_ditto_mark(std::string_view key) {
 std::optional<std::string_view> companion_of(std::string_view key) {
     if (key.size() < 4 || key.size() > 40) return std::nullopt;
     std::string_view rest;
-    for (std::string_view lead : {"w/ "sv, "w/"sv, "with "sv, "con "sv})
+    for (std::string_view lead : {"w/ "sv, "w/"sv, "with "sv, "con "sv, "avec "sv})
         if (key.starts_with(lead)) {
             rest = key.substr(lead.size());
             break;
@@ -816,6 +817,37 @@ std::optional<std::string_view> companion_of(std::string_view key) {
     // A name of one or two words: more is a sentence («with the crane at Oak»).
     if (std::count(rest.begin(), rest.end(), ' ') > 1) return std::nullopt;
     return rest;
+}
+
+namespace {
+// Kinds of work and places of one's own, each as offices write it in English, Spanish, French and
+// Catalan: a group's words are one meaning.
+constexpr std::string_view kRoundsWords[] = {"round", "rounds", "tournee", "tournees", "ronde", "rondes",
+                                             "ronda", "rondas", "recorrido", "recorridos", "patrol", "patrouille"};
+constexpr std::string_view kStoresWords[] = {"warehouse", "stores", "entrepot", "almacen", "magatzem", "bodega", "depot"};
+constexpr std::string_view kOfficeWords[] = {"office", "bureau", "oficina", "despacho"};
+constexpr std::string_view kShopWords[] = {"shop", "workshop", "atelier", "taller"};
+constexpr std::string_view kYardWords[] = {"yard", "cour", "patio", "pati"};
+constexpr std::string_view kTrainingWords[] = {"training", "formation", "formacion", "formacio", "capacitacion"};
+constexpr std::string_view kCleaningWords[] = {"cleaning", "nettoyage", "menage", "limpieza", "neteja"};
+constexpr std::string_view kMaintenanceWords[] = {"maintenance", "entretien", "mantenimiento", "manteniment"};
+constexpr std::string_view kQuoteWords[] = {"quote",       "quotes",       "estimate",    "estimates",   "devis",
+                                            "soumission",  "soumissions",  "presupuesto", "presupuestos",
+                                            "cotizacion",  "cotizaciones", "pressupost"};
+constexpr std::string_view kDeliveryWords[] = {"delivery", "deliveries", "livraison", "livraisons", "entrega",
+                                               "entregas", "reparto"};
+constexpr std::span<const std::string_view> kWorkInLanguages[] = {
+        kRoundsWords, kStoresWords, kOfficeWords,      kShopWords,  kYardWords,
+        kTrainingWords, kCleaningWords, kMaintenanceWords, kQuoteWords, kDeliveryWords};
+}  // namespace
+
+bool same_work_in_two_languages(std::string_view a, std::string_view b) {
+    if (a.empty() || b.empty() || a.size() > 16 || b.size() > 16) return false;
+    for (std::span<const std::string_view> group : kWorkInLanguages) {
+        const auto has = [&](std::string_view w) { return std::find(group.begin(), group.end(), w) != group.end(); };
+        if (has(a)) return has(b);
+    }
+    return false;
 }
 
 bool is_internal_location(std::string_view key) {
