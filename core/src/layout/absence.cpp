@@ -589,6 +589,10 @@ std::vector<AbsenceStatement> absence_statements(std::string_view text, bool day
     return out;
 }
 
+NamedDays days_in_words(std::string_view text, bool day_first) {
+    return named_days(atoms_of(words_of(text::key(text)), day_first));
+}
+
 std::vector<Date> dates_named(const NamedDays& days, const std::vector<Date>& week, const std::vector<Date>& dates) {
     if (!days.months.empty() && std::none_of(dates.begin(), dates.end(), [&](Date d) {
             return std::find(days.months.begin(), days.months.end(), static_cast<unsigned>(d.month())) != days.months.end();

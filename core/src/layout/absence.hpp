@@ -70,6 +70,9 @@ struct AbsenceStatement {
 // an early finish, no day off, and gives none; so does a part that names no day.
 std::vector<AbsenceStatement> absence_statements(std::string_view text, bool day_first);
 
+// The days a text names in words or dates, whatever else it says («Jueves 15: Ray también va a OAK»).
+NamedDays days_in_words(std::string_view text, bool day_first);
+
 // The schedule dates a statement's days name: weekdays among `week` (the week the statement
 // stands beside), runs among `dates` (every date of the reading). Ascending, each once.
 std::vector<Date> dates_named(const NamedDays& days, const std::vector<Date>& week, const std::vector<Date>& dates);

@@ -16,6 +16,7 @@
 #include "layout/drawing.hpp"
 #include "layout/leave_register.hpp"
 #include "layout/log.hpp"
+#include "layout/noted_jobs.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/unicode.hpp"
 
@@ -421,7 +422,10 @@ std::optional<Candidate> read_sheet(const grid::Grid& grid, const settings::Sett
         std::erase_if(candidates, fields_as_jobs);
     auto chosen = choose_layout(std::move(candidates), answers,
                                 grid.is_transposed ? kNoRoster : upright.roster);
-    if (chosen) add_absences(*chosen, upright);
+    if (chosen) {
+        add_absences(*chosen, upright);
+        add_noted_jobs(*chosen, upright);
+    }
     return chosen;
 }
 

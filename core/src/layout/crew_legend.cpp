@@ -314,6 +314,30 @@ std::optional<CrewUse> crew_people(const Crews& crews, std::string_view text, co
     return CrewUse{std::move(people), !said, std::string(label), std::move(rest)};
 }
 
+namespace {
+
+// The last row of each sheet that a crew's cell stands in.
+std::map<uint16_t, uint32_t> last_crew_rows(const Gathered& reading) {
+    std::map<uint16_t, uint32_t> last;
+    for (const auto& b : reading.crew_bookings) {
+        auto [it, added] = last.try_emplace(b.cell.sheet, b.cell.row);
+        if (!added) it->second = std::max(it->second, b.cell.row);
+    }
+    return last;
+}
+
+// Whether a cell stands below every crew row of its sheet: a note under the table. Time off noted
+// there was written after the crews were drawn up and leaves them as they stand («Marcelino de
+// vacaciones miércoles» under a row that still lists him): the member's crew job and his absence
+// both hold, a clash for the office to settle. Time off above the table, or in its cells, is what
+// the crews were drawn up around.
+bool written_after(const std::map<uint16_t, uint32_t>& last, model::CellRef cell) {
+    const auto it = last.find(cell.sheet);
+    return it != last.end() && cell.row > it->second;
+}
+
+}  // namespace
+
 void settle_crews(Gathered& reading) {
     if (reading.crew_bookings.empty()) return;
     using Booking = std::tuple<std::string_view, Date, std::string_view, model::CellRef>;
@@ -337,6 +361,7 @@ void settle_crews(Gathered& reading) {
     };
     std::map<std::string, std::string> spelled;  // member key -> the name as the crew booked it
     for (const auto& b : reading.crew_bookings) spelled.try_emplace(text::key(b.person), b.person);
+    const auto after_table = last_crew_rows(reading);
 
     // Which entries the crews booked, and the members each day says are off.
     std::vector<char> by_crew(reading.assignments.size(), 0);
@@ -356,7 +381,7 @@ void settle_crews(Gathered& reading) {
         const std::string key = text::key(*a.person);
         const std::string* member = member_for(key);
         if (member && *member != key) a.person = spelled[*member];
-        if (a.status && member) off[a.date].push_back(*member);
+        if (a.status && member && !written_after(after_table, a.cell)) off[a.date].push_back(*member);
     }
     if (off.empty()) return;
     std::size_t i = 0;

@@ -59,8 +59,9 @@ std::optional<CrewUse> crew_people(const Crews& crews, std::string_view text,
                                    const std::optional<std::string>& remark = std::nullopt);
 
 // Settles a reading's crews with the people it names on their own: a member the same day's reading
-// says is off is not on his crew's job that day («C3: Novak» with «Eli - off»), and a member named
-// by a short form of the legend's name («Eli» for «Eli Brandt») is that member.
+// says is off is not on his crew's job that day («C3: Novak» with «Eli - off»), unless it says so in
+// a note under the crews' table, which leaves the crew as it stands; and a member named by a short
+// form of the legend's name («Eli» for «Eli Brandt») is that member.
 void settle_crews(Gathered& reading);
 
 }  // namespace crewlark::layout

@@ -77,6 +77,25 @@ TEST(OfficeCrews, AMemosCrewRowsBookTheirLabelsPeopleAndTimeOffAboveTakesOneOut)
     }
 }
 
+TEST(OfficeCrews, NotesUnderACrewTableLeaveTheCrewWholeAndAddWork) {
+    // «Rigoberto Salas (B) de vacaciones martes 6 y miércoles 7.» under a table whose crew B row still
+    // lists him: the note came after the crews were drawn up, so he is both on vacation and on crew B's
+    // site, a clash to report. «Anselmo Garza (B) también va a TR» sends him to a second site on
+    // Thursday; «TR … sin cuadrilla, ¿quién puede?» leaves that site with nobody on Wednesday. The
+    // circular states its date.
+    for (const Date today : {ymd(2026, 10, 2), ymd(2025, 3, 12), ymd(2028, 6, 1)}) {
+        const auto r = check_fixture_on_weekdays("office_crew_rows_notes.docx", today);
+        ASSERT_FALSE(r.error);
+        EXPECT_EQ(messages_any_year(r),
+                  (CrewStrings{"Rigoberto Salas is on vacation on Tue 10/6 but is also on CV.",
+                               "Rigoberto Salas is on vacation on Wed 10/7 but is also on CV.",
+                               "TR still needs someone on Wed 10/7.", "Anselmo Garza is at PL and TR on Thu 10/8."}));
+        auto people = crew_people_of(r);
+        std::sort(people.begin(), people.end());
+        EXPECT_EQ(people, (CrewStrings{"Anselmo Garza", "Gilberto Cantú", "Ramiro Treviño", "Rigoberto Salas"}));
+    }
+}
+
 TEST(OfficeCrews, ASiteBoardsCrewListNamesItsSupersAndItsClosedDayClosesEverySite) {
     // Days down, sites across; Monday's banner merged across the sites closes them all, and the crew
     // list beyond an empty column, with each one's trade, is no site's work that day. «Frank (super)»

@@ -1,0 +1,145 @@
+// Second jobs and jobs asked for, written in the notes under a schedule's table.
+
+#include "layout/noted_jobs.hpp"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "crewlark/calendar.hpp"
+#include "crewlark/text.hpp"
+#include "layout/absence.hpp"
+#include "layout/headings/internal.hpp"
+#include "layout/internal.hpp"
+
+namespace crewlark::layout {
+
+namespace {
+
+// Words that put a person on a job besides the one he has: «también», «also», «as well», «aussi».
+bool says_besides(const std::vector<std::string>& words) {
+    static constexpr std::string_view kBesides[] = {"tambien", "also", "aussi", "ademas"};
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (std::find(std::begin(kBesides), std::end(kBesides), words[i]) != std::end(kBesides)) return true;
+        if (words[i] == "as" && i + 1 < words.size() && words[i + 1] == "well") return true;
+    }
+    return false;
+}
+
+// The jobs of a reading by the key of the short text its cells write for them alone («BLM», «Oak»):
+// the words a note names them by. A text the reading gave two jobs names neither.
+std::map<std::string, std::string> jobs_by_written_word(const Candidate& reading, const grid::Grid& g,
+                                                         const std::map<uint32_t, std::size_t>& grid_row) {
+    std::map<std::string, std::string> out;
+    std::set<std::string> twice;
+    for (const auto& a : reading.assignments) {
+        if (a.status || !a.job || a.job->empty()) continue;
+        const auto row = grid_row.find(a.cell.row);
+        if (row == grid_row.end()) continue;
+        // A cell ref's column is the sheet's; find the grid column that holds it.
+        std::string key;
+        for (std::size_t c = 0; c < g.columns(); ++c)
+            if (g.cell_ref(row->second, c).column == a.cell.column) {
+                key = text::key(g.text_or_empty(row->second, c));
+                break;
+            }
+        if (key.empty() || key.find(' ') != std::string::npos) continue;
+        const auto [it, added] = out.try_emplace(key, *a.job);
+        if (!added && it->second != *a.job) twice.insert(key);
+    }
+    for (const auto& k : twice) out.erase(k);
+    return out;
+}
+
+}  // namespace
+
+void add_noted_jobs(Candidate& reading, const SheetCtx& ctx) {
+    const grid::Grid& g = ctx.grid;
+    if (reading.assignments.empty() || g.is_transposed) return;
+    // The table's last row, its dates and its people, from the work entries it read.
+    uint32_t last_row = 0;
+    uint16_t sheet = 0;
+    bool any_work = false;
+    std::set<Date> dates;
+    std::vector<std::string> people;
+    for (const auto& a : reading.assignments) {
+        if (a.status || a.unstaffed || !a.job) continue;
+        if (any_work && a.cell.sheet != sheet) return;  // the notes of several tabs are no one table's
+        sheet = a.cell.sheet;
+        any_work = true;
+        last_row = std::max(last_row, a.cell.row);
+        dates.insert(a.date);
+        if (a.person && std::find(people.begin(), people.end(), *a.person) == people.end()) people.push_back(*a.person);
+    }
+    if (!any_work || dates.empty() || calendar::monday_of(*dates.begin()) != calendar::monday_of(*dates.rbegin()))
+        return;
+    std::map<uint32_t, std::size_t> grid_row;  // sheet row -> grid row
+    for (std::size_t r = 0; r < g.rows(); ++r)
+        if (g.columns() > 0) grid_row.emplace(g.cell_ref(r, 0).row, r);
+    const auto jobs = jobs_by_written_word(reading, g, grid_row);
+    if (jobs.empty()) return;
+    const std::vector<Date> week(dates.begin(), dates.end());
+
+    std::vector<model::Assignment> added;
+    for (std::size_t r = 0; r < g.rows(); ++r)
+        for (std::size_t c = 0; c < g.columns(); ++c) {
+            const model::CellRef ref = g.cell_ref(r, c);
+            if (ref.row <= last_row) break;
+            const std::string& t = g.text_or_empty(r, c);
+            if (t.size() < 8 || t.size() > 300) continue;
+            auto words = text::tokens(t);
+            std::vector<std::string> named_jobs;
+            for (const auto& w : words)
+                if (const auto it = jobs.find(w); it != jobs.end() &&
+                                                  std::find(named_jobs.begin(), named_jobs.end(), it->second) == named_jobs.end())
+                    named_jobs.push_back(it->second);
+            if (named_jobs.size() != 1) continue;
+            const auto days = dates_named(days_in_words(t, ctx.day_first), week, week);
+            if (days.empty()) continue;
+            std::sort(words.begin(), words.end());
+            std::vector<const std::string*> named_people;
+            for (const auto& p : people) {
+                const auto own = text::tokens(p);
+                if (!own.empty() && std::all_of(own.begin(), own.end(), [&](const std::string& w) {
+                        return std::binary_search(words.begin(), words.end(), w);
+                    }))
+                    named_people.push_back(&p);
+            }
+            const std::string& job = named_jobs.front();
+            if (named_people.size() == 1 && says_besides(text::tokens(t))) {
+                for (const Date d : days) {
+                    const bool already = std::any_of(reading.assignments.begin(), reading.assignments.end(), [&](const model::Assignment& a) {
+                        return a.date == d && a.person == *named_people.front() && a.job == job;
+                    });
+                    if (already) continue;
+                    model::Assignment a;
+                    a.person = *named_people.front();
+                    a.job = job;
+                    a.date = d;
+                    a.cell = ref;
+                    added.push_back(std::move(a));
+                }
+            } else if (named_people.empty() && layout_headings::detail::asks_for_someone(t)) {
+                // Asked for with nobody named: the job has nobody yet that day, unless the table
+                // already books someone there.
+                for (const Date d : days) {
+                    const bool staffed = std::any_of(reading.assignments.begin(), reading.assignments.end(), [&](const model::Assignment& a) {
+                        return a.date == d && a.person && !a.status && a.job == job;
+                    });
+                    if (staffed) continue;
+                    model::Assignment a;
+                    a.job = job;
+                    a.date = d;
+                    a.cell = ref;
+                    a.unstaffed = true;
+                    added.push_back(std::move(a));
+                }
+            }
+        }
+    for (auto& a : added) reading.assignments.push_back(std::move(a));
+}
+
+}  // namespace crewlark::layout
