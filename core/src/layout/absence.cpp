@@ -465,7 +465,29 @@ std::pair<std::string, std::string> outside_and_inside(std::string_view part) {
 }
 
 // `without_days`: a statement that names no day is kept, with no days (dayless_statement).
-std::optional<AbsenceStatement> one_statement(std::string_view part, bool day_first, bool without_days = false) {
+// The half-day phrases that say how long a day is («Sábado 9 medio día», «Sat half day»).
+constexpr std::string_view kShortDayPhrases[] = {"medio dia", "media jornada", "half day", "half-day", "1/2 day",
+                                                 "demi-journee", "demi journee", "mig dia"};
+
+// «Sábado 9 medio día: descansan Bernardo, Ciro»: a short working day named with its day before a
+// colon says how long that day is for those who work it; the absence after the colon is the whole
+// of it. The part with that phrase left out; the part as it is otherwise.
+std::string without_short_day(std::string_view part) {
+    const std::size_t colon = part.find(':');
+    if (colon == std::string_view::npos || colon + 1 >= part.size()) return std::string(part);
+    std::string head = text::key(part.substr(0, colon));
+    bool cut = false;
+    for (const std::string_view phrase : kShortDayPhrases)
+        if (const std::size_t at = head.find(phrase); at != std::string::npos) {
+            head.erase(at, phrase.size());
+            cut = true;
+        }
+    if (!cut || named_days(atoms_of(words_of(head), false)).empty()) return std::string(part);
+    return head + ":" + std::string(part.substr(colon + 1));
+}
+
+std::optional<AbsenceStatement> one_statement(std::string_view raw, bool day_first, bool without_days = false) {
+    const std::string part = without_short_day(raw);
     const auto [outside, inside] = outside_and_inside(part);
     const auto out_words = words_of(text::key(outside));
     const auto in_words = words_of(text::key(inside));
@@ -730,6 +752,8 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
         for (std::size_t from = 0; from <= said.size();) {
             const std::size_t comma = std::min(said.find_first_of(",:()", from), said.size());
             auto words = text::tokens(said.substr(from, comma - from));
+            // The status word may open the list («...: descansan Bernardo, Ciro, Fausto»).
+            if (words.size() == 2 && status_in_words(words.front())) words.erase(words.begin());
             if (words.size() == 1) pieces.push_back(std::move(words.front()));
             from = comma + 1;
         }

@@ -112,6 +112,20 @@ TEST(AbsenceWords, StatementsNameAStatusAndDays) {
     EXPECT_TRUE(said("Hospital appt Tue 07/07").empty());
 }
 
+// A short working day named before the colon («Sábado 9 medio día:») is how long the day is for
+// those who work it: the people resting after the colon are off the whole of it.
+TEST(AbsenceWords, RestOnAShortWorkingDay) {
+    for (const std::string_view text : {"Sábado 9 medio día: descansan Bernardo, Ciro, Fausto, Hilario.",
+                                        "Sat half day: Pete, Wayne off"}) {
+        const auto s = said(text, true);
+        ASSERT_EQ(s.size(), 1u) << text;
+        EXPECT_EQ(s[0].status, Status::Off) << text;
+        EXPECT_FALSE(s[0].weekdays.empty() && s[0].runs.empty()) << text;
+    }
+    // Half a day off stays a part of the day.
+    EXPECT_TRUE(said("Pete - half day off Sat", true).empty());
+}
+
 TEST(AbsenceWords, TextsThatStateNoAbsence) {
     for (const std::string_view text : {
              "Jarrod - doctor Fri 2pm, leaving site 1:30",  // a late start or an early finish

@@ -2,7 +2,8 @@
 // note in a day's row («Karl A/L», «Tyler - CSCS course») says who is off that day without naming the
 // day; on a board with the jobs down, a row is many days and such a note names none of them. A key
 // beside the board: a line saying a name is agency labour («Gaz | Gaz - Sparkforce agency») keeps
-// that person out of the staff expected every day.
+// that person out of the staff expected every day. A mark after the last of several names («Podge,
+// Ronan, Marta (agency)») is the last one's where the others are written bare on other days.
 
 #include <gtest/gtest.h>
 
@@ -72,4 +73,17 @@ TEST(OfficeBoardKey, AKeyLineSayingAgencyKeepsItsPersonOffTheStaff) {
     // Gaz starts on Tuesday as agency help: nobody expects him on Monday. Kev and Tom are staff.
     EXPECT_EQ(day_notes_person_flags(r), (std::vector<DayNotesFlag>{{model::FlagKind::NotBooked, ymd(2025, 3, 12), "Kev Mills"},
                                                                     {model::FlagKind::NotBooked, ymd(2025, 3, 12), "Tom"}}));
+}
+
+TEST(OfficeBoardKey, AnAgencyMarkAfterSeveralNamesIsTheLastOnesWhereTheOthersAreStaff) {
+    const std::string csv =
+            "Job,Mon 3/10,Tue 3/11,Wed 3/12\n"
+            "Oranmore,\"Podge, Ronan\",\"Podge, Ronan, Marta (agency)\",\"Podge, Marta (agency)\"\n"
+            "Salthill,\"Declan, Maeve\",\"Declan, Maeve\",\"Declan, Maeve\"\n"
+            "Renmore,,\"Tom, Dan (agency)\",\"Tom, Dan (agency)\"\n";
+    const auto r = check_on_weekdays("jobs.csv", csv, ymd(2025, 3, 10));
+    ASSERT_FALSE(r.error);
+    // Ronan is staff with nothing on Wednesday; Marta, Tom and Dan are agency, never unbooked.
+    EXPECT_EQ(day_notes_person_flags(r),
+              (std::vector<DayNotesFlag>{{model::FlagKind::NotBooked, ymd(2025, 3, 12), "Ronan"}}));
 }
