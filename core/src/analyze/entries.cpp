@@ -5,6 +5,7 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <tuple>
 
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
@@ -199,6 +200,51 @@ static std::set<Date> skeleton_weekdays(const model::Reading& reading, const Col
     return out;
 }
 
+// Who the entries call labour from outside the staff («Jay (sub)», «Marta (agency)»). A mark the
+// reader gave every name of a cell («Podge, Ronan, Marta (agency)») is each one's only where the
+// sheet never writes that person without one: staff written bare on other days are the office's
+// own, and the mark was the last name's. A mark of one name alone in its cell always counts.
+static void mark_outside_workers(const std::vector<model::Assignment>& entries, const std::vector<Id>& person,
+                                 Lookup& lookup) {
+    std::vector<std::size_t> marked;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (const auto& a = entries[i]; a.person && a.note && lexicon::marks_outside_worker(text::key(*a.note)))
+            marked.push_back(i);
+    if (marked.empty()) return;
+    // The marked entries by cell and note: several people under one mark in one cell share it.
+    std::sort(marked.begin(), marked.end(), [&](std::size_t x, std::size_t y) {
+        return std::tie(entries[x].cell, *entries[x].note, x) < std::tie(entries[y].cell, *entries[y].note, y);
+    });
+    std::vector<Id> shared;
+    for (std::size_t k = 0; k < marked.size();) {
+        std::size_t end = k + 1;
+        const auto& first = entries[marked[k]];
+        while (end < marked.size() && entries[marked[end]].cell == first.cell && *entries[marked[end]].note == *first.note)
+            ++end;
+        std::vector<Id> here;
+        for (std::size_t j = k; j < end; ++j) here.push_back(person[marked[j]]);
+        std::sort(here.begin(), here.end());
+        here.erase(std::unique(here.begin(), here.end()), here.end());
+        if (here.size() == 1) lookup.mark_outside_worker(here.front());
+        else shared.insert(shared.end(), here.begin(), here.end());
+        k = end;
+    }
+    if (shared.empty()) return;
+    std::sort(shared.begin(), shared.end());
+    shared.erase(std::unique(shared.begin(), shared.end()), shared.end());
+    std::vector<char> bare(shared.size(), 0);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& a = entries[i];
+        // Work written for the person; a status the sheet gives everyone (a bank holiday) writes no name.
+        if (!a.person || a.status) continue;
+        const auto at = std::lower_bound(shared.begin(), shared.end(), person[i]);
+        if (at == shared.end() || *at != person[i] || bare[static_cast<std::size_t>(at - shared.begin())]) continue;
+        if (!a.note || !lexicon::marks_outside_worker(text::key(*a.note))) bare[static_cast<std::size_t>(at - shared.begin())] = 1;
+    }
+    for (std::size_t k = 0; k < shared.size(); ++k)
+        if (!bare[k]) lookup.mark_outside_worker(shared[k]);
+}
+
 Collections collect(const model::Reading& reading, const settings::Settings& settings, Lookup& lookup) {
     const auto& entries = reading.assignments;
     const auto& numbered = lookup.numbering();
@@ -217,9 +263,9 @@ Collections collect(const model::Reading& reading, const settings::Settings& set
     using Key = std::pair<uint64_t, std::size_t>;
     std::vector<Key> works, statuses;
     std::vector<Id> booked_people;
+    mark_outside_workers(entries, person, lookup);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& a = entries[i];
-        if (a.person && a.note && lexicon::marks_outside_worker(text::key(*a.note))) lookup.mark_outside_worker(person[i]);
         switch (counts_as(a, person[i], site[i])) {
             case Counts::Nothing: break;
             case Counts::Booked:

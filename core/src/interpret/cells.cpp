@@ -336,6 +336,64 @@ void cut_e_before_i(Views& pieces) {
     pieces.swap(out);
 }
 
+// «+ Tubos y Conexiones Angelópolis (sub)»: a firm brought in whose name joins two words by «y»,
+// «and», «&» is cut there as two people would be. Where the piece after the word ends in a bracket
+// saying outside labour and neither piece opens with a first name, the two are the firm's one name.
+// The pieces are views of `s` in order.
+bool opens_with_first_name(std::string_view piece) {
+    const auto tokens = text::tokens(piece);
+    return !tokens.empty() && lexicon::is_first_name(tokens.front());
+}
+
+// Whether the text between two pieces is a word that joins them («y», «and», «&»).
+bool joining_word(std::string_view gap) {
+    static constexpr std::string_view kAnd[] = {"y", "Y", "and", "And", "AND", "&", "et", "e", "i"};
+    return std::find(std::begin(kAnd), std::end(kAnd), trim(gap)) != std::end(kAnd);
+}
+
+void join_firm_named_with_and(std::string_view s, Views& pieces) {
+    for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+        const std::string_view a = trim(pieces[i]), b = trim(pieces[i + 1]);
+        if (a.empty() || !b.ends_with(")")) continue;
+        const std::size_t open = b.rfind('(');
+        if (open == std::string_view::npos || open == 0 ||
+            !lexicon::marks_outside_worker(text::key(b.substr(open + 1, b.size() - open - 2))))
+            continue;
+        if (a.data() < s.data() || b.data() + b.size() > s.data() + s.size() || b.data() < a.data() + a.size()) continue;
+        if (!joining_word(std::string_view(a.data() + a.size(), static_cast<std::size_t>(b.data() - a.data()) - a.size())))
+            continue;
+        if (opens_with_first_name(a) || opens_with_first_name(b.substr(0, open))) continue;
+        pieces[i] = std::string_view(a.data(), static_cast<std::size_t>(b.data() + b.size() - a.data()));
+        pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    }
+}
+
+// «Gang B less Kyle, Bradley»: the names after a word leaving people out of a crew, listed by
+// commas, are all left out; the comma goes on with that list rather than naming someone added
+// («Gang C less Luke + Scott» adds Scott). The pieces are views of `s` in order.
+void join_names_left_out(std::string_view s, Views& pieces) {
+    static constexpr std::string_view kLess[] = {" less ", " minus ", " without ", " except ", " w/o ",
+                                                 " menos ", " sin ", " excepto ", " sauf ", " sans "};
+    const auto holds_less = [](std::string_view piece) {
+        const auto same = [](char a, char b) { return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b; };
+        return std::any_of(std::begin(kLess), std::end(kLess), [&](std::string_view w) {
+            return std::search(piece.begin(), piece.end(), w.begin(), w.end(), same) != piece.end();
+        });
+    };
+    if (pieces.size() < 2) return;
+    for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+        if (!holds_less(pieces[i])) continue;
+        while (i + 1 < pieces.size()) {
+            const std::string_view a = pieces[i], b = pieces[i + 1];
+            if (b.data() < a.data() + a.size() || b.data() + b.size() > s.data() + s.size()) break;
+            const std::string_view gap = trim(std::string_view(a.data() + a.size(), static_cast<std::size_t>(b.data() - a.data()) - a.size()));
+            if (gap != "," || text::tokens(b).size() != 1) break;
+            pieces[i] = std::string_view(a.data(), static_cast<std::size_t>(b.data() + b.size() - a.data()));
+            pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        }
+    }
+}
+
 Views people_segments(std::string_view s, const SurnameFirst& names) {
     auto cut_every = [](Views pieces) {
         for (std::string_view sep : kPeopleSeparators) cut_all(pieces, sep);
@@ -343,7 +401,11 @@ Views people_segments(std::string_view s, const SurnameFirst& names) {
             cut_e_before_i(pieces);
         return pieces;
     };
-    if (!contains(s, ",")) return trimmed_non_empty(cut_every({s}));
+    if (!contains(s, ",")) {
+        Views pieces = cut_every({s});
+        if (contains(s, "(")) join_firm_named_with_and(s, pieces);
+        return trimmed_non_empty(pieces);
+    }
     Views groups{s};
     cut_all(groups, ";");
     cut_slashes(groups);
@@ -359,6 +421,8 @@ Views people_segments(std::string_view s, const SurnameFirst& names) {
         const Views cut = cut_every({group});
         pieces.insert(pieces.end(), cut.begin(), cut.end());
     }
+    if (contains(s, "(")) join_firm_named_with_and(s, pieces);
+    join_names_left_out(s, pieces);
     return trimmed_non_empty(pieces);
 }
 
@@ -784,6 +848,7 @@ bool outside_firm_last(std::string_view before, std::string_view inside, const S
     const std::size_t gap_from = static_cast<std::size_t>(previous.data() + previous.size() - before.data());
     const std::size_t gap_to = static_cast<std::size_t>(people.back().data() - before.data());
     const std::string_view gap = trim(before.substr(gap_from, gap_to - gap_from));
+    if (joining_word(gap) && !opens_with_first_name(previous) && !opens_with_first_name(people.back())) return true;
     if (std::any_of(gap.begin(), gap.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '&'; }))
         return false;
     return last < kPerson && std::all_of(people.begin(), people.end() - 1, [&](std::string_view p) {

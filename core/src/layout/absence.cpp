@@ -61,6 +61,10 @@ constexpr std::string_view kAppointments[] = {"appt", "appointment", "dentist", 
                                               "rdv", "clinic"};
 constexpr std::string_view kWholeDay[] = {"all day", "whole day", "full day", "todo el dia", "dia completo",
                                           "toute la journee"};
+// A course someone is sent on takes them off the tools for the day; offices name the course rather
+// than write «training» («Tyler - CSCS course», «F-Gas refresher Mon», «curso PRL jueves»). Only a
+// statement naming its person reads these, never a cell alone, where «course» is a place.
+constexpr std::string_view kCourseWords[] = {"course", "courses", "refresher", "cursillo"};
 
 // Weekday words of French, which the date reader does not know; three letters at least, and
 // not «sam» and «dim», which are names and words.
@@ -83,6 +87,14 @@ constexpr std::string_view kPartWords[] = {"am", "pm", "a.m", "p.m", "morning", 
                                            "medio", "tarde", "lunch", "early", "late", "leaving", "finish"};
 
 std::vector<std::string> words_of(std::string_view key);
+
+bool names_a_course(std::string_view key) {
+    if (key.find("course") == std::string_view::npos && key.find("refresher") == std::string_view::npos &&
+        key.find("cursillo") == std::string_view::npos)
+        return false;
+    const auto words = words_of(key);
+    return std::any_of(words.begin(), words.end(), [](const std::string& w) { return one_of(kCourseWords, w); });
+}
 
 std::optional<Status> leave_word(std::string_view phrase) {
     for (const auto& w : kLeaveWords)
@@ -201,6 +213,16 @@ std::vector<std::string> words_of(std::string_view key) {
     }
     flush();
     return out;
+}
+
+// Whether `text` holds `words` whole, from a word's start to a word's end.
+bool writes_words(std::string_view text, std::string_view words) {
+    if (words.size() < 4) return false;
+    for (std::size_t at = text.find(words); at != std::string_view::npos; at = text.find(words, at + 1)) {
+        const std::size_t end = at + words.size();
+        if ((at == 0 || text[at - 1] == ' ') && (end == text.size() || text[end] == ' ')) return true;
+    }
+    return false;
 }
 
 bool is_run_word(std::string_view w) { return one_of(kRunWords, w); }
@@ -400,6 +422,8 @@ std::optional<Status> statement_status(const std::vector<std::string>& words, co
         joined += w;
     }
     if (auto s = status_in_words(joined)) return s;
+    for (const auto& w : words)
+        if (one_of(kCourseWords, w)) return Status::Out;
     const bool whole_day = std::any_of(std::begin(kWholeDay), std::end(kWholeDay), [&](std::string_view p) {
         return has_phrase(words, p) || has_phrase(inside, p);
     });
@@ -440,7 +464,30 @@ std::pair<std::string, std::string> outside_and_inside(std::string_view part) {
     return {outside, inside};
 }
 
-std::optional<AbsenceStatement> one_statement(std::string_view part, bool day_first) {
+// `without_days`: a statement that names no day is kept, with no days (dayless_statement).
+// The half-day phrases that say how long a day is («Sábado 9 medio día», «Sat half day»).
+constexpr std::string_view kShortDayPhrases[] = {"medio dia", "media jornada", "half day", "half-day", "1/2 day",
+                                                 "demi-journee", "demi journee", "mig dia"};
+
+// «Sábado 9 medio día: descansan Bernardo, Ciro»: a short working day named with its day before a
+// colon says how long that day is for those who work it; the absence after the colon is the whole
+// of it. The part with that phrase left out; the part as it is otherwise.
+std::string without_short_day(std::string_view part) {
+    const std::size_t colon = part.find(':');
+    if (colon == std::string_view::npos || colon + 1 >= part.size()) return std::string(part);
+    std::string head = text::key(part.substr(0, colon));
+    bool cut = false;
+    for (const std::string_view phrase : kShortDayPhrases)
+        if (const std::size_t at = head.find(phrase); at != std::string::npos) {
+            head.erase(at, phrase.size());
+            cut = true;
+        }
+    if (!cut || named_days(atoms_of(words_of(head), false)).empty()) return std::string(part);
+    return head + ":" + std::string(part.substr(colon + 1));
+}
+
+std::optional<AbsenceStatement> one_statement(std::string_view raw, bool day_first, bool without_days = false) {
+    const std::string part = without_short_day(raw);
     const auto [outside, inside] = outside_and_inside(part);
     const auto out_words = words_of(text::key(outside));
     const auto in_words = words_of(text::key(inside));
@@ -462,7 +509,7 @@ std::optional<AbsenceStatement> one_statement(std::string_view part, bool day_fi
     if (!status) return std::nullopt;
     NamedDays days = named_days(atoms_of(out_words, day_first));
     if (days.empty()) days = named_days(atoms_of(in_words, day_first));
-    if (days.empty()) return std::nullopt;
+    if (days.empty() && !without_days) return std::nullopt;
     // «college is Thursdays from April»: the weekdays of another period, when the schedule is not in it.
     static constexpr std::string_view kBefore[] = {"from", "in", "until", "till", "since", "desde", "en", "hasta"};
     for (std::size_t i = 1; i < out_words.size(); ++i)
@@ -510,6 +557,7 @@ bool writes_annual_leave_capitals(std::string_view text) {
 
 bool may_state_absence(std::string_view key) {
     if (status_in_words(key)) return true;
+    if (names_a_course(key)) return true;
     // Every whole-day phrase holds one of these words: most texts are turned away by them.
     if (key.find("day") == std::string_view::npos && key.find("dia") == std::string_view::npos &&
         key.find("journee") == std::string_view::npos)
@@ -593,6 +641,15 @@ NamedDays days_in_words(std::string_view text, bool day_first) {
     return named_days(atoms_of(words_of(text::key(text)), day_first));
 }
 
+std::optional<AbsenceStatement> dayless_statement(std::string_view text) {
+    if (text.size() > 120) return std::nullopt;
+    const auto parts = parts_of(text);
+    if (parts.size() != 1) return std::nullopt;
+    auto s = one_statement(parts.front(), false, true);
+    if (!s || !s->days.empty()) return std::nullopt;
+    return s;
+}
+
 std::vector<Date> dates_named(const NamedDays& days, const std::vector<Date>& week, const std::vector<Date>& dates) {
     if (!days.months.empty() && std::none_of(dates.begin(), dates.end(), [&](Date d) {
             return std::find(days.months.begin(), days.months.end(), static_cast<unsigned>(d.month())) != days.months.end();
@@ -633,6 +690,7 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
     std::set<Date> held;
     // Per sheet row: the people of its entries and one of its dates.
     std::map<uint32_t, std::pair<std::set<std::size_t>, Date>> rows;
+    std::set<uint32_t> rows_of_several_dates;
     for (const auto& a : reading.assignments) {
         held.insert(a.date);
         if (!a.person) continue;
@@ -641,6 +699,7 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
         if (a.status) with_status.emplace(it->second, a.date);
         auto& row = rows.try_emplace(a.cell.row, std::set<std::size_t>{}, a.date).first->second;
         row.first.insert(it->second);
+        if (row.second != a.date) rows_of_several_dates.insert(a.cell.row);
     }
     if (people.empty()) return;
     std::vector<std::vector<std::string>> words(people.size());
@@ -697,6 +756,8 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
         for (std::size_t from = 0; from <= said.size();) {
             const std::size_t comma = std::min(said.find_first_of(",:()", from), said.size());
             auto words = text::tokens(said.substr(from, comma - from));
+            // The status word may open the list («...: descansan Bernardo, Ciro, Fausto»).
+            if (words.size() == 2 && status_in_words(words.front())) words.erase(words.begin());
             if (words.size() == 1) pieces.push_back(std::move(words.front()));
             from = comma + 1;
         }
@@ -738,6 +799,23 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
         for (const Date d : all_dates)
             if (calendar::monday_of(d) == monday) week.push_back(d);
         for (const AbsenceStatement& s : cell.statements) {
+            if (s.days.empty()) {
+                // A note of its own in a row of one day: the person it names is off that day.
+                if (elsewhere || !own_entries.empty() || own_row == rows.end() ||
+                    rows_of_several_dates.contains(ref.row))
+                    continue;
+                const auto person = named(s);
+                const Date day = own_row->second.second;
+                if (!person || !with_status.emplace(*person, day).second) continue;
+                model::Assignment a;
+                a.person = people[*person];
+                a.date = day;
+                a.status = s.status;
+                a.note = s.text;
+                a.cell = ref;
+                added.push_back(std::move(a));
+                continue;
+            }
             std::optional<std::size_t> person = named(s);
             if (!own_entries.empty()) {
                 // Read by a reader already: a cell of one person speaks of that person only; a cell
@@ -788,6 +866,14 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
                             a.cell.row == ref.row && a.date == d && !a.status && a.job && a.person == people[*person] &&
                             text::key(*a.job) == said)
                             dropped.insert(i);
+                // The course or errand the statement names, written as the person's work that day
+                // («Polytech block course» in their cell, «Kahu - Polytech block course Tue/Wed»
+                // below), is the same absence and no work.
+                for (std::size_t i = 0; i < reading.assignments.size(); ++i)
+                    if (const auto& a = reading.assignments[i];
+                        a.date == d && !a.status && a.job && a.person == people[*person] &&
+                        writes_words(said, text::key(*a.job)))
+                        dropped.insert(i);
                 if (!with_status.emplace(*person, d).second) continue;
                 model::Assignment a;
                 a.person = people[*person];

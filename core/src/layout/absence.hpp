@@ -73,13 +73,19 @@ std::vector<AbsenceStatement> absence_statements(std::string_view text, bool day
 // The days a text names in words or dates, whatever else it says («Jueves 15: Ray también va a OAK»).
 NamedDays days_in_words(std::string_view text, bool day_first);
 
+// A note in a row that is one day («Ollie A/L», «Tyler - CSCS course» in the Notes column of a
+// board with the days down) names no day: it speaks of its row's. The statement of such a text, one
+// part naming a status and no day, its days left empty; none for any other text.
+std::optional<AbsenceStatement> dayless_statement(std::string_view text);
+
 // The schedule dates a statement's days name: weekdays among `week` (the week the statement
 // stands beside), runs among `dates` (every date of the reading). Ascending, each once.
 std::vector<Date> dates_named(const NamedDays& days, const std::vector<Date>& week, const std::vector<Date>& dates);
 
 // Gives the people of a reading the absences its sheet writes in words: for each statement of the
 // sheet context, the person it names (or, in a person's row, that person), on each day it names
-// that the reading holds, unless the reading already gives them a status that day.
+// that the reading holds, unless the reading already gives them a status that day. A statement with
+// no days names the day of its own row, when every entry of that row is on one date.
 // `elsewhere`: the context is another tab's (a crew list with its time off): only statements that
 // name their person count there, the rows of that tab being none of the reading's.
 void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere = false);

@@ -82,11 +82,16 @@ struct Crew {
 struct Crews {
     std::map<std::string, Crew, std::less<>> by_key;
     std::map<std::string, std::string, std::less<>> initials;  // key of the initials -> the name, cleaned
+    // key of a name -> what the key says of it from its word for outside labour on («Gaz | Gaz -
+    // Sparkforce agency»: «agency»): the person is brought in, not on the staff.
+    std::map<std::string, std::string, std::less<>> outside;
 
     // The members of the crew whose key equals the key of `text`, or null.
     const std::vector<std::string>* members(std::string_view text) const;
     // The name that initials equal to `text` stand for, or null.
     const std::string* name_for(std::string_view text) const;
+    // What the key says of a name that is outside labour, or null.
+    const std::string* outside_remark(std::string_view name) const;
     // Adds the crews and initials of `other` whose keys are not here yet: a list found on the sheet
     // itself stands over one from another sheet.
     void add_missing(const Crews& other);

@@ -286,7 +286,20 @@ private:
                 read_key_line(x, x == r ? *first + 1 : 0);
                 read_code_line(x, x == r ? *first + 1 : 0);
             }
+            if (end < rows_ && g_.filled_counts[r] == 1 && has_day_headers(end)) read_key_beside_board(end, *first);
             r = end - 1;
+        }
+    }
+
+    // A key whose title stands alone over the board's header row, its lines beside the board's rows
+    // («KEY» over «DH | Dave Hughes», «Gaz | Gaz - Sparkforce agency» to the right of the jobs): the
+    // lines from the header row down, in the title's column and after it, while that column is filled
+    // and a blank column parts it from the board.
+    void read_key_beside_board(std::size_t from, std::size_t column) {
+        if (column == 0 || g_.column_numbers[column] == g_.column_numbers[column - 1] + 1) return;
+        for (std::size_t x = from; x < rows_ && filled(x, column); ++x) {
+            if (x > from && g_.row_numbers[x] != g_.row_numbers[x - 1] + 1) break;
+            read_key_line(x, column);
         }
     }
 
@@ -352,8 +365,35 @@ private:
                 i += 2;
                 continue;
             }
+            if (i + 1 < cells.size() && note_outside_worker(t, text(r, cells[i + 1]))) {
+                i += 2;
+                continue;
+            }
             ++i;
         }
+    }
+
+    // A line of a key that says a name the board writes is labour from outside the staff: the name
+    // and what is said of it in the next cell («Gaz | Gaz - Sparkforce agency», «Mo | agency»). The
+    // remark is kept from its word for outside labour on, which the entries carry as their note.
+    bool note_outside_worker(std::string_view name, std::string_view said) {
+        name = unicode::trim(name);
+        const std::string name_key = text::key(name);
+        std::string said_key = text::key(said);
+        if (name_key.empty() || name_key.size() > 40 || said_key.size() > 120 || !looks_like_person(name)) return false;
+        // The remark may repeat the name before it («Gaz - Sparkforce agency»).
+        if (said_key.starts_with(name_key) &&
+            (said_key.size() == name_key.size() || !std::isalnum(static_cast<unsigned char>(said_key[name_key.size()]))))
+            said_key.erase(0, name_key.size());
+        for (std::size_t at = 0; at < said_key.size(); ++at) {
+            if (at > 0 && std::isalnum(static_cast<unsigned char>(said_key[at - 1]))) continue;
+            if (!std::isalpha(static_cast<unsigned char>(said_key[at]))) continue;
+            const std::string_view rest = std::string_view(said_key).substr(at);
+            if (!lexicon::marks_outside_worker(rest)) continue;
+            ctx_.crews.outside.try_emplace(name_key, std::string(rest));
+            return true;
+        }
+        return false;
     }
 
     bool define_in_one(std::string_view t) {
@@ -779,6 +819,8 @@ private:
             if (key.size() < 5 || key.size() > 400) continue;
             if (!may_state_absence(key) && !writes_annual_leave_capitals(g_.texts()[id])) continue;
             said[id] = absence_statements(g_.texts()[id], ctx_.day_first);
+            if (said[id].empty())
+                if (auto s = dayless_statement(g_.texts()[id])) said[id].push_back(std::move(*s));
             any = any || !said[id].empty();
         }
         if (!any) return;
@@ -797,9 +839,16 @@ const std::string* Crews::name_for(std::string_view text) const {
     return it == initials.end() ? nullptr : &it->second;
 }
 
+const std::string* Crews::outside_remark(std::string_view name) const {
+    if (outside.empty()) return nullptr;
+    const auto it = outside.find(text::key(name));
+    return it == outside.end() ? nullptr : &it->second;
+}
+
 void Crews::add_missing(const Crews& other) {
     for (const auto& [key, crew] : other.by_key) by_key.try_emplace(key, crew);
     for (const auto& [key, name] : other.initials) initials.try_emplace(key, name);
+    for (const auto& [key, remark] : other.outside) outside.try_emplace(key, remark);
 }
 
 const std::vector<std::string>* Crews::members(std::string_view text) const {

@@ -50,6 +50,15 @@ std::vector<std::string> persons_of(const Crews& crews, std::string_view person,
     return {text::clean(person)};
 }
 
+// What says a person is outside labour: their own bracket («(sub)»), else what the sheet's key
+// says of the name («Gaz | Gaz - Sparkforce agency»).
+std::optional<std::string> outside_mark(const Crews& crews, const std::optional<std::string>& own,
+                                        const std::string& person) {
+    if (own) return own;
+    if (const auto* remark = crews.outside_remark(person)) return *remark;
+    return std::nullopt;
+}
+
 // An entry's times: those of the span, else a start written alone.
 void set_times(model::Assignment& a, const std::optional<times::Span>& span, std::optional<uint16_t> lone_start) {
     if (span) {
@@ -125,7 +134,7 @@ void Sink::work(const Crews& crews, std::string_view person, std::string_view jo
         model::Assignment a;
         a.person = std::move(p);
         a.job = job_text;
-        a.note = join_notes(who.outside, taken.note);
+        a.note = join_notes(outside_mark(crews, who.outside, *a.person), taken.note);
         set_times(a, taken.span, taken.start);
         a.date = date;
         a.cell = cell;
@@ -147,7 +156,7 @@ void Sink::booked(const Crews& crews, std::string_view person, Date date, const 
     for (auto& p : persons) {
         model::Assignment a;
         a.person = std::move(p);
-        a.note = join_notes(who.outside, hours.note);
+        a.note = join_notes(outside_mark(crews, who.outside, *a.person), hours.note);
         set_times(a, hours.span, hours.start);
         a.date = date;
         a.cell = cell;

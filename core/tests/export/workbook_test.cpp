@@ -3,6 +3,8 @@
 
 #include <numeric>
 
+#include <fmt/format.h>
+
 #include "export/package.hpp"
 #include "export/state.hpp"
 #include "export/state_scan.hpp"

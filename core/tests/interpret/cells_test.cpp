@@ -315,6 +315,15 @@ TEST(CellsParse, LinesNotesAndParts) {
         {"Dylan, Lewis, Wiltshire Kerbing (sub)", Mode::People,
          "item{Dylan} item{Lewis} item{Wiltshire Kerbing,note:sub}"},
         {"Tom, Dan (agency)", Mode::People, "item{Tom,note:agency} item{Dan,note:agency}"},
+        // A firm whose name joins two words by «y», «and» is one name; two people so joined are two.
+        {"Efrén, Fausto\n+ Tubos y Conexiones Angelópolis (sub)", Mode::People,
+         "item{Efrén} item{Fausto} item{Tubos y Conexiones Angelópolis,note:sub}"},
+        {"Hamish + Barr and Stroud Drainage (sub)", Mode::People,
+         "item{Hamish} item{Barr and Stroud Drainage,note:sub}"},
+        {"Efrén y Fausto (sub)", Mode::People, "item{Efrén,note:sub} item{Fausto,note:sub}"},
+        // Names listed by commas after «less» are all left out of the crew; «+» adds one.
+        {"Gang B less Kyle, Bradley", Mode::People, "item{Gang B less Kyle, Bradley}"},
+        {"Gang C less Luke + Scott", Mode::People, "item{Gang C less Luke} item{Scott}"},
         // Where names before it carry brackets of their own, the last bracket is its own name's.
         {"Marc T (training), Dylan (exam), Jenn (dr appt AM)", Mode::People,
          "item{Marc T,note:training} item{Dylan,note:exam} item{Jenn,note:dr appt,part:Am}"},

@@ -2,6 +2,7 @@
 // they name, and which schedule dates those are.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,20 @@ TEST(AbsenceWords, StatementsNameAStatusAndDays) {
     EXPECT_TRUE(said("Hospital appt Tue 07/07").empty());
 }
 
+// A short working day named before the colon («Sábado 9 medio día:») is how long the day is for
+// those who work it: the people resting after the colon are off the whole of it.
+TEST(AbsenceWords, RestOnAShortWorkingDay) {
+    for (const std::string_view text : {"Sábado 9 medio día: descansan Bernardo, Ciro, Fausto, Hilario.",
+                                        "Sat half day: Pete, Wayne off"}) {
+        const auto s = said(text, true);
+        ASSERT_EQ(s.size(), 1u) << text;
+        EXPECT_EQ(s[0].status, Status::Off) << text;
+        EXPECT_FALSE(s[0].weekdays.empty() && s[0].runs.empty()) << text;
+    }
+    // Half a day off stays a part of the day.
+    EXPECT_TRUE(said("Pete - half day off Sat", true).empty());
+}
+
 TEST(AbsenceWords, TextsThatStateNoAbsence) {
     for (const std::string_view text : {
              "Jarrod - doctor Fri 2pm, leaving site 1:30",  // a late start or an early finish
@@ -127,6 +142,54 @@ TEST(AbsenceWords, TextsThatStateNoAbsence) {
              "Dee - trailer drop-off Mon",
          })
         EXPECT_TRUE(said(text, true).empty()) << text;
+}
+
+// A course named in place of «training» takes its person out for the days named, in a statement;
+// a place called a course, with no person's status around it, says nothing.
+TEST(AbsenceWords, ACourseNamedInAStatement) {
+    const struct {
+        std::string_view text;
+        std::vector<Day> weekdays;
+    } cases[] = {
+        {"Tomás - F-Gas refresher Mon (Carlow)", {Day::Monday}},
+        {"Dale - first aid course Tue/Wed", {Day::Tuesday, Day::Wednesday}},
+        {"Iván: cursillo de carretillero jueves", {Day::Thursday}},
+    };
+    for (const auto& c : cases) {
+        const auto s = said(c.text, true);
+        ASSERT_EQ(s.size(), 1u) << c.text;
+        EXPECT_EQ(s[0].status, Status::Out) << c.text;
+        EXPECT_EQ(s[0].weekdays, c.weekdays) << c.text;
+    }
+    EXPECT_TRUE(layout::may_state_absence("tyler - cscs course"));
+    EXPECT_FALSE(layout::status_in_words("oak hills golf course"));  // a job's name in a cell
+}
+
+// A note in a day's row names no day: it is kept with no days for the row to give it one. A text
+// with a day, several sentences, a part of the day or no status is no such note.
+TEST(AbsenceWords, ANoteWithoutADay) {
+    const struct {
+        std::string_view text;
+        std::optional<Status> status;
+    } cases[] = {
+        {"Ollie A/L", Status::Vacation},
+        {"Tyler - CSCS course", Status::Out},
+        {"Jordan - college (day release)", Status::Out},
+        {"Marisol de vacaciones", Status::Vacation},
+        {"Lou malade", Status::Sick},
+        {"Ollie A/L Thu", std::nullopt},                       // a statement with its day
+        {"Skip exchange", std::nullopt},                       // no status
+        {"Kev - dentist 2pm", std::nullopt},                   // part of a day
+        {"Ollie A/L. Skip exchange Fri", std::nullopt},        // two sentences
+        {"Kev covers for Dan off", std::nullopt},              // someone working
+    };
+    for (const auto& c : cases) {
+        const auto s = layout::dayless_statement(c.text);
+        EXPECT_EQ(s ? std::optional<Status>(s->status) : std::nullopt, c.status) << c.text;
+        if (s) {
+            EXPECT_TRUE(s->days.empty()) << c.text;
+        }
+    }
 }
 
 TEST(AbsenceWords, DatesNamedAmongTheSchedulesDates) {

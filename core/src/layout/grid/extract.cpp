@@ -78,9 +78,10 @@ bool names_figures(std::string_view key, bool jobs) {
         case HeaderRole::Hours:
         case HeaderRole::Date:
         case HeaderRole::Weekday: return true;
+        // A column or row headed «Notes» holds what is said of the day on any board, never a job.
+        case HeaderRole::Note: return true;
         case HeaderRole::Job:
-        case HeaderRole::JobNumber:
-        case HeaderRole::Note: return !jobs;
+        case HeaderRole::JobNumber: return !jobs;
         default: return false;
     }
 }
