@@ -827,6 +827,26 @@ bool task_before_name(std::string_view before, std::string_view after) {
     return classify::person_score(after) >= kPerson && classify::person_score(before) < kPerson;
 }
 
+// The kinds of work a calendar writes before the job it names («Install - Castellano patio»,
+// «Mantenimiento - Jardines del Sur»): the kind, not the job.
+constexpr std::string_view kKindsOfWork[] = {
+    "install", "installs", "installation", "repair", "repairs", "service", "maintenance", "maint", "mowing",
+    "cleanup", "clean up", "demo", "demolition", "delivery", "estimate", "quote", "inspection", "warranty",
+    "callback", "call back", "punch", "punch list", "instalacion", "reparacion", "mantenimiento", "servicio",
+    "limpieza", "entrega", "presupuesto", "inspeccion", "garantia", "entretien", "reparation", "depannage",
+    "livraison", "devis", "nettoyage"};
+
+// Whether the text before a dash is only a kind of work and the text after it the job, a name
+// written with a capital («Install - Meyer front walk»): the job is what follows.
+bool kind_of_work_before_job(std::string_view before, std::string_view after) {
+    if (after.empty() || !(after.front() >= 'A' && after.front() <= 'Z')) return false;
+    const std::string kind = text::key(before);
+    const auto is_kind = [](std::string_view k) {
+        return std::find(std::begin(kKindsOfWork), std::end(kKindsOfWork), k) != std::end(kKindsOfWork);
+    };
+    return is_kind(kind) && !is_kind(text::key(after));
+}
+
 bool outside_firm_last(std::string_view before, std::string_view inside, const SurnameFirst& names) {
     if (!lexicon::marks_outside_worker(text::key(inside))) return false;
     const Views people = segments(before, Mode::People, names);
@@ -1137,6 +1157,7 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
             line_cut = true;
         }
 
+    bool one_job = false;
     for (std::string_view sep : kNoteSeparators) {
         // Every separator's second byte is a dash or the lead byte of one; most lines have none.
         if (line.find(sep[1]) == std::string::npos) continue;
@@ -1177,6 +1198,13 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
                 break;
             }
             if (!out.status) out.status = StatusPart{*status, std::nullopt};
+        } else if (mode == Mode::Sites && kind_of_work_before_job(before, after)) {
+            // What follows the kind is one job, whatever it joins («Dunbar 3T + coil»).
+            line_note = std::string(before);
+            line = std::string(after);
+            line_cut = true;
+            one_job = true;
+            break;
         } else if (mode == Mode::People && task_before_name(before, after)) {
             // «snag - Tommy»: the work in lower case, then who does it.
             line_note = std::string(before);
@@ -1192,7 +1220,8 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
     }
 
     const std::size_t first_item = out.items.size();
-    for (std::string_view seg : segments(line, mode, names)) {
+    const Views segs = one_job ? Views{std::string_view(line)} : segments(line, mode, names);
+    for (std::string_view seg : segs) {
         const bool whole_line = !line_cut && seg.size() == line.size();
         read_segment(seg, whole_line ? line_key : std::string_view(), several_spans, line_note, mode, out);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "crewlark/classify.hpp"
@@ -190,6 +191,14 @@ std::optional<std::string_view> before_closing(std::string_view low, std::string
 
 // What a remark beside a crew's label makes of its members: «Jono only», «minus Dale», «all 3». The
 // flag says whether the remark itself names who is there (the members it picks, or all of them).
+// The members of a crew that a text's people leave out.
+std::vector<std::string> members_left_out(const std::vector<std::string>& members, const std::vector<std::string>& people) {
+    std::vector<std::string> out;
+    for (const auto& m : members)
+        if (std::find(people.begin(), people.end(), m) == people.end()) out.push_back(m);
+    return out;
+}
+
 std::vector<std::string> adjusted(std::string_view remark, const std::vector<std::string>& members, bool& said,
                                   std::string* rest = nullptr) {
     said = false;
@@ -266,7 +275,8 @@ std::optional<CrewUse> crew_people(const Crews& crews, std::string_view text, co
         if (!remark) return CrewUse{crew->members};
         bool said = false;
         auto people = adjusted(*remark, crew->members, said);
-        return CrewUse{std::move(people), !said};
+        auto left_out = members_left_out(crew->members, people);
+        return CrewUse{std::move(people), !said, {}, {}, std::move(left_out)};
     }
     if (whole.size() > 200) return std::nullopt;
     const std::string low = lower_ascii(whole);
@@ -311,7 +321,8 @@ std::optional<CrewUse> crew_people(const Crews& crews, std::string_view text, co
     if (!after.empty()) rest = std::string(after);
     // Only plain words begin a job: «+ Eddie (demo)» adds a person the line's reading takes on its own.
     if (rest.find_first_of("+,&/()") != std::string::npos) rest.clear();
-    return CrewUse{std::move(people), !said, std::string(label), std::move(rest)};
+    auto left_out = members_left_out(crew->members, people);
+    return CrewUse{std::move(people), !said, std::string(label), std::move(rest), std::move(left_out)};
 }
 
 namespace {
@@ -384,6 +395,14 @@ void settle_crews(Gathered& reading) {
         if (a.status && member && !written_after(after_table, a.cell)) off[a.date].push_back(*member);
     }
     if (off.empty()) return;
+    // Members the sheet wrote out of their crew on a day they were off.
+    std::set<std::string> cut_by_hand;
+    for (const auto& left : reading.crew_left_out) {
+        const auto day = off.find(left.date);
+        const std::string member = text::key(left.person);
+        if (day != off.end() && std::find(day->second.begin(), day->second.end(), member) != day->second.end())
+            cut_by_hand.insert(member);
+    }
     std::size_t i = 0;
     std::erase_if(reading.assignments, [&](const model::Assignment& a) {
         if (!by_crew[i++]) return false;
@@ -391,6 +410,7 @@ void settle_crews(Gathered& reading) {
         if (day == off.end()) return false;
         const std::string member = text::key(*a.person);
         if (std::find(day->second.begin(), day->second.end(), member) == day->second.end()) return false;
+        if (cut_by_hand.contains(member)) return false;
         // A cell that names the member himself books him whatever his crew does («Hank: Domain
         // backflow retest» on his day off): that is the clash to report.
         return !(a.job && names_in(*a.job, member));

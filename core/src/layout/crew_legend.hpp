@@ -48,6 +48,8 @@ struct CrewUse {
     // the label and those words, which belong to the job the line names.
     std::string label = {};
     std::string rest = {};
+    // The crew's members the text leaves out («C1 (Jono only)» leaves out Baz).
+    std::vector<std::string> left_out = {};
 };
 
 // The people a cell's person text stands for when it names a crew of `crews`: its members, with what
@@ -61,7 +63,9 @@ std::optional<CrewUse> crew_people(const Crews& crews, std::string_view text,
 // Settles a reading's crews with the people it names on their own: a member the same day's reading
 // says is off is not on his crew's job that day («C3: Novak» with «Eli - off»), unless it says so in
 // a note under the crews' table, which leaves the crew as it stands; and a member named by a short
-// form of the legend's name («Eli» for «Eli Brandt») is that member.
+// form of the legend's name («Eli» for «Eli Brandt») is that member. A member the sheet writes out
+// of his crew on a day he is off stays on it where another day of his time off leaves the crew
+// whole: the office cuts him out by hand, and a day it did not is the clash to report.
 void settle_crews(Gathered& reading);
 
 }  // namespace crewlark::layout

@@ -265,6 +265,11 @@ struct CrewBooking {
     bool operator==(const CrewBooking&) const = default;
 };
 
+struct CrewLeftOut {
+    std::string person;
+    Date date;
+};
+
 // What one layout reader gathered from a sheet: the records a candidate carries on.
 struct Gathered {
     std::vector<model::Assignment> assignments;             // the entries read, in reading order
@@ -291,6 +296,8 @@ struct Gathered {
     // The work entries a crew's name booked for each of its members: a member the same day's reading
     // names on his own (off, or at other work) is not also on his crew's job (settle_crews).
     std::vector<CrewBooking> crew_bookings;
+    // The members a crew's name written with its people («C1 (Jono only)») left out, by day.
+    std::vector<CrewLeftOut> crew_left_out;
 };
 
 // The accumulator one layout reader fills: the records gathered so far and the memos that keep the

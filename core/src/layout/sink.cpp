@@ -36,10 +36,12 @@ bool is_number_text(std::string_view text) {
 // name, when it has one.
 std::vector<std::string> persons_of(const Crews& crews, std::string_view person, const std::optional<std::string>& bare,
                                     bool& named_crew, bool* members = nullptr,
-                                    const std::optional<std::string>& remark = std::nullopt) {
+                                    const std::optional<std::string>& remark = std::nullopt,
+                                    std::vector<std::string>* left_out = nullptr) {
     if (auto use = crew_people(crews, person, remark)) {
         named_crew = true;
         if (members) *members = use->members;
+        if (left_out) *left_out = std::move(use->left_out);
         return std::move(use->people);
     }
     named_crew = false;
@@ -118,11 +120,14 @@ void Sink::work(const Crews& crews, std::string_view person, std::string_view jo
     const Judged& who = judge(person);
     bool members = false;
     // The cell's reading puts a bracket after the label in the item's note: «B (solo David)».
-    std::vector<std::string> persons = persons_of(crews, person, who.bare_name, named_crew, &members, item.note);
+    std::vector<std::string> left_out;
+    std::vector<std::string> persons =
+        persons_of(crews, person, who.bare_name, named_crew, &members, item.note, &left_out);
     const bool person_refused = refuses_person(who, named_crew || crews.name_for(person));
     // Set before the checks: the sheet used a crew name even when this entry is refused.
     if (named_crew) crew_expanded = true;
     if (named_crew && !members) crew_adjusted = true;
+    for (auto& m : left_out) crew_left_out.push_back(CrewLeftOut{std::move(m), date});
     if (person_refused || refused_job(job)) {
         ++cells_unplaced;
         return;

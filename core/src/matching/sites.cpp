@@ -365,6 +365,34 @@ bool held_in(const SiteName& shorter, const SiteName& longer, const WordSpread& 
     return shorter.words.size() < longer.words.size() - lead || lead > 0 || more_numbers;
 }
 
+// Words that say which stage of the work a day is at the site («rough-in insp», «pour 6am», «strip»,
+// «cut joints»), not which site.
+constexpr std::string_view kStageWords[] = {
+    "rough", "roughin", "in", "insp", "inspection", "final", "punch", "punchlist", "pour", "strip", "backfill",
+    "cure", "finish", "cut", "joints", "snag", "snags", "startup", "walk", "walkthrough", "trim", "prep",
+    "inspeccion", "colado", "acabado", "remates", "finition", "coulage", "reserves"};
+
+bool is_stage_word(std::string_view w) {
+    return std::find(std::begin(kStageWords), std::end(kStageWords), w) != std::end(kStageWords);
+}
+
+// Whether `staged` is the site `site` names with only a stage of the work written after the words
+// they share («Holly Spr rough-in insp» beside «Holly Spr lots»): the office writes the day's stage
+// where the site's own last words would go.
+bool stage_of(const SiteName& staged, const SiteName& site) {
+    if (staged.words.empty() || site.words.empty() || staged.joined || site.joined) return false;
+    if (staged.words.front() != site.words.front()) return false;
+    std::size_t shared = 0;
+    while (shared < staged.words.size() && shared < site.words.size() && staged.words[shared] == site.words[shared])
+        ++shared;
+    if (shared == staged.words.size()) return false;
+    const bool only_stage = std::all_of(staged.words.begin() + static_cast<std::ptrdiff_t>(shared), staged.words.end(),
+                                        [](const std::string& w) { return is_stage_word(w); });
+    const bool site_has_own = std::any_of(site.words.begin() + static_cast<std::ptrdiff_t>(shared), site.words.end(),
+                                          [](const std::string& w) { return !is_stage_word(w); });
+    return only_stage && (shared == site.words.size() || site_has_own);
+}
+
 // What a pair the rules would ask about is, once the words of both are laid side by side.
 enum class Qualified : uint8_t { Ask, Apart, AHeldInB, BHeldInA };
 
@@ -373,6 +401,8 @@ Qualified qualify(const SiteName& a, const SiteName& b, const WordSpread& spread
     if (a.route != b.route) return Qualified::Apart;
     if (held_in(a, b, spread)) return Qualified::AHeldInB;
     if (held_in(b, a, spread)) return Qualified::BHeldInA;
+    if (stage_of(a, b)) return Qualified::AHeldInB;
+    if (stage_of(b, a)) return Qualified::BHeldInA;
     std::vector<std::string_view> only_a, only_b;
     for (const auto& w : a.words)
         if (!matched_in(w, b.words)) only_a.push_back(w);
@@ -463,7 +493,7 @@ Decisions decide(const SiteGroups& groups, const std::vector<bool>& in_answers) 
         std::vector<std::size_t> fits;
         for (const auto h : holders) {
             const bool through_another = std::any_of(holders.begin(), holders.end(), [&](std::size_t o) {
-                return o != h && held_in(parsed[o], parsed[h], spread);
+                return o != h && (held_in(parsed[o], parsed[h], spread) || stage_of(parsed[h], parsed[o]));
             });
             if (!through_another) fits.push_back(h);
         }

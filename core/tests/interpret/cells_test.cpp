@@ -283,6 +283,28 @@ TEST(CellsParse, AStartTimeBeforeTheName) {
     for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, c.mode)), c.want) << c.text;
 }
 
+// A kind of work before a dash, then a job named with a capital: the job is what follows, all of it,
+// and the kind is its note; anything else before a dash stays the job.
+TEST(CellsParse, AKindOfWorkBeforeTheJobItNames) {
+    struct Case {
+        std::string text;
+        Mode mode;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {"Install - Ridgeway patio + plantings", Mode::Sites, "item{Ridgeway patio + plantings,note:Install}"},
+        {"INSTALL - Barlow 4T + coil", Mode::Sites, "item{Barlow 4T + coil,note:INSTALL}"},
+        {"Mantenimiento - Jardines del Sur", Mode::Sites, "item{Jardines del Sur,note:Mantenimiento}"},
+        {"Entretien - Parc Lafontaine", Mode::Sites, "item{Parc Lafontaine,note:Entretien}"},
+        // The work itself after the kind, in lower case, is no job of its own.
+        {"Repair - leaking tap", Mode::Sites, "item{Repair,note:leaking tap}"},
+        {"Ridgeway patio - install", Mode::Sites, "item{Ridgeway patio,note:install}"},
+        {"Install - Repair", Mode::Sites, "item{Install,note:Repair}"},
+        {"Ridgeway - Barlow", Mode::Sites, "item{Ridgeway,note:Barlow}"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, c.mode)), c.want) << c.text;
+}
+
 TEST(CellsParse, LinesNotesAndParts) {
     struct Case {
         std::string text;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 using namespace crewlark;
 using crewlark::testing::check_fixture_on_weekdays;
+using crewlark::testing::check_on_weekdays;
 using crewlark::testing::messages;
 using crewlark::testing::messages_any_year;
 using crewlark::testing::ymd;
@@ -140,4 +142,45 @@ TEST(OfficeCrews, ABankHolidayBannerDownAJobBoardsDayAndItsHolsRow) {
         ASSERT_NE(sprayers, r.week_view.people.end());
         EXPECT_EQ(sprayers->kind, view::PersonKind::Subcontractor);
     }
+}
+
+namespace {
+
+// A month of Mon-Fri boxes for June 2026 as a CSV, a crew key line over it; `boxes` by day number.
+std::string crews_month_csv(const std::map<int, std::string>& boxes) {
+    std::string csv = "HARBOUR FENCING - JUNE 2026\nCREW 1 = Mick + Tas     CREW 2 = Rory + Dev\nMON,TUE,WED,THU,FRI\n";
+    for (int monday = 1; monday <= 22; monday += 7) {
+        for (int d = monday; d < monday + 5; ++d) {
+            const auto it = boxes.find(d);
+            std::string box = std::to_string(d) + "\n" + (it == boxes.end() ? "C1 Lara - rear fence\nC2 Belmont" : it->second);
+            csv += "\"" + box + "\"" + (d == monday + 4 ? "\n" : ",");
+        }
+    }
+    return csv;
+}
+
+}  // namespace
+
+TEST(OfficeCrews, AMemberOffLeavesAWholeCrewUnlessTheOfficeCutsHimOutByHand) {
+    // Tas is on leave Tue 9 to Thu 11. An office that writes the crew cut down on his days off
+    // («C1 (Mick only)») and leaves it whole on one of them forgot him there: he is booked while
+    // off. An office that never cuts a crew by hand means the leave line to take him off it.
+    struct Case {
+        std::map<int, std::string> boxes;
+        std::vector<std::string> want;
+    };
+    const std::string leave = "Tas - A/L 9-11 Jun\n";
+    const std::vector<Case> cases = {
+        {{{9, leave + "C1 Lara - rear fence\nC2 Belmont"},
+          {10, "C1 (Mick only) Lara - rear fence\nC2 Belmont"},
+          {11, "C1 (Mick only) Lara - rear fence\nC2 Belmont"}},
+         {"Tas is on vacation on Tue 6/9 but is also on Lara."}},
+        {{{9, leave + "C1 Lara - rear fence\nC2 Belmont"}}, {}},
+    };
+    for (const Date today : {ymd(2026, 6, 1), ymd(2025, 3, 12), ymd(2028, 6, 1)})
+        for (const auto& c : cases) {
+            const auto r = check_on_weekdays("June.csv", crews_month_csv(c.boxes), today);
+            ASSERT_FALSE(r.error);
+            EXPECT_EQ(messages_any_year(r), c.want) << crews_month_csv(c.boxes);
+        }
 }

@@ -252,6 +252,31 @@ TEST(SiteMatching, AQualifierAfterTheSiteNameIsTheSameSite) {
     }
 }
 
+TEST(SiteMatching, AStageOfTheWorkAfterTheSitesFirstWordsIsTheSameSite) {
+    // «Mill Rd rough-in insp» beside «Mill Rd plots»: the stage stands where the site's own last
+    // words go, so it is that site, and «Mill Rd» alone fits it too, with no question.
+    struct Case {
+        std::vector<std::string> sites;
+        std::string staged;
+        std::string site;
+    };
+    const std::vector<Case> cases = {
+        {{"Mill Rd plots", "Mill Rd rough-in insp", "Mill Rd"}, "Mill Rd rough-in insp", "Mill Rd plots"},
+        {{"Mill Rd plots", "Mill Rd final", "Kessler"}, "Mill Rd final", "Mill Rd plots"},
+        {{"Quarry Hill warehouse", "Quarry Hill backfill"}, "Quarry Hill backfill", "Quarry Hill warehouse"},
+    };
+    for (const auto& c : cases) {
+        const auto m = match(sites(c.sites));
+        EXPECT_TRUE(m.questions.empty()) << c.staged;
+        EXPECT_EQ(m.site(c.staged), m.site(c.site)) << c.staged;
+    }
+    // Two sites whose own words differ stay two, and a stage both could be is a question.
+    const auto apart = match(sites({"Mill Rd plots", "Mill Rd depot"}));
+    EXPECT_NE(apart.site("Mill Rd plots"), apart.site("Mill Rd depot"));
+    const auto either = match(sites({"Mill Rd plots", "Mill Rd depot", "Mill Rd final"}));
+    EXPECT_FALSE(either.questions.empty());
+}
+
 TEST(SiteMatching, SitesThatShareOnlyACommonWordAreApart) {
     struct Case {
         std::vector<std::string> sites;

@@ -161,6 +161,17 @@ Sides sides_of(const Split& s) {
     return {s.b, s.a, pb};
 }
 
+// The people side of «C1 (Jono only) Lara - 14 Kingston Bvd» once the words that begin the job
+// («Lara») go to the site: the crew's label with what the line wrote of its people, so a crew the
+// office cut down that day stays cut down.
+std::string_view crew_side_before_job(std::string_view person, const layout::CrewUse& use) {
+    if (person.ends_with(use.rest)) {
+        const std::string_view before = unicode::trim(person.substr(0, person.size() - use.rest.size()));
+        if (before.size() >= use.label.size()) return before;
+    }
+    return person.substr(0, use.label.size());
+}
+
 // A line that begins with a status word of one or two words and goes on with people («PTO Ben»,
 // «Sick day Dana, Ray»): the status and the people. A mark such as «x» or «-» is no status here, as
 // a line may begin with it as a bullet.
@@ -849,7 +860,7 @@ private:
         if (sides.person_mean == 1.0f) {
             if (auto use = layout::crew_people(ctx_.crews, sides.person); use && !use->rest.empty()) {
                 joined_site = use->rest + " - " + std::string(sides.site);
-                sides.person = std::string_view(sides.person).substr(0, use->label.size());
+                sides.person = crew_side_before_job(sides.person, *use);
                 sides.site = joined_site;
             }
         }
