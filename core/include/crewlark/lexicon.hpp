@@ -120,6 +120,9 @@ bool is_on_call(std::string_view key);
 bool marks_outside_worker(std::string_view key);
 // Whether a key is one of those words alone («contractor», «agency»): a cell that says only that.
 bool is_outside_worker_word(std::string_view key);
+// Whether a bracket beside a person's name names only the heavy machine they come with («Rob
+// (digger)», «Bob (crane)», «Paco (retroexcavadora)»): a plant operator hired in with his machine.
+bool names_hired_plant(std::string_view key);
 // Whether a key's first word names a vehicle or a machine («Truck 12 + Trl 3», «VAN 2 - Pete / Dom»,
 // «F-550 dump», «Ute 3»).
 bool names_vehicle(std::string_view key);

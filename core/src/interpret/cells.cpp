@@ -1212,7 +1212,9 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
             line_cut = true;
             break;
         } else {
-            line_note = std::string(after);
+            // «Zilker Dental - bed refresh (+ Sam)»: beside a site, the bracket read first stays with the
+            // dash's note. Beside people the words after the dash may yet be read as their job.
+            line_note = mode == Mode::Sites && line_note ? std::string(after) + "; " + *line_note : std::string(after);
         }
         line.resize(pos);
         line_cut = true;

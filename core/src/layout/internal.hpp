@@ -355,6 +355,7 @@ private:
         std::optional<std::string> outside;    // a bracket saying the person is not on the staff («(sub)»)
     };
     const Judged& judge(std::string_view text);
+    static void machine_after_name(std::string_view text, Judged& j);
     // `keyed`: the sheet's key spells the text out as a crew or initials («T = Tasha»), so a text that
     // reads as a weekday («T», «M») names the person it spells.
     static bool refuses_person(const Judged& j, bool keyed);

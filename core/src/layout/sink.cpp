@@ -73,6 +73,28 @@ void set_times(model::Assignment& a, const std::optional<times::Span>& span, std
 
 }  // namespace
 
+// «Rob digger», «Bob crane»: a first name and the machine he comes with, as offices call the operator
+// hired in with his plant. The name alone is the person, and the entries' note says he is hired in.
+void Sink::machine_after_name(std::string_view text, Judged& j) {
+    const std::vector<std::string> words = text::tokens(text);
+    if (words.size() < 2 || words.size() > 3 || !lexicon::is_first_name(words.front())) return;
+    for (std::size_t name_words = 1; name_words < words.size(); ++name_words) {
+        std::string machine;
+        for (std::size_t i = name_words; i < words.size(); ++i) machine += (machine.empty() ? "" : " ") + words[i];
+        if (!lexicon::names_hired_plant(machine)) continue;
+        // The written words of the name, as many as the name has.
+        std::size_t end = 0;
+        for (std::size_t w = 0; w < name_words; ++w) {
+            end = text.find_first_not_of(' ', end);
+            end = text.find(' ', end == std::string_view::npos ? text.size() : end);
+            if (end == std::string_view::npos) end = text.size();
+        }
+        j.bare_name = text::clean(text.substr(0, end));
+        j.outside = "contractor (" + machine + ")";
+        return;
+    }
+}
+
 const Sink::Judged& Sink::judge(std::string_view text) {
     // The same names and jobs come back row after row; each is judged once.
     return judged_.get(text, [](std::string_view t) {
@@ -93,7 +115,13 @@ const Sink::Judged& Sink::judge(std::string_view text) {
                     j.outside = inside;
                     break;
                 }
+                // «Rob (digger)»: hired in with his machine, and the entries' note says so.
+                if (lexicon::names_hired_plant(text::key(inside))) {
+                    j.outside = "contractor (" + inside + ")";
+                    break;
+                }
             }
+        if (!j.outside) machine_after_name(t, j);
         return j;
     });
 }

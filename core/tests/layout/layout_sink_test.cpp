@@ -132,6 +132,32 @@ TEST(Sink, WorkKeepsNamesThatSpellNumberWords) {
     }
 }
 
+TEST(Sink, APersonNamedWithTheMachineHeBringsIsHiredIn) {
+    struct HiredCase {
+        const char* written;
+        const char* person;
+        const char* note;  // "" for none
+    };
+    const std::vector<HiredCase> cases = {
+        {"Rob digger", "Rob", "contractor (digger)"},
+        {"Bob mini digger", "Bob", "contractor (mini digger)"},
+        {"Rob (digger)", "Rob", "contractor (digger)"},
+        {"Paco retroexcavadora", "Paco", "contractor (retroexcavadora)"},
+        {"Rob (sub)", "Rob", "sub"},
+        // A van is driven by the crew, and a word that is no first name is no operator.
+        {"Rob van", "Rob van", ""},
+        {"Yard digger", "Yard digger", ""},
+        {"Rob", "Rob", ""},
+    };
+    for (const auto& c : cases) {
+        Sink s;
+        s.work({}, c.written, "Cambridge", kDay, cells::Item{c.written, {}, {}, {}}, {}, kCell);
+        ASSERT_EQ(s.assignments.size(), 1u) << c.written;
+        EXPECT_EQ(s.assignments[0].person.value_or("-"), c.person) << c.written;
+        EXPECT_EQ(s.assignments[0].note.value_or(""), c.note) << c.written;
+    }
+}
+
 TEST(Sink, RefusedCrewEntryStillMarksTheCrew) {
     Sink s;
     s.work(crews_with("Crew 2", {"Dana"}), "Crew 2", "40", kDay, cells::Item{"Crew 2", {}, {}, {}}, {}, kCell);

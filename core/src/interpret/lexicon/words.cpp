@@ -668,6 +668,14 @@ bool marks_outside_worker(std::string_view key) {
     });
 }
 
+bool names_hired_plant(std::string_view key) {
+    // Machines that come with their own operator; a van or a truck is driven by the crew.
+    static constexpr std::string_view kPlant[] = {
+        "digger", "mini digger", "excavator", "mini excavator", "crane", "hiab", "plant", "plant hire",
+        "excavadora", "retroexcavadora", "miniexcavadora", "grua", "pelleteuse", "mini pelle", "grue"};
+    return std::find(std::begin(kPlant), std::end(kPlant), key) != std::end(kPlant);
+}
+
 bool is_outside_worker_word(std::string_view key) {
     return std::find(std::begin(kOutsideWorkerWords), std::end(kOutsideWorkerWords), key) != std::end(kOutsideWorkerWords);
 }

@@ -21,6 +21,7 @@
 #include "layout/choice.hpp"
 #include "layout/crew_legend.hpp"
 #include "layout/grid/grid.hpp"
+#include "layout/joiners.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
 #include "crewlark/times.hpp"
@@ -1208,6 +1209,7 @@ private:
             std::optional<std::string> named;
             if (owned_row_ == r && (named = other_job(text::key(item.text), r))) job = *named;
             sink_.work(ctx_.crews, label, job, d.date, item, defaults, ref);
+            send_joiners(item, cell, label, job, d.date, defaults, ref);
         }
         if (cell.status) {
             const bool items = !cell.items.empty();
@@ -1229,6 +1231,17 @@ private:
         } else if (cell.span || cell.inactive) {
             ++sink_.cells_unplaced;
         }
+    }
+
+    // «Zilker Dental - bed refresh (+ Sam)» on a crew's row: the people the job's note adds go there too.
+    void send_joiners(const cells::Item& item, const cells::Parsed& cell, const std::string& label, std::string_view job,
+                      Date date, const layout::EntryDefaults& defaults, model::CellRef ref) {
+        std::vector<std::string> joining = layout::people_joining(item.note.value_or(""));
+        if (joining.empty() && cell.items.size() == 1 && cell.note) joining = layout::people_joining(*cell.note);
+        const std::string row_key = text::key(label);
+        for (const std::string& person : joining)
+            if (text::key(person) != row_key)
+                sink_.work(ctx_.crews, person, job, date, cells::Item{std::string(job), {}, item.span, item.part}, defaults, ref);
     }
 
     // The leave a timesheet's job cell names as its pay code: a leave word («PTO», «Vacation»), or a

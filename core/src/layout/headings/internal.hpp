@@ -14,6 +14,7 @@
 #include "crewlark/calendar.hpp"
 #include "crewlark/dates.hpp"
 #include "crewlark/model.hpp"
+#include "crewlark/times.hpp"
 
 namespace crewlark::layout_headings::detail {
 
@@ -113,6 +114,26 @@ bool asks_for_someone(std::string_view text);
 // Whether a sentence opens by agreeing to what was asked («ok Jo off Tue», «no worries», «vale»): in a
 // chat, the office granting it.
 bool opens_with_assent(std::string_view sentence);
+
+// Whether a sentence says someone bills the office for the work rather than drawing a wage: «Steve
+// invoices us per room», «Kath is on price work», «Rafa nos factura por metro».
+bool bills_the_office(std::string_view sentence);
+
+// Whether a sentence says that whoever the plan leaves out of a day is off it: «Anyone not listed on
+// a day is off», «si no apareces, descansas», «ceux qui ne sont pas sur la liste sont en repos».
+bool says_unlisted_are_off(std::string_view sentence);
+
+// The hours a line above or below the plan gives each job once for the whole document: «Shifts:
+// South Gyle = earlies 6-9, Caledonian changeovers = 10-3». Each job by the words of its name, which
+// a job of the plan holds all of («Caledonian Apts changeovers»). Empty for any other line, and a
+// clause for the rest of the jobs («everything else = evenings 5-8») is left out.
+struct JobHours {
+    std::vector<std::string> words;
+    times::Span span;
+};
+// `continued`: the line goes on from one that opened so («Shifts: South Gyle = 6-9» split from
+// «Caledonian changeovers = 10-3» at its comma), and needs no opening word.
+std::vector<JobHours> job_hours_line(std::string_view line, bool continued = false);
 
 // Whether a people text stands for everyone on the schedule («all», «everyone», «todos»).
 bool names_everyone(std::string_view text);

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "crewlark/cells.hpp"
 #include "crewlark/classify.hpp"
 #include "crewlark/lexicon.hpp"
 #include "crewlark/text.hpp"
+#include "crewlark/times.hpp"
 #include "crewlark/unicode.hpp"
 #include "layout/headings/internal.hpp"
 
@@ -492,6 +494,92 @@ bool opens_with_assent(std::string_view sentence) {
                                  k[a.size()] == '!'))
             return true;
     return false;
+}
+
+}  // namespace crewlark::layout_headings::detail
+
+namespace crewlark::layout_headings::detail {
+
+bool bills_the_office(std::string_view sentence) {
+    // How an office says someone is paid by the piece or the invoice rather than on the payroll.
+    static constexpr std::string_view kBilling[] = {
+        "invoices us", "invoice us", "invoices per", "invoices by", "bills us", "bill us", "charges us",
+        "paid per", "paid by the", "on price work", "on price", "price work", "own invoice", "day rate",
+        "nos factura", "factura por", "cobra por", "nous facture", "facture a", "facture par"};
+    const std::string k = text::key(sentence);
+    if (k.size() > 200) return false;
+    for (std::string_view phrase : kBilling)
+        for (std::size_t at = k.find(phrase); at != std::string::npos; at = k.find(phrase, at + 1)) {
+            const bool starts = at == 0 || k[at - 1] == ' ';
+            const std::size_t end = at + phrase.size();
+            const bool ends = end == k.size() || !std::isalnum(static_cast<unsigned char>(k[end]));
+            if (starts && ends) return true;
+        }
+    return false;
+}
+
+}  // namespace crewlark::layout_headings::detail
+
+namespace crewlark::layout_headings::detail {
+
+bool says_unlisted_are_off(std::string_view sentence) {
+    // Words that speak of a name missing from the plan: «anyone not listed», «if you're not on here».
+    static constexpr std::string_view kUnlisted[] = {
+        "not listed", "isnt listed", "arent listed", "not on the list", "not on this list", "not on here",
+        "not on the plan", "not on the rota", "not named", "not down", "isnt down", "arent down",
+        "no aparece", "no aparecen", "no esta en la lista", "no estan en la lista", "no sale en la lista",
+        "pas sur la liste", "pas dans la liste", "pas liste", "pas listes"};
+    const std::string k = text::key(sentence);
+    if (k.size() > 200) return false;
+    std::string plain;  // the key without apostrophes: «isn't» is «isnt»
+    for (const char c : k)
+        if (c != '\'') plain += c;
+    const bool unlisted = std::any_of(std::begin(kUnlisted), std::end(kUnlisted), [&](std::string_view p) {
+        const std::size_t at = plain.find(p);
+        return at != std::string::npos && (at == 0 || plain[at - 1] == ' ');
+    });
+    if (!unlisted) return false;
+    for (const std::string& w : text::tokens(plain))
+        if (rests(w) || lexicon::status_word(w)) return true;
+    return status_phrase(sentence).has_value();
+}
+
+}  // namespace crewlark::layout_headings::detail
+
+namespace crewlark::layout_headings::detail {
+
+std::vector<JobHours> job_hours_line(std::string_view line, bool continued) {
+    // The word that opens a line of hours: «Shifts:», «Site hours -», «Horarios:», «Horaires :».
+    static constexpr std::string_view kOpeners[] = {"shifts", "shift times", "hours", "site hours", "times",
+                                                    "start times", "horario", "horarios", "turnos", "horaires"};
+    std::vector<JobHours> out;
+    if (line.size() > 300) return out;
+    std::string_view rest = line;
+    if (!continued) {
+        const std::size_t mark = line.find_first_of(":-");
+        if (mark == std::string_view::npos) return out;
+        const std::string opener = text::key(unicode::trim(line.substr(0, mark)));
+        if (std::find(std::begin(kOpeners), std::end(kOpeners), opener) == std::end(kOpeners)) return out;
+        rest = line.substr(mark + 1);
+    }
+    while (!rest.empty()) {
+        const std::size_t end = rest.find_first_of(",;");
+        const std::string_view clause = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        const auto found = times::find_range(clause);
+        if (!found) continue;
+        // «South Gyle = earlies 6-9», «Caledonian: 10-3», «Yard 7-4»: the job stands before the sign or the span.
+        std::string_view name = clause.substr(0, found->from);
+        if (const std::size_t sign = name.find_first_of("=:"); sign != std::string_view::npos) name = name.substr(0, sign);
+        std::vector<std::string> words = text::tokens(text::key(name));
+        // «everything else», «all other sites»: the rest of the jobs, whose half of the day a bare span
+        // does not settle; left to the entries.
+        if (words.empty() || words.front() == "everything" || words.front() == "all" || words.front() == "rest" ||
+            words.front() == "other" || words.front() == "others" || words.front() == "el" || words.front() == "todo")
+            continue;
+        out.push_back({std::move(words), found->span()});
+    }
+    return out;
 }
 
 }  // namespace crewlark::layout_headings::detail

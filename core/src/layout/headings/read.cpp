@@ -242,11 +242,15 @@ public:
         for (std::size_t i = 0; i < blocks_.size(); ++i) repeat(i);
         everyone();
         changes();
+        alongside();
         others_off();
         several_jobs();
         short_names();
         after_other_jobs();
         closed_days();
+        unlisted_days_off();
+        give_job_hours();
+        mark_outside_workers();
         // Statuses outside the schedule's days are dropped; its days are its headings' dates.
         std::erase_if(sink_.assignments, [&](const model::Assignment& a) {
             return !std::binary_search(schedule_.begin(), schedule_.end(), a.date);
@@ -380,6 +384,12 @@ private:
             ++sink_.cells_read;
             return;
         }
+        // «Steve invoices us per room», «Anyone not listed is off» among the lines: said of the whole plan.
+        if (outside_workers(t)) return;
+        if (says_unlisted_are_off(t)) {
+            unlisted_off_ = ref;
+            return;
+        }
         // A line that names other days speaks of them: only its absences are read. Its sentences, and
         // the clauses after an entry, that name no day are the day's own work: «Flaco a Reforma. Lalo
         // al Tule. Pedro pidió el viernes», «todos a la iglesia, hay que acabar antes del viernes».
@@ -390,6 +400,7 @@ private:
         }
         if (named.any) {
             if (asked_slot(t, named.days, ref)) return;
+            if (!g_.sent.empty()) goes_alongside(t, ref);
             if (dated_apart(t, ref) || absences(t, b.date, ref) > 0) return;
             // «Toñito el viernes se va … a la Central de Abastos» under Friday: a line that names only
             // the day it is read under is that day's work.
@@ -518,6 +529,70 @@ private:
             }
         }
         if (!any) absences(t, current_->date, ref);
+    }
+
+    // «Reggie go w/ Dale Tue», «Luis starts Fri - put him w Dale», «Chepe con Lalo el jueves» in a
+    // chat: the first person goes where the second works on the days the sentence names, in place of
+    // his own plan for them (alongside, after the plan's repeats and changes are in).
+    void goes_alongside(std::string_view t, model::CellRef ref) {
+        static constexpr std::string_view kWith[] = {"w/", "w", "with", "con", "avec"};
+        for (const std::string& s : sentences_of(t)) {
+            const auto words = text::tokens(s);
+            if (words.size() < 3 || words.size() > 14) continue;
+            // The one who goes opens the sentence: a person the plan knows, or a first name written so.
+            const std::string who = words.front();
+            const bool named_first = knows(who) || (lexicon::is_first_name(who) && !s.empty() && s.front() >= 'A' &&
+                                                    s.front() <= 'Z' && !dates::weekday_word(who));
+            if (!named_first) continue;
+            for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+                if (std::find(std::begin(kWith), std::end(kWith), words[i]) == std::end(kWith)) continue;
+                const std::string partner(text::strip(words[i + 1], ".,;:!"));
+                if (partner == who || !knows(partner)) break;
+                const Named named = days_named(s, schedule_, current_->date, ctx_.day_first);
+                for (const Date d : named.days) alongside_.push_back({who, partner, d, ref});
+                break;
+            }
+        }
+    }
+
+    // The moves goes_alongside found: each person to the jobs his partner works that day. A job every
+    // person planned on it has left, by these moves or by time off granted in the chat, is worked with
+    // nobody on it.
+    void alongside() {
+        for (const Alongside& m : alongside_) {
+            std::vector<std::string> jobs;
+            for (const auto& a : sink_.assignments)
+                if (a.date == m.date && !a.status && a.job && a.person && text::key(*a.person) == m.partner)
+                    jobs.push_back(*a.job);
+            if (jobs.empty()) continue;
+            std::vector<std::string> left;
+            std::string name;
+            std::erase_if(sink_.assignments, [&](const model::Assignment& a) {
+                if (a.date != m.date || a.status || !a.person || text::key(*a.person) != m.person) return false;
+                if (a.cell.row >= m.ref.row) return false;
+                if (a.job) left.push_back(*a.job);
+                name = *a.person;
+                return true;
+            });
+            if (name.empty()) name = written_name(m.person);
+            for (const auto& job : jobs)
+                sink_.work(ctx_.crews, name, job, m.date, cells::Item{job, {}, {}, {}}, {}, m.ref);
+            for (const auto& job : left) {
+                const bool still_worked = std::any_of(sink_.assignments.begin(), sink_.assignments.end(), [&](const model::Assignment& a) {
+                    return a.date == m.date && a.person && !a.status && a.job && text::key(*a.job) == text::key(job);
+                });
+                if (!still_worked) sink_.nobody_on(job, m.date, m.ref);
+            }
+        }
+    }
+
+    // A person's name as the lines write it, by its key.
+    std::string written_name(const std::string& key) const {
+        for (const auto& a : sink_.assignments)
+            if (a.person && text::key(*a.person) == key) return *a.person;
+        std::string out = key;
+        if (!out.empty() && out.front() >= 'a' && out.front() <= 'z') out.front() = static_cast<char>(out.front() - 'a' + 'A');
+        return out;
     }
 
     // «Toñito se va por material a la Central de Abastos», «Dale heads over to the Vogel job»: the name
@@ -1117,6 +1192,7 @@ private:
     void notes(std::size_t from, std::optional<std::size_t> to = std::nullopt) {
         std::optional<model::Status> title_status;
         for (std::size_t r = from; r < to.value_or(g_.rows()); ++r) {
+            bool hours_row = false;  // a cell before in the row opened a line of job hours
             for (std::size_t c = 0; c < g_.columns(); ++c) {
                 if (!g_.is_filled_at(r, c) || ctx_.is_used(r, c)) continue;
                 const model::CellRef ref = g_.cell_ref(r, c);
@@ -1127,12 +1203,42 @@ private:
                         title_status = lexicon::status_word(std::string(text::strip(text::key(t), " :")));
                         continue;
                     }
+                    if (outside_workers(t)) continue;
+                    if (auto hours = job_hours_line(t, hours_row); !hours.empty()) {
+                        for (auto& h : hours) job_hours_.push_back(std::move(h));
+                        hours_row = true;
+                        continue;
+                    }
+                    if (says_unlisted_are_off(t)) {
+                        unlisted_off_ = ref;
+                        continue;
+                    }
                     if (absences(t, std::nullopt, ref) > 0) continue;
                     // Under a title such as «HOLIDAYS»: «Joanne   30th Dec - 3rd Jan».
                     if (title_status) titled_absence(t, *title_status, ref);
                 }
             }
         }
+    }
+
+    // «Steve invoices us per room» below the plan: the people it names bill the office for their work,
+    // so they are not on the staff. Whether the line said so.
+    bool outside_workers(std::string_view t) {
+        bool said = false;
+        for (const std::string& s : sentences_of(t)) {
+            if (!bills_the_office(s)) continue;
+            for (const auto& person : people_in_sentence(s)) outside_.insert(text::key(person));
+            said = true;
+        }
+        return said;
+    }
+
+    // The entries of the people the notes call outside workers say so, as a bracket beside a name would.
+    void mark_outside_workers() {
+        if (outside_.empty()) return;
+        static const std::optional<std::string> kSelfEmployed = std::string("self-employed");
+        for (model::Assignment& a : sink_.assignments)
+            if (a.person && outside_.contains(text::key(*a.person))) a.note = layout::join_notes(kSelfEmployed, a.note);
     }
 
     void titled_absence(std::string_view t, model::Status status, model::CellRef ref) {
@@ -1456,7 +1562,12 @@ private:
             const std::string& name = text_of[it->second];
             const std::string_view rest = unicode::trim(text::strip(
                 unicode::trim(std::string_view(*a.job).substr(std::min(a.job->size(), name.size()))), " ,-.:;"));
-            if (!rest.empty()) a.note = layout::join_notes(std::string(rest), a.note);
+            // The words go before the entry's note, but after a mark that says who the person is
+            // («contractor (digger)»), which is read first.
+            if (!rest.empty())
+                a.note = a.note && lexicon::marks_outside_worker(text::key(*a.note))
+                             ? layout::join_notes(a.note, std::string(rest))
+                             : layout::join_notes(std::string(rest), a.note);
             a.job = name;
         }
     }
@@ -1500,6 +1611,43 @@ private:
             for (const auto& person : people)
                 if (!busy.contains(text::key(person)))
                     sink_.status(ctx_.crews, person, o.date, o.status, std::nullopt, std::nullopt, o.ref);
+        }
+    }
+
+    // «Anyone not listed on a day is off» in the notes: on each day of the plan, the people with nothing
+    // that day are off (after closed_days, which gives a holiday to those a closed day leaves out).
+    void unlisted_days_off() {
+        if (!unlisted_off_) return;
+        const auto people = people_of_reading();
+        std::set<std::pair<std::string, Date>> busy;
+        for (const auto& a : sink_.assignments)
+            if (a.person) busy.insert({text::key(*a.person), a.date});
+        for (const Date d : schedule_)
+            for (const auto& person : people)
+                if (!busy.contains({text::key(person), d}))
+                    sink_.status(ctx_.crews, person, d, model::Status::Off, std::nullopt, std::nullopt, *unlisted_off_);
+    }
+
+    // «Shifts: South Gyle = earlies 6-9, ...» once for the document: the work at each job so named
+    // takes its hours, unless its own line wrote others or a part of the day. A job that two of the
+    // named jobs both fit takes neither's.
+    void give_job_hours() {
+        if (job_hours_.empty()) return;
+        for (model::Assignment& a : sink_.assignments) {
+            if (!a.job || a.status || a.start || a.end || a.part) continue;
+            const auto words = text::tokens(text::key(*a.job));
+            const JobHours* fits = nullptr;
+            std::size_t fitting = 0;
+            for (const JobHours& h : job_hours_)
+                if (std::all_of(h.words.begin(), h.words.end(), [&](const std::string& w) {
+                        return std::find(words.begin(), words.end(), w) != words.end();
+                    })) {
+                    fits = &h;
+                    ++fitting;
+                }
+            if (fitting != 1) continue;
+            a.start = fits->span.start;
+            a.end = fits->span.end;
         }
     }
 
@@ -1553,6 +1701,20 @@ private:
         uint32_t row = 0;
     };
     std::vector<Granted> granted_;
+    // «Reggie go w/ Dale Tue»: who (by key) goes where whom works, on which day, from which message.
+    struct Alongside {
+        std::string person;
+        std::string partner;
+        Date date;
+        model::CellRef ref;
+    };
+    std::vector<Alongside> alongside_;
+    // The keys of the people the notes say bill the office for their work (outside_workers).
+    std::unordered_set<std::string> outside_;
+    // The line that says whoever a day leaves out is off, when the notes hold one (unlisted_days_off).
+    std::optional<model::CellRef> unlisted_off_;
+    // The hours the notes give named jobs for the whole document (give_job_hours).
+    std::vector<JobHours> job_hours_;
     struct OthersOff {
         Date date;
         model::Status status = model::Status::Off;

@@ -458,6 +458,21 @@ TEST(GridOrientation, PeopleDownTheSideWithSitesInTheCells) {
     EXPECT_EQ(got[0].jobs, std::vector<std::string>{});
 }
 
+TEST(GridOrientation, APlusInAJobCellSendsThatPersonToo) {
+    const Rows rows{{"Name", "Mon 3/3", "Tue 3/4"},
+                    {"Joe Smith", "Smith house", "Smith house"},
+                    {"Ann Lee", "1420 Oak St - fence stain (+ Joe Smith)", "1420 Oak St (w/ Joe Smith)"}};
+    const auto got = read_grid_rows(rows);
+    ASSERT_EQ(got.size(), 1u);
+    auto e = entries(got[0]);
+    std::sort(e.begin(), e.end());
+    // «w/ Joe Smith» says whom Ann works beside; Joe has his own row that day.
+    EXPECT_EQ(e, (std::vector<std::string>{"Ann Lee @ 1420 Oak St 2025-03-03 [fence stain; + Joe Smith]",
+                                           "Ann Lee @ 1420 Oak St 2025-03-04 [w/ Joe Smith]",
+                                           "Joe Smith @ 1420 Oak St 2025-03-03",
+                                           "Joe Smith @ Smith house 2025-03-03", "Joe Smith @ Smith house 2025-03-04"}));
+}
+
 TEST(GridOrientation, JobsDownTheSideWithAStatusRow) {
     const Rows rows{{"Job", "Mon 3/3", "Tue 3/4"},
                     {"Smith house", "Joe Smith, Ann Lee", ""},
@@ -894,7 +909,7 @@ TEST(GridFromFile, AKindOfWorkWithItsPlacesAcrossADashNamesSeveralJobs) {
                   "Paula Dunn @ Servicing - Stockport 2025-03-03", "Paula Dunn @ Servicing - Stockport 2025-03-04",
                   "Paula Dunn @ Oak St 2025-03-05 [bring ladder]", "Chris Ogden @ Servicing - Altrincham 2025-03-03",
                   "Chris Ogden @ Install - 14 Elm Rd, Sale 2025-03-04", "Chris Ogden @ Oak St 2025-03-05",
-                  "Steve Hurst @ Install - 22 Moss Lane, Bramhall 2025-03-03",
+                  "Steve Hurst @ Install - 22 Moss Lane, Bramhall 2025-03-03 [needs 2]",
                   "Steve Hurst @ Oak St 2025-03-04", "Steve Hurst @ Oak St 2025-03-05"}));
 }
 

@@ -273,10 +273,11 @@ TEST(HeadingsReader, JobsNamedAmongThePeopleAndNotesBesideThem) {
     });
     const auto got = read_headings(rows, ymd(2025, 7, 4));
     // A bracket after the names is their note: Hove stays the job. The part of the day it opens with is
-    // the last name's: Shaz is at Hove in the morning and at Kemp Town for the rest of Tuesday.
-    EXPECT_EQ(of(got, "Baz"), (std::vector<std::string>{"Hove 2025-07-07 [14 Wilbury Rd]", "Hove 2025-07-08 [finish gloss]",
+    // the last name's: Shaz is at Hove in the morning and at Kemp Town for the rest of Tuesday. The
+    // job's own bracket («(exterior)») stays beside its dash note.
+    EXPECT_EQ(of(got, "Baz"), (std::vector<std::string>{"Hove 2025-07-07 [14 Wilbury Rd; exterior]", "Hove 2025-07-08 [finish gloss]",
                                                         "Hove 2025-07-09"}));
-    EXPECT_EQ(of(got, "Shaz"), (std::vector<std::string>{"Hove 2025-07-07 [14 Wilbury Rd]", "Hove 2025-07-08 [finish gloss] am",
+    EXPECT_EQ(of(got, "Shaz"), (std::vector<std::string>{"Hove 2025-07-07 [14 Wilbury Rd; exterior]", "Hove 2025-07-08 [finish gloss] am",
                                                          "Hove 2025-07-09", "Kemp Town 2025-07-08"}));
     // A name the document writes as a job is, among the people, their next job.
     EXPECT_EQ(of(got, "Nige"), (std::vector<std::string>{"Hove 2025-07-09 pm", "Kemp Town 2025-07-07",
@@ -506,4 +507,81 @@ TEST(HeadingEntry, TheOthersRestOnADayTheLineSaysSo) {
     EXPECT_EQ(of(got, "Lalo"), (std::vector<std::string>{"hotel 2026-11-06", "hotel 2026-11-07"}));
     EXPECT_EQ(of(got, "Pedro"), (std::vector<std::string>{"- 2026-11-07 Off", "hotel 2026-11-06"}));
     EXPECT_EQ(of(got, "Flaco"), (std::vector<std::string>{"- 2026-11-07 Off", "escuela 2026-11-06"}));
+}
+
+TEST(HeadingNotes, SentencesThatSpeakForTheWholePlan) {
+    struct Said {
+        const char* sentence;
+        bool bills;
+        bool unlisted_off;
+    };
+    const std::vector<Said> cases = {
+        {"Steve invoices us per room", true, false},
+        {"Kath is on price work", true, false},
+        {"Rafa nos factura por metro", true, false},
+        {"Dana bills us weekly", true, false},
+        {"Anyone not listed on a day is off.", false, true},
+        {"If you're not on here you're off", false, true},
+        {"El que no aparece descansa", false, true},
+        {"Sam invoiced the client on Friday", false, false},  // the firm's own invoice, not his
+        {"Anyone not listed ring me", false, false},          // not listed, but nobody is put off
+        {"Rosie away Thu & Fri", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hd::bills_the_office(c.sentence), c.bills) << c.sentence;
+        EXPECT_EQ(hd::says_unlisted_are_off(c.sentence), c.unlisted_off) << c.sentence;
+    }
+}
+
+TEST(HeadingNotes, ALineOfHoursGivesEachJobItsHours) {
+    const auto hours = hd::job_hours_line("Shifts: South Gyle = earlies 6-9, Caledonian changeovers = 10-3, "
+                                          "everything else = evenings 5-8");
+    ASSERT_EQ(hours.size(), 2u);  // the rest of the jobs are left to their entries
+    EXPECT_EQ(hours[0].words, (std::vector<std::string>{"south", "gyle"}));
+    EXPECT_EQ(hours[0].span, (times::Span{360, 540}));
+    EXPECT_EQ(hours[1].words, (std::vector<std::string>{"caledonian", "changeovers"}));
+    EXPECT_EQ(hours[1].span, (times::Span{600, 900}));
+    // Split at its comma, the line goes on in the next cell.
+    EXPECT_EQ(hd::job_hours_line("Yard 7-4", true).size(), 1u);
+    for (const char* other : {"Yard 7-4", "Hours vary, ring me", "Mon - Oak St 7-3"})
+        EXPECT_TRUE(hd::job_hours_line(other).empty()) << other;
+}
+
+TEST(HeadingsReader, NotesThatSpeakForTheWholePlan) {
+    const Rows rows = typed({
+        "Cover w/c 3 March 2025",
+        "Site hours: Harbour Mall = 6-9, Dock offices = 10-2",
+        "MON 3 MAR",
+        "Harbour Mall - Pia, Lou",
+        "Dock offices - Lou",
+        "Gallery - Jem",
+        "TUE 4 MAR",
+        "Harbour Mall - Pia",
+        "Gallery - Jem, Lou",
+        "Anyone not on the list on a day is off.",
+        "Jem invoices us per visit",
+    });
+    const auto got = read_headings(rows, ymd(2025, 2, 28));
+    // Lou's two jobs keep their own hours, which do not meet.
+    EXPECT_EQ(of(got, "Lou"), (std::vector<std::string>{"Dock offices 2025-03-03 600-840", "Gallery 2025-03-04",
+                                                        "Harbour Mall 2025-03-03 360-540"}));
+    EXPECT_EQ(of(got, "Pia"), (std::vector<std::string>{"Harbour Mall 2025-03-03 360-540",
+                                                        "Harbour Mall 2025-03-04 360-540"}));
+    // Jem bills the office: his entries say he is not on the staff.
+    EXPECT_EQ(of(got, "Jem"), (std::vector<std::string>{"Gallery 2025-03-03 [self-employed]",
+                                                        "Gallery 2025-03-04 [self-employed]"}));
+}
+
+TEST(HeadingsReader, WhoeverADayLeavesOutIsOffWhenTheNotesSaySo) {
+    const Rows rows = typed({
+        "Rota w/c 3 March 2025",
+        "MON 3 MAR",
+        "Harbour Mall - Pia, Lou",
+        "TUE 4 MAR",
+        "Harbour Mall - Pia",
+        "Anyone not listed on a day is off.",
+    });
+    const auto got = read_headings(rows, ymd(2025, 2, 28));
+    EXPECT_EQ(of(got, "Lou"), (std::vector<std::string>{"- 2025-03-04 Off", "Harbour Mall 2025-03-03"}));
+    EXPECT_EQ(of(got, "Pia").size(), 2u);
 }
