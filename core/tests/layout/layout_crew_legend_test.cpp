@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "layout/crew_legend.hpp"
+#include "crewlark/text.hpp"
 #include "layout/internal.hpp"
 #include "support/layout_sheets.hpp"
 

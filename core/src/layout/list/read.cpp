@@ -677,7 +677,7 @@ private:
         std::vector<layout::FillSlot> slots;
         slots.reserve(rows_.size());
         for (const Row& row : rows_) {
-            const bool blank = texts_.cleaned(texts_.id(row.row, *job_col_)).empty();
+            const bool blank = no_job_written(texts_.id(row.row, *job_col_));
             // People who are off never take the job from the row above. Only a row without a job
             // can take one, so only such a row is searched for a status word.
             // A row of several job slots writes each of its jobs in its own: a blank first slot is
@@ -692,9 +692,17 @@ private:
             const std::size_t r = rows_[i].row;
             // A row at the shop or the yard with its address left blank is at the shop, not at the
             // job above it.
-            const auto own = slots[i].blank ? own_place_in(r) : std::nullopt;
-            job_labels_.push_back(own ? *own : texts_.id(rows_[sources[i]].row, *job_col_));
+            const auto own = slots[i].blank && !row_says_status(r) ? own_place_in(r) : std::nullopt;
+            const uint32_t label = texts_.id(rows_[sources[i]].row, *job_col_);
+            job_labels_.push_back(own ? *own : no_job_written(label) ? CellTexts::kEmpty : label);
         }
+    }
+
+    // Whether a job cell holds no job: blank, or the placeholder a booking program writes where the
+    // row has no client («— INTERNAL —» on a day at the shop or a day off).
+    bool no_job_written(uint32_t id) {
+        const std::string& t = texts_.cleaned(id);
+        return t.empty() || framed_placeholder(t);
     }
 
     // The jobs of row `i`: its job label's entries, or the label whole where a slash in it joins
@@ -786,6 +794,15 @@ private:
         }
     }
 
+    // The words before what a cell adds to a place: its address after a comma («Shop, 1750 Main St»)
+    // or the work done there after a dash («Yard - load steel»).
+    static std::string_view own_place_lead(std::string_view key) {
+        const std::size_t comma = key.find(',');
+        const std::size_t dash = key.find(" - ");
+        const std::size_t cut = std::min(comma, dash);
+        return cut == std::string_view::npos ? std::string_view{} : unicode::trim(key.substr(0, cut));
+    }
+
     // The cell of a row, outside its job and people columns, that names one of the contractor's own
     // places by itself or before what is done there («Shop», «Yard - load steel»).
     std::optional<uint32_t> own_place_in(std::size_t r) {
@@ -796,7 +813,7 @@ private:
             const uint32_t id = texts_.id(r, c);
             if (texts_.blank(id)) continue;
             const std::string key = text::key(texts_.text(id));
-            if (lexicon::is_own_place(key)) return id;
+            if (lexicon::is_own_place(key) || lexicon::is_own_place(own_place_lead(key))) return id;
         }
         return std::nullopt;
     }

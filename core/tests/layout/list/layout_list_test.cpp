@@ -426,6 +426,19 @@ TEST(ListRead, NameWithoutJobOrStatusIsUnplaced) {
     EXPECT_EQ(none.only().cells_read, 1u);
 }
 
+// An export writes a framed placeholder where a row has no client: the row is at the firm's own
+// place its other cells name, or a day off they state, and never takes the job of the row above.
+TEST(ListRead, PlaceholderClientIsNoJob) {
+    const auto read = read_rows({{"Date", "Assigned To", "Client", "Property", "Title"},
+                                 {"3/3/2025", "Tom Baker", "Lee, Ann", "12 Elm St", "Leak"},
+                                 {"3/3/2025", "Raj Patel", "\u2014 INTERNAL \u2014", "Shop, 40 Main St", "Stock trucks"},
+                                 {"3/4/2025", "Tom Baker", "Lee, Ann", "12 Elm St", "Return visit"},
+                                 {"3/4/2025", "Raj Patel", "\u2014 INTERNAL \u2014", "Shop, 40 Main St", "TIME OFF - PTO"}});
+    EXPECT_EQ(lines(read.only()),
+              (Lines{"2025-03-03 Tom Baker Lee, Ann r1", "2025-03-03 Raj Patel Shop, 40 Main St r2",
+                     "2025-03-04 Tom Baker Lee, Ann r3", "2025-03-04 Raj Patel status 1 r4"}));
+}
+
 TEST(ListRead, JobCellStatusAndOpenSlot) {
     const auto read = read_rows({{"Date", "Name", "Name", "Job"},
                                  {"3/3/2025", "Tom Baker", "Raj Patel", "OFF"},
