@@ -162,6 +162,7 @@ public:
         find_closed_days();
         for (std::size_t i = 0; i < rows_.size(); ++i) read_row(i);
         finish();
+        list_the_crew_of_one_day();
         layout::Candidate candidate{std::move(sink_), model::Arrangement::Single, model::Layout::LongList};
         std::vector<layout::Candidate> out;
         out.push_back(std::move(candidate));
@@ -173,6 +174,7 @@ private:
     const grid::Grid& g_;
     layout::Sink sink_;
     CellTexts texts_;
+    std::vector<std::string> unbooked_;  // the names of rows that had nothing else, as written
     std::optional<std::size_t> header_;
     std::vector<std::size_t> data_;
     std::vector<ColumnStats> stats_;
@@ -1198,10 +1200,27 @@ private:
         }
         if (!made && !people.empty() && !column_status && !people_status)
             made = status_elsewhere(r, people, date, row_note);
-        if (made)
+        if (made) {
             ++sink_.cells_read;
-        else
+        } else {
             ++sink_.cells_unplaced;
+            for (const auto& person : people) unbooked_.push_back(person.item.text);
+        }
+    }
+
+    // A sheet of one day that gives a row to someone with no work and no reason («Tony | | | | (no
+    // calls yet)») lists its crew: whoever has a row is on it, and that one has nothing that day.
+    // Over several days a name without work is too common a slip to make a crew list of.
+    void list_the_crew_of_one_day() {
+        if (unbooked_.empty() || sink_.dates.size() != 1 || sink_.crew_list) return;
+        std::vector<std::string> crew;
+        const auto add = [&](const std::string& name) {
+            if (!name.empty() && std::find(crew.begin(), crew.end(), name) == crew.end()) crew.push_back(name);
+        };
+        for (const model::Assignment& a : sink_.assignments)
+            if (a.person && !a.unstaffed) add(*a.person);
+        for (const std::string& name : unbooked_) add(name);
+        sink_.crew_list = std::move(crew);
     }
 
     // In a sheet with no people column, rows under the header whose only cell names someone («DARREN

@@ -439,6 +439,21 @@ TEST(ListRead, PlaceholderClientIsNoJob) {
                      "2025-03-04 Tom Baker Lee, Ann r3", "2025-03-04 Raj Patel status 1 r4"}));
 }
 
+// A one-day dispatch sheet that gives someone a row with nothing on it lists its crew: he is on it
+// with nothing that day. Over several days such a row is a slip, and no crew list is made of it.
+TEST(ListRead, ARowWithNothingOnADaySheetListsTheCrew) {
+    const auto day = read_rows({{"Date", "Tech", "1st call", "2nd call", "Notes"},
+                                {"5/13/2027", "Dana Smith", "8:00 Lee - leak", "10:00 Moss - toilet", ""},
+                                {"5/13/2027", "Raj Patel", "", "", "(no calls yet)"},
+                                {"5/13/2027", "Ben Lee", "OFF - sick", "", ""}});
+    EXPECT_EQ(day.only().crew_list, (std::optional<std::vector<std::string>>{{"Dana Smith", "Ben Lee", "Raj Patel"}}));
+    const auto week = read_rows({{"Date", "Tech", "Job"},
+                                 {"5/13/2027", "Dana Smith", "Lee"},
+                                 {"5/14/2027", "Dana Smith", "Moss"},
+                                 {"5/14/2027", "Raj Patel", ""}});
+    EXPECT_FALSE(week.only().crew_list);
+}
+
 TEST(ListRead, JobCellStatusAndOpenSlot) {
     const auto read = read_rows({{"Date", "Name", "Name", "Job"},
                                  {"3/3/2025", "Tom Baker", "Raj Patel", "OFF"},
