@@ -162,6 +162,7 @@ public:
         find_closed_days();
         for (std::size_t i = 0; i < rows_.size(); ++i) read_row(i);
         finish();
+        open_places_in_lines();
         list_the_crew_of_one_day();
         layout::Candidate candidate{std::move(sink_), model::Arrangement::Single, model::Layout::LongList};
         std::vector<layout::Candidate> out;
@@ -1205,6 +1206,33 @@ private:
         } else {
             ++sink_.cells_unplaced;
             for (const auto& person : people) unbooked_.push_back(person.item.text);
+        }
+    }
+
+    // A line of a one-day sheet outside its table that holds a job for whoever comes free («HOLD FOR
+    // NEXT AVAILABLE: 10:00 Alamo Heights - sewer backup», «Sin asignar: Ruiz - fuga») is that job
+    // waiting for someone: an open place on it that day.
+    void open_places_in_lines() {
+        if (sink_.dates.size() != 1 || data_.empty()) return;
+        const Date date = *sink_.dates.begin();
+        std::vector<char> is_data(g_.rows(), 0);
+        for (std::size_t r : data_) is_data[r] = 1;
+        for (std::size_t r = 0; r < g_.rows(); ++r) {
+            if (is_data[r] || (header_ && r == *header_) || g_.filled_counts[r] != 1) continue;
+            const std::size_t c = *only_filled(g_, r);
+            const std::string& line = g_.text_or_empty(r, c);
+            const std::size_t colon = line.find(':');
+            if (colon == std::string::npos || colon == 0 || colon > 40) continue;
+            if (!lexicon::is_unstaffed_marker(text::key(line.substr(0, colon)))) continue;
+            std::string_view rest = unicode::trim(std::string_view(line).substr(colon + 1));
+            // The hour it is held for comes first: «10:00 Alamo Heights».
+            if (const std::size_t space = rest.find(' '); space != std::string_view::npos &&
+                                                           times::parse_single(rest.substr(0, space)))
+                rest = unicode::trim(rest.substr(space + 1));
+            if (rest.empty()) continue;
+            const cells::Parsed p = cells::parse_cell(rest, cells::Mode::Sites);
+            if (p.items.empty() || p.status) continue;
+            sink_.open_slot(p.items.front().text, date, g_.cell_ref(r, c));
         }
     }
 

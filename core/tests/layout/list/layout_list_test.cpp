@@ -454,6 +454,30 @@ TEST(ListRead, ARowWithNothingOnADaySheetListsTheCrew) {
     EXPECT_FALSE(week.only().crew_list);
 }
 
+// A line under a one-day sheet's table that holds a job for whoever comes free is an open place on
+// that job, in English and Spanish, with or without the hour it is held for; a line that is only a
+// remark, or that names no job, holds none.
+TEST(ListRead, AJobHeldForTheNextFreeHandIsOpen) {
+    const std::vector<std::pair<std::string, Lines>> cases = {
+        {"HOLD FOR NEXT AVAILABLE: 10:00 Moss Park Library - sewer backup (PRIORITY)",
+         {"2027-05-13 - OPEN Moss Park Library r4"}},
+        {"Sin asignar: Ruiz res", {"2027-05-13 - OPEN Ruiz res r4"}},
+        {"Office: 210-555-0150. Parts run 11:00", {}},
+        {"Next available:", {}},
+    };
+    for (const auto& [line, open] : cases) {
+        const auto read = read_rows({{"Date", "Tech", "1st call", "2nd call"},
+                                     {"5/13/2027", "Dana Smith", "8:00 Lee - leak", "10:00 Moss - toilet"},
+                                     {"5/13/2027", "Ben Lee", "7:30 Oak Ridge Elem - grease trap", ""},
+                                     {"", "", "", ""},
+                                     {line, "", "", ""}});
+        Lines held;
+        for (const std::string& l : lines(read.only()))
+            if (l.find("OPEN") != std::string::npos) held.push_back(l);
+        EXPECT_EQ(held, open) << line;
+    }
+}
+
 TEST(ListRead, JobCellStatusAndOpenSlot) {
     const auto read = read_rows({{"Date", "Name", "Name", "Job"},
                                  {"3/3/2025", "Tom Baker", "Raj Patel", "OFF"},
