@@ -594,6 +594,33 @@ std::vector<std::string> to_strings(const Views& views) { return {views.begin(),
 
 constexpr std::array<std::string_view, 4> kNoteSeparators{" - ", " \u2013 ", " \u2014 ", " -- "};
 
+// Whether a text is one word naming a kind of work that a dispatch writes before the customer
+// («INSTALL - Dunbar», «Service - Patel», «Instalación - Ruiz», «Dépannage - Roy»).
+bool kind_of_work_first(std::string_view text) {
+    static constexpr std::string_view kKinds[] = {
+        "install", "installation", "service", "repair", "changeout", "replacement", "startup", "warranty",
+        "callback", "instalacion", "reparacion", "mantenimiento", "servicio", "garantia", "cambio",
+        "depannage", "reparation", "entretien", "remplacement"};
+    if (text.size() > 16 || text.find(' ') != std::string_view::npos) return false;
+    const std::string key = text::key(text);
+    return std::find(std::begin(kKinds), std::end(kKinds), key) != std::end(kKinds);
+}
+
+// Where the customer's name after a kind of work ends: before the first word holding a digit, a
+// joining sign («+», «&», «w/») or a bracket, or a line break; the whole text when there is none.
+std::size_t customer_name_end(std::string_view text) {
+    std::size_t word = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != ' ' && text[i] != '\n') continue;
+        const std::string_view w = text.substr(word, i - word);
+        const bool detail = w.find_first_of("0123456789+&(") != std::string_view::npos || w == "w/" || w == "W/";
+        if (detail && word > 0) return word;
+        if (i < text.size() && text[i] == '\n') return i;
+        word = i + 1;
+    }
+    return text.size();
+}
+
 // "½ day" and "1/2 day" read as "half day", so that the part-of-day words find them.
 std::string spell_half_day(std::string_view raw) {
     std::string s(raw);
@@ -1171,6 +1198,17 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
         const std::string_view before = trim(std::string_view(line).substr(0, pos));
         if (before.empty() || after.empty()) continue;
         if (is_site_job_number(after, mode) || is_site_job_number(before, mode)) break;
+        // «INSTALL - Dunbar 3T», «Reparación - Ruiz»: the kind of work first, then whose job it is.
+        // The customer's name runs to the first word that says what is fitted or who goes («Dunbar 3T +
+        // coil», «Dunbar w/ Trey & Sonny»): that is the job's detail, kept as its note.
+        if (mode == Mode::Sites && kind_of_work_first(before) && unicode::is_alphabetic(unicode::decode_at(after, 0).cp)) {
+            const std::size_t detail = customer_name_end(after);
+            line_note = std::string(before);
+            if (detail < after.size()) *line_note += " " + std::string(trim(after.substr(detail)));
+            line = std::string(trim(after.substr(0, detail)));
+            line_cut = true;
+            break;
+        }
         // «1:30 PM - Garza res»: a time of day alone before the dash is when the work after it starts.
         if (const auto at = clock_time_alone(before);
             at && unicode::is_alphabetic(unicode::decode_at(after, 0).cp)) {

@@ -771,6 +771,26 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
         return out;
     };
 
+    // Heard from another tab, a note in a person's row («PTO / vacaciones (Wed & Thu)» in Memo's row)
+    // speaks of the one person of the reading another cell of that row writes whole.
+    auto written_in_row = [&](std::size_t r, std::size_t column) -> std::optional<std::size_t> {
+        std::optional<std::size_t> found;
+        for (std::size_t c = 0; c < g.columns(); ++c) {
+            if (c == column) continue;
+            const std::string_view t = g.text_or_empty(r, c);
+            if (t.empty()) continue;
+            auto have = text::tokens(t);
+            std::sort(have.begin(), have.end());
+            have.erase(std::unique(have.begin(), have.end()), have.end());
+            for (std::size_t p = 0; p < people.size(); ++p) {
+                if (!one_person[p] || words[p] != have) continue;
+                if (found && *found != p) return std::nullopt;
+                found = p;
+            }
+        }
+        return found;
+    };
+
     std::vector<model::Assignment> added;
     std::set<std::size_t> dropped;  // entries of a statement's own cell that its status replaces
     for (const AbsenceCell& cell : ctx.absences) {
@@ -828,6 +848,15 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
                 if (!person) continue;
             } else if (!person && own_row != rows.end() && own_row->second.first.size() == 1) {
                 person = *own_row->second.first.begin();
+            } else if (!person && elsewhere) {
+                // A note in a person's row of a tab that states its day: that day's week is the one
+                // its weekdays fall in.
+                person = written_in_row(cell.row, cell.column);
+                if (person && ctx.today != ctx.check_day) {
+                    week.clear();
+                    for (const Date d : all_dates)
+                        if (calendar::monday_of(d) == calendar::monday_of(ctx.today)) week.push_back(d);
+                }
             }
             if (!person && own_entries.empty()) {
                 // A cell that is one statement and nothing more lists its people in its brackets too.

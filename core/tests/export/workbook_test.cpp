@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <fmt/format.h>
 
+#include <fmt/format.h>
 #include <numeric>
 
 #include <fmt/format.h>

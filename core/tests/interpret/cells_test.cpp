@@ -279,6 +279,13 @@ TEST(CellsParse, AStartTimeBeforeTheName) {
         {"7:30 Hinojosa, 1142 W Mistletoe - WH leaking", Mode::Sites,
          "item{Hinojosa, 1142 W Mistletoe,start:450,note:WH leaking}"},
         {"Ruiz, 8810 Datapoint", Mode::Sites, "item{Ruiz, 8810 Datapoint}"},
+        // The kind of work first, then the customer, whose job it is; what is fitted or who goes
+        // with it is the job's detail.
+        {"INSTALL - Dunbar 3T + coil\n(day 1 of 2)", Mode::Sites, "item{Dunbar,note:INSTALL 3T + coil; day 1 of 2}"},
+        {"INSTALL - Dunbar w/ Trey & Sonny", Mode::Sites, "item{Dunbar,note:INSTALL w/ Trey & Sonny}"},
+        {"Service - Fulton Family Dentistry", Mode::Sites, "item{Fulton Family Dentistry,note:Service}"},
+        {"Reparación - Ruiz", Mode::Sites, "item{Ruiz,note:Reparación}"},
+        {"Dunbar - install", Mode::Sites, "item{Dunbar,note:install}"},
     };
     for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, c.mode)), c.want) << c.text;
 }

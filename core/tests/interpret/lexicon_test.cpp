@@ -376,7 +376,7 @@ TEST(LexiconPatterns, PlaceholderUnstaffedAndCrew) {
 TEST(LexiconTables, SizesOrderAndNicknames) {
     EXPECT_EQ(lexicon::STREET_SUFFIXES.get().size(), 37u);
     EXPECT_EQ(lexicon::JOB_WORDS.get().size(), 147u);
-    EXPECT_EQ(lexicon::UNSTAFFED_WORDS.get().size(), 71u);
+    EXPECT_EQ(lexicon::UNSTAFFED_WORDS.get().size(), 79u);
     EXPECT_TRUE(lexicon::STREET_SUFFIXES.contains("calle"));
     EXPECT_TRUE(lexicon::JOB_WORDS.contains("remodel"));
     EXPECT_FALSE(lexicon::JOB_WORDS.contains("Remodel"));

@@ -6,6 +6,7 @@
 
 #include "crewlark/text.hpp"
 #include "layout/crew_legend.hpp"
+#include "crewlark/text.hpp"
 #include "layout/internal.hpp"
 #include "crewlark/text.hpp"
 #include "support/layout_sheets.hpp"

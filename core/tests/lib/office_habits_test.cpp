@@ -257,6 +257,12 @@ TEST(OfficeHabits, TabsOfOneWeekAreReadAsOneSchedule) {
              {"Raul is at Hale Dental and Pike Mill on Tue 3/3.", "Gina has nothing on Fri 3/6."},
              "Mon 3-2 + Tue 3-3 + Wed 3-4 + Thu 3-5 + Fri 3-6",
              {"Hale Dental", "Carter house", "Pike Mill", "Elm Clinic"}},
+            // Time off written on one day's tab naming two days holds on the other day's tab, where the
+            // person has no row.
+            {"office_tabs_days_leave.xlsx",
+             {"Raul is at Hale Dental and Pike Mill on Tue 3/3.", "Gina has nothing on Fri 3/6."},
+             "Mon 3-2 + Tue 3-3 + Wed 3-4 + Thu 3-5 + Fri 3-6",
+             {"Hale Dental", "Carter house", "Pike Mill", "Elm Clinic"}},
             {"office_tabs_timesheets.xlsx", {"Ben Carter has nothing on Fri 3/6."}, "Ana + Ben + Cy", {"Harbor", "Oak"}},
             {"office_tabs_marks.xlsx",
              {"Tom Hale is at Harbor and Mill Lane on Wed 3/4.", "Sal Moss has nothing on Fri 3/6."},

@@ -110,7 +110,8 @@ constexpr std::string_view kUnstaffedWords[] = {
     "unallocated", "not allocated", "not assigned", "unstaffed", "unmanned", "open slot", "open spot", "turno abierto",
     "pendiente cubrir", "pendiente de cubrir", "pendiente asignar", "pendiente de asignar", "falta cubrir",
     "falta asignar", "vacante", "to be confirmed", "to be determined", "to be decided", "por confirmar", "a confirmar",
-    "sin confirmar", "por decidir"};
+    "sin confirmar", "por decidir", "next available", "hold for next available", "for next available",
+    "first available", "next tech", "primero disponible", "siguiente disponible", "prochain disponible"};
 
 // Full-name lists of the nickname table; each nickname row points at one of these. A full name is
 // listed with its Spanish form: a crew writes «Mike R.» for the Miguel Ramírez the office lists.
@@ -431,7 +432,7 @@ constexpr Entry<HeaderRole> kHeaderWords[] = {
 
 static_assert(std::size(kStreetSuffixes) == 37);
 static_assert(std::size(kJobWords) == 147);
-static_assert(std::size(kUnstaffedWords) == 71);
+static_assert(std::size(kUnstaffedWords) == 79);
 static_assert(std::size(kNicknames) == 98);
 static_assert(std::size(kStatusWords) == 150);
 static_assert(std::size(kPartWords) == 34);

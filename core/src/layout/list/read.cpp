@@ -162,6 +162,8 @@ public:
         find_closed_days();
         for (std::size_t i = 0; i < rows_.size(); ++i) read_row(i);
         finish();
+        open_places_in_lines();
+        list_the_crew_of_one_day();
         layout::Candidate candidate{std::move(sink_), model::Arrangement::Single, model::Layout::LongList};
         std::vector<layout::Candidate> out;
         out.push_back(std::move(candidate));
@@ -173,6 +175,7 @@ private:
     const grid::Grid& g_;
     layout::Sink sink_;
     CellTexts texts_;
+    std::vector<std::string> unbooked_;  // the names of rows that had nothing else, as written
     std::optional<std::size_t> header_;
     std::vector<std::size_t> data_;
     std::vector<ColumnStats> stats_;
@@ -677,7 +680,7 @@ private:
         std::vector<layout::FillSlot> slots;
         slots.reserve(rows_.size());
         for (const Row& row : rows_) {
-            const bool blank = texts_.cleaned(texts_.id(row.row, *job_col_)).empty();
+            const bool blank = no_job_written(texts_.id(row.row, *job_col_));
             // People who are off never take the job from the row above. Only a row without a job
             // can take one, so only such a row is searched for a status word.
             // A row of several job slots writes each of its jobs in its own: a blank first slot is
@@ -692,9 +695,17 @@ private:
             const std::size_t r = rows_[i].row;
             // A row at the shop or the yard with its address left blank is at the shop, not at the
             // job above it.
-            const auto own = slots[i].blank ? own_place_in(r) : std::nullopt;
-            job_labels_.push_back(own ? *own : texts_.id(rows_[sources[i]].row, *job_col_));
+            const auto own = slots[i].blank && !row_says_status(r) ? own_place_in(r) : std::nullopt;
+            const uint32_t label = texts_.id(rows_[sources[i]].row, *job_col_);
+            job_labels_.push_back(own ? *own : no_job_written(label) ? CellTexts::kEmpty : label);
         }
+    }
+
+    // Whether a job cell holds no job: blank, or the placeholder a booking program writes where the
+    // row has no client («— INTERNAL —» on a day at the shop or a day off).
+    bool no_job_written(uint32_t id) {
+        const std::string& t = texts_.cleaned(id);
+        return t.empty() || framed_placeholder(t);
     }
 
     // The jobs of row `i`: its job label's entries, or the label whole where a slash in it joins
@@ -786,6 +797,15 @@ private:
         }
     }
 
+    // The words before what a cell adds to a place: its address after a comma («Shop, 1750 Main St»)
+    // or the work done there after a dash («Yard - load steel»).
+    static std::string_view own_place_lead(std::string_view key) {
+        const std::size_t comma = key.find(',');
+        const std::size_t dash = key.find(" - ");
+        const std::size_t cut = std::min(comma, dash);
+        return cut == std::string_view::npos ? std::string_view{} : unicode::trim(key.substr(0, cut));
+    }
+
     // The cell of a row, outside its job and people columns, that names one of the contractor's own
     // places by itself or before what is done there («Shop», «Yard - load steel»).
     std::optional<uint32_t> own_place_in(std::size_t r) {
@@ -796,7 +816,7 @@ private:
             const uint32_t id = texts_.id(r, c);
             if (texts_.blank(id)) continue;
             const std::string key = text::key(texts_.text(id));
-            if (lexicon::is_own_place(key)) return id;
+            if (lexicon::is_own_place(key) || lexicon::is_own_place(own_place_lead(key))) return id;
         }
         return std::nullopt;
     }
@@ -1181,10 +1201,54 @@ private:
         }
         if (!made && !people.empty() && !column_status && !people_status)
             made = status_elsewhere(r, people, date, row_note);
-        if (made)
+        if (made) {
             ++sink_.cells_read;
-        else
+        } else {
             ++sink_.cells_unplaced;
+            for (const auto& person : people) unbooked_.push_back(person.item.text);
+        }
+    }
+
+    // A line of a one-day sheet outside its table that holds a job for whoever comes free («HOLD FOR
+    // NEXT AVAILABLE: 10:00 Alamo Heights - sewer backup», «Sin asignar: Ruiz - fuga») is that job
+    // waiting for someone: an open place on it that day.
+    void open_places_in_lines() {
+        if (sink_.dates.size() != 1 || data_.empty()) return;
+        const Date date = *sink_.dates.begin();
+        std::vector<char> is_data(g_.rows(), 0);
+        for (std::size_t r : data_) is_data[r] = 1;
+        for (std::size_t r = 0; r < g_.rows(); ++r) {
+            if (is_data[r] || (header_ && r == *header_) || g_.filled_counts[r] != 1) continue;
+            const std::size_t c = *only_filled(g_, r);
+            const std::string& line = g_.text_or_empty(r, c);
+            const std::size_t colon = line.find(':');
+            if (colon == std::string::npos || colon == 0 || colon > 40) continue;
+            if (!lexicon::is_unstaffed_marker(text::key(line.substr(0, colon)))) continue;
+            std::string_view rest = unicode::trim(std::string_view(line).substr(colon + 1));
+            // The hour it is held for comes first: «10:00 Alamo Heights».
+            if (const std::size_t space = rest.find(' '); space != std::string_view::npos &&
+                                                           times::parse_single(rest.substr(0, space)))
+                rest = unicode::trim(rest.substr(space + 1));
+            if (rest.empty()) continue;
+            const cells::Parsed p = cells::parse_cell(rest, cells::Mode::Sites);
+            if (p.items.empty() || p.status) continue;
+            sink_.open_slot(p.items.front().text, date, g_.cell_ref(r, c));
+        }
+    }
+
+    // A sheet of one day that gives a row to someone with no work and no reason («Tony | | | | (no
+    // calls yet)») lists its crew: whoever has a row is on it, and that one has nothing that day.
+    // Over several days a name without work is too common a slip to make a crew list of.
+    void list_the_crew_of_one_day() {
+        if (unbooked_.empty() || sink_.dates.size() != 1 || sink_.crew_list) return;
+        std::vector<std::string> crew;
+        const auto add = [&](const std::string& name) {
+            if (!name.empty() && std::find(crew.begin(), crew.end(), name) == crew.end()) crew.push_back(name);
+        };
+        for (const model::Assignment& a : sink_.assignments)
+            if (a.person && !a.unstaffed) add(*a.person);
+        for (const std::string& name : unbooked_) add(name);
+        sink_.crew_list = std::move(crew);
     }
 
     // In a sheet with no people column, rows under the header whose only cell names someone («DARREN

@@ -22,6 +22,42 @@ bool clock_like(std::string_view text) {
 }
 
 namespace {
+// The words a booking program frames in a field that has nothing to hold: the row is the firm's
+// own business, or there is no such thing.
+constexpr std::string_view kPlaceholderWords[] = {
+    "internal", "interno", "interna", "interne", "in house", "in-house", "none", "ninguno", "ninguna", "aucun",
+    "aucune", "n/a", "na", "no client", "no customer", "sin cliente", "sans client", "not applicable", "no aplica"};
+
+// The frames such a word sits in: dashes of any length on both sides, or a pair of brackets.
+bool strip_frame(std::string_view& t) {
+    static constexpr std::string_view kDashes[] = {"\u2014", "\u2013", "--", "-"};
+    static constexpr std::pair<std::string_view, std::string_view> kPairs[] = {{"<", ">"}, {"[", "]"}, {"(", ")"}};
+    bool framed = false;
+    for (std::string_view d : kDashes)
+        while (t.size() > 2 * d.size() && t.starts_with(d) && t.ends_with(d)) {
+            t = unicode::trim(t.substr(d.size(), t.size() - 2 * d.size()));
+            framed = true;
+        }
+    if (framed) return true;
+    for (const auto& [open, close] : kPairs)
+        if (t.size() > 2 && t.starts_with(open) && t.ends_with(close)) {
+            t = unicode::trim(t.substr(1, t.size() - 2));
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+bool framed_placeholder(std::string_view text) {
+    std::string_view t = unicode::trim(text);
+    if (t.size() > 40 || !strip_frame(t)) return false;
+    const std::string key = text::key(t);
+    return std::find(std::begin(kPlaceholderWords), std::end(kPlaceholderWords), key) != std::end(kPlaceholderWords);
+}
+
+namespace {
+
 constexpr uint32_t kNoSlot = UINT32_MAX;
 
 bool has_digit(std::string_view s) {

@@ -165,4 +165,8 @@ private:
 // Whether a text is written like a clock time («7:00», «7a», «3pm»), not as a bare number.
 bool clock_like(std::string_view text);
 
+// Whether a text is what a booking program writes in a field that does not apply to the row
+// («— INTERNAL —», «<none>», «[no client]»): a framed word saying there is none, no job or name.
+bool framed_placeholder(std::string_view text);
+
 }  // namespace crewlark::layout_list

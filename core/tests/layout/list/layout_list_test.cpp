@@ -426,6 +426,58 @@ TEST(ListRead, NameWithoutJobOrStatusIsUnplaced) {
     EXPECT_EQ(none.only().cells_read, 1u);
 }
 
+// An export writes a framed placeholder where a row has no client: the row is at the firm's own
+// place its other cells name, or a day off they state, and never takes the job of the row above.
+TEST(ListRead, PlaceholderClientIsNoJob) {
+    const auto read = read_rows({{"Date", "Assigned To", "Client", "Property", "Title"},
+                                 {"3/3/2025", "Tom Baker", "Lee, Ann", "12 Elm St", "Leak"},
+                                 {"3/3/2025", "Raj Patel", "\u2014 INTERNAL \u2014", "Shop, 40 Main St", "Stock trucks"},
+                                 {"3/4/2025", "Tom Baker", "Lee, Ann", "12 Elm St", "Return visit"},
+                                 {"3/4/2025", "Raj Patel", "\u2014 INTERNAL \u2014", "Shop, 40 Main St", "TIME OFF - PTO"}});
+    EXPECT_EQ(lines(read.only()),
+              (Lines{"2025-03-03 Tom Baker Lee, Ann r1", "2025-03-03 Raj Patel Shop, 40 Main St r2",
+                     "2025-03-04 Tom Baker Lee, Ann r3", "2025-03-04 Raj Patel status 1 r4"}));
+}
+
+// A one-day dispatch sheet that gives someone a row with nothing on it lists its crew: he is on it
+// with nothing that day. Over several days such a row is a slip, and no crew list is made of it.
+TEST(ListRead, ARowWithNothingOnADaySheetListsTheCrew) {
+    const auto day = read_rows({{"Date", "Tech", "1st call", "2nd call", "Notes"},
+                                {"5/13/2027", "Dana Smith", "8:00 Lee - leak", "10:00 Moss - toilet", ""},
+                                {"5/13/2027", "Raj Patel", "", "", "(no calls yet)"},
+                                {"5/13/2027", "Ben Lee", "OFF - sick", "", ""}});
+    EXPECT_EQ(day.only().crew_list, (std::optional<std::vector<std::string>>{{"Dana Smith", "Ben Lee", "Raj Patel"}}));
+    const auto week = read_rows({{"Date", "Tech", "Job"},
+                                 {"5/13/2027", "Dana Smith", "Lee"},
+                                 {"5/14/2027", "Dana Smith", "Moss"},
+                                 {"5/14/2027", "Raj Patel", ""}});
+    EXPECT_FALSE(week.only().crew_list);
+}
+
+// A line under a one-day sheet's table that holds a job for whoever comes free is an open place on
+// that job, in English and Spanish, with or without the hour it is held for; a line that is only a
+// remark, or that names no job, holds none.
+TEST(ListRead, AJobHeldForTheNextFreeHandIsOpen) {
+    const std::vector<std::pair<std::string, Lines>> cases = {
+        {"HOLD FOR NEXT AVAILABLE: 10:00 Moss Park Library - sewer backup (PRIORITY)",
+         {"2027-05-13 - OPEN Moss Park Library r4"}},
+        {"Sin asignar: Ruiz res", {"2027-05-13 - OPEN Ruiz res r4"}},
+        {"Office: 210-555-0150. Parts run 11:00", {}},
+        {"Next available:", {}},
+    };
+    for (const auto& [line, open] : cases) {
+        const auto read = read_rows({{"Date", "Tech", "1st call", "2nd call"},
+                                     {"5/13/2027", "Dana Smith", "8:00 Lee - leak", "10:00 Moss - toilet"},
+                                     {"5/13/2027", "Ben Lee", "7:30 Oak Ridge Elem - grease trap", ""},
+                                     {"", "", "", ""},
+                                     {line, "", "", ""}});
+        Lines held;
+        for (const std::string& l : lines(read.only()))
+            if (l.find("OPEN") != std::string::npos) held.push_back(l);
+        EXPECT_EQ(held, open) << line;
+    }
+}
+
 TEST(ListRead, JobCellStatusAndOpenSlot) {
     const auto read = read_rows({{"Date", "Name", "Name", "Job"},
                                  {"3/3/2025", "Tom Baker", "Raj Patel", "OFF"},

@@ -130,3 +130,17 @@ TEST(ListTexts, WeekdayRangesAndLists) {
     };
     for (const auto& [text, days] : cases) EXPECT_EQ(layout_list::weekday_range(text), days) << text;
 }
+
+// A booking program frames a word saying a field has nothing to hold; a framed job or a dash alone
+// is something else (an open slot, a remark, a blank written with a stroke).
+TEST(ListTexts, FramedPlaceholders) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"\u2014 INTERNAL \u2014", true}, {"-- none --", true},     {"<none>", true},
+        {"[No client]", true},             {"\u2013 interno \u2013", true}, {"(sin cliente)", true},
+        {"- N/A -", true},                 {"INTERNAL", false},      {"\u2014", false},
+        {"-- Oak St --", false},           {"(Smith house)", false}, {"\u2014 TBC \u2014", false},
+        {"none", false},                   {"", false},
+    };
+    for (const auto& [text, placeholder] : cases)
+        EXPECT_EQ(layout_list::framed_placeholder(text), placeholder) << "«" << text << "»";
+}
