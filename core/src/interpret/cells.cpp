@@ -594,26 +594,46 @@ std::vector<std::string> to_strings(const Views& views) { return {views.begin(),
 
 constexpr std::array<std::string_view, 4> kNoteSeparators{" - ", " \u2013 ", " \u2014 ", " -- "};
 
-// Whether a text is one word naming a kind of work that a dispatch writes before the customer
-// («INSTALL - Dunbar», «Service - Patel», «Instalación - Ruiz», «Dépannage - Roy»).
-bool kind_of_work_first(std::string_view text) {
-    static constexpr std::string_view kKinds[] = {
-        "install", "installation", "service", "repair", "changeout", "replacement", "startup", "warranty",
-        "callback", "instalacion", "reparacion", "mantenimiento", "servicio", "garantia", "cambio",
-        "depannage", "reparation", "entretien", "remplacement"};
-    if (text.size() > 16 || text.find(' ') != std::string_view::npos) return false;
-    const std::string key = text::key(text);
-    return std::find(std::begin(kKinds), std::end(kKinds), key) != std::end(kKinds);
+// The kinds of work a dispatch or a calendar writes before the job it names («INSTALL - Dunbar»,
+// «Install - Castellano patio», «Reparación - Ruiz», «Entretien - Parc Lafontaine»).
+constexpr std::string_view kKindsOfWork[] = {
+    "install", "installs", "installation", "repair", "repairs", "service", "maintenance", "maint", "mowing",
+    "cleanup", "clean up", "demo", "demolition", "delivery", "estimate", "quote", "inspection", "warranty",
+    "callback", "call back", "punch", "punch list", "changeout", "replacement", "startup",
+    "instalacion", "reparacion", "mantenimiento", "servicio", "limpieza", "entrega", "presupuesto",
+    "inspeccion", "garantia", "cambio", "entretien", "reparation", "depannage", "remplacement", "livraison",
+    "devis", "nettoyage"};
+
+bool is_kind_of_work(std::string_view key) {
+    return std::find(std::begin(kKindsOfWork), std::end(kKindsOfWork), key) != std::end(kKindsOfWork);
 }
 
-// Where the customer's name after a kind of work ends: before the first word holding a digit, a
-// joining sign («+», «&», «w/») or a bracket, or a line break; the whole text when there is none.
-std::size_t customer_name_end(std::string_view text) {
+// Whether a text opens with a capital letter: a job's or a customer's name, where the work itself
+// after a kind is written in lower case («Repair - leaking tap»).
+bool opens_with_capital(std::string_view text) {
+    if (text.empty()) return false;
+    const auto first = unicode::decode_at(text, 0);
+    if (!unicode::is_alphabetic(first.cp)) return false;
+    std::string letter;
+    unicode::append_utf8(letter, first.cp);
+    return unicode::to_lower(letter) != letter;
+}
+
+// Whether the text before a dash is only a kind of work and the text after it the job it names.
+bool kind_of_work_before_job(std::string_view before, std::string_view after) {
+    if (before.size() > 16) return false;
+    return is_kind_of_work(text::key(before)) && opens_with_capital(after) && !is_kind_of_work(text::key(after));
+}
+
+// Where the job's name after a kind of work ends: before the first word that says what is fitted or
+// who goes («Dunbar 3T + coil», «Dunbar w/ Trey & Sonny», «Dunbar (day 1)»), or a line break; the
+// whole text when there is none. A name's own words and joins stay («Castellano patio + plantings»).
+std::size_t job_name_end(std::string_view text) {
     std::size_t word = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text[i] != ' ' && text[i] != '\n') continue;
         const std::string_view w = text.substr(word, i - word);
-        const bool detail = w.find_first_of("0123456789+&(") != std::string_view::npos || w == "w/" || w == "W/";
+        const bool detail = w.find_first_of("0123456789(") != std::string_view::npos || w == "w/" || w == "W/";
         if (detail && word > 0) return word;
         if (i < text.size() && text[i] == '\n') return i;
         word = i + 1;
@@ -852,26 +872,6 @@ bool task_before_name(std::string_view before, std::string_view after) {
     if (after.empty() || !(after.front() >= 'A' && after.front() <= 'Z')) return false;
     constexpr float kPerson = 0.5f;
     return classify::person_score(after) >= kPerson && classify::person_score(before) < kPerson;
-}
-
-// The kinds of work a calendar writes before the job it names («Install - Castellano patio»,
-// «Mantenimiento - Jardines del Sur»): the kind, not the job.
-constexpr std::string_view kKindsOfWork[] = {
-    "install", "installs", "installation", "repair", "repairs", "service", "maintenance", "maint", "mowing",
-    "cleanup", "clean up", "demo", "demolition", "delivery", "estimate", "quote", "inspection", "warranty",
-    "callback", "call back", "punch", "punch list", "instalacion", "reparacion", "mantenimiento", "servicio",
-    "limpieza", "entrega", "presupuesto", "inspeccion", "garantia", "entretien", "reparation", "depannage",
-    "livraison", "devis", "nettoyage"};
-
-// Whether the text before a dash is only a kind of work and the text after it the job, a name
-// written with a capital («Install - Meyer front walk»): the job is what follows.
-bool kind_of_work_before_job(std::string_view before, std::string_view after) {
-    if (after.empty() || !(after.front() >= 'A' && after.front() <= 'Z')) return false;
-    const std::string kind = text::key(before);
-    const auto is_kind = [](std::string_view k) {
-        return std::find(std::begin(kKindsOfWork), std::end(kKindsOfWork), k) != std::end(kKindsOfWork);
-    };
-    return is_kind(kind) && !is_kind(text::key(after));
 }
 
 bool outside_firm_last(std::string_view before, std::string_view inside, const SurnameFirst& names) {
@@ -1198,15 +1198,17 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
         const std::string_view before = trim(std::string_view(line).substr(0, pos));
         if (before.empty() || after.empty()) continue;
         if (is_site_job_number(after, mode) || is_site_job_number(before, mode)) break;
-        // «INSTALL - Dunbar 3T», «Reparación - Ruiz»: the kind of work first, then whose job it is.
-        // The customer's name runs to the first word that says what is fitted or who goes («Dunbar 3T +
-        // coil», «Dunbar w/ Trey & Sonny»): that is the job's detail, kept as its note.
-        if (mode == Mode::Sites && kind_of_work_first(before) && unicode::is_alphabetic(unicode::decode_at(after, 0).cp)) {
-            const std::size_t detail = customer_name_end(after);
-            line_note = std::string(before);
-            if (detail < after.size()) *line_note += " " + std::string(trim(after.substr(detail)));
+        // «INSTALL - Dunbar 3T», «Install - Castellano patio + plantings»: the kind of work first,
+        // then the job, one job whatever it joins; what is fitted or who goes stays with the kind as
+        // its note.
+        if (mode == Mode::Sites && kind_of_work_before_job(before, after)) {
+            const std::size_t detail = job_name_end(after);
+            std::string kind(before);
+            if (detail < after.size()) kind += " " + std::string(trim(after.substr(detail)));
+            line_note = line_note ? kind + "; " + *line_note : std::move(kind);
             line = std::string(trim(after.substr(0, detail)));
             line_cut = true;
+            one_job = true;
             break;
         }
         // «1:30 PM - Garza res»: a time of day alone before the dash is when the work after it starts.
@@ -1236,13 +1238,6 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
                 break;
             }
             if (!out.status) out.status = StatusPart{*status, std::nullopt};
-        } else if (mode == Mode::Sites && kind_of_work_before_job(before, after)) {
-            // What follows the kind is one job, whatever it joins («Dunbar 3T + coil»).
-            line_note = std::string(before);
-            line = std::string(after);
-            line_cut = true;
-            one_job = true;
-            break;
         } else if (mode == Mode::People && task_before_name(before, after)) {
             // «snag - Tommy»: the work in lower case, then who does it.
             line_note = std::string(before);

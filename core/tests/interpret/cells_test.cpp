@@ -290,8 +290,8 @@ TEST(CellsParse, AStartTimeBeforeTheName) {
     for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, c.mode)), c.want) << c.text;
 }
 
-// A kind of work before a dash, then a job named with a capital: the job is what follows, all of it,
-// and the kind is its note; anything else before a dash stays the job.
+// A kind of work before a dash, then a job named with a capital: the job is what follows, one job up
+// to what is fitted, and the kind is its note; anything else before a dash stays the job.
 TEST(CellsParse, AKindOfWorkBeforeTheJobItNames) {
     struct Case {
         std::string text;
@@ -300,7 +300,7 @@ TEST(CellsParse, AKindOfWorkBeforeTheJobItNames) {
     };
     const std::vector<Case> cases = {
         {"Install - Ridgeway patio + plantings", Mode::Sites, "item{Ridgeway patio + plantings,note:Install}"},
-        {"INSTALL - Barlow 4T + coil", Mode::Sites, "item{Barlow 4T + coil,note:INSTALL}"},
+        {"INSTALL - Barlow 4T + coil", Mode::Sites, "item{Barlow,note:INSTALL 4T + coil}"},
         {"Mantenimiento - Jardines del Sur", Mode::Sites, "item{Jardines del Sur,note:Mantenimiento}"},
         {"Entretien - Parc Lafontaine", Mode::Sites, "item{Parc Lafontaine,note:Entretien}"},
         // The work itself after the kind, in lower case, is no job of its own.
