@@ -632,6 +632,74 @@ bool is_appointment_with_note(std::string_view line) {
     return false;
 }
 
+// Whether a word as written is a scheme's or a body's initials: two to six capitals and digits, two
+// capitals at least («CPCS», «CEU», «NVQ2», «OSHA»).
+bool is_scheme_initials(std::string_view word) {
+    word = text::strip(word, ".:,;");
+    if (word.size() < 2 || word.size() > 6) return false;
+    std::size_t capitals = 0;
+    for (char c : word) {
+        if (c >= 'A' && c <= 'Z') ++capitals;
+        else if (c < '0' || c > '9') return false;
+    }
+    return capitals >= 2;
+}
+
+// Spanish and French open a course with its noun («curso de PRL», «examen de manejo», «formation
+// CACES»): the noun first names the sitting whatever follows.
+bool opens_with_course_noun(std::string_view first_key) {
+    for (std::string_view noun : {"curso", "cursos", "cursillo", "examen", "formacion", "capacitacion", "formation"})
+        if (first_key == noun) return true;
+    return false;
+}
+
+// Whether a line is a day at a course, a class or a certification test: a course word beside the
+// scheme's initials, a number or what the course is about, with nothing else but small words,
+// times and parts of the day («CISRS course», «CPCS 360 test», «CEU class - pesticide license»,
+// «OSHA 10 class», «curso de PRL»). What follows a dash or stands in brackets is the course's note.
+// A site named with such a word has a word of its own beside it («Pine Valley golf course»,
+// «soakaway test», «Training Center») and stays a job.
+bool is_course_day(std::string_view line, std::string_view line_key) {
+    // Most lines hold no course word at all: they are turned away on their key before any cutting.
+    bool any = false;
+    for (std::size_t at = 0; at < line_key.size() && !any;) {
+        std::size_t end = line_key.find(' ', at);
+        if (end == std::string_view::npos) end = line_key.size();
+        any = lexicon::is_course_word(text::strip(line_key.substr(at, end - at), ".:,;()-!?*"));
+        at = end + 1;
+    }
+    if (!any) return false;
+    std::string_view head = line;
+    for (std::string_view cut : {" - ", " \u2013 ", " \u2014 ", "(", ",", ";"}) head = head.substr(0, head.find(cut));
+    head = trim(head);
+    bool course = false, about = false;
+    std::size_t words = 0;
+    for (std::size_t at = 0; at < head.size();) {
+        std::size_t end = head.find(' ', at);
+        if (end == std::string_view::npos) end = head.size();
+        const std::string_view word = head.substr(at, end - at);
+        at = end + 1;
+        if (word.empty()) continue;
+        if (++words > 7) return false;
+        const std::string word_key = text::key(word);
+        const std::string_view k = text::strip(word_key, ".:,;!?*'\"");
+        if (k.empty()) continue;
+        if (lexicon::is_course_word(k)) {
+            course = true;
+            about = about || (words == 1 && opens_with_course_noun(k));
+        } else if (is_scheme_initials(word) || lexicon::is_course_subject(k) ||
+                   std::all_of(k.begin(), k.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            about = true;
+        } else if (lexicon::goes_with_appointment(k)) {
+            // «safety», «forklift», «first aid», «cpr» say what the course is; «at», «the», «for» do not.
+            about = about || k.size() > 3 || k == "cpr" || k == "aid";
+        } else if (!lexicon::part_word(k) && !is_time_word(k)) {
+            return false;
+        }
+    }
+    return course && about;
+}
+
 // The separators at which an appointment is told apart from the job beside it.
 constexpr std::array<std::string_view, 7> kAppointmentCuts{"/", ";", ",", " - ", " \u2013 ", " \u2014 ", " + "};
 
@@ -962,6 +1030,11 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
         }
         // An appointment alone takes the person off the job; what it says stays as the note.
         if (!mixed && (is_appointment_text(line_key) || is_appointment_with_note(line))) {
+            if (!out.status) out.status = StatusPart{model::Status::Out, std::nullopt};
+            out.note = line;
+            return;
+        }
+        if (mode == Mode::Sites && !mixed && is_course_day(line, line_key)) {
             if (!out.status) out.status = StatusPart{model::Status::Out, std::nullopt};
             out.note = line;
             return;

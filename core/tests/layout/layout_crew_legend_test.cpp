@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "crewlark/text.hpp"
 #include "layout/crew_legend.hpp"
 #include "layout/internal.hpp"
 #include "support/layout_sheets.hpp"

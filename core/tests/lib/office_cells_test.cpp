@@ -61,6 +61,12 @@ TEST(OfficeCells, DittoMarksAndCompanionsRepeatTheCellTheyPointAt) {
           "Esteban Cruz @ Matthews Route 3/12", "Jamal Wright @ Ballantyne HOAs 3/10",
           "Jamal Wright @ SouthPark Commons 3/11", "Jamal Wright @ Matthews Route 3/12",
           "Hector Diaz @ Ballantyne HOAs 3/10", "Hector Diaz @ SouthPark Commons 3/11", "Hector Diaz: Vacation 3/12"}},
+        {"a mark under a member's own leave repeats the crew's work above it, not the leave",
+         head + "Wade Tillman,Hadley res,Hadley res,Carmel Commons\nJesse Poole," + D + ",Sick,VAC\nLuis Mejia," + D +
+                 "," + D + "," + D + "\n",
+         {"Wade Tillman @ Hadley res 3/10", "Wade Tillman @ Hadley res 3/11", "Wade Tillman @ Carmel Commons 3/12",
+          "Jesse Poole @ Hadley res 3/10", "Jesse Poole: Sick 3/11", "Jesse Poole: Vacation 3/12",
+          "Luis Mejia @ Hadley res 3/10", "Luis Mejia @ Hadley res 3/11", "Luis Mejia @ Carmel Commons 3/12"}},
         {"an arrow carries the job on",
          head + "Andre Lopez,Desert Sun Casino,\u2192,->\nMei Chen,Red Rock Office,Anthem CC,Anthem CC\n",
          {"Andre Lopez @ Desert Sun Casino 3/10", "Andre Lopez @ Desert Sun Casino 3/11",
