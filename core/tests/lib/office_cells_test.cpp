@@ -306,3 +306,22 @@ TEST(OfficeCells, ACellNamingTheDayItRepeats) {
         }
     }
 }
+
+// A row kept for a post nobody holds yet («NEW HIRE (starts 3/10)», «Vacant x2») puts nobody on its
+// jobs: a job with someone else on it that day is staffed, one left to the post alone is not, and the
+// post itself is never missing from work.
+TEST(OfficeCells, APostNobodyHoldsYetStaffsNoJob) {
+    const std::string csv =
+            "Name,Mon 3/10/2025,Tue 3/11/2025,Wed 3/12/2025\n"
+            "Rosa Hernandez,Northbrook Clinic,Northbrook Clinic,OFF\n"
+            "NEW HIRE (starts 3/10),Northbrook Clinic,Northbrook Clinic,Northbrook Clinic\n"
+            "Vacant x2,,Elm St,\n"
+            "Dan Cole,Oak Ave,Oak Ave,Oak Ave\n";
+    const auto r = check_on_weekdays("week.csv", csv, ymd(2025, 3, 10));
+    ASSERT_FALSE(r.error);
+    const std::vector<std::string> got = messages(r);
+    const std::set<std::string> found(got.begin(), got.end());
+    EXPECT_EQ(found, (std::set<std::string>{"Nobody is on Elm St on Tue 3/11.",
+                                            "Nobody is on Northbrook Clinic on Wed 3/12."}))
+            << ::testing::PrintToString(got);
+}
