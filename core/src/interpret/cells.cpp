@@ -979,6 +979,23 @@ void read_segment(std::string_view segment, std::string_view known_key, bool own
     out.items.push_back(std::move(item));
 }
 
+// «WPT→GTC», «Oak St -> Elm St»: one site, then the other the same day, as a supervisor goes on from
+// one building to the next. The two sides when the line holds one arrow with a name on each side;
+// an arrow alone carries a job on and is no route.
+std::optional<std::pair<std::string_view, std::string_view>> route_legs(std::string_view line) {
+    for (std::string_view arrow : {"\u2192", "->"}) {
+        const std::size_t at = line.find(arrow);
+        if (at == std::string_view::npos) continue;
+        const std::string_view from = trim(line.substr(0, at));
+        const std::string_view to = trim(line.substr(at + arrow.size()));
+        if (from.empty() || to.empty() || to.find("\u2192") != std::string_view::npos ||
+            to.find("->") != std::string_view::npos || from.find("->") != std::string_view::npos)
+            return std::nullopt;
+        return std::pair{from, to};
+    }
+    return std::nullopt;
+}
+
 // `cell_key` is the key of `raw` when the line is the whole cell (empty otherwise): a key depends only
 // on the cleaned text, so the line's own key is the cell's.
 void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const SurnameFirst& names, Parsed& out) {
@@ -1156,9 +1173,19 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
     }
 
     const std::size_t first_item = out.items.size();
-    for (std::string_view seg : segments(line, mode, names)) {
-        const bool whole_line = !line_cut && seg.size() == line.size();
-        read_segment(seg, whole_line ? line_key : std::string_view(), several_spans, line_note, mode, out);
+    if (const auto legs = mode == Mode::Sites ? route_legs(line) : std::nullopt) {
+        // The first site holds the morning, the one gone on to the afternoon.
+        read_segment(legs->first, std::string_view(), several_spans, line_note, mode, out);
+        const std::size_t second = out.items.size();
+        read_segment(legs->second, std::string_view(), several_spans, line_note, mode, out);
+        if (second > first_item && out.items.size() > second)
+            for (std::size_t i = first_item; i < out.items.size(); ++i)
+                set_once(out.items[i].part, i < second ? Part::Am : Part::Pm);
+    } else {
+        for (std::string_view seg : segments(line, mode, names)) {
+            const bool whole_line = !line_cut && seg.size() == line.size();
+            read_segment(seg, whole_line ? line_key : std::string_view(), several_spans, line_note, mode, out);
+        }
     }
     const bool added = out.items.size() > first_item;
     if (line_start)

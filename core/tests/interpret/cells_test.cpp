@@ -518,6 +518,21 @@ TEST(CellsParse, CourseAndTestDaysAreTimeAway) {
     for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, Mode::Sites)), c.want) << c.text;
 }
 
+// An arrow between two sites is a day begun at one and carried on at the other: the first holds the
+// morning, the second the afternoon, so the day is split and never a double booking.
+TEST(CellsParse, ARouteFromOneSiteToTheNext) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {"WPT\u2192GTC", "item{WPT,part:Am} item{GTC,part:Pm}"},
+        {"Oak St -> Elm St", "item{Oak St,part:Am} item{Elm St,part:Pm}"},
+        {"SSL \u2192 CMP (lock up)", "item{SSL,note:lock up,part:Am} item{CMP,note:lock up,part:Pm}"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, Mode::Sites)), c.want) << c.text;
+}
+
 // «Lee, John» is one person written surname first by one rule for every reader: a word that is only
 // a surname begins such a name anywhere; a common surname that is a first name too begins one when
 // its list or its sheet says so; a common first name («Tom») never does. A time, a note or a part of
