@@ -174,6 +174,14 @@ bool is_appointment_word(std::string_view word);
 // "osha", "day"), whom it is for ("kid", "wife") and small words ("at", "for", "w/"). A name around
 // the word («Oak Dentist», «Funeral home», «Doctor Ramos», «Training Center») has other words.
 bool goes_with_appointment(std::string_view word);
+// Whether one word (lower case, punctuation stripped) names the sitting of a course or a test
+// ("course", "class", "exam", "test", "curso", "examen"), and whether it names what one is about
+// ("license", "card", "asbestos", "seguridad"). The cell reader judges a whole text by them.
+bool is_course_word(std::string_view word);
+bool is_course_subject(std::string_view word);
+// Whether a key names a post nobody holds yet in a person's place ("new hire (starts 1/5)",
+// "new guy", "vacant x3", "puesto vacante"): work written on its row is work nobody is on.
+bool is_unfilled_post(std::string_view key);
 // Whether a key names a place that is no job site: the contractor's own premises or travel. A day
 // spent there is work, yet no site anyone is booked to.
 bool is_own_place(std::string_view key);

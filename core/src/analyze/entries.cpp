@@ -78,6 +78,11 @@ bool Lookup::is_own_place(Id id) {
         id, [this](std::size_t i) { return lexicon::is_own_place(text::key(site_name(static_cast<Id>(i)))); });
 }
 
+bool Lookup::is_unfilled_post(Id id) {
+    return unfilled_posts_.get(
+        id, [this](std::size_t i) { return lexicon::is_unfilled_post(text::key(person_name(static_cast<Id>(i)))); });
+}
+
 std::string message_date(Date d, std::chrono::year this_year) {
     return calendar::format(d, d.year() == this_year ? "%a %-m/%-d" : "%a %-m/%-d/%Y");
 }
@@ -279,6 +284,12 @@ Collections collect(const model::Reading& reading, const settings::Settings& set
             case Counts::Unmanned: c.unmanned.emplace_back(a.date, site[i]); break;
             case Counts::Status: statuses.emplace_back(pack(lookup.people.rank_of(person[i]), a.date), i); break;
             case Counts::Work:
+                // Work on the row of a post nobody holds yet («NEW HIRE», «vacant») is the job's day
+                // with nobody on it: someone else there staffs it, else it is unstaffed.
+                if (lookup.is_unfilled_post(person[i])) {
+                    c.unmanned.emplace_back(a.date, site[i]);
+                    break;
+                }
                 c.staffed.add(pack(site[i], a.date));
                 works.emplace_back(pack(lookup.people.rank_of(person[i]), a.date), i);
                 break;

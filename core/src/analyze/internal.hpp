@@ -93,6 +93,8 @@ public:
     void mark_outside_worker(Id person) { outside_workers_.insert(person); }
     // Whether the site's display name is one of the contractor's own places or travel.
     bool is_own_place(Id site);
+    // Whether the person's display name is a post nobody holds yet (lexicon::is_unfilled_post).
+    bool is_unfilled_post(Id person);
     // Ranks people and sites by their keys.
     void rank();
 
@@ -102,6 +104,7 @@ private:
     matching::Numbering& numbering_;
     IdMemo<classify::EntityKind> person_kinds_;  // by person id
     IdMemo<bool> own_places_;                    // by site id
+    IdMemo<bool> unfilled_posts_;                // by person id
     std::unordered_set<Id> outside_workers_;
 };
 

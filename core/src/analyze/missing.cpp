@@ -55,7 +55,8 @@ void check_not_booked(const Collections& c, Lookup& lookup, Result& out) {
         return c.day(rank, d) || c.has_status(rank, d) || c.booked.contains(pack(rank, d));
     };
     for (const Id person : c.people) {
-        if (lookup.person_kind(person) != classify::EntityKind::Other) continue;
+        // A post nobody holds yet is nobody who could be left without work.
+        if (lookup.person_kind(person) != classify::EntityKind::Other || lookup.is_unfilled_post(person)) continue;
         const auto& name = lookup.person_name(person);
         const auto rank = lookup.people.rank_of(person);
         // Any status counts as booked, and so does work at the shop or travel, or hours at no job.

@@ -750,6 +750,74 @@ bool is_appointment_with_note(std::string_view line) {
     return false;
 }
 
+// Whether a word as written is a scheme's or a body's initials: two to six capitals and digits, two
+// capitals at least («CPCS», «CEU», «NVQ2», «OSHA»).
+bool is_scheme_initials(std::string_view word) {
+    word = text::strip(word, ".:,;");
+    if (word.size() < 2 || word.size() > 6) return false;
+    std::size_t capitals = 0;
+    for (char c : word) {
+        if (c >= 'A' && c <= 'Z') ++capitals;
+        else if (c < '0' || c > '9') return false;
+    }
+    return capitals >= 2;
+}
+
+// Spanish and French open a course with its noun («curso de PRL», «examen de manejo», «formation
+// CACES»): the noun first names the sitting whatever follows.
+bool opens_with_course_noun(std::string_view first_key) {
+    for (std::string_view noun : {"curso", "cursos", "cursillo", "examen", "formacion", "capacitacion", "formation"})
+        if (first_key == noun) return true;
+    return false;
+}
+
+// Whether a line is a day at a course, a class or a certification test: a course word beside the
+// scheme's initials, a number or what the course is about, with nothing else but small words,
+// times and parts of the day («CISRS course», «CPCS 360 test», «CEU class - pesticide license»,
+// «OSHA 10 class», «curso de PRL»). What follows a dash or stands in brackets is the course's note.
+// A site named with such a word has a word of its own beside it («Pine Valley golf course»,
+// «soakaway test», «Training Center») and stays a job.
+bool is_course_day(std::string_view line, std::string_view line_key) {
+    // Most lines hold no course word at all: they are turned away on their key before any cutting.
+    bool any = false;
+    for (std::size_t at = 0; at < line_key.size() && !any;) {
+        std::size_t end = line_key.find(' ', at);
+        if (end == std::string_view::npos) end = line_key.size();
+        any = lexicon::is_course_word(text::strip(line_key.substr(at, end - at), ".:,;()-!?*"));
+        at = end + 1;
+    }
+    if (!any) return false;
+    std::string_view head = line;
+    for (std::string_view cut : {" - ", " \u2013 ", " \u2014 ", "(", ",", ";"}) head = head.substr(0, head.find(cut));
+    head = trim(head);
+    bool course = false, about = false;
+    std::size_t words = 0;
+    for (std::size_t at = 0; at < head.size();) {
+        std::size_t end = head.find(' ', at);
+        if (end == std::string_view::npos) end = head.size();
+        const std::string_view word = head.substr(at, end - at);
+        at = end + 1;
+        if (word.empty()) continue;
+        if (++words > 7) return false;
+        const std::string word_key = text::key(word);
+        const std::string_view k = text::strip(word_key, ".:,;!?*'\"");
+        if (k.empty()) continue;
+        if (lexicon::is_course_word(k)) {
+            course = true;
+            about = about || (words == 1 && opens_with_course_noun(k));
+        } else if (is_scheme_initials(word) || lexicon::is_course_subject(k) ||
+                   std::all_of(k.begin(), k.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            about = true;
+        } else if (lexicon::goes_with_appointment(k)) {
+            // «safety», «forklift», «first aid», «cpr» say what the course is; «at», «the», «for» do not.
+            about = about || k.size() > 3 || k == "cpr" || k == "aid";
+        } else if (!lexicon::part_word(k) && !is_time_word(k)) {
+            return false;
+        }
+    }
+    return course && about;
+}
+
 // The separators at which an appointment is told apart from the job beside it.
 constexpr std::array<std::string_view, 7> kAppointmentCuts{"/", ";", ",", " - ", " \u2013 ", " \u2014 ", " + "};
 
@@ -1030,8 +1098,23 @@ void read_segment(std::string_view segment, std::string_view known_key, bool own
     out.items.push_back(std::move(item));
 }
 
-// `cell_key` is the key of `raw` when the line is the whole cell (empty otherwise): a key depends only
-// on the cleaned text, so the line's own key is the cell's.
+// «WPT→GTC», «Oak St -> Elm St»: one site, then the other the same day, as a supervisor goes on from
+// one building to the next. The two sides when the line holds one arrow with a name on each side;
+// an arrow alone carries a job on and is no route.
+std::optional<std::pair<std::string_view, std::string_view>> route_legs(std::string_view line) {
+    for (std::string_view arrow : {"\u2192", "->"}) {
+        const std::size_t at = line.find(arrow);
+        if (at == std::string_view::npos) continue;
+        const std::string_view from = trim(line.substr(0, at));
+        const std::string_view to = trim(line.substr(at + arrow.size()));
+        if (from.empty() || to.empty() || to.find("\u2192") != std::string_view::npos ||
+            to.find("->") != std::string_view::npos || from.find("->") != std::string_view::npos)
+            return std::nullopt;
+        return std::pair{from, to};
+    }
+    return std::nullopt;
+}
+
 // «Bishopthorpe Rd w/ Craig», «Oak St with Dave», «Obra Norte con Paco», «Chantier Laval avec Luc»: a
 // crew-mate named after a job says whom the person works beside that day, never a second job; the
 // words leave the job's name and stay as its note. Only a name may follow: «with the crane at the
@@ -1063,6 +1146,8 @@ std::optional<std::string> take_companion_tail(std::string& line) {
     return std::nullopt;
 }
 
+// `cell_key` is the key of `raw` when the line is the whole cell (empty otherwise): a key depends only
+// on the cleaned text, so the line's own key is the cell's.
 void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const SurnameFirst& names, Parsed& out) {
     const bool has_half = contains(raw, "1/2") || contains(raw, "\u00BD");
     std::string line = has_half ? text::clean(spell_half_day(raw)) : text::clean(raw);
@@ -1112,6 +1197,11 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
         }
         // An appointment alone takes the person off the job; what it says stays as the note.
         if (!mixed && (is_appointment_text(line_key) || is_appointment_with_note(line))) {
+            if (!out.status) out.status = StatusPart{model::Status::Out, std::nullopt};
+            out.note = line;
+            return;
+        }
+        if (mode == Mode::Sites && !mixed && is_course_day(line, line_key)) {
             if (!out.status) out.status = StatusPart{model::Status::Out, std::nullopt};
             out.note = line;
             return;
@@ -1255,10 +1345,20 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
     }
 
     const std::size_t first_item = out.items.size();
-    const Views segs = one_job ? Views{std::string_view(line)} : segments(line, mode, names);
-    for (std::string_view seg : segs) {
-        const bool whole_line = !line_cut && seg.size() == line.size();
-        read_segment(seg, whole_line ? line_key : std::string_view(), several_spans, line_note, mode, out);
+    if (const auto legs = mode == Mode::Sites && !one_job ? route_legs(line) : std::nullopt) {
+        // The first site holds the morning, the one gone on to the afternoon.
+        read_segment(legs->first, std::string_view(), several_spans, line_note, mode, out);
+        const std::size_t second = out.items.size();
+        read_segment(legs->second, std::string_view(), several_spans, line_note, mode, out);
+        if (second > first_item && out.items.size() > second)
+            for (std::size_t i = first_item; i < out.items.size(); ++i)
+                set_once(out.items[i].part, i < second ? Part::Am : Part::Pm);
+    } else {
+        const Views segs = one_job ? Views{std::string_view(line)} : segments(line, mode, names);
+        for (std::string_view seg : segs) {
+            const bool whole_line = !line_cut && seg.size() == line.size();
+            read_segment(seg, whole_line ? line_key : std::string_view(), several_spans, line_note, mode, out);
+        }
     }
     const bool added = out.items.size() > first_item;
     if (line_start)

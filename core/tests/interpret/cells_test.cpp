@@ -555,6 +555,50 @@ TEST(CellsParse, AppointmentWordsInsideJobNames) {
     for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, Mode::Sites)), c.want) << c.text;
 }
 
+// A course, a class or a certification test named by its scheme's initials, a number or its subject
+// is a day away from the job in any of the languages; what follows a dash or stands in brackets is
+// its note. Site work named with the same words («soakaway test», «golf course») stays a job.
+TEST(CellsParse, CourseAndTestDaysAreTimeAway) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {"CISRS course", "status:Out note:CISRS course"},
+        {"CPCS 360 test", "status:Out note:CPCS 360 test"},
+        {"NVQ2 assessment", "status:Out note:NVQ2 assessment"},
+        {"CEU class - pesticide license (Raleigh)", "status:Out note:CEU class - pesticide license (Raleigh)"},
+        {"OSHA 10 class", "status:Out note:OSHA 10 class"},
+        {"First aid course (all day)", "status:Out note:First aid course (all day)"},
+        {"Forklift refresher", "status:Out note:Forklift refresher"},
+        {"curso de PRL", "status:Out note:curso de PRL"},
+        {"Examen de manejo", "status:Out note:Examen de manejo"},
+        {"Curso prevención riesgos laborales", "status:Out note:Curso prevención riesgos laborales"},
+        {"formation CACES", "status:Out note:formation CACES"},
+        {"Thorney - soakaway test", "item{Thorney,note:soakaway test}"},
+        {"Pressure test", "item{Pressure test}"},
+        {"Pine Valley golf course", "item{Pine Valley golf course}"},
+        {"Test pit", "item{Test pit}"},
+        {"Class", "item{Class}"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, Mode::Sites)), c.want) << c.text;
+}
+
+// An arrow between two sites is a day begun at one and carried on at the other: the first holds the
+// morning, the second the afternoon, so the day is split and never a double booking.
+TEST(CellsParse, ARouteFromOneSiteToTheNext) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {"WPT\u2192GTC", "item{WPT,part:Am} item{GTC,part:Pm}"},
+        {"Oak St -> Elm St", "item{Oak St,part:Am} item{Elm St,part:Pm}"},
+        {"SSL \u2192 CMP (lock up)", "item{SSL,note:lock up,part:Am} item{CMP,note:lock up,part:Pm}"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, Mode::Sites)), c.want) << c.text;
+}
+
 // «Lee, John» is one person written surname first by one rule for every reader: a word that is only
 // a surname begins such a name anywhere; a common surname that is a first name too begins one when
 // its list or its sheet says so; a common first name («Tom») never does. A time, a note or a part of

@@ -61,6 +61,12 @@ TEST(OfficeCells, DittoMarksAndCompanionsRepeatTheCellTheyPointAt) {
           "Esteban Cruz @ Matthews Route 3/12", "Jamal Wright @ Ballantyne HOAs 3/10",
           "Jamal Wright @ SouthPark Commons 3/11", "Jamal Wright @ Matthews Route 3/12",
           "Hector Diaz @ Ballantyne HOAs 3/10", "Hector Diaz @ SouthPark Commons 3/11", "Hector Diaz: Vacation 3/12"}},
+        {"a mark under a member's own leave repeats the crew's work above it, not the leave",
+         head + "Wade Tillman,Hadley res,Hadley res,Carmel Commons\nJesse Poole," + D + ",Sick,VAC\nLuis Mejia," + D +
+                 "," + D + "," + D + "\n",
+         {"Wade Tillman @ Hadley res 3/10", "Wade Tillman @ Hadley res 3/11", "Wade Tillman @ Carmel Commons 3/12",
+          "Jesse Poole @ Hadley res 3/10", "Jesse Poole: Sick 3/11", "Jesse Poole: Vacation 3/12",
+          "Luis Mejia @ Hadley res 3/10", "Luis Mejia @ Hadley res 3/11", "Luis Mejia @ Carmel Commons 3/12"}},
         {"an arrow carries the job on",
          head + "Andre Lopez,Desert Sun Casino,\u2192,->\nMei Chen,Red Rock Office,Anthem CC,Anthem CC\n",
          {"Andre Lopez @ Desert Sun Casino 3/10", "Andre Lopez @ Desert Sun Casino 3/11",
@@ -299,4 +305,23 @@ TEST(OfficeCells, ACellNamingTheDayItRepeats) {
             EXPECT_EQ(e.find("igual"), std::string::npos) << c.what << ": " << e;
         }
     }
+}
+
+// A row kept for a post nobody holds yet («NEW HIRE (starts 3/10)», «Vacant x2») puts nobody on its
+// jobs: a job with someone else on it that day is staffed, one left to the post alone is not, and the
+// post itself is never missing from work.
+TEST(OfficeCells, APostNobodyHoldsYetStaffsNoJob) {
+    const std::string csv =
+            "Name,Mon 3/10/2025,Tue 3/11/2025,Wed 3/12/2025\n"
+            "Rosa Hernandez,Northbrook Clinic,Northbrook Clinic,OFF\n"
+            "NEW HIRE (starts 3/10),Northbrook Clinic,Northbrook Clinic,Northbrook Clinic\n"
+            "Vacant x2,,Elm St,\n"
+            "Dan Cole,Oak Ave,Oak Ave,Oak Ave\n";
+    const auto r = check_on_weekdays("week.csv", csv, ymd(2025, 3, 10));
+    ASSERT_FALSE(r.error);
+    const std::vector<std::string> got = messages(r);
+    const std::set<std::string> found(got.begin(), got.end());
+    EXPECT_EQ(found, (std::set<std::string>{"Nobody is on Elm St on Tue 3/11.",
+                                            "Nobody is on Northbrook Clinic on Wed 3/12."}))
+            << ::testing::PrintToString(got);
 }

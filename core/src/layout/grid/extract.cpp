@@ -645,6 +645,29 @@ private:
         return nullptr;
     }
 
+    // Whether a text is one person's own leave (vacation, sickness, personal time, time out): a day
+    // off for the whole crew or a holiday is not, and a mark under it repeats it.
+    static bool personal_leave(std::string_view text) {
+        if (text.size() > 24) return false;
+        const auto status = lexicon::status_word(text::key(text));
+        return status && (*status == model::Status::Vacation || *status == model::Status::Sick ||
+                          *status == model::Status::Pto || *status == model::Status::Out);
+    }
+
+    // What a mark repeating the rows above stands for: the crew's work in the nearest row above that
+    // has some. A member's own leave is passed over («VAC» on one man, «same» under him means the
+    // crew's job), unless nothing but leave is above.
+    const std::string* crew_text_above(const std::vector<layout::LabelEntry>& labels, std::size_t i, std::size_t c) const {
+        const std::string* nearest = nullptr;
+        for (std::size_t j = i; j-- > 0;) {
+            const std::string& t = entry_text(labels[j].row, c);
+            if (t.empty()) continue;
+            if (!personal_leave(t)) return &t;
+            if (!nearest) nearest = &t;
+        }
+        return nearest;
+    }
+
     void repeat_dittos(const std::vector<layout::LabelEntry>& labels, const std::vector<std::size_t>& columns,
                        const std::vector<char>& passed, std::size_t first) {
         const auto is_mark = [&](std::size_t r, std::size_t c) {
@@ -662,8 +685,7 @@ private:
                 if (!is_mark(r, c)) continue;
                 const std::string* from = nullptr;
                 if (upward) {
-                    for (std::size_t j = i; j-- > 0 && !from;)
-                        if (const std::string& t = entry_text(labels[j].row, c); !t.empty()) from = &t;
+                    from = crew_text_above(labels, i, c);
                 } else {
                     from = text_before(r, c, passed, first);
                 }

@@ -131,22 +131,23 @@ TEST(DrawnKey, FillsWithoutAKeyChangeNothing) {
 }
 
 // A key's entry under its title needs no «=» («Course / training» in a blue cell); a cell of that colour
-// whose text names what the entry says («CSCS course») is the status itself, another keeps its text
-// beside the status.
+// whose text names what the entry says («Induction course») is the status itself, another keeps its text
+// beside the status, and one the cell reader reads as time away already («CSCS course») stays as written.
 TEST(DrawnKey, EntriesUnderAKeysTitleAndCellsThatNameThem) {
     read::Sheet sheet;
     sheet.name = "Labour";
     const auto t = [](std::string_view s) { return read::text_cell(s); };
     sheet.rows = {{t("Name"), t("Mon 14th"), t("Tue 15th")},
-                  {t("Jordan"), t("CSCS course"), t("Crookes")},
+                  {t("Jordan"), t("Induction course"), t("Crookes")},
                   {t("Stevie"), t("Totley"), t("Yard")},
-                  {},
+                  {t("Ryan"), t("CSCS course"), t("Totley")},
                   {t("KEY")},
                   {t("Course / training")}};
     constexpr uint32_t blue = 0xBDD7EE;
-    sheet.formats = {{1, 1, blue, false}, {2, 2, blue, false}, {5, 0, blue, false}};
+    sheet.formats = {{1, 1, blue, false}, {2, 2, blue, false}, {3, 1, blue, false}, {5, 0, blue, false}};
     const layout::DrawnGrid drawn = layout::drawn_grid(sheet, 0, true);
     EXPECT_EQ(drawn.grid.cell(1, 1).text, "training");
+    EXPECT_EQ(drawn.grid.cell(3, 1).text, "CSCS course");
     EXPECT_EQ(drawn.grid.cell(2, 2).text, "Yard - training");
     EXPECT_EQ(drawn.grid.cell(2, 1).text, "Totley");
     ASSERT_EQ(drawn.notes.size(), 1u);
