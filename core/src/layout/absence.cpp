@@ -682,6 +682,26 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
     if (ctx.absences.empty() || reading.assignments.empty()) return;
     const grid::Grid& g = ctx.grid;
 
+    // The entries the reader made of each statement's cell itself. A cell read already speaks only
+    // through statements that name their days: a note without one there («sick» in a list's Notes
+    // column) is the entry's own, and a reading with nothing else to hear is left as it is.
+    struct RefHash {
+        std::size_t operator()(const model::CellRef& c) const {
+            return std::hash<uint64_t>{}((uint64_t{c.row} << 32 | c.column) ^ (uint64_t{c.sheet} << 20));
+        }
+    };
+    std::unordered_map<model::CellRef, std::vector<std::size_t>, RefHash> own_of;
+    for (const AbsenceCell& cell : ctx.absences) own_of.try_emplace(g.cell_ref(cell.row, cell.column));
+    for (std::size_t i = 0; i < reading.assignments.size(); ++i)
+        if (const auto& a = reading.assignments[i]; a.person)
+            if (const auto it = own_of.find(a.cell); it != own_of.end()) it->second.push_back(i);
+    if (std::none_of(ctx.absences.begin(), ctx.absences.end(), [&](const AbsenceCell& cell) {
+            const bool read = !own_of.at(g.cell_ref(cell.row, cell.column)).empty();
+            return std::any_of(cell.statements.begin(), cell.statements.end(),
+                               [&](const AbsenceStatement& s) { return !read || !s.days.empty(); });
+        }))
+        return;
+
     // The people of the reading, their words, the days each already has a status, and the dates
     // the reading holds something on.
     std::vector<std::string> people;
@@ -797,13 +817,9 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
         const model::CellRef ref = g.cell_ref(cell.row, cell.column);
         // The entries the reader made of the cell itself: the cell is then part of the schedule,
         // and a statement in it speaks of the person those entries are about.
-        std::vector<std::size_t> own_entries;
+        const std::vector<std::size_t>& own_entries = own_of.at(ref);
         std::set<std::size_t> cell_people;
-        for (std::size_t i = 0; i < reading.assignments.size(); ++i)
-            if (const auto& a = reading.assignments[i]; a.cell == ref && a.person) {
-                own_entries.push_back(i);
-                cell_people.insert(index.at(*a.person));
-            }
+        for (const std::size_t i : own_entries) cell_people.insert(index.at(*reading.assignments[i].person));
         // The entries of the cell's own row, else of the nearest row that has some: they give the
         // week its weekdays fall in, and the person of a note in a person's row.
         const auto own_row = elsewhere ? rows.end() : rows.find(ref.row);

@@ -51,6 +51,13 @@ bool strip_frame(std::string_view& t) {
 
 bool framed_placeholder(std::string_view text) {
     std::string_view t = unicode::trim(text);
+    // Every frame opens with a dash, a bracket or a long dash's lead byte; a list's job cells mostly
+    // open with a letter or a digit, and are passed over at once.
+    if (t.empty()) return false;
+    switch (t.front()) {
+        case '-': case '<': case '[': case '(': case '\xE2': break;
+        default: return false;
+    }
     if (t.size() > 40 || !strip_frame(t)) return false;
     const std::string key = text::key(t);
     return std::find(std::begin(kPlaceholderWords), std::end(kPlaceholderWords), key) != std::end(kPlaceholderWords);
