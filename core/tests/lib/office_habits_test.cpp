@@ -192,6 +192,22 @@ TEST(OfficeHabits, LeaveWrittenAsALineOfADayBox) {
     }
 }
 
+TEST(OfficeHabits, DayBannersWithACalledOffRowAndALookAhead) {
+    // A banner per dated day with a table under it: the hired tanker's «CANCELLED» row books it nowhere
+    // that day and misses nobody; «Thu - ... need 1» at the foot heads no day of this sheet.
+    for (const Date today : {ymd(2026, 3, 6), ymd(2026, 12, 17), ymd(2028, 6, 1)}) {
+        SCOPED_TRACE(calendar::format(today, "%Y-%m-%d"));
+        auto s = session_of("office_day_banners.xlsx");
+        s.settings.today = today;
+        const auto r = check_of(s);
+        ASSERT_FALSE(r.error);
+        EXPECT_EQ(crewlark::testing::messages_any_year(r), (Strings{"Cole is at Dock Rd and Marsh Lane on Tue 3/10."}));
+        EXPECT_EQ(r.week_view.dates, (std::vector<Date>{ymd(2026, 3, 9), ymd(2026, 3, 10), ymd(2026, 3, 11)}));
+        EXPECT_EQ(week_row(r, "Tidy Pumps"), (std::vector<Strings>{{"Marsh Lane from 9a"}, {}, {"Marsh Lane from 9a"}}));
+        EXPECT_EQ(week_row(r, "Owen").at(1), (Strings{"Marsh Lane from 7:30a"}));
+    }
+}
+
 TEST(OfficeHabits, AJobsLifeOnABoard) {
     // On hold all week, only some days, starting Thursday, done, suspended, finished: nobody is missed
     // there. Oak St has people from Wednesday: it runs on the days the board shows it.

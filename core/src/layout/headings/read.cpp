@@ -1315,6 +1315,10 @@ private:
         Block& b = *current_;
         const std::string& who_text = g_.text_or_empty(r, *t.person);
         const model::CellRef ref = g_.cell_ref(r, *t.person);
+        if (row_called_off(t, r)) {
+            ++sink_.cells_read;
+            return;
+        }
         std::optional<times::Span> span;
         std::optional<uint16_t> start;
         std::optional<std::string> note;
@@ -1416,6 +1420,18 @@ private:
             }
         b.work = true;
         ++sink_.cells_read;
+    }
+
+    // «CXL - tip shut Wed», «cancelado» in a task or note cell: the row's work is not done that day, so
+    // its people are neither booked there nor missing from it. The person and site cells are names.
+    bool row_called_off(const Table& t, std::size_t r) const {
+        for (const auto& [c, role] : t.roles) {
+            if (c == *t.person || (t.job && c == *t.job)) continue;
+            if (role == ColumnRole::Time || role == ColumnRole::Start || role == ColumnRole::End) continue;
+            const std::string& text = g_.text_or_empty(r, c);
+            if (!text.empty() && lexicon::is_called_off(text::key(text))) return true;
+        }
+        return false;
     }
 
     // The hours a time cell gives each person it names, by the key of the name: «Hoang/Ivana 8am-2pm,
@@ -1830,6 +1846,20 @@ bool log_dates(const layout::SheetCtx& ctx, std::vector<Found>& headings, std::o
     return headings.size() >= 2;
 }
 
+// «Thurs: Sallins Rd kerbs - NEED 2, confirm Wed» at the foot of a sheet whose every day heading
+// writes its full date: a look ahead to a day after the sheet, written by its weekday alone with
+// nothing under it. It heads no day of this sheet.
+void drop_look_ahead(const grid::Grid& g, std::vector<Found>& headings) {
+    if (headings.size() < 3) return;
+    const Found& last = headings.back();
+    if (last.lead.dated || last.lead.number || !last.lead.weekday || !last.lines.empty()) return;
+    for (std::size_t i = 0; i + 1 < headings.size(); ++i)
+        if (!headings[i].lead.dated) return;
+    for (std::size_t r = last.row + 1; r < g.rows(); ++r)
+        if (g.filled_counts[r] > 0) return;
+    headings.pop_back();
+}
+
 }  // namespace
 
 std::vector<layout::Candidate> read(const layout::SheetCtx& ctx) {
@@ -1857,6 +1887,7 @@ std::vector<layout::Candidate> read(const layout::SheetCtx& ctx) {
     if (!g.sent.empty()) {
         if (!log_dates(ctx, headings, titled)) return {};
     } else {
+        drop_look_ahead(g, headings);
         std::vector<Lead> leads;
         leads.reserve(headings.size());
         for (const Found& h : headings) leads.push_back(h.lead);
