@@ -208,6 +208,26 @@ TEST(OfficeHabits, DayBannersWithACalledOffRowAndALookAhead) {
     }
 }
 
+TEST(OfficeHabits, AJobNumberSetsApartJobsOfOneCustomer) {
+    // «R-310 Hale Farm» and «R-318 Hale Farm - barn roof» are two jobs one after the other, no double
+    // booking; «Mill House» written alike under two order numbers stays one job.
+    for (const Date today : {ymd(2026, 3, 1), ymd(2026, 12, 17), ymd(2028, 6, 1)}) {
+        SCOPED_TRACE(calendar::format(today, "%Y-%m-%d"));
+        auto s = session_of("office_numbered_stages.csv");
+        s.settings.today = today;
+        const auto r = check_of(s);
+        ASSERT_FALSE(r.error);
+        EXPECT_EQ(messages(r.flags), Strings{});
+        Strings jobs;
+        for (const auto& row : r.week_view.jobs) jobs.push_back(row.name);
+        std::sort(jobs.begin(), jobs.end());
+        EXPECT_EQ(jobs, (Strings{"Mill House", "Oak Cottage", "R-310 Hale Farm", "R-318 Hale Farm"}));
+        const Strings house{"R-310 Hale Farm"}, barn{"R-318 Hale Farm"};
+        EXPECT_EQ(week_row(r, "Dana"), (std::vector<Strings>{house, house, house, barn, barn}));
+        EXPECT_EQ(week_row(r, "Sam"), (std::vector<Strings>(5, Strings{"Mill House"})));
+    }
+}
+
 TEST(OfficeHabits, AJobsLifeOnABoard) {
     // On hold all week, only some days, starting Thursday, done, suspended, finished: nobody is missed
     // there. Oak St has people from Wednesday: it runs on the days the board shows it.

@@ -155,6 +155,7 @@ public:
         fill_dates();
         fill_jobs();
         find_whole_job_labels();
+        number_jobs_sharing_a_name();
         drop_overseer_columns();
         fill_people();
         find_identity_column();
@@ -212,6 +213,7 @@ private:
     std::vector<Row> rows_;
     std::vector<uint32_t> job_labels_;  // per Row, the text of its job label, when there is a job column
     std::map<uint32_t, cells::Parsed> whole_labels_;  // job labels read whole, slashes and all
+    std::map<std::size_t, cells::Parsed> numbered_labels_;  // per Row, a job named with its number
     // Per text id, whether the text calls a row's work off: 0 not yet judged, 1 no, 2 in a status or
     // note column, 3 in any column (a word alone, such as «Cancelled»).
     std::vector<uint8_t> called_off_;
@@ -711,9 +713,47 @@ private:
     // The jobs of row `i`: its job label's entries, or the label whole where a slash in it joins
     // words of one job.
     const cells::Parsed& job_of(std::size_t i) {
+        if (!numbered_labels_.empty())
+            if (const auto numbered = numbered_labels_.find(i); numbered != numbered_labels_.end()) return numbered->second;
         const uint32_t id = job_labels_[i];
         const auto whole = whole_labels_.find(id);
         return whole != whole_labels_.end() ? whole->second : texts_.parsed_label(id);
+    }
+
+    // «J2041 | Wilson Dairies» and «J2047 | Wilson Dairies - stage 2»: the job number is the job's
+    // identity, so where a job-number column gives one job name two numbers and the office wrote the
+    // name apart too (a second stage, a new contract for the same client) they are two jobs, each
+    // named with its number. A work-order list numbers each visit to one building written alike: one
+    // job. A name with one number throughout keeps its own name.
+    void number_jobs_sharing_a_name() {
+        if (!job_col_ || !header_ || job_labels_.empty()) return;
+        std::optional<std::size_t> number_col;
+        for (std::size_t c = 0; c < roles_.size() && !number_col; ++c)
+            if (c != *job_col_ && roles_[c] != Role::Person &&
+                lexicon::header_role(text::key(g_.cell(*header_, c).text)) == lexicon::HeaderRole::JobNumber)
+                number_col = c;
+        if (!number_col) return;
+        std::map<std::string, std::set<std::string>> numbers_by_name;
+        std::map<std::string, std::set<uint32_t>> labels_by_name;
+        std::vector<std::pair<std::string, std::string>> named(job_labels_.size());  // per Row: name key, number
+        for (std::size_t i = 0; i < job_labels_.size(); ++i) {
+            const cells::Parsed& job = job_of(i);
+            if (job.items.size() != 1) continue;
+            const std::string& number = texts_.cleaned(texts_.id(rows_[i].row, *number_col));
+            if (number.empty() || !std::any_of(number.begin(), number.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+                continue;
+            named[i] = {text::key(job.items.front().text), number};
+            numbers_by_name[named[i].first].insert(text::key(number));
+            labels_by_name[named[i].first].insert(job_labels_[i]);
+        }
+        for (std::size_t i = 0; i < named.size(); ++i) {
+            if (named[i].second.empty() || numbers_by_name[named[i].first].size() < 2 ||
+                labels_by_name[named[i].first].size() < 2)
+                continue;
+            cells::Parsed numbered = job_of(i);
+            numbered.items.front().text = named[i].second + " " + numbered.items.front().text;
+            numbered_labels_.emplace(i, std::move(numbered));
+        }
     }
 
     // A job label the cell reader splits at its slashes («Hail inspections / adjuster mtgs»,
