@@ -75,6 +75,7 @@ struct Paren {
 struct SurnameFirst {
     bool sheet_wide = false;                    // the sheet writes its names surname first
     std::unordered_set<std::string> elsewhere;  // "john lee": names the sheet writes both ways round
+    bool initials = false;                      // the sheet writes a first name as its initial («Murray, K.»)
 
     // Judges a sheet by the keys of its distinct texts (text::key). Cheap when no key holds a comma
     // between two names.

@@ -80,6 +80,26 @@ std::vector<std::pair<std::string, std::string>> comma_pairs(std::string_view ke
     return out;
 }
 
+// Whether some comma of a text key is a surname and the initial of its first name («murray, k.»).
+bool writes_an_initial(std::string_view key) {
+    for (std::size_t comma = key.find(','); comma != std::string_view::npos; comma = key.find(',', comma + 1)) {
+        const std::size_t next = key.find(',', comma + 1);
+        const std::string_view after = key.substr(comma + 1, next == std::string_view::npos ? key.npos : next - comma - 1);
+        if (comma > 0 && is_word_byte(key[comma - 1]) && is_initials(after)) return true;
+    }
+    return false;
+}
+
+// «Lavoie, Grant, Leblanc, Reid» on a sheet that writes «Murray, K.»: a sheet that gives a first
+// name as its initial would have written these «Lavoie, G., Leblanc, R.»; a list of more than one
+// pair of whole words there is one word a person, each a surname.
+bool whole_words_on_an_initials_sheet(const std::vector<std::string_view>& pieces, const SurnameFirst& sheet) {
+    if (!sheet.initials || pieces.size() < 4) return false;
+    for (const std::string_view piece : pieces)
+        if (one_word(piece).empty() || is_initials(piece)) return false;
+    return true;
+}
+
 }  // namespace
 
 LeftWord left_word(std::string_view word) {
@@ -101,6 +121,7 @@ std::optional<std::vector<std::string_view>> surname_first_names(std::string_vie
     // A comma at the very end («Lee, John,») leaves nothing after it.
     while (!pieces.empty() && trim_spaces(pieces.back()).empty()) pieces.pop_back();
     if (pieces.size() < 2 || pieces.size() % 2 != 0) return std::nullopt;
+    if (whole_words_on_an_initials_sheet(pieces, sheet)) return std::nullopt;
 
     struct Pair {
         LeftWord left;
@@ -145,6 +166,7 @@ SurnameFirst SurnameFirst::of(const std::vector<std::string_view>& keys) {
     std::vector<std::pair<std::string, std::string>> either;  // pairs whose surname is a first name too
     for (const std::string_view key : keys) {
         if (key.find(',') == std::string_view::npos) continue;  // most texts: no word is looked at
+        out.initials = out.initials || writes_an_initial(key);
         bool names = false, surnames = false, firsts = false;
         for (auto& [left, right] : comma_pairs(key)) {
             switch (left_word(left)) {

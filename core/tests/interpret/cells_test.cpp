@@ -609,6 +609,8 @@ TEST(CellsParse, NamesWrittenSurnameFirst) {
     export_sheet.sheet_wide = true;
     cells::SurnameFirst both_ways;
     both_ways.elsewhere = {"john lee"};
+    cells::SurnameFirst initials_sheet;
+    initials_sheet.initials = true;
     struct Case {
         std::string text;
         const cells::SurnameFirst* sheet;
@@ -642,6 +644,13 @@ TEST(CellsParse, NamesWrittenSurnameFirst) {
         {"Cyr, M., Roy, Y.", &none, "item{Cyr, M.} item{Roy, Y.}"},
         {"Tom, J.P.", &none, "item{Tom, J.P.}"},
         {"Crew A, B.", &none, "item{Crew A} item{B.}"},
+        // A sheet that writes «Murray, K.» would write a pair of its own so too: whole words between
+        // commas there are one surname a person; a lone pair and initials keep their reading.
+        {"Lavoie, Grant, Leblanc, Reid", &initials_sheet, "item{Lavoie} item{Grant} item{Leblanc} item{Reid}"},
+        {"Ruiz, Ana, Ng, Ben", &initials_sheet, "item{Ruiz} item{Ana} item{Ng} item{Ben}"},
+        {"Ruiz, Ana, Ng, Ben", &none, "item{Ruiz, Ana} item{Ng, Ben}"},
+        {"Ng, Ana", &initials_sheet, "item{Ng, Ana}"},
+        {"Cyr, M., Roy, Y.", &initials_sheet, "item{Cyr, M.} item{Roy, Y.}"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(describe(cells::parse_cell(c.text, Mode::People, *c.sheet)), c.want) << c.text;
@@ -664,6 +673,10 @@ TEST(CellsParse, SheetJudgementOfNamesWrittenSurnameFirst) {
     EXPECT_FALSE(mixed.sheet_wide);
     EXPECT_EQ(mixed.elsewhere, (std::unordered_set<std::string>{"joe williams"}));
     EXPECT_EQ(judge({"oak st", "elm st"}), cells::SurnameFirst{});
+    // A first name given as its initial, anywhere on the sheet.
+    EXPECT_TRUE(judge({"murray, k.", "lavoie, grant, leblanc, reid"}).initials);
+    EXPECT_TRUE(judge({"crew 2: cyr, m, roy, y"}).initials);
+    EXPECT_FALSE(judge({"lee, john", "ng, ana", "p-02, t-12"}).initials);
 }
 
 TEST(CellsParse, ArbitraryTextNeverBreaksUtf8) {

@@ -510,3 +510,29 @@ TEST(LexiconNameLists, NamesTheScoresLeanOn) {
         EXPECT_FALSE(lexicon::is_surname(k)) << k;
     }
 }
+
+// A companion is the name after «with» in each language, also after a verb of riding along and before
+// a whole-day note; anything more than a name, or a verb with no «with», is no companion.
+TEST(LexiconCompanion, NameAfterWithOrARideAlong) {
+    const struct {
+        std::string_view key;
+        std::optional<std::string_view> name;
+    } cases[] = {
+            {"w/ greg", "greg"},
+            {"con paco", "paco"},
+            {"avec luc", "luc"},
+            {"ride w/ mike - all day", "mike"},
+            {"ride along with dave r", "dave r"},
+            {"riding w/ mike (all day)", "mike"},
+            {"va con paco todo el dia", "paco"},
+            {"acompana a paco", "paco"},
+            {"accompagne luc toute la journee", "luc"},
+            {"with mike all day", "mike"},
+            {"w/l", std::nullopt},
+            {"ride share", std::nullopt},
+            {"ride w/ mike to the shop at 10", std::nullopt},
+            {"w/ greg & dan", std::nullopt},
+            {"all day", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lexicon::companion_of(c.key), c.name) << c.key;
+}

@@ -77,6 +77,12 @@ TEST(OfficeCells, DittoMarksAndCompanionsRepeatTheCellTheyPointAt) {
          {"Danny Ortiz @ Irrig startups 3/10", "Danny Ortiz @ Providence Day School 3/11",
           "Danny Ortiz @ Carmel Commons 3/12", "Greg Hollis @ Irrig startups 3/10",
           "Greg Hollis @ Providence Day School 3/11", "Greg Hollis @ Providence Day School 3/12"}},
+        {"riding along with someone, with or without the whole day said",
+         head + "Pablo Ruiz,ride w/ Greg - all day,ride along with Greg,con Greg todo el dia\nGreg Hollis,Irrig startups,"
+                "Providence Day School,Carmel Commons\n",
+         {"Pablo Ruiz @ Irrig startups 3/10", "Pablo Ruiz @ Providence Day School 3/11",
+          "Pablo Ruiz @ Carmel Commons 3/12", "Greg Hollis @ Irrig startups 3/10",
+          "Greg Hollis @ Providence Day School 3/11", "Greg Hollis @ Carmel Commons 3/12"}},
         {"a job board's mark repeats the day before's crew",
          "Job,Mon 3/10/2025,Tue 3/11/2025,Wed 3/12/2025\nStapleton,\"Dave Ruiz, Marco Diaz\",same / igual,Dave Ruiz\n"
          "Wash Park,Luis Ortega," + D + "," + D + "\n",

@@ -813,15 +813,52 @@ bool is_ditto_mark(std::string_view key) {
     }
 }
 
+namespace {
+// An apprentice riding along («ride w/ Mike», «ride along with Mike», «va con Paco», «accompagne Luc»):
+// the verb only says how they share the named person's day, and goes before the name is read.
+constexpr std::string_view kRideAlongLeads[] = {"ride along ", "rides along ", "riding along ", "ride-along ",
+                                                "ridealong ", "ride ", "rides ", "riding ", "tag along ",
+                                                "va ", "acompana a ", "accompagne "};
+// The whole day said after the name («w/ Mike - all day», «con Paco todo el dia»): the companion holds
+// for the whole day anyway.
+constexpr std::string_view kWholeDayTails[] = {"all day", "whole day", "full day", "todo el dia",
+                                               "dia completo", "toute la journee", "journee complete"};
+
+std::string_view without_whole_day_tail(std::string_view rest) {
+    const std::string_view body = unicode::trim(text::strip(rest, " .!)"));
+    for (std::string_view tail : kWholeDayTails)
+        if (body.size() > tail.size() && body.ends_with(tail))
+            return unicode::trim(text::strip(body.substr(0, body.size() - tail.size()), " -.,:(){}"));
+    return rest;
+}
+}  // namespace
+
 std::optional<std::string_view> companion_of(std::string_view key) {
     if (key.size() < 4 || key.size() > 40) return std::nullopt;
+    // The cheap first test: every lead begins with one of these letters.
+    if (key[0] != 'w' && key[0] != 'c' && key[0] != 'a' && key[0] != 'r' && key[0] != 't' && key[0] != 'v')
+        return std::nullopt;
+    for (std::string_view verb : kRideAlongLeads)
+        if (key.starts_with(verb)) {
+            const std::string_view after = key.substr(verb.size());
+            // «accompagne Luc», «acompana a Paco» name the person straight after the verb.
+            if (verb == "accompagne "sv || verb == "acompana a "sv) {
+                const std::string_view name = without_whole_day_tail(unicode::trim(text::strip(after, " .!")));
+                if (name.empty() || name.find_first_of("0123456789/,;&+()") != std::string_view::npos ||
+                    std::count(name.begin(), name.end(), ' ') > 1)
+                    return std::nullopt;
+                return name;
+            }
+            key = after;
+            break;
+        }
     std::string_view rest;
     for (std::string_view lead : {"w/ "sv, "w/"sv, "with "sv, "con "sv, "avec "sv})
         if (key.starts_with(lead)) {
             rest = key.substr(lead.size());
             break;
         }
-    rest = unicode::trim(text::strip(rest, " .!"));
+    rest = without_whole_day_tail(unicode::trim(text::strip(rest, " .!")));
     if (rest.empty() || rest.find_first_of("0123456789/,;&+()") != std::string_view::npos) return std::nullopt;
     // A name of one or two words: more is a sentence («with the crane at Oak»).
     if (std::count(rest.begin(), rest.end(), ' ') > 1) return std::nullopt;

@@ -589,7 +589,7 @@ private:
         const std::vector<std::size_t> columns = working_entry_columns(s, passed);
         const std::size_t first = s.label ? *s.label + 1 : (columns.empty() ? 0 : columns.front());
         if (dittos) repeat_dittos(labels, columns, passed, first);
-        if (companions) repeat_companions(labels, columns);
+        if (companions) repeat_companions(s, labels, columns);
     }
 
     // The weekday a cell repeats by its name («AS MON», «same as Tuesday», «igual que el lunes»).
@@ -716,7 +716,8 @@ private:
         return found;
     }
 
-    void repeat_companions(const std::vector<layout::LabelEntry>& labels, const std::vector<std::size_t>& columns) {
+    void repeat_companions(const Section& s, const std::vector<layout::LabelEntry>& labels,
+                           const std::vector<std::size_t>& columns) {
         // Companions may follow a ditto mark and point at a row below: each is read after every mark.
         for (const layout::LabelEntry& entry : labels) {
             const std::size_t r = entry.row;
@@ -728,12 +729,38 @@ private:
                 if (!name) continue;
                 const auto other = named_row(labels, *name, r);
                 if (!other) continue;
-                const std::string& theirs = entry_text(*other, c);
-                if (theirs.empty() || lexicon::companion_of(text::key(theirs))) continue;
-                std::string copy = theirs;
-                repeated_.insert_or_assign(layout::Pos{r, c}, std::move(copy));
+                const std::vector<std::size_t> slots = companion_slots(s, r, c);
+                for (std::size_t slot : slots) {
+                    const std::string& theirs = entry_text(*other, slot);
+                    if (theirs.empty() || lexicon::companion_of(text::key(theirs))) continue;
+                    std::string copy = theirs;
+                    repeated_.insert_or_assign(layout::Pos{r, slot}, std::move(copy));
+                }
             }
         }
+    }
+
+    // The cells a companion written at (r, c) speaks for: its own, or, when it is the only thing the
+    // person has that day among the day's time slots, every slot of the day (an apprentice riding along
+    // is on each of the named person's calls, not only the first).
+    std::vector<std::size_t> companion_slots(const Section& s, std::size_t r, std::size_t c) const {
+        // A day split into time slots may be written as one day per slot, each under the same date.
+        std::optional<Date> date;
+        for (const Day& d : s.days)
+            for (const SubColumn& sub : d.subs)
+                if (sub.column == c && is_entry_role(sub.role)) date = d.date;
+        if (!date) return {c};
+        std::vector<std::size_t> out;
+        for (const Day& d : s.days) {
+            if (d.date != *date) continue;
+            for (const SubColumn& sub : d.subs) {
+                if (!is_entry_role(sub.role) || sub.column == c) continue;
+                if (!entry_text(r, sub.column).empty()) return {c};
+                if (!ctx_.is_used(r, sub.column)) out.push_back(sub.column);
+            }
+        }
+        out.push_back(c);
+        return out;
     }
 
     // The rows of the block that are entry rows, with their labels, top to bottom.
