@@ -180,6 +180,9 @@ struct Grid {
     // grid) hold none. Their content is not copied across: only a reader that knows the columns
     // are days spreads it (a title merged over a table must stay one cell).
     std::vector<std::vector<std::pair<uint32_t, uint32_t>>> across;
+    // The same merges in a transposed grid, per grid column, as (first grid row, last grid row): a
+    // banner merged over several people of a sheet read turned lies down the rows.
+    std::vector<std::vector<std::pair<uint32_t, uint32_t>>> down;
     std::vector<uint32_t> filled_counts;         // per grid row, its number of filled cells
     // Per grid row of a chat log, the day its message was sent (none above the first message); empty
     // for every other sheet.
@@ -243,6 +246,8 @@ struct Grid {
     }
     // The grid column of the first cell of a horizontal merge that covers grid (r, c) from its left.
     std::optional<std::size_t> merged_across_from(std::size_t r, std::size_t c) const;
+    // The grid row of the first cell of a merge, not filled down, that covers grid (r, c) from above.
+    std::optional<std::size_t> merged_down_from(std::size_t r, std::size_t c) const;
     // The sheet's own number of grid row r and of grid column c, as shown to the user.
     uint32_t own_row(std::size_t r) const { return own_row_numbers.empty() ? row_numbers[r] : own_row_numbers[r]; }
     uint32_t own_column(std::size_t c) const {

@@ -112,6 +112,10 @@ bool says_closure(std::string_view key);
 // Whether a key says the weather stops the work («RAINED OUT», «snow day», «lluvia»): a day lost, not
 // a day off. Whole words, anywhere in the key.
 bool says_weather(std::string_view key);
+// The own premises (the key's word, «almacen», «yard», «depot») where a banner's words send the whole
+// crew: the crew in a word or phrase («todos», «everyone», «tout le monde») then, after at most a few
+// small words of going, the place («todos al almacén», «all back to the yard», «tous à l'entrepôt»).
+std::optional<std::string> everyone_sent_to_own_place(std::string_view key);
 // Whether a key begins by naming who is on call after hours («ON CALL», «On-call (after hrs)», «de
 // guardia»): no job, and no booking.
 bool is_on_call(std::string_view key);

@@ -361,6 +361,8 @@ Grid Grid::transposed() const {
     // Source rows in ascending order give each new row its columns in ascending order.
     for (std::size_t r = 0; r < merged.size(); ++r)
         for (uint32_t c : merged[r]) t.merged[c].push_back(static_cast<uint32_t>(r));
+    t.down = across;
+    t.across = down;
     return t;
 }
 
@@ -373,6 +375,13 @@ std::optional<std::size_t> Grid::merged_across_from(std::size_t r, std::size_t c
     if (r >= across.size()) return std::nullopt;
     for (const auto& [first, last] : across[r])
         if (first < c && c <= last) return first;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> Grid::merged_down_from(std::size_t r, std::size_t c) const {
+    if (c >= down.size()) return std::nullopt;
+    for (const auto& [first, last] : down[c])
+        if (first < r && r <= last) return first;
     return std::nullopt;
 }
 

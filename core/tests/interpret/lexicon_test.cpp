@@ -536,3 +536,27 @@ TEST(LexiconCompanion, NameAfterWithOrARideAlong) {
     };
     for (const auto& c : cases) EXPECT_EQ(lexicon::companion_of(c.key), c.name) << c.key;
 }
+
+// The crew, then at most a few small words of going, then the firm's own place; a place named for
+// one person, or the crew sent to a site, is no gathering.
+TEST(LexiconGathering, EveryoneSentToTheFirmsOwnPlace) {
+    struct Case {
+        const char* text;
+        std::optional<std::string> place;
+    };
+    const std::vector<Case> cases = {
+        {"LLUVIA — no se sube a cubierta. Todos al almacén a preparar material", "almacen"},
+        {"RAIN - all back to the yard", "yard"},
+        {"Rained off, everyone to the shop", "shop"},
+        {"PLUIE : tout le monde au dépôt", "depot"},
+        {"Pluie - tous à l'entrepôt", "entrepot"},
+        {"Lluvia, todo el mundo en el taller", "taller"},
+        {"RAIN - all to Oak St", std::nullopt},
+        {"Dave to the yard", std::nullopt},
+        {"all day at the yard", std::nullopt},
+        {"LLUVIA", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lexicon::everyone_sent_to_own_place(text::key(c.text)), c.place) << c.text;
+}

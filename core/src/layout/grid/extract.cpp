@@ -35,6 +35,12 @@ namespace {
 using namespace std::string_view_literals;
 
 // What a row says for one day outside its entry cells.
+// A banner merged over several people of a day that sends them all to the firm's own place.
+struct Gathering {
+    std::size_t column, first, last;  // the day's column and the rows the banner covers
+    std::string place;                // where it sends the crew, as written
+};
+
 struct DayFacts {
     std::optional<std::string> note;
     std::optional<times::Span> span;
@@ -453,12 +459,18 @@ private:
     std::vector<char> closed_days(const Section& s, const std::vector<layout::LabelEntry>& labels) {
         std::vector<char> out(s.days.size(), 0);
         closed_text_.assign(s.days.size(), std::nullopt);
+        gathered_.assign(s.days.size(), std::nullopt);
         board_people_.reset();
         on_call_.assign(s.days.size(), 0);
         const cells::Mode mode = jobs_ ? cells::Mode::People : cells::Mode::Sites;
         for (std::size_t i = 0; i < s.days.size(); ++i) {
             // The hours of one day's time slot close no day: a slot left blank is an hour free.
             if (s.days[i].span) continue;
+            if (!jobs_ && !g_.down.empty())
+                if (auto banner = gathering_banner(s.days[i], labels)) {
+                    gathered_[i] = std::move(banner);
+                    continue;
+                }
             std::size_t holidays = 0, cells = 0, merged = 0, on_call = 0;
             std::optional<uint32_t> one_text;  // the text id of every filled cell, while they agree
             std::optional<uint32_t> merged_text;  // the text merged down the day, while there is one
@@ -506,6 +518,68 @@ private:
             }
         }
         return out;
+    }
+
+    // The place a banner merged over the crew's cells sends everyone when it gives the day's reason
+    // and the firm's own premises («LLUVIA — todos al almacén», «RAIN - all to the yard»): the day is
+    // worked there, not lost. The place as the banner writes it.
+    std::optional<std::string> gathering_place(const std::string& banner) {
+        if (!texts_.has_closure_words(banner)) return std::nullopt;
+        const auto place = lexicon::everyone_sent_to_own_place(text::key(banner));
+        if (!place) return std::nullopt;
+        std::string written = *place;
+        for (std::size_t at = 0; at < banner.size();) {
+            const auto word_byte = [](char c) {
+                return static_cast<unsigned char>(c) >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                       (c >= '0' && c <= '9');
+            };
+            while (at < banner.size() && !word_byte(banner[at])) ++at;
+            std::size_t end = at;
+            while (end < banner.size() && word_byte(banner[end])) ++end;
+            if (end > at && text::key(std::string_view(banner).substr(at, end - at)) == *place) {
+                written = banner.substr(at, end - at);
+                break;
+            }
+            at = end;
+        }
+        if (!written.empty() && written.front() >= 'a' && written.front() <= 'z') written.front() = static_cast<char>(written.front() - 'a' + 'A');
+        return written;
+    }
+
+    // A banner merged over several of the day's people, most of those the section lists, that sends
+    // them to the firm's own place; the people outside it keep their own cells.
+    std::optional<Gathering> gathering_banner(const Day& d, const std::vector<layout::LabelEntry>& labels) {
+        for (const SubColumn& sub : d.subs) {
+            if (!is_entry_role(sub.role) || sub.column >= g_.down.size() || g_.down[sub.column].empty()) continue;
+            for (const auto& [first, last] : g_.down[sub.column]) {
+                std::size_t rows = 0, covered = 0;
+                for (std::size_t e = 0; e < labels.size(); ++e) {
+                    const std::size_t r = labels[e].row;
+                    if (e > 0 && labels[e - 1].row == r) continue;
+                    ++rows;
+                    if (first <= r && r <= last) ++covered;
+                }
+                if (covered < 2 || 2 * covered < rows) continue;
+                if (auto place = gathering_place(g_.text_or_empty(first, sub.column)))
+                    return Gathering{sub.column, first, last, std::move(*place)};
+            }
+        }
+        return std::nullopt;
+    }
+
+    // A row's day under a banner that sends the crew to the firm's own place: the person works there.
+    bool gathered_row(const Day& d, std::size_t i, const std::string& label, std::size_t r) {
+        if (i >= gathered_.size() || !gathered_[i]) return false;
+        const Gathering& banner = *gathered_[i];
+        if (r < banner.first || r > banner.last) return false;
+        for (const SubColumn& sub : d.subs) {
+            if (sub.column != banner.column) continue;
+            sink_.work(ctx_.crews, label, banner.place, d.date, cells::Item{banner.place, {}, std::nullopt, std::nullopt},
+                       layout::EntryDefaults{}, g_.cell_ref(r, sub.column));
+            ++sink_.cells_read;
+            return true;
+        }
+        return false;
     }
 
     // The entry cells of a day, on the rows read as entries, that hold one text.
@@ -897,6 +971,7 @@ private:
         for (std::size_t i = 0; i < s.days.size(); ++i) {
             // A job's own «Holiday» is the day the whole board marks: the job is not worked. A person's
             // own holiday status is read from the cell, with its part of the day.
+            if (gathered_row(s.days[i], i, label, r)) continue;
             if (closed_[i] && (jobs_ || !has_holiday_status(s.days[i], r)) && !kept_on_call(s.days[i], i, r)) {
                 holiday(s.days[i], label, row_status, r);
                 continue;
@@ -1549,6 +1624,7 @@ private:
     std::unordered_map<std::string, std::string> plain_labels_;  // see plain_labels
     std::optional<std::size_t> owned_row_;  // the person's own row of a job board being read
     std::vector<std::optional<uint32_t>> closed_text_;  // per day: the text that closes it
+    std::vector<std::optional<Gathering>> gathered_;  // per day: the banner that sends everyone to the firm's place
     std::vector<char> on_call_;  // per closed day: whether some job keeps people on call
     // The texts the section's ditto marks and companions stand for, by cell.
     std::unordered_map<layout::Pos, std::string, layout::PosHash> repeated_;
