@@ -14,6 +14,7 @@
 #include "layout/absence.hpp"
 #include "layout/headings/internal.hpp"
 #include "layout/internal.hpp"
+#include "crewlark/lexicon.hpp"
 
 namespace crewlark::layout {
 
@@ -25,6 +26,40 @@ bool says_besides(const std::vector<std::string>& words) {
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (std::find(std::begin(kBesides), std::end(kBesides), words[i]) != std::end(kBesides)) return true;
         if (words[i] == "as" && i + 1 < words.size() && words[i + 1] == "well") return true;
+    }
+    return false;
+}
+
+// Whether a note says its job has nobody yet: someone asked for («who's free?», «¿quién puede?»), or a
+// part between its dashes and commas that is an open place as a cell would write it («TBC», «sin
+// cuadrilla», «unassigned»), the words that only say so again trimmed from its end («SIN GENTE
+// ASIGNADA», «nobody yet»).
+bool says_nobody_yet(std::string_view note) {
+    if (layout_headings::detail::asks_for_someone(note)) return true;
+    static constexpr std::string_view kAgain[] = {"asignada", "asignado", "asignadas", "asignados", "assigned",
+                                                  "allocated", "yet", "still", "todavia", "aun", "encore"};
+    std::string part;
+    const auto open_place = [&](std::string key) {
+        for (;;) {
+            const std::size_t space = key.rfind(' ');
+            if (space == std::string::npos) break;
+            const std::string_view last = std::string_view(key).substr(space + 1);
+            if (std::find(std::begin(kAgain), std::end(kAgain), last) == std::end(kAgain)) break;
+            key.resize(space);
+        }
+        return !key.empty() && (lexicon::is_unstaffed_marker(key) || lexicon::says_hands_wanted(key));
+    };
+    std::size_t from = 0;
+    for (std::size_t i = 0; i <= note.size(); ++i) {
+        // Parts end at a comma, semicolon, colon, a dash between spaces or a long dash.
+        std::size_t cut = 0;
+        if (i == note.size() || note[i] == ',' || note[i] == ';' || note[i] == ':') cut = 1;
+        else if (note[i] == '-' && i > 0 && i + 1 < note.size() && note[i - 1] == ' ' && note[i + 1] == ' ') cut = 1;
+        else if (note.substr(i).starts_with("\u2014") || note.substr(i).starts_with("\u2013")) cut = 3;
+        if (cut == 0) continue;
+        if (open_place(text::key(text::strip(note.substr(from, i - from), " ")))) return true;
+        from = i + cut;
+        i = from - 1;
     }
     return false;
 }
@@ -74,14 +109,28 @@ void add_noted_jobs(Candidate& reading, const SheetCtx& ctx) {
         dates.insert(a.date);
         if (a.person && std::find(people.begin(), people.end(), *a.person) == people.end()) people.push_back(*a.person);
     }
-    if (!any_work || dates.empty() || calendar::monday_of(*dates.begin()) != calendar::monday_of(*dates.rbegin()))
-        return;
+    if (!any_work || dates.empty()) return;
+    // A weekday alone names a day only in a table of one week; over longer ones the note must give
+    // the date («Thu 31st»), its weekday, where written, agreeing.
+    const bool one_week = calendar::monday_of(*dates.begin()) == calendar::monday_of(*dates.rbegin());
     std::map<uint32_t, std::size_t> grid_row;  // sheet row -> grid row
     for (std::size_t r = 0; r < g.rows(); ++r)
         if (g.columns() > 0) grid_row.emplace(g.cell_ref(r, 0).row, r);
     const auto jobs = jobs_by_written_word(reading, g, grid_row);
     if (jobs.empty()) return;
-    const std::vector<Date> week(dates.begin(), dates.end());
+    const std::vector<Date> all(dates.begin(), dates.end());
+    const auto days_of = [&](std::string_view t) -> std::vector<Date> {
+        const NamedDays named = days_in_words(t, ctx.day_first);
+        if (one_week) return dates_named(named, all, all);
+        if (named.runs.empty()) return {};
+        auto out = dates_named(named, {}, all);
+        if (!named.weekdays.empty())
+            std::erase_if(out, [&](Date d) {
+                return std::none_of(named.weekdays.begin(), named.weekdays.end(),
+                                    [&](dates::Day w) { return calendar::weekday(d) == dates::number(w); });
+            });
+        return out;
+    };
 
     std::vector<model::Assignment> added;
     for (std::size_t r = 0; r < g.rows(); ++r)
@@ -97,7 +146,7 @@ void add_noted_jobs(Candidate& reading, const SheetCtx& ctx) {
                                                   std::find(named_jobs.begin(), named_jobs.end(), it->second) == named_jobs.end())
                     named_jobs.push_back(it->second);
             if (named_jobs.size() != 1) continue;
-            const auto days = dates_named(days_in_words(t, ctx.day_first), week, week);
+            const auto days = days_of(t);
             if (days.empty()) continue;
             std::sort(words.begin(), words.end());
             std::vector<const std::string*> named_people;
@@ -122,7 +171,7 @@ void add_noted_jobs(Candidate& reading, const SheetCtx& ctx) {
                     a.cell = ref;
                     added.push_back(std::move(a));
                 }
-            } else if (named_people.empty() && layout_headings::detail::asks_for_someone(t)) {
+            } else if (named_people.empty() && says_nobody_yet(t)) {
                 // Asked for with nobody named: the job has nobody yet that day, unless the table
                 // already books someone there.
                 for (const Date d : days) {
