@@ -104,7 +104,8 @@ std::vector<NotedOpenPlace> noted_open_places_of(const model::Report& r) {
 
 TEST(OfficeBoardNotes, ANoteUnderATwoWeekGridNamingAJobADateAndNobodyLeavesThatJobOpen) {
     // Two weeks, people down, the site's code in each cell; the key names the sites. A line under the
-    // table naming a site by the code the cells write, a date and nobody on it is an open place there.
+    // table naming a site by the code the cells write, a date and nobody on it is an open place there,
+    // and so is a line written as the job, its date and nobody, for a job no cell writes.
     // A weekday alone names no one day over two weeks, a line naming no site of the table is free
     // text, and a site the table staffs that day has someone.
     const std::string table =
@@ -127,6 +128,11 @@ TEST(OfficeBoardNotes, ANoteUnderATwoWeekGridNamingAJobADateAndNobodyLeavesThatJ
             {"ELM jueves 19 – nadie todavía", {}},                  // so they are that day
             {"OAK Friday - nobody yet", {}},                        // which Friday?
             {"Skip exchange Fri 20th - TBC, who's free?", {}},      // names no site
+            // A line in the table's own form names a job no cell writes: the job, its day, nobody.
+            {"Cedar Ave porch & steps - Fri 20th - TBC, who's free?", {{ymd(2026, 3, 20), "Cedar Ave porch & steps"}}},
+            {"Nave 3 cubierta — viernes 20 — sin gente asignada", {{ymd(2026, 3, 20), "Nave 3 cubierta"}}},
+            {"Cedar Ave porch - Fri 20th - client wants a quote first, TBC", {}},  // says more than that
+            {"Cedar Ave porch - TBC, who's free?", {}},                            // no day
     };
     for (const auto& c : cases) {
         const auto r = check_on_weekdays("two weeks.csv", table + "\"" + c.note + "\",,,,,,,,,,\n", ymd(2026, 3, 6));
