@@ -11,9 +11,10 @@ namespace crewlark::layout {
 struct Candidate;
 struct SheetCtx;
 
-// Adds to a reading of one week the second jobs and the jobs asked for that the notes under its
-// table write. Notes that name no job of the table, no day, or a person the table does not know
-// add nothing.
+// Adds to a reading the second jobs and the jobs asked for or left with nobody («TBC», «SIN GENTE
+// ASIGNADA») that the notes under its table write. Over more than one week a note must give its
+// day's date. Notes that name no job of the table, no day, or a person the table does not know add
+// nothing.
 void add_noted_jobs(Candidate& reading, const SheetCtx& ctx);
 
 }  // namespace crewlark::layout

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "crewlark/lib.hpp"
@@ -86,4 +87,57 @@ TEST(OfficeBoardKey, AnAgencyMarkAfterSeveralNamesIsTheLastOnesWhereTheOthersAre
     // Ronan is staff with nothing on Wednesday; Marta, Tom and Dan are agency, never unbooked.
     EXPECT_EQ(day_notes_person_flags(r),
               (std::vector<DayNotesFlag>{{model::FlagKind::NotBooked, ymd(2025, 3, 12), "Ronan"}}));
+}
+
+namespace {
+
+using NotedOpenPlace = std::pair<Date, std::string>;
+
+std::vector<NotedOpenPlace> noted_open_places_of(const model::Report& r) {
+    std::vector<NotedOpenPlace> out;
+    for (const auto& f : r.flags)
+        if (f.kind == model::FlagKind::Unstaffed && f.job) out.emplace_back(f.date, *f.job);
+    return out;
+}
+
+}  // namespace
+
+TEST(OfficeBoardNotes, ANoteUnderATwoWeekGridNamingAJobADateAndNobodyLeavesThatJobOpen) {
+    // Two weeks, people down, the site's code in each cell; the key names the sites. A line under the
+    // table naming a site by the code the cells write, a date and nobody on it is an open place there,
+    // and so is a line written as the job, its date and nobody, for a job no cell writes.
+    // A weekday alone names no one day over two weeks, a line naming no site of the table is free
+    // text, and a site the table staffs that day has someone.
+    const std::string table =
+            "Pat Kerr Building,,,,,,,,,,\n"
+            "OAK = Oakfield Surgery · ELM = Elm Rd flats,,,,,,,,,,\n"
+            "Name,Mon 3/9,Tue 3/10,Wed 3/11,Thu 3/12,Fri 3/13,Mon 3/16,Tue 3/17,Wed 3/18,Thu 3/19,Fri 3/20\n"
+            "Shaun Lee,OAK,OAK,OAK,OAK,OAK,OAK,OAK,OAK,OAK,ELM\n"
+            "Karl Dunn,OAK,OAK,OAK,OAK,OAK,OAK,OAK,OAK,OAK,ELM\n"
+            "Liam Pratt,ELM,ELM,ELM,ELM,ELM,ELM,ELM,ELM,ELM,\n"
+            "Tyler Moss,ELM,ELM,ELM,ELM,ELM,ELM,ELM,ELM,ELM,ELM\n"
+            ",,,,,,,,,,\n";
+    const struct {
+        const char* note;
+        std::vector<NotedOpenPlace> open;
+    } cases[] = {
+            {"REQUERIMIENTOS: OAK viernes 20 — colado, se necesitan 4 — SIN GENTE ASIGNADA", {{ymd(2026, 3, 20), "OAK"}}},
+            {"Needs: OAK - Fri 20th - TBC, who's free?", {{ymd(2026, 3, 20), "OAK"}}},
+            {"Fri 20th: OAK wants a crew, unassigned", {{ymd(2026, 3, 20), "OAK"}}},
+            {"ELM viernes 13 — SIN GENTE ASIGNADA", {}},            // Liam and Tyler are there
+            {"ELM jueves 19 – nadie todavía", {}},                  // so they are that day
+            {"OAK Friday - nobody yet", {}},                        // which Friday?
+            {"Skip exchange Fri 20th - TBC, who's free?", {}},      // names no site
+            // A line in the table's own form names a job no cell writes: the job, its day, nobody.
+            {"Cedar Ave porch & steps - Fri 20th - TBC, who's free?", {{ymd(2026, 3, 20), "Cedar Ave porch & steps"}}},
+            {"Nave 3 cubierta — viernes 20 — sin gente asignada", {{ymd(2026, 3, 20), "Nave 3 cubierta"}}},
+            {"Cedar Ave porch - Fri 20th - client wants a quote first, TBC", {}},  // says more than that
+            {"Cedar Ave porch - TBC, who's free?", {}},                            // no day
+    };
+    for (const auto& c : cases) {
+        const auto r = check_on_weekdays("two weeks.csv", table + "\"" + c.note + "\",,,,,,,,,,\n", ymd(2026, 3, 6));
+        ASSERT_FALSE(r.error) << c.note;
+        auto open = noted_open_places_of(r);
+        EXPECT_EQ(open, c.open) << c.note;
+    }
 }

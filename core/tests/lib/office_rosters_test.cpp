@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "crewlark/lib.hpp"
@@ -109,5 +110,46 @@ TEST(OfficeRosters, AnExportsRowsPerLocationAreOnePersonAtEachLocation) {
                   (RosterStrings{"City Library 6a\u20132p", "City Library 6a\u20132p", "Harbour Offices 6a\u20132p",
                                  "Harbour Offices 6a\u20132p", "Harbour Offices 6a\u20132p", "Off", "Off"}));
         EXPECT_EQ(roster_days_of(r, "Reid, Shona").at(3), "Vacation");
+    }
+}
+
+namespace {
+
+using RosterOpenPlace = std::pair<Date, std::string>;
+
+std::vector<RosterOpenPlace> roster_open_places_of(const model::Report& r) {
+    std::vector<RosterOpenPlace> out;
+    for (const auto& f : r.flags)
+        if (f.kind == model::FlagKind::Unstaffed && f.job) out.emplace_back(f.date, *f.job);
+    return out;
+}
+
+}  // namespace
+
+TEST(OfficeRosters, AVacantRowWithACountIsAnOpenPlaceAtTheJobItsBracketNames) {
+    // «VACANT x2 (Level 3 food court, new contract)» among a site's cleaners is nobody's row: its «D»
+    // is a shift wanted at the job its bracket names, not the site heading the block. A row whose
+    // bracket says who is wanted («NEED 2 (temp labour)») and whose cell names a job is open there.
+    const std::string csv =
+            "BRIGHTCLEAN ROSTER week ending 15/03/2026,,,,,,,\n"
+            "Employee,Mon 09/03,Tue 10/03,Wed 11/03,Thu 12/03,Fri 13/03,Sat 14/03,Sun 15/03\n"
+            "RIVERSIDE MALL - CENTRE CLEAN,,,,,,,\n"
+            "\"HALL, Ben\",D,D,D,D,D,OFF,OFF\n"
+            "\"OKAFOR, Ada\",E,E,E,E,E,OFF,OFF\n"
+            "\"VACANT x2 (Level 3 food court, new contract)\",-,-,-,D,-,-,-\n"
+            "HARBOUR TOWERS - OFFICES,,,,,,,\n"
+            "\"SILVA, Rui\",E,E,E,E,E,OFF,OFF\n"
+            "\"NEED 2 (temp labour)\",,,Harbour Towers carpark,,,,\n"
+            ",,,,,,,\n"
+            "KEY,,,,,,,\n"
+            "D = Day 0600-1430,,,,,,,\n"
+            "E = Evening 1600-2230,,,,,,,\n"
+            "OFF = rostered day off,,,,,,,\n";
+    for (const Date today : {ymd(2026, 3, 6), ymd(2025, 11, 2), ymd(2027, 6, 1)}) {
+        const auto r = crewlark::testing::check_on_weekdays("roster.csv", csv, today);
+        ASSERT_FALSE(r.error);
+        EXPECT_EQ(roster_open_places_of(r), (std::vector<RosterOpenPlace>{{ymd(2026, 3, 11), "Harbour Towers carpark"},
+                                                                         {ymd(2026, 3, 12), "Level 3 food court"}}));
+        for (const auto& f : r.flags) EXPECT_FALSE(f.person && f.person->find("VACANT") != std::string::npos);
     }
 }

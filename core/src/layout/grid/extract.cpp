@@ -944,11 +944,13 @@ private:
         }
         const std::string key = text::key(label);
         bool open_slot_row = false;
+        std::string own_job;
         std::optional<model::Status> row_status;
         if (!jobs_) {
             if (lexicon::crew_name(key) && ctx_.crews.empty())
                 sink_.note(fmt::format("No crew list found for \u201c{}\u201d; read it as one name.", label));
-            open_slot_row = lexicon::is_unstaffed_marker(key);
+            open_slot_row = lexicon::is_unstaffed_marker(key) || counted_open_place_label(label);
+            if (open_slot_row) own_job = bracketed_job_of_open_place(label);
         } else {
             row_status = label_status(label);
             if (!row_status) {
@@ -962,7 +964,7 @@ private:
         if (s.days.empty()) return;
 
         if (open_slot_row) {
-            open_slots(s, r);
+            open_slots(s, r, own_job);
             return;
         }
         if (jobs_ && !row_status)
@@ -978,6 +980,26 @@ private:
             }
             day(s.days[i], label, row_status, r);
         }
+    }
+
+    // A row's label that is an open place with how many are wanted after it and its job or why in
+    // brackets («VACANT x3 (B4 start-up clean)», «TBC ×2 (new contract)»): nobody's row. Without the
+    // bracket («Vacant x2») the row is a post nobody holds yet, read as such elsewhere.
+    static bool counted_open_place_label(const std::string& label) {
+        const std::string bare = text::without_brackets(label);
+        if (bare.size() == label.size()) return false;
+        std::string key = text::key(bare);
+        while (!key.empty() && key.back() == ' ') key.pop_back();
+        const std::size_t space = key.rfind(' ');
+        if (space == std::string::npos) return false;
+        std::string_view count = std::string_view(key).substr(space + 1);
+        if (count.starts_with("x")) count.remove_prefix(1);
+        else if (count.starts_with("\u00d7")) count.remove_prefix(2);
+        else return false;
+        if (count.empty() || count.size() > 2 ||
+            !std::all_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        return lexicon::is_unstaffed_marker(key.substr(0, space));
     }
 
     // The person a row of a job board stands for when its label names one in brackets after what
@@ -1207,7 +1229,22 @@ private:
     }
 
     // A row labelled as needing someone («TBD»): every site in it is an open slot.
-    void open_slots(const Section& s, std::size_t r) {
+    // The job an open place's label names in brackets as its own («VACANT x3 (B4 start-up clean, new
+    // contract)»): the bracket's first part, when it has a letter and is no open place or status itself.
+    static std::string bracketed_job_of_open_place(const std::string& label) {
+        const std::size_t open = label.find('(');
+        const std::size_t close = label.find(')', open == std::string::npos ? 0 : open);
+        if (open == std::string::npos || close == std::string::npos) return {};
+        std::string_view inner = std::string_view(label).substr(open + 1, close - open - 1);
+        inner = text::strip(inner.substr(0, inner.find(',')), " ");
+        const std::string key = text::key(inner);
+        if (key.size() < 4 || key.find(' ') == std::string::npos || lexicon::is_unstaffed_marker(key) ||
+            lexicon::status_word(key))
+            return {};
+        return std::string(inner);
+    }
+
+    void open_slots(const Section& s, std::size_t r, const std::string& own_job) {
         for (std::size_t i = 0; i < s.days.size(); ++i) {
             // On a day the sheet marks closed, a banner down the day that runs over the row is the
             // holiday, and no work is wanted.
@@ -1221,6 +1258,17 @@ private:
                 // A cell that only says how many are wanted («NEED 1») names no job: the slot is open
                 // where the row's shifts are worked, the heading of its block («PLB — Pasadena Law
                 // Building»).
+                // A cell that names its own job keeps it; one that only gives the shift («D») is
+                // the bracket's job's.
+                const bool only_shifts = !parsed.items.empty() &&
+                                         std::all_of(parsed.items.begin(), parsed.items.end(), [&](const cells::Item& item) {
+                                             return layout::shift_code(ctx_.codes, item.text) != nullptr;
+                                         });
+                if (!own_job.empty() && only_shifts) {
+                    sink_.open_slot(own_job, d.date, g_.cell_ref(r, sub.column));
+                    ++sink_.cells_read;
+                    continue;
+                }
                 if (parsed.items.empty() && parsed.open_slot) {
                     const std::string where = place != places_.end() ? place->second : heading_above(s, r);
                     if (!where.empty()) sink_.open_slot(where, d.date, g_.cell_ref(r, sub.column));
