@@ -112,6 +112,8 @@ bool says_closure(std::string_view key);
 // Whether a key says the weather stops the work («RAINED OUT», «snow day», «lluvia»): a day lost, not
 // a day off. Whole words, anywhere in the key.
 bool says_weather(std::string_view key);
+// «INSPECTIONS», «Deliveries», «Visitas»: work done by going round several places in a day.
+bool names_a_round_of_visits(std::string_view key);
 // Whether a key begins by naming who is on call after hours («ON CALL», «On-call (after hrs)», «de
 // guardia»): no job, and no booking.
 bool is_on_call(std::string_view key);
