@@ -116,6 +116,8 @@ bool says_weather(std::string_view key);
 // crew: the crew in a word or phrase («todos», «everyone», «tout le monde») then, after at most a few
 // small words of going, the place («todos al almacén», «all back to the yard», «tous à l'entrepôt»).
 std::optional<std::string> everyone_sent_to_own_place(std::string_view key);
+// «INSPECTIONS», «Deliveries», «Visitas»: work done by going round several places in a day.
+bool names_a_round_of_visits(std::string_view key);
 // Whether a key begins by naming who is on call after hours («ON CALL», «On-call (after hrs)», «de
 // guardia»): no job, and no booking.
 bool is_on_call(std::string_view key);

@@ -1098,6 +1098,38 @@ void read_segment(std::string_view segment, std::string_view known_key, bool own
     out.items.push_back(std::move(item));
 }
 
+// «1. Oak Hills HOA», «2. -> Smith res.», «3) Stone Oak»: the number of a stop on the day's route,
+// with the arrow that says the crew goes on to it. The order of the stops, not a part of the site's
+// name nor a route between two places on one line. How many bytes the marker takes at the front, 0
+// when the line starts with none: a number of one or two digits closed by a dot or a bracket (or
+// led by «#»), then a space, and a name after it.
+std::size_t stop_number_length(std::string_view line) {
+    std::size_t i = 0;
+    if (i < line.size() && line[i] == '#') ++i;
+    const std::size_t digits = i;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9' && i - digits < 3) ++i;
+    if (i == digits || i - digits > 2 || i >= line.size()) return 0;
+    // «12 Oak St», «#12 Oak St»: a number with no mark after it is the house's or the job's, unless an
+    // arrow goes on from it.
+    const bool closed = line[i] == '.' || line[i] == ')';
+    if (closed)
+        ++i;
+    else if (digits == 0)
+        return 0;
+    if (i >= line.size() || line[i] != ' ') return 0;
+    std::string_view rest = trim(line.substr(i));
+    bool arrow_led = false;
+    for (std::string_view arrow : {"\u2192", "->", "=>"})
+        if (rest.starts_with(arrow)) {
+            rest = trim(rest.substr(arrow.size()));
+            arrow_led = true;
+            break;
+        }
+    const auto letter = [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; };
+    if ((!closed && !arrow_led) || rest.empty() || std::none_of(rest.begin(), rest.end(), letter)) return 0;
+    return line.size() - rest.size();
+}
+
 // «WPT→GTC», «Oak St -> Elm St»: one site, then the other the same day, as a supervisor goes on from
 // one building to the next. The two sides when the line holds one arrow with a name on each side;
 // an arrow alone carries a job on and is no route.
@@ -1344,6 +1376,11 @@ void read_line(std::string_view raw, std::string_view cell_key, Mode mode, const
         break;
     }
 
+    if (mode == Mode::Sites)
+        if (const std::size_t stop = stop_number_length(line)) {
+            line.erase(0, stop);
+            line_cut = true;
+        }
     const std::size_t first_item = out.items.size();
     if (const auto legs = mode == Mode::Sites && !one_job ? route_legs(line) : std::nullopt) {
         // The first site holds the morning, the one gone on to the afternoon.

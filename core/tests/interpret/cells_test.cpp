@@ -599,6 +599,28 @@ TEST(CellsParse, ARouteFromOneSiteToTheNext) {
     for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, Mode::Sites)), c.want) << c.text;
 }
 
+// A stop's number on a crew's route, with or without the arrow that goes on to it, is the order of
+// the day's stops: it leaves the site's name and makes no route of its own. A number that is the
+// site's own («12 Oak St», «Unit 4») or a line that is only a number stays as written.
+TEST(CellsParse, TheNumberOfAStopOnTheDaysRoute) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {"1. Oak Hills HOA", "item{Oak Hills HOA}"},
+        {"2. -> Smith res.", "item{Smith res.}"},
+        {"3) \u2192 Parque Norte", "item{Parque Norte}"},
+        {"#2 => Maple Court", "item{Maple Court}"},
+        {"2. -> Smith res. - front beds", "item{Smith res.,note:front beds}"},
+        {"12 Oak St", "item{12 Oak St}"},
+        {"#12 Oak St", "item{#12 Oak St}"},
+        {"Oak St -> Elm St", "item{Oak St,part:Am} item{Elm St,part:Pm}"},
+        {"123. Main", "item{123. Main}"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(describe(cells::parse_cell(c.text, Mode::Sites)), c.want) << c.text;
+}
+
 // «Lee, John» is one person written surname first by one rule for every reader: a word that is only
 // a surname begins such a name anywhere; a common surname that is a first name too begins one when
 // its list or its sheet says so; a common first name («Tom») never does. A time, a note or a part of

@@ -281,6 +281,36 @@ TEST(OfficeCells, APersonsOwnRowOnAJobBoard) {
     }
 }
 
+// On one person's own row of rounds (inspections, deliveries, visits, in the office's language) the
+// places of a day are the stops of the round; a row of other work keeps several places a clash.
+TEST(OfficeCells, ThePlacesOfADayOnAPersonsRoundAreItsStops) {
+    struct Case {
+        const char* label;
+        const char* cell;
+        bool clash;
+    };
+    const std::vector<Case> cases = {
+        {"INSPECTIONS (Ray)", "St Mary's + Hythe", false},
+        {"Deliveries (Ray)", "Hythe / Portswood", false},
+        {"Entregas (Ray)", "Portswood, St Mary's", false},
+        {"Visites (Ray)", "Hythe + St Mary's", false},
+        {"CHARGEHAND (Ray)", "St Mary's + Hythe", true},
+    };
+    for (const auto& c : cases) {
+        const std::string csv = std::string("Job,Mon 1/11/2027,Tue 1/12/2027\n"
+                                            "Hythe Marina - boat shed,Sol Baker + Marcin Nowak,Sol Baker\n"
+                                            "St Mary's Church - tower,Tom Reed + Luke Hale,Tom Reed\n"
+                                            "Portswood Rd 112 - chimney,Scott Lamb,Scott Lamb\n") +
+                                c.label + "," + c.cell + ",Office\n";
+        const auto r = check_on_weekdays("board.csv", csv, ymd(2027, 1, 12));
+        ASSERT_FALSE(r.error) << c.label;
+        const bool clash = std::any_of(r.flags.begin(), r.flags.end(), [](const model::Flag& f) {
+            return f.kind == model::FlagKind::DoubleBooked && f.person == "Ray";
+        });
+        EXPECT_EQ(clash, c.clash) << c.label << ": " << ::testing::PrintToString(messages(r));
+    }
+}
+
 // A cell that names the day it repeats («AS MON», «same as Tuesday», «igual que el lunes») stands for
 // that day's cell of its row, on a grid of people and on a board of jobs with the days down its side.
 TEST(OfficeCells, ACellNamingTheDayItRepeats) {

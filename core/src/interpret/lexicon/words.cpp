@@ -701,6 +701,22 @@ bool names_vehicle(std::string_view key) {
     return !rest.empty() && ((rest.front() >= '0' && rest.front() <= '9') || rest.front() == '#');
 }
 
+// Work one person does by going round several places in a day: whatever places a day of it lists
+// are stops of the round, never places at once.
+constexpr std::string_view kRoundsOfVisits[] = {
+    "inspection", "inspections", "insp", "survey", "surveys", "surveying", "quote", "quotes", "quoting",
+    "estimate", "estimates", "estimating", "snagging", "snags", "punch list", "delivery", "deliveries",
+    "wagon", "lorry", "driver", "drops", "collections", "service calls", "call outs", "callouts",
+    "site visits", "visits", "rounds", "walkthroughs", "walk throughs", "pickups", "pick ups",
+    "inspeccion", "inspecciones", "visitas", "presupuestos", "entregas", "repartos", "reparto",
+    "mediciones", "avisos", "visites", "devis", "livraisons", "tournee", "metres", "depannages"};
+
+bool names_a_round_of_visits(std::string_view key) {
+    if (key.empty() || key.size() > 200) return false;
+    return std::any_of(std::begin(kRoundsOfVisits), std::end(kRoundsOfVisits),
+                       [key](std::string_view p) { return has_phrase(key, p); });
+}
+
 bool says_weather(std::string_view key) {
     if (key.empty() || key.size() > 200) return false;
     return std::any_of(std::begin(kWeatherPhrases), std::end(kWeatherPhrases),

@@ -955,7 +955,7 @@ private:
             row_status = label_status(label);
             if (!row_status) {
                 if (const auto owner = row_owner(s, label, r)) {
-                    owned_row(s, *owner, r);
+                    owned_row(s, *owner, label, r);
                     return;
                 }
                 sink_.grid_job(label);
@@ -1074,9 +1074,19 @@ private:
         return false;
     }
 
+    // «OV + St Mary's» on the row of one person's inspections or deliveries: the places of a day are
+    // the stops of their round, each a part of the day, never a double booking. Only when nothing in
+    // the cell says when: a time or a part written for a stop is read as written.
+    static bool stops_of_a_round(const cells::Parsed& cell, const layout::EntryDefaults& defaults) {
+        if (cell.items.size() < 2 || defaults.span || defaults.part || defaults.start) return false;
+        return std::none_of(cell.items.begin(), cell.items.end(),
+                            [](const cells::Item& item) { return item.span || item.part || item.start; });
+    }
+
     // A row of a job board that is one person's: each cell is where they work that day.
-    void owned_row(const Section& s, const std::string& person, std::size_t r) {
+    void owned_row(const Section& s, const std::string& person, const std::string& label, std::size_t r) {
         owned_row_ = r;
+        owned_round_ = lexicon::names_a_round_of_visits(text::key(label.substr(0, label.rfind('('))));
         for (std::size_t i = 0; i < s.days.size(); ++i) {
             if (closed_[i]) continue;
             for (const SubColumn& sub : s.days[i].subs) {
@@ -1088,6 +1098,7 @@ private:
             }
         }
         owned_row_.reset();
+        owned_round_ = false;
     }
 
     // The days a job row is not worked by what the board writes of the job's life: a mark in a day's
@@ -1372,6 +1383,7 @@ private:
         defaults.part = cell.part ? cell.part : start.part;
         defaults.note = layout::join_notes(layout::join_notes(cell.note, start.note), outside_);
         defaults.start = start.start;
+        if (owned_row_ == r && owned_round_ && stops_of_a_round(cell, defaults)) defaults.part = model::Part::HalfDay;
         for (const cells::Item& item : cell.items) {
             // A shift the legend names by its time of day alone is worked at the row's place, and so is a
             // tick beside another job («✓ / PLL»).
@@ -1671,6 +1683,7 @@ private:
     const std::vector<layout::LabelEntry>* labels_ = nullptr;  // the entry rows of the section being read
     std::unordered_map<std::string, std::string> plain_labels_;  // see plain_labels
     std::optional<std::size_t> owned_row_;  // the person's own row of a job board being read
+    bool owned_round_ = false;  // and whether its label names work done going round places
     std::vector<std::optional<uint32_t>> closed_text_;  // per day: the text that closes it
     std::vector<std::optional<Gathering>> gathered_;  // per day: the banner that sends everyone to the firm's place
     std::vector<char> on_call_;  // per closed day: whether some job keeps people on call

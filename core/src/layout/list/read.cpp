@@ -1200,15 +1200,15 @@ private:
                         if (weather[k]) slots[k].first = nullptr;
                 std::erase_if(slots, [](const auto& s) { return s.first == nullptr; });
             }
-            // Two jobs written in the first two slots, one each and neither saying when, are done one
-            // after the other: each is a part of the day. The slots give their order, not their hours, so
-            // neither is called the morning.
+            // Jobs written in the slots, one each and none saying when, are done one after the other, as a
+            // crew's route of stops: each is a part of the day. The slots give their order, not their
+            // hours, so none is called the morning.
             const auto untimed_one = [&](const cells::Parsed* job) {
                 return job && job->items.size() == 1 && !job->span && !job->part && !job->items.front().span &&
                        !job->items.front().part && !job->items.front().start;
             };
-            const bool two_stops = !facts.span && !facts.part && !facts.lone_start && slots.size() == 2 &&
-                                   untimed_one(slots[0].first) && untimed_one(slots[1].first) &&
+            const bool two_stops = !facts.span && !facts.part && !facts.lone_start && slots.size() >= 2 &&
+                                   std::all_of(slots.begin(), slots.end(), [&](const auto& s) { return untimed_one(s.first); }) &&
                                    std::none_of(people.begin(), people.end(), [](const PeopleItem& p) {
                                        return p.item.span || p.item.part || p.item.start;
                                    });
