@@ -147,6 +147,13 @@ void add_noted_jobs(Candidate& reading, const SheetCtx& ctx) {
     // A weekday alone names a day only in a table of one week; over longer ones the note must give
     // the date («Thu 31st»), its weekday, where written, agreeing.
     const bool one_week = calendar::monday_of(*dates.begin()) == calendar::monday_of(*dates.rbegin());
+    // Notes under a table are a few lines; where many rows follow the work this reading found, they
+    // are more of a table it did not read (a long list read in part), not notes about it.
+    constexpr std::size_t kMostNoteRows = 40;
+    if (g.columns() == 0) return;
+    std::size_t first_note_row = g.rows();
+    while (first_note_row > 0 && g.cell_ref(first_note_row - 1, 0).row > last_row)
+        if (g.rows() - --first_note_row > kMostNoteRows) return;
     std::map<uint32_t, std::size_t> grid_row;  // sheet row -> grid row
     for (std::size_t r = 0; r < g.rows(); ++r)
         if (g.columns() > 0) grid_row.emplace(g.cell_ref(r, 0).row, r);
@@ -166,7 +173,7 @@ void add_noted_jobs(Candidate& reading, const SheetCtx& ctx) {
     };
 
     std::vector<model::Assignment> added;
-    for (std::size_t r = 0; r < g.rows(); ++r)
+    for (std::size_t r = first_note_row; r < g.rows(); ++r)
         for (std::size_t c = 0; c < g.columns(); ++c) {
             const model::CellRef ref = g.cell_ref(r, c);
             if (ref.row <= last_row) break;
