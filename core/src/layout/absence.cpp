@@ -812,6 +812,16 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
     };
 
     std::vector<model::Assignment> added;
+    // Person `p` off on `d` as statement `s` in cell `ref` says.
+    auto add_status = [&](std::size_t p, Date d, const AbsenceStatement& s, const model::CellRef& ref) {
+        model::Assignment a;
+        a.person = people[p];
+        a.date = d;
+        a.status = s.status;
+        a.note = s.text;
+        a.cell = ref;
+        added.push_back(std::move(a));
+    };
     std::set<std::size_t> dropped;  // entries of a statement's own cell that its status replaces
     for (const AbsenceCell& cell : ctx.absences) {
         const model::CellRef ref = g.cell_ref(cell.row, cell.column);
@@ -843,13 +853,7 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
                 const auto person = named(s);
                 const Date day = own_row->second.second;
                 if (!person || !with_status.emplace(*person, day).second) continue;
-                model::Assignment a;
-                a.person = people[*person];
-                a.date = day;
-                a.status = s.status;
-                a.note = s.text;
-                a.cell = ref;
-                added.push_back(std::move(a));
+                add_status(*person, day, s, ref);
                 continue;
             }
             std::optional<std::size_t> person = named(s);
@@ -883,13 +887,7 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
                 for (const std::size_t p : listed(whole))
                     for (const Date d : dates_named(s.days, week, all_dates)) {
                         if (!with_status.emplace(p, d).second) continue;
-                        model::Assignment a;
-                        a.person = people[p];
-                        a.date = d;
-                        a.status = s.status;
-                        a.note = s.text;
-                        a.cell = ref;
-                        added.push_back(std::move(a));
+                        add_status(p, d, s, ref);
                     }
                 continue;
             }
@@ -920,13 +918,7 @@ void add_absences(Candidate& reading, const SheetCtx& ctx, bool elsewhere) {
                         writes_words(said, text::key(*a.job)))
                         dropped.insert(i);
                 if (!with_status.emplace(*person, d).second) continue;
-                model::Assignment a;
-                a.person = people[*person];
-                a.date = d;
-                a.status = s.status;
-                a.note = s.text;
-                a.cell = ref;
-                added.push_back(std::move(a));
+                add_status(*person, d, s, ref);
             }
         }
     }
