@@ -13,25 +13,10 @@
 
 using namespace crewlark;
 using crewlark::testing::check_on_weekdays;
+using crewlark::testing::entries_by_day;
 using crewlark::testing::fixture_bytes;
 using crewlark::testing::messages;
 using crewlark::testing::ymd;
-
-namespace {
-
-// Every entry as "person @ job m/d" or "person: Status m/d".
-std::set<std::string> cell_entries(const model::Report& r) {
-    std::set<std::string> out;
-    for (const auto& a : r.reading.assignments) {
-        std::string line = a.person ? *a.person : std::string("(nobody)");
-        if (a.status) line += std::string(": ") + std::string(model::debug_name(*a.status));
-        if (a.job) line += " @ " + *a.job;
-        out.insert(line + " " + calendar::format(a.date, "%-m/%-d"));
-    }
-    return out;
-}
-
-}  // namespace
 
 // A ditto mark repeats the cell before it in the row, or, on a sheet where some row's first day holds
 // one, the row above (the crew's lead); an arrow carries a job on; a companion takes the named
@@ -93,7 +78,7 @@ TEST(OfficeCells, DittoMarksAndCompanionsRepeatTheCellTheyPointAt) {
     for (const auto& c : cases) {
         const auto r = check_on_weekdays("week.csv", c.csv, ymd(2025, 3, 12));
         ASSERT_FALSE(r.error) << c.what;
-        EXPECT_EQ(cell_entries(r), c.entries) << c.what << ": " << ::testing::PrintToString(messages(r));
+        EXPECT_EQ(entries_by_day(r), c.entries) << c.what << ": " << ::testing::PrintToString(messages(r));
     }
 }
 
@@ -103,7 +88,7 @@ TEST(OfficeCells, DittoMarksLookPastAHolidayBanner) {
     for (const Date today : {ymd(2025, 9, 16), ymd(2026, 12, 17), ymd(2028, 6, 1)}) {
         const auto r = check_on_weekdays("semana.xlsx", fixture_bytes("office_cells_ditto_holiday.xlsx"), today);
         ASSERT_FALSE(r.error);
-        const auto entries = cell_entries(r);
+        const auto entries = entries_by_day(r);
         for (const char* want : {"Chema @ Oficinas Insurgentes 9/17", "Chema @ Oficinas Insurgentes 9/18",
                                  "Gera @ Casa Coyoacan 9/17", "Gera @ Depto. Polanco 9/19",
                                  "Jaime @ Oficinas Insurgentes 9/19"})
@@ -182,7 +167,7 @@ TEST(OfficeCells, ClosedDaysOnCallAndVehicleRows) {
     for (const auto& c : cases) {
         const auto r = check_on_weekdays("week.csv", c.csv, ymd(2025, 3, 12));
         ASSERT_FALSE(r.error) << c.what;
-        const auto entries = cell_entries(r);
+        const auto entries = entries_by_day(r);
         for (const auto& want : c.entries)
             EXPECT_TRUE(entries.contains(want)) << c.what << ": " << want << " in " << ::testing::PrintToString(entries);
         for (const auto& word : c.never) {
@@ -202,7 +187,7 @@ TEST(OfficeCells, HolidaysMergedDownADay) {
     for (const Date today : {ymd(2025, 4, 23), ymd(2026, 12, 17), ymd(2028, 6, 1)}) {
         const auto grid = check_on_weekdays("crew.xlsx", fixture_bytes("office_cells_holiday_columns.xlsx"), today);
         ASSERT_FALSE(grid.error);
-        const auto entries = cell_entries(grid);
+        const auto entries = entries_by_day(grid);
         for (const char* who : {"Shane O'Brien", "Kirra Walsh", "Tom Nguyen"})
             for (const char* day : {"4/21", "4/25"})
                 EXPECT_TRUE(entries.contains(std::string(who) + ": Holiday " + day)) << who << " " << day;
@@ -215,7 +200,7 @@ TEST(OfficeCells, HolidaysMergedDownADay) {
 
         const auto board = check_on_weekdays("board.xlsx", fixture_bytes("office_cells_stat_board.xlsx"), today);
         ASSERT_FALSE(board.error);
-        const auto jobs = cell_entries(board);
+        const auto jobs = entries_by_day(board);
         for (const char* who : {"Dave Kowalski", "Raj Patel", "Jenn Lau", "Sam Okafor", "Ty Hughes", "Mo Haddad"})
             EXPECT_TRUE(jobs.contains(std::string(who) + ": Holiday 11/11")) << who << ": " << ::testing::PrintToString(jobs);
         EXPECT_TRUE(jobs.contains("Raj Patel @ Crowfoot Dental Centre 11/12"));
@@ -242,7 +227,7 @@ TEST(OfficeCells, CodesOfATitledKeyAreJobsNotPeople) {
                                 "JDP,Joondalup driveway (Miller),,\n";
         const auto r = check_on_weekdays("grid.csv", csv, ymd(2025, 6, 3));
         ASSERT_FALSE(r.error) << title;
-        const auto entries = cell_entries(r);
+        const auto entries = entries_by_day(r);
         for (const char* want : {"Rob Tanner @ Baldivis - house slabs 6/2", "Luke Mwangi @ Fremantle footpath renewal 6/3",
                                  "Cam Nguyen @ Baldivis - house slabs 6/4"})
             EXPECT_TRUE(entries.contains(want)) << title << ": " << want << " in " << ::testing::PrintToString(entries);
@@ -267,7 +252,7 @@ TEST(OfficeCells, APersonsOwnRowOnAJobBoard) {
     for (const Date today : {ymd(2027, 1, 12), ymd(2026, 12, 17), ymd(2028, 6, 1)}) {
         const auto r = check_on_weekdays("board.csv", csv, today);
         ASSERT_FALSE(r.error);
-        const auto entries = cell_entries(r);
+        const auto entries = entries_by_day(r);
         for (const char* want : {"Jim @ Hythe Marina - boat shed 1/11", "Jim @ Portswood Rd 112 - chimney 1/11",
                                  "Jim @ Yard 1/12", "Jim @ St Mary's Church - tower 1/13",
                                  "Ray @ St Mary's Church - tower 1/11", "Ray @ Office 1/12",
@@ -332,7 +317,7 @@ TEST(OfficeCells, ACellNamingTheDayItRepeats) {
     for (const auto& c : cases) {
         const auto r = check_on_weekdays("week.csv", c.csv, ymd(2025, 3, 12));
         ASSERT_FALSE(r.error) << c.what;
-        const auto entries = cell_entries(r);
+        const auto entries = entries_by_day(r);
         for (const auto& want : c.entries)
             EXPECT_TRUE(entries.contains(want)) << c.what << ": " << want << " in " << ::testing::PrintToString(entries);
         for (const auto& e : entries) {

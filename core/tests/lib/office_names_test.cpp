@@ -16,6 +16,7 @@
 
 using namespace crewlark;
 using crewlark::testing::check_on_weekdays;
+using crewlark::testing::entries_by_day;
 using crewlark::testing::fixture_bytes;
 using crewlark::testing::messages;
 using crewlark::testing::ymd;
@@ -33,18 +34,6 @@ std::set<std::string> written_people(const model::Report& r) {
 bool says(const model::Report& r, const std::string& part) {
     const auto said = crewlark::testing::messages_any_year(r);
     return std::any_of(said.begin(), said.end(), [&](const std::string& m) { return m.find(part) != std::string::npos; });
-}
-
-// Every entry as "person @ job date" or "person: Status date".
-std::set<std::string> office_entries(const model::Report& r) {
-    std::set<std::string> out;
-    for (const auto& a : r.reading.assignments) {
-        std::string line = a.person ? *a.person : std::string("(nobody)");
-        if (a.status) line += std::string(": ") + std::string(model::debug_name(*a.status));
-        if (a.job) line += " @ " + *a.job;
-        out.insert(line + " " + calendar::format(a.date, "%-m/%-d"));
-    }
-    return out;
 }
 
 // The merges as "written -> treated".
@@ -193,7 +182,7 @@ TEST(OfficeNames, AppointmentWordsInsideJobNames) {
             EXPECT_TRUE(says(r, "Ben Cole is at Doctor Ramos and Elm St on Mon 3/10.")) << fixture;
             EXPECT_FALSE(says(r, " is out ")) << fixture << ": " << ::testing::PrintToString(messages(r));
             EXPECT_FALSE(says(r, " has nothing ")) << fixture << ": " << ::testing::PrintToString(messages(r));
-            const auto entries = office_entries(r);
+            const auto entries = entries_by_day(r);
             for (const std::string expected :
                  {"Ana Ruiz @ Oak Dentist 3/10", "Ana Ruiz @ Dentist office 3/11", "Dana Park @ Funeral home 3/10",
                   "Sam Reed @ Training Center 3/10", "Luis Gomez @ Smith Appt Bldg 3/10",
@@ -221,7 +210,7 @@ TEST(OfficeNames, AppointmentWordsInsideJobNames) {
         "16,17,18,19,20,21,22\n,Ben @ Oak Dentist,Ana @ Elm St,,,,\n",
         ymd(2025, 3, 12));
     ASSERT_FALSE(calendar.error);
-    const auto entries = office_entries(calendar);
+    const auto entries = entries_by_day(calendar);
     for (const std::string expected : {"Ben @ Oak Dentist 3/10", "Ben: Out 3/11", "Ben @ Funeral home 3/12",
                                        "Ben: Pto 3/13", "Ben @ Training Center 3/14", "Ana @ Oak Dentist 3/11"})
         EXPECT_TRUE(entries.contains(expected)) << expected;
@@ -254,8 +243,8 @@ TEST(OfficeNames, FirstNamesAroundACommaAreTwoPeople) {
         EXPECT_TRUE(r.questions.empty());
         EXPECT_EQ(crewlark::testing::messages_any_year(r),
                   (std::vector<std::string>{"Luis has nothing on Tue 3/11.", "Luis has nothing on Wed 3/19."}));
-        EXPECT_TRUE(office_entries(r).contains("Tom @ Oak 3/17"));
-        EXPECT_TRUE(office_entries(r).contains("Jose @ Maple 3/17"));
+        EXPECT_TRUE(entries_by_day(r).contains("Tom @ Oak 3/17"));
+        EXPECT_TRUE(entries_by_day(r).contains("Jose @ Maple 3/17"));
     }
 }
 
@@ -277,6 +266,6 @@ TEST(OfficeNames, SurnameFirstWithHoursAndInCrewLists) {
                 EXPECT_EQ(a.end, std::optional<uint16_t>(900));
             }
         EXPECT_TRUE(seen);
-        EXPECT_TRUE(office_entries(r).contains("Lee, John @ Elm St 3/12"));
+        EXPECT_TRUE(entries_by_day(r).contains("Lee, John @ Elm St 3/12"));
     }
 }

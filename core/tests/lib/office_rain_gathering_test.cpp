@@ -10,25 +10,10 @@
 
 using namespace crewlark;
 using crewlark::testing::check_on_weekdays;
+using crewlark::testing::entries_by_day;
 using crewlark::testing::fixture_bytes;
 using crewlark::testing::messages;
 using crewlark::testing::ymd;
-
-namespace {
-
-// Every entry as "person @ job m/d" or "person: Status m/d".
-std::set<std::string> rain_gathering_entries(const model::Report& r) {
-    std::set<std::string> out;
-    for (const auto& a : r.reading.assignments) {
-        std::string line = a.person ? *a.person : std::string("(nobody)");
-        if (a.status) line += std::string(": ") + std::string(model::debug_name(*a.status));
-        if (a.job) line += " @ " + *a.job;
-        out.insert(line + " " + calendar::format(a.date, "%-m/%-d"));
-    }
-    return out;
-}
-
-}  // namespace
 
 // «RAIN - all back to the yard» merged over four fitters puts each at the yard that day: no open
 // question, no fitter left unbooked; the fifth keeps his own appointment, and a rain banner that
@@ -37,7 +22,7 @@ TEST(OfficeRainGathering, BannerSendsTheCrewToTheYard) {
     for (const Date today : {ymd(2025, 9, 5), ymd(2025, 9, 10), ymd(2027, 2, 1)}) {
         const auto r = check_on_weekdays("gutters.xlsx", fixture_bytes("office_rain_gathering.xlsx"), today);
         ASSERT_FALSE(r.error);
-        const auto entries = rain_gathering_entries(r);
+        const auto entries = entries_by_day(r);
         for (const char* who : {"Wes", "Tama", "Lachie", "Joe"}) {
             EXPECT_TRUE(entries.contains(std::string(who) + " @ Yard 9/10")) << who << ": " << ::testing::PrintToString(entries);
             EXPECT_TRUE(entries.contains(std::string(who) + ": Holiday 9/11")) << who;

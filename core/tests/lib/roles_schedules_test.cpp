@@ -16,6 +16,7 @@
 #include "support/support.hpp"
 
 using namespace crewlark;
+using crewlark::testing::entries_by_day;
 using crewlark::testing::fixture_bytes;
 using crewlark::testing::messages;
 using crewlark::testing::ymd;
@@ -32,19 +33,6 @@ session::Session roles_session(const std::string& name, const std::string& bytes
 
 model::Report roles_check(const session::Session& s) {
     return analyze_with(s.input(), s.settings, s.answers, matching::NoModel{});
-}
-
-// Every entry as "person @ job date" (or "person: Status date"), the way a reader checks a reading.
-std::set<std::string> roles_entries(const model::Report& r) {
-    std::set<std::string> out;
-    for (const auto& a : r.reading.assignments) {
-        std::string line = a.person ? *a.person : std::string("(nobody)");
-        if (a.status) line += std::string(": ") + std::string(model::debug_name(*a.status));
-        if (a.job) line += " @ " + *a.job;
-        line += " " + calendar::format(a.date, "%-m/%-d");
-        out.insert(line);
-    }
-    return out;
 }
 
 std::set<std::string> roles_people(const model::Report& r) {
@@ -118,7 +106,7 @@ TEST(RolesSchedules, FindingsOfEachBoard) {
 // note with its own times, the half day keeps its job, and leave words are statuses.
 TEST(RolesSchedules, AppointmentsLeaveAndHalfDays) {
     const auto r = roles_check(roles_session("roles_day_words.xlsx", fixture_bytes("roles_day_words.xlsx")));
-    const auto entries = roles_entries(r);
+    const auto entries = entries_by_day(r);
     for (const std::string expected :
          {"Luis Gomez @ Maple St 3/11", "Luis Gomez @ Oak 3/14", "Ben Ortiz: Vacation 3/10", "Ben Ortiz: Vacation 3/11",
           "Ben Ortiz: Out 3/13", "Ana Ruiz: Out 3/11", "Ana Ruiz: Off 3/12", "Ana Ruiz: Out 3/13",
@@ -141,7 +129,7 @@ TEST(RolesSchedules, AppointmentsLeaveAndHalfDays) {
 TEST(RolesSchedules, ForemanBoardColumns) {
     const auto r = roles_check(roles_session("roles_foreman_board.xlsx", fixture_bytes("roles_foreman_board.xlsx")));
     EXPECT_EQ(r.reading.jobs, (std::vector<std::string>{"Maple St reno", "Oak Ave kitchen", "Elm Ct deck"}));
-    const auto entries = roles_entries(r);
+    const auto entries = entries_by_day(r);
     // Dana Ruiz runs Oak Ave kitchen every day, though the day cells list only her crew.
     for (const std::string day : {"3/10", "3/11", "3/12", "3/13", "3/14"})
         EXPECT_TRUE(entries.contains("Dana Ruiz @ Oak Ave kitchen " + day)) << day;

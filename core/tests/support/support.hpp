@@ -6,6 +6,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <regex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -90,6 +91,19 @@ inline std::vector<std::string> messages_any_year(const model::Report& r) {
     static const std::regex year(R"((\b\d{1,2}/\d{1,2})/\d{4}\b)");
     std::vector<std::string> out;
     for (const auto& m : messages(r)) out.push_back(std::regex_replace(m, year, "$1"));
+    return out;
+}
+
+// Every entry of a report's reading as "person @ job m/d" or "person: Status m/d" ("(nobody)" for an
+// open place), each once: a reading as a test writes what it expects of it.
+inline std::set<std::string> entries_by_day(const model::Report& r) {
+    std::set<std::string> out;
+    for (const auto& a : r.reading.assignments) {
+        std::string line = a.person ? *a.person : std::string("(nobody)");
+        if (a.status) line += std::string(": ") + std::string(model::debug_name(*a.status));
+        if (a.job) line += " @ " + *a.job;
+        out.insert(line + " " + calendar::format(a.date, "%-m/%-d"));
+    }
     return out;
 }
 
